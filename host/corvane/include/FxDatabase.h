@@ -1,0 +1,63 @@
+// The host's view of a drawing: the database with its drawing unit
+// service, the active document and its current view.
+#pragma once
+
+#include "DbDatabase.h"
+#include "FxVariant.h"
+
+// Converts between WCS and the current UCS, formats and parses reals.
+class CFxDrawingUnitService {
+public:
+  virtual ~CFxDrawingUnitService() = default;
+  // In place; the two are inverse to each other.
+  virtual void WCS2UCS(OdGePoint3d& point) const = 0;
+  virtual void UCS2WCS(OdGePoint3d& point) const = 0;
+  // mode: -1 the drawing's linear units, else 1 scientific, 2 decimal,
+  // 3 engineering, 4 architectural, 5 fractional. precision -1: the drawing's.
+  // suppression -1: the drawing's zero suppression (none).
+  virtual CFxString FormatReal(double value, int mode = -1, int precision = -1, int suppression = -1) const = 0;
+  // Angle in radians shown in the drawing's angular units.
+  virtual CFxString FormatAngle(double radians, int mode = -1, int precision = -1) const = 0;
+  // Text in any linear unit format to a real; 0 when it does not parse.
+  // flags: 0 plain; allowNegative 1 accepts a leading minus sign.
+  virtual double ParseReal(const CFxString& text, int flags, int allowNegative, bool* ok = nullptr) const = 0;
+  // WCS to the current UCS as a matrix.
+  virtual OdGeMatrix3d WorldToUcs() const = 0;
+};
+
+class CFxDatabase : public OdDbDatabase {
+  ODRX_DECLARE_MEMBERS(CFxDatabase);
+
+public:
+  CFxDatabase();
+  ~CFxDatabase() override;
+  virtual CFxDrawingUnitService* GetDrawingUnitService() const;
+  int GetLinearUnitMode() const { return getLUNITS(); }
+  int GetInsertionUnits() const { return getINSUNITS(); }
+  // Name and factor (paper units per drawing unit) of the current annotation scale.
+  CFxString GetCurrentAnnotationScaleName() const { return m_annoScaleName; }
+  double GetCurrentAnnotationScale() const { return m_annoScale; }
+  void SetCurrentAnnotationScale(const CFxString& name, double scale);
+
+private:
+  std::unique_ptr<CFxDrawingUnitService> m_units;
+  CFxString m_annoScaleName = QStringLiteral("1:1");
+  double m_annoScale = 1.0;
+};
+typedef OdSmartPtr<CFxDatabase> CFxDatabasePtr;
+
+// The host database of an object's drawing, or null.
+CFxDatabase* FxDatabaseOf(const OdDbObject* object);
+
+// The open drawing the user works in.
+class CFxDocument {
+public:
+  explicit CFxDocument(CFxDatabase* db) : m_db(db) {}
+  CFxDatabase* GetFxDatabase() const { return m_db.get(); }
+
+private:
+  CFxDatabasePtr m_db;
+};
+
+CFxDocument* ACTIVE_DOCUMENT();
+void SetActiveDocument(CFxDocument* doc);

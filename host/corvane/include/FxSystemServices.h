@@ -1,0 +1,31 @@
+// Message boxes and command-line output of the host. The command-line host
+// prints them; tests read what was recorded.
+#pragma once
+
+#include "FxVariant.h"
+
+#include <functional>
+
+struct CFxRecordedMessage {
+  enum Kind { kMessageBox, kCommandLine } kind;
+  CFxString text;
+  CFxString title;
+};
+
+class CFxSystemServices {
+public:
+  // A warning box; flags 0 is a plain OK box. Returns the button pressed (1).
+  int MessageBox(const CFxString& message, const CFxString& title, int flags);
+  void WriteLine(const CFxString& text);
+
+  const std::vector<CFxRecordedMessage>& Recorded() const { return m_recorded; }
+  std::vector<CFxRecordedMessage> TakeRecorded();
+  // Also hand every message to a listener (the command-line host prints).
+  void SetListener(std::function<void(const CFxRecordedMessage&)> listener) { m_listener = std::move(listener); }
+
+private:
+  std::vector<CFxRecordedMessage> m_recorded;
+  std::function<void(const CFxRecordedMessage&)> m_listener;
+};
+
+CFxSystemServices* GetFxSystemServices();

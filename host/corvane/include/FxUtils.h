@@ -1,0 +1,16 @@
+// Helpers of the host kernel.
+#pragma once
+
+#include "FxVariant.h"
+
+class CFxUtils {
+public:
+  // Reads the object's hyperlink; false when it has none.
+  static bool IsHyperLink(const OdDbObject* object, CFxString& link, CFxString* description = nullptr);
+  // Sets the hyperlink (an empty text removes it); false when the object
+  // cannot take one (not open for write, not in a database).
+  static bool SetHyperLink(OdDbObject* object, const CFxString& link);
+  // "ByLayer", "ByBlock", a colour name for the first seven indexes,
+  // "Color 42" for other indexes, "R,G,B" for true colours.
+  static CFxString ColorToDisplayString(const OdCmColor& color);
+};

@@ -1,0 +1,79 @@
+#include "FxSystemServices.h"
+#include "FxUtils.h"
+
+#include "DbDatabase.h"
+
+CFxSystemServices* GetFxSystemServices() {
+  static CFxSystemServices services;
+  return &services;
+}
+
+int CFxSystemServices::MessageBox(const CFxString& message, const CFxString& title, int) {
+  m_recorded.push_back({CFxRecordedMessage::kMessageBox, message, title});
+  if (m_listener) m_listener(m_recorded.back());
+  return 1;
+}
+
+void CFxSystemServices::WriteLine(const CFxString& text) {
+  m_recorded.push_back({CFxRecordedMessage::kCommandLine, text, CFxString()});
+  if (m_listener) m_listener(m_recorded.back());
+}
+
+std::vector<CFxRecordedMessage> CFxSystemServices::TakeRecorded() {
+  std::vector<CFxRecordedMessage> out;
+  out.swap(m_recorded);
+  return out;
+}
+
+namespace {
+const wchar_t* const kUrlApp = L"PE_URL";
+OdString od(const CFxString& s) { return OdString(s.toStdWString()); }
+CFxString fx(const OdString& s) { return QString::fromStdWString(s.str()); }
+}  // namespace
+
+// Stored as extended data of "PE_URL": the link, then the description in braces.
+bool CFxUtils::IsHyperLink(const OdDbObject* object, CFxString& link, CFxString* description) {
+  if (!object || !object->isReadEnabled()) return false;
+  OdResBufArray data = object->xData(kUrlApp);
+  if (data.size() < 2 || data[1].restype() != kDxfXdAsciiString) return false;
+  link = fx(data[1].getString());
+  if (description) {
+    description->clear();
+    for (unsigned i = 2; i + 1 < data.size(); ++i)
+      if (data[i].restype() == kDxfXdAsciiString) {
+        *description = fx(data[i].getString());
+        break;
+      }
+  }
+  return !link.isEmpty();
+}
+
+bool CFxUtils::SetHyperLink(OdDbObject* object, const CFxString& link) {
+  if (!object || !object->isWriteEnabled() || !object->database()) return false;
+  object->database()->newRegApp(kUrlApp);
+  OdResBufArray data;
+  data.append(OdResBuf(kDxfRegAppName, OdString(kUrlApp)));
+  if (!link.isEmpty()) {
+    data.append(OdResBuf(kDxfXdAsciiString, od(link)));
+    data.append(OdResBuf(kDxfXdControlString, OdString(L"{")));
+    data.append(OdResBuf(kDxfXdAsciiString, OdString()));
+    data.append(OdResBuf(kDxfXdControlString, OdString(L"}")));
+  }
+  return object->setXData(data) == eOk;
+}
+
+CFxString CFxUtils::ColorToDisplayString(const OdCmColor& color) {
+  static const char* const kNames[] = {"", "Red", "Yellow", "Green", "Cyan", "Blue", "Magenta", "White"};
+  switch (color.colorMethod()) {
+    case OdCmEntityColor::kByLayer: return QStringLiteral("ByLayer");
+    case OdCmEntityColor::kByBlock: return QStringLiteral("ByBlock");
+    case OdCmEntityColor::kForeground: return QStringLiteral("Foreground");
+    case OdCmEntityColor::kNone: return QStringLiteral("None");
+    case OdCmEntityColor::kByColor:
+      return QStringLiteral("%1,%2,%3").arg(color.red()).arg(color.green()).arg(color.blue());
+    case OdCmEntityColor::kByACI:
+      if (color.colorIndex() >= 1 && color.colorIndex() <= 7) return QString::fromLatin1(kNames[color.colorIndex()]);
+      return QStringLiteral("Color %1").arg(color.colorIndex());
+  }
+  return QString();
+}

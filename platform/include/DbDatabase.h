@@ -1,0 +1,90 @@
+// The drawing database: object ids and handles, the symbol tables, model
+// space and the header variables the module reads.
+#pragma once
+
+#include "DbSymbolTable.h"
+
+#include <memory>
+#include <unordered_map>
+
+struct OdDbStub {
+  OdDbDatabase* database = nullptr;
+  OdUInt64 handle = 0;
+  OdDbObjectPtr object;
+  bool erased = false;
+};
+
+class OdDbDatabase : public OdRxObject {
+  ODRX_DECLARE_MEMBERS(OdDbDatabase);
+
+public:
+  // Makes an empty drawing: the tables, layer "0", linetypes "ByLayer",
+  // "ByBlock" and "Continuous", model space and the named-objects dictionary.
+  OdDbDatabase();
+  ~OdDbDatabase() override;
+  void addRef() override;
+  void release() override;
+  long numRefs() const override { return m_refs; }
+
+  // Makes the object database-resident under a new handle.
+  OdDbObjectId addOdDbObject(OdDbObject* object, const OdDbObjectId& ownerId = OdDbObjectId());
+  OdDbObjectId getOdDbObjectId(const OdDbHandle& handle) const;
+
+  OdDbObjectId getLayerTableId() const { return m_layerTable; }
+  OdDbObjectId getLinetypeTableId() const { return m_linetypeTable; }
+  OdDbObjectId getRegAppTableId() const { return m_regAppTable; }
+  OdDbObjectId getBlockTableId() const { return m_blockTable; }
+  OdDbObjectId getModelSpaceId() const { return m_modelSpace; }
+  OdDbObjectId getNamedObjectsDictionaryId() const { return m_namedObjects; }
+  OdDbObjectId getLayerZeroId() const { return m_layerZero; }
+  OdDbObjectId getLinetypeByLayerId() const { return m_ltByLayer; }
+  OdDbObjectId getLinetypeByBlockId() const { return m_ltByBlock; }
+  OdDbObjectId getLinetypeContinuousId() const { return m_ltContinuous; }
+
+  // Registers an application name for extended data (no-op when present).
+  OdDbObjectId newRegApp(const OdString& name);
+  bool isRegApp(const OdString& name) const;
+
+  // Plot-style mode: true when the drawing uses colour-dependent plot styles.
+  bool getPSTYLEMODE() const { return m_pstyleMode; }
+  void setPSTYLEMODE(bool colorDependent) { m_pstyleMode = colorDependent; }
+  // Linear units (1 scientific, 2 decimal, 3 engineering, 4 architectural,
+  // 5 fractional) and their precision.
+  int getLUNITS() const { return m_lunits; }
+  void setLUNITS(int u) { m_lunits = u; }
+  int getLUPREC() const { return m_luprec; }
+  void setLUPREC(int p) { m_luprec = p; }
+  // Angular units (0 degrees, 1 DMS, 2 grads, 3 radians, 4 surveyor) and precision.
+  int getAUNITS() const { return m_aunits; }
+  void setAUNITS(int u) { m_aunits = u; }
+  int getAUPREC() const { return m_auprec; }
+  void setAUPREC(int p) { m_auprec = p; }
+  int getINSUNITS() const { return m_insunits; }
+  void setINSUNITS(int u) { m_insunits = u; }
+  // The current UCS of model space.
+  OdGePoint3d getUCSORG() const { return m_ucsOrigin; }
+  OdGeVector3d getUCSXDIR() const { return m_ucsX; }
+  OdGeVector3d getUCSYDIR() const { return m_ucsY; }
+  void setUCS(const OdGePoint3d& origin, const OdGeVector3d& xAxis, const OdGeVector3d& yAxis);
+
+  // For OdDbObject::release and OdDbObjectId: stubs live as long as the database.
+  OdDbStub* stubOf(const OdDbObject* object) const;
+
+private:
+  std::atomic<long> m_refs{1};
+  OdUInt64 m_nextHandle = 1;
+  std::vector<std::unique_ptr<OdDbStub>> m_stubs;
+  std::unordered_map<OdUInt64, OdDbStub*> m_byHandle;
+  OdDbObjectId m_layerTable, m_linetypeTable, m_regAppTable, m_blockTable, m_modelSpace, m_namedObjects;
+  OdDbObjectId m_layerZero, m_ltByLayer, m_ltByBlock, m_ltContinuous;
+  bool m_pstyleMode = true;
+  int m_lunits = 2, m_luprec = 4, m_aunits = 0, m_auprec = 0, m_insunits = 4;
+  OdGePoint3d m_ucsOrigin;
+  OdGeVector3d m_ucsX = OdGeVector3d::kXAxis, m_ucsY = OdGeVector3d::kYAxis;
+};
+typedef OdSmartPtr<OdDbDatabase> OdDbDatabasePtr;
+
+// Registers the runtime classes of the database (odInitialize) and removes
+// them again (odUninitialize); the host calls them once around its work.
+void odInitialize();
+void odUninitialize();

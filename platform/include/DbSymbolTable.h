@@ -1,0 +1,140 @@
+// Symbol tables and their records, block table records and dictionaries.
+#pragma once
+
+#include "DbEntity.h"
+
+#include <map>
+
+class OdDbSymbolTableRecord : public OdDbObject {
+  ODRX_DECLARE_MEMBERS(OdDbSymbolTableRecord);
+
+public:
+  OdString getName() const;
+  OdResult setName(const OdString& name);
+  // Records that come from an attached external reference carry the
+  // reference name before a bar ("XREF|Walls").
+  bool isDependent() const;
+  void dwgOutFields(OdDbDwgFiler* filer) const override;
+
+private:
+  OdString m_name;
+};
+typedef OdSmartPtr<OdDbSymbolTableRecord> OdDbSymbolTableRecordPtr;
+
+// A table keeps its records by name (case-insensitive) in insertion order.
+class OdDbSymbolTable : public OdDbObject {
+  ODRX_DECLARE_MEMBERS(OdDbSymbolTable);
+
+public:
+  OdDbObjectId getAt(const OdString& name) const;
+  bool has(const OdString& name) const { return !getAt(name).isNull(); }
+  // Adds a record of this table's kind; the name must be new and not empty.
+  OdDbObjectId add(OdDbSymbolTableRecord* record);
+  const OdArray<OdDbObjectId>& recordIds() const { return m_records; }
+  void dwgOutFields(OdDbDwgFiler* filer) const override;
+
+protected:
+  virtual const OdRxClass* recordClass() const { return OdDbSymbolTableRecord::desc(); }
+
+private:
+  OdArray<OdDbObjectId> m_records;
+};
+typedef OdSmartPtr<OdDbSymbolTable> OdDbSymbolTablePtr;
+
+class OdDbLinetypeTableRecord : public OdDbSymbolTableRecord {
+  ODRX_DECLARE_MEMBERS(OdDbLinetypeTableRecord);
+
+public:
+  OdString comments() const;
+  void setComments(const OdString& c);
+  double patternLength() const;
+  void setPatternLength(double l);
+  void dwgOutFields(OdDbDwgFiler* filer) const override;
+
+private:
+  OdString m_comments;
+  double m_patternLength = 0.0;
+};
+typedef OdSmartPtr<OdDbLinetypeTableRecord> OdDbLinetypeTableRecordPtr;
+
+class OdDbLayerTableRecord : public OdDbSymbolTableRecord {
+  ODRX_DECLARE_MEMBERS(OdDbLayerTableRecord);
+
+public:
+  OdCmColor color() const;
+  void setColor(const OdCmColor& c);
+  OdDbObjectId linetypeObjectId() const;
+  void setLinetypeObjectId(const OdDbObjectId& id);
+  OdDb::LineWeight lineWeight() const;
+  void setLineWeight(OdDb::LineWeight w);
+  bool isOff() const;
+  void setIsOff(bool off);
+  bool isFrozen() const;
+  void setIsFrozen(bool frozen);
+  bool isLocked() const;
+  void setIsLocked(bool locked);
+  bool isHidden() const;
+  void setIsHidden(bool hidden);
+  void dwgOutFields(OdDbDwgFiler* filer) const override;
+
+private:
+  OdCmColor m_color = OdCmColor::fromIndex(7);
+  OdDbObjectId m_linetypeId;
+  OdDb::LineWeight m_lineWeight = OdDb::kLnWtByLwDefault;
+  bool m_off = false, m_frozen = false, m_locked = false, m_hidden = false;
+};
+typedef OdSmartPtr<OdDbLayerTableRecord> OdDbLayerTableRecordPtr;
+
+class OdDbRegAppTableRecord : public OdDbSymbolTableRecord {
+  ODRX_DECLARE_MEMBERS(OdDbRegAppTableRecord);
+};
+
+// Block definitions; model space is one. Entities appended here are owned
+// by the block and listed in drawing order.
+class OdDbBlockTableRecord : public OdDbSymbolTableRecord {
+  ODRX_DECLARE_MEMBERS(OdDbBlockTableRecord);
+
+public:
+  OdDbObjectId appendOdDbEntity(OdDbEntity* entity);
+  const OdArray<OdDbObjectId>& entityIds() const { return m_entities; }
+  void dwgOutFields(OdDbDwgFiler* filer) const override;
+
+private:
+  OdArray<OdDbObjectId> m_entities;
+};
+typedef OdSmartPtr<OdDbBlockTableRecord> OdDbBlockTableRecordPtr;
+
+#define OD_DECLARE_TABLE(Table, Record)                                        \
+  class Table : public OdDbSymbolTable {                                       \
+    ODRX_DECLARE_MEMBERS(Table);                                               \
+                                                                               \
+   protected:                                                                  \
+    const OdRxClass* recordClass() const override { return Record::desc(); }   \
+  };
+
+class OdDbTextStyleTableRecord;
+class OdDbDimStyleTableRecord;
+class OdDbViewportTableRecord;
+class OdDbViewTableRecord;
+
+OD_DECLARE_TABLE(OdDbLayerTable, OdDbLayerTableRecord)
+OD_DECLARE_TABLE(OdDbLinetypeTable, OdDbLinetypeTableRecord)
+OD_DECLARE_TABLE(OdDbRegAppTable, OdDbRegAppTableRecord)
+OD_DECLARE_TABLE(OdDbBlockTable, OdDbBlockTableRecord)
+
+// Name to object map.
+class OdDbDictionary : public OdDbObject {
+  ODRX_DECLARE_MEMBERS(OdDbDictionary);
+
+public:
+  OdDbObjectId getAt(const OdString& key) const;
+  // Adds or replaces; the dictionary becomes the object's owner.
+  OdDbObjectId setAt(const OdString& key, OdDbObject* object);
+  bool remove(const OdString& key);
+  unsigned numEntries() const { return unsigned(m_entries.size()); }
+  void dwgOutFields(OdDbDwgFiler* filer) const override;
+
+private:
+  std::map<OdString, OdDbObjectId> m_entries;
+};
+typedef OdSmartPtr<OdDbDictionary> OdDbDictionaryPtr;

@@ -1,0 +1,142 @@
+#include "DbDatabase.h"
+#include "DbClasses.h"
+
+ODRX_DEFINE_MEMBERS(OdDbDatabase, OdRxObject, NO_CONSTR)
+
+#define OD_DEFINE_SHELL_CLASS(Class, Parent) ODRX_DEFINE_MEMBERS(Class, Parent, NEWOBJ_CONSTR)
+OD_DB_SHELL_CLASSES(OD_DEFINE_SHELL_CLASS)
+
+namespace {
+template <class Record>
+OdDbObjectId addRecord(const OdDbObjectId& tableId, const wchar_t* name) {
+  OdDbObjectPtr table = tableId.openObject(OdDb::kForWrite);
+  OdSmartPtr<Record> rec(new Record, kOdRxObjAttach);
+  rec->setName(name);
+  return OdDbSymbolTable::cast(table.get())->add(rec.get());
+}
+
+template <class T>
+OdDbObjectId addRoot(OdDbDatabase* db) {
+  OdSmartPtr<T> obj(new T, kOdRxObjAttach);
+  return db->addOdDbObject(obj.get());
+}
+}  // namespace
+
+OdDbDatabase::OdDbDatabase() {
+  m_layerTable = addRoot<OdDbLayerTable>(this);
+  m_linetypeTable = addRoot<OdDbLinetypeTable>(this);
+  m_regAppTable = addRoot<OdDbRegAppTable>(this);
+  m_blockTable = addRoot<OdDbBlockTable>(this);
+  m_namedObjects = addRoot<OdDbDictionary>(this);
+  m_ltByLayer = addRecord<OdDbLinetypeTableRecord>(m_linetypeTable, L"ByLayer");
+  m_ltByBlock = addRecord<OdDbLinetypeTableRecord>(m_linetypeTable, L"ByBlock");
+  m_ltContinuous = addRecord<OdDbLinetypeTableRecord>(m_linetypeTable, L"Continuous");
+  m_layerZero = addRecord<OdDbLayerTableRecord>(m_layerTable, L"0");
+  {
+    OdDbObjectPtr zero = m_layerZero.openObject(OdDb::kForWrite);
+    OdDbLayerTableRecord::cast(zero.get())->setLinetypeObjectId(m_ltContinuous);
+  }
+  m_modelSpace = addRecord<OdDbBlockTableRecord>(m_blockTable, L"*Model_Space");
+  newRegApp(L"ACAD");
+}
+
+OdDbDatabase::~OdDbDatabase() {
+  // Objects first (they may look at their stubs while going), then the stubs.
+  for (auto& stub : m_stubs) {
+    if (stub->object.get()) stub->object->setStubInternal(nullptr);
+    stub->object = nullptr;
+  }
+}
+
+void OdDbDatabase::addRef() { ++m_refs; }
+void OdDbDatabase::release() {
+  if (--m_refs == 0) delete this;
+}
+
+OdDbObjectId OdDbDatabase::addOdDbObject(OdDbObject* object, const OdDbObjectId& ownerId) {
+  if (!object) throw OdError(eInvalidInput);
+  if (object->isDBRO()) throw OdError(eNotApplicable, OdString(L"Object is already in a database"));
+  auto stub = std::make_unique<OdDbStub>();
+  stub->database = this;
+  stub->handle = m_nextHandle++;
+  stub->object = OdDbObjectPtr(object);
+  object->setStubInternal(stub.get());
+  object->setOwnerId(ownerId.isNull() ? OdDbObjectId() : ownerId);
+  OdDbStub* raw = stub.get();
+  m_byHandle[raw->handle] = raw;
+  m_stubs.push_back(std::move(stub));
+  return OdDbObjectId(raw);
+}
+
+OdDbObjectId OdDbDatabase::getOdDbObjectId(const OdDbHandle& handle) const {
+  auto it = m_byHandle.find(handle);
+  return it == m_byHandle.end() ? OdDbObjectId() : OdDbObjectId(it->second);
+}
+
+OdDbStub* OdDbDatabase::stubOf(const OdDbObject* object) const {
+  return object ? object->objectId().stub() : nullptr;
+}
+
+OdDbObjectId OdDbDatabase::newRegApp(const OdString& name) {
+  OdDbObjectPtr obj = m_regAppTable.openObject(OdDb::kForRead);
+  OdDbSymbolTablePtr table = OdDbSymbolTable::cast(obj.get());
+  OdDbObjectId existing = table->getAt(name);
+  if (!existing.isNull()) return existing;
+  table->upgradeOpen();
+  OdSmartPtr<OdDbRegAppTableRecord> rec(new OdDbRegAppTableRecord, kOdRxObjAttach);
+  rec->setName(name);
+  OdDbObjectId id = table->add(rec.get());
+  table->downgradeOpen();
+  return id;
+}
+
+bool OdDbDatabase::isRegApp(const OdString& name) const {
+  OdDbObjectPtr obj = m_regAppTable.openObject(OdDb::kForRead);
+  return !OdDbSymbolTable::cast(obj.get())->getAt(name).isNull();
+}
+
+void OdDbDatabase::setUCS(const OdGePoint3d& origin, const OdGeVector3d& xAxis, const OdGeVector3d& yAxis) {
+  m_ucsOrigin = origin;
+  m_ucsX = xAxis.normal();
+  m_ucsY = yAxis.normal();
+}
+
+namespace {
+// Parents before children; odUninitialize walks it backwards.
+struct ClassEntry {
+  void (*init)();
+  void (*uninit)();
+};
+#define OD_CLASS_ENTRY(Class) {static_cast<void (*)()>(&Class::rxInit), &Class::rxUninit}
+#define OD_SHELL_ENTRY(Class, Parent) OD_CLASS_ENTRY(Class),
+const ClassEntry kClasses[] = {
+    OD_CLASS_ENTRY(OdDbDatabase),
+    OD_CLASS_ENTRY(OdDbObject),
+    OD_CLASS_ENTRY(OdDbEntity),
+    OD_CLASS_ENTRY(OdDbCurve),
+    OD_CLASS_ENTRY(OdDbLine),
+    OD_CLASS_ENTRY(OdDbSymbolTable),
+    OD_CLASS_ENTRY(OdDbSymbolTableRecord),
+    OD_CLASS_ENTRY(OdDbLayerTable),
+    OD_CLASS_ENTRY(OdDbLinetypeTable),
+    OD_CLASS_ENTRY(OdDbRegAppTable),
+    OD_CLASS_ENTRY(OdDbBlockTable),
+    OD_CLASS_ENTRY(OdDbLayerTableRecord),
+    OD_CLASS_ENTRY(OdDbLinetypeTableRecord),
+    OD_CLASS_ENTRY(OdDbRegAppTableRecord),
+    OD_CLASS_ENTRY(OdDbBlockTableRecord),
+    OD_CLASS_ENTRY(OdDbDictionary),
+    OD_DB_SHELL_CLASSES(OD_SHELL_ENTRY)
+};
+int g_initCount = 0;
+}  // namespace
+
+void odInitialize() {
+  if (g_initCount++ > 0) return;
+  for (const ClassEntry& e : kClasses) e.init();
+}
+
+void odUninitialize() {
+  if (g_initCount == 0 || --g_initCount > 0) return;
+  for (size_t i = sizeof(kClasses) / sizeof(kClasses[0]); i-- > 0;) kClasses[i].uninit();
+}

@@ -1,0 +1,219 @@
+#include "DbDatabase.h"
+
+#include <cmath>
+
+ODRX_DEFINE_MEMBERS(OdDbEntity, OdDbObject, NEWOBJ_CONSTR)
+ODRX_DEFINE_MEMBERS(OdDbCurve, OdDbEntity, NEWOBJ_CONSTR)
+ODRX_DEFINE_MEMBERS(OdDbLine, OdDbCurve, NEWOBJ_CONSTR)
+
+namespace {
+bool opensAs(const OdDbObjectId& id, const OdRxClass* cls) {
+  OdDbObjectPtr obj = id.openObject();
+  return obj.get() && obj->isKindOf(cls);
+}
+}  // namespace
+
+OdDbEntity::OdDbEntity() = default;
+
+void OdDbEntity::setDatabaseDefaults(OdDbDatabase* db) {
+  assertWriteEnabled();
+  if (!db) return;
+  m_layerId = db->getLayerZeroId();
+  m_linetypeId = db->getLinetypeByLayerId();
+}
+
+void OdDbEntity::forEachSubentity(void (*)(OdDbEntity*, const void*), const void*) {}
+
+OdCmColor OdDbEntity::color() const {
+  assertReadEnabled();
+  return m_color;
+}
+
+OdResult OdDbEntity::setColor(const OdCmColor& color, bool doSubents) {
+  assertWriteEnabled();
+  if (color.isByACI() && (color.colorIndex() < 1 || color.colorIndex() > 255)) return eInvalidInput;
+  m_color = color;
+  if (doSubents)
+    forEachSubentity([](OdDbEntity* e, const void* c) { e->setColor(*static_cast<const OdCmColor*>(c), true); },
+                     &color);
+  return eOk;
+}
+
+OdDbObjectId OdDbEntity::layerId() const {
+  assertReadEnabled();
+  return m_layerId;
+}
+
+OdString OdDbEntity::layer() const {
+  OdDbObjectPtr rec = layerId().openObject();
+  OdDbSymbolTableRecordPtr layer = OdDbSymbolTableRecord::cast(rec.get());
+  return layer.get() ? layer->getName() : OdString();
+}
+
+OdResult OdDbEntity::setLayer(const OdDbObjectId& id, bool doSubents, bool allowHiddenLayer) {
+  assertWriteEnabled();
+  if (id.isNull()) return eNullObjectId;
+  OdDbObjectPtr obj = id.openObject();
+  OdDbLayerTableRecordPtr layer = OdDbLayerTableRecord::cast(obj.get());
+  if (layer.isNull()) return eNotThatKindOfClass;
+  if (layer->isHidden() && !allowHiddenLayer) return eInvalidInput;
+  m_layerId = id;
+  if (doSubents)
+    forEachSubentity(
+        [](OdDbEntity* e, const void* l) { e->setLayer(*static_cast<const OdDbObjectId*>(l), true, true); }, &id);
+  return eOk;
+}
+
+OdDbObjectId OdDbEntity::linetypeId() const {
+  assertReadEnabled();
+  return m_linetypeId;
+}
+
+OdString OdDbEntity::linetype() const {
+  OdDbObjectPtr rec = linetypeId().openObject();
+  OdDbSymbolTableRecordPtr lt = OdDbSymbolTableRecord::cast(rec.get());
+  return lt.get() ? lt->getName() : OdString();
+}
+
+OdResult OdDbEntity::setLinetype(const OdDbObjectId& id, bool doSubents) {
+  assertWriteEnabled();
+  if (id.isNull()) return eNullObjectId;
+  if (!opensAs(id, OdDbLinetypeTableRecord::desc())) return eNotThatKindOfClass;
+  m_linetypeId = id;
+  if (doSubents)
+    forEachSubentity([](OdDbEntity* e, const void* l) { e->setLinetype(*static_cast<const OdDbObjectId*>(l), true); },
+                     &id);
+  return eOk;
+}
+
+double OdDbEntity::linetypeScale() const {
+  assertReadEnabled();
+  return m_linetypeScale;
+}
+
+OdResult OdDbEntity::setLinetypeScale(double scale, bool doSubents) {
+  assertWriteEnabled();
+  if (!(scale > 0.0) || !std::isfinite(scale)) return eInvalidInput;
+  m_linetypeScale = scale;
+  if (doSubents)
+    forEachSubentity([](OdDbEntity* e, const void* s) { e->setLinetypeScale(*static_cast<const double*>(s), true); },
+                     &scale);
+  return eOk;
+}
+
+OdString OdDbEntity::plotStyleName() const {
+  assertReadEnabled();
+  return m_plotStyleName;
+}
+
+void OdDbEntity::setPlotStyleName(const OdString& name, bool doSubents) {
+  assertWriteEnabled();
+  m_plotStyleName = name;
+  if (doSubents)
+    forEachSubentity(
+        [](OdDbEntity* e, const void* n) { e->setPlotStyleName(*static_cast<const OdString*>(n), true); }, &name);
+}
+
+OdDb::LineWeight OdDbEntity::lineWeight() const {
+  assertReadEnabled();
+  return m_lineWeight;
+}
+
+OdResult OdDbEntity::setLineWeight(OdDb::LineWeight weight, bool doSubents) {
+  assertWriteEnabled();
+  if (!OdDb::isValidLineWeight(weight)) return eInvalidInput;
+  m_lineWeight = weight;
+  if (doSubents)
+    forEachSubentity(
+        [](OdDbEntity* e, const void* w) { e->setLineWeight(*static_cast<const OdDb::LineWeight*>(w), true); },
+        &weight);
+  return eOk;
+}
+
+OdCmTransparency OdDbEntity::transparency() const {
+  assertReadEnabled();
+  return m_transparency;
+}
+
+void OdDbEntity::setTransparency(const OdCmTransparency& t, bool doSubents) {
+  assertWriteEnabled();
+  m_transparency = t;
+  if (doSubents)
+    forEachSubentity(
+        [](OdDbEntity* e, const void* v) { e->setTransparency(*static_cast<const OdCmTransparency*>(v), true); }, &t);
+}
+
+bool OdDbEntity::visibility() const {
+  assertReadEnabled();
+  return m_visible;
+}
+
+void OdDbEntity::setVisibility(bool visible, bool) {
+  assertWriteEnabled();
+  m_visible = visible;
+}
+
+void OdDbEntity::dwgOutFields(OdDbDwgFiler* f) const {
+  OdDbObject::dwgOutFields(f);
+  f->wrColor(m_color);
+  f->wrId(m_layerId);
+  f->wrId(m_linetypeId);
+  f->wrDouble(m_linetypeScale);
+  f->wrString(m_plotStyleName);
+  f->wrInt(m_lineWeight);
+  f->wrInt(m_transparency.method());
+  f->wrInt(m_transparency.alpha());
+  f->wrBool(m_visible);
+}
+
+OdResult OdDbCurve::getStartPoint(OdGePoint3d&) const { return eNotApplicable; }
+OdResult OdDbCurve::getEndPoint(OdGePoint3d&) const { return eNotApplicable; }
+OdResult OdDbCurve::getArea(double&) const { return eNotApplicable; }
+
+OdGePoint3d OdDbLine::startPoint() const {
+  assertReadEnabled();
+  return m_start;
+}
+void OdDbLine::setStartPoint(const OdGePoint3d& p) {
+  assertWriteEnabled();
+  m_start = p;
+}
+OdGePoint3d OdDbLine::endPoint() const {
+  assertReadEnabled();
+  return m_end;
+}
+void OdDbLine::setEndPoint(const OdGePoint3d& p) {
+  assertWriteEnabled();
+  m_end = p;
+}
+double OdDbLine::thickness() const {
+  assertReadEnabled();
+  return m_thickness;
+}
+void OdDbLine::setThickness(double t) {
+  assertWriteEnabled();
+  m_thickness = t;
+}
+OdGeVector3d OdDbLine::normal() const {
+  assertReadEnabled();
+  return m_normal;
+}
+void OdDbLine::setNormal(const OdGeVector3d& n) {
+  assertWriteEnabled();
+  m_normal = n;
+}
+OdResult OdDbLine::getStartPoint(OdGePoint3d& p) const {
+  p = startPoint();
+  return eOk;
+}
+OdResult OdDbLine::getEndPoint(OdGePoint3d& p) const {
+  p = endPoint();
+  return eOk;
+}
+void OdDbLine::dwgOutFields(OdDbDwgFiler* f) const {
+  OdDbCurve::dwgOutFields(f);
+  f->wrPoint3d(m_start);
+  f->wrPoint3d(m_end);
+  f->wrDouble(m_thickness);
+  f->wrVector3d(m_normal);
+}
