@@ -2,6 +2,7 @@
 // A class moves out of this list into a header of its own when it gains data.
 #pragma once
 
+#include "DbDimension.h"
 #include "DbSymbolTable.h"
 
 // OD_DB_SHELL_CLASSES(X) calls X(Class, Parent) parents first.
@@ -17,7 +18,6 @@
   X(OdDbRay, OdDbCurve)                                  \
   X(OdDbXline, OdDbCurve)                                \
   X(OdDbLeader, OdDbCurve)                               \
-  X(OdDbDimension, OdDbEntity)                           \
   X(OdDbAlignedDimension, OdDbDimension)                 \
   X(OdDbRotatedDimension, OdDbDimension)                 \
   X(OdDbOrdinateDimension, OdDbDimension)                \

@@ -107,6 +107,8 @@ public:
   OdRxObject* getX(const OdRxClass* key) const;
   // The extension for the key here or on the nearest base class that has one.
   OdRxObject* findX(const OdRxClass* key) const;
+  // Every extension attached to this very class.
+  std::vector<OdRxObject*> extensions() const;
 
 private:
   OdString m_name;

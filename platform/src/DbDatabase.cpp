@@ -115,6 +115,7 @@ const ClassEntry kClasses[] = {
     OD_CLASS_ENTRY(OdDbEntity),
     OD_CLASS_ENTRY(OdDbCurve),
     OD_CLASS_ENTRY(OdDbLine),
+    OD_CLASS_ENTRY(OdDbDimension),
     OD_CLASS_ENTRY(OdDbSymbolTable),
     OD_CLASS_ENTRY(OdDbSymbolTableRecord),
     OD_CLASS_ENTRY(OdDbLayerTable),

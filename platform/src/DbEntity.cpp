@@ -1,4 +1,5 @@
 #include "DbDatabase.h"
+#include "DbDimension.h"
 
 #include <cmath>
 
@@ -216,4 +217,19 @@ void OdDbLine::dwgOutFields(OdDbDwgFiler* f) const {
   f->wrPoint3d(m_end);
   f->wrDouble(m_thickness);
   f->wrVector3d(m_normal);
+}
+
+ODRX_DEFINE_MEMBERS(OdDbDimension, OdDbEntity, NEWOBJ_CONSTR)
+
+bool OdDbDimension::isConstraintDynamic() const {
+  assertReadEnabled();
+  return m_constraintDynamic;
+}
+void OdDbDimension::setConstraintDynamic(bool dynamic) {
+  assertWriteEnabled();
+  m_constraintDynamic = dynamic;
+}
+void OdDbDimension::dwgOutFields(OdDbDwgFiler* f) const {
+  OdDbEntity::dwgOutFields(f);
+  f->wrBool(m_constraintDynamic);
 }

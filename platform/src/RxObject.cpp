@@ -95,6 +95,12 @@ OdRxObject* OdRxClass::findX(const OdRxClass* key) const {
   return nullptr;
 }
 
+std::vector<OdRxObject*> OdRxClass::extensions() const {
+  std::vector<OdRxObject*> out;
+  for (const auto& e : m_extensions) out.push_back(e.second.get());
+  return out;
+}
+
 OdRxClass* newOdRxClass(const OdString& name, OdRxClass* parent, OdPseudoConstructorType cons,
                         const OdString& dxfName, const OdString& appName, AppNameChangeFuncPtr appNameCallback) {
   ClassDictionary& d = dictionary();

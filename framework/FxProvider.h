@@ -1,0 +1,33 @@
+// The common frame of a property provider: its place in the provider tree,
+// its descriptor list and its display class name.
+#pragma once
+
+#include "FxRows.h"
+
+#include <type_traits>
+
+namespace fx {
+
+// Self declares ODRX_DECLARE_MEMBERS(Self), `static DescriptorList s_Names`,
+// `static const Rows& Table()` and `static constexpr const char* kDisplayName`
+// (a source string of context "entity_types"). The base provider's rows come
+// first; providers straight on CFxPropertyPEImpl start from an empty container.
+template <class Self, class Base, class DbClass>
+class Provider : public Base {
+public:
+  CFxString GetClassNameW(const OdDbObject*) const override {
+    return QCoreApplication::translate("entity_types", Self::kDisplayName);
+  }
+
+  void GetPropertyNames(const OdDbObject* object, CKestrelonContainerPtr& container, const OdRxClass* objectClass,
+                        const OdRxClass* providerClass) override {
+    if constexpr (std::is_same_v<Base, CFxPropertyPEImpl>) container = nullptr;
+    Base::GetPropertyNames(object, container, objectClass, providerClass);
+    AddOwnList(Self::desc(), DbClass::desc(), Self::s_Names, Self::Table(), container, objectClass, providerClass,
+               Self::kTranslated);
+  }
+
+  static constexpr bool kTranslated = true;
+};
+
+}  // namespace fx

@@ -1,0 +1,78 @@
+#include "FxRows.h"
+
+#include <cstring>
+
+namespace fx {
+
+const char* const kGeneral = QT_TRANSLATE_NOOP("property_groups", "General");
+const char* const kGeometry = QT_TRANSLATE_NOOP("property_groups", "Geometry");
+const char* const kMisc = QT_TRANSLATE_NOOP("property_groups", "Misc");
+const char* const kText = QT_TRANSLATE_NOOP("property_groups", "Text");
+
+namespace {
+// Icon folders; several hold an underscore, so the longest match wins.
+const char* const kIconFolders[] = {"General", "Geometry",        "Misc",         "Text",         "Table",
+                                    "View",    "Mesh",            "Pattern",      "Fit",          "Tolerance",
+                                    "Primary_units", "Alternate_units", "Lines_Arrows", "Image_Adjust",
+                                    "Plot_style", "Data_Points", "Attenuation"};
+
+QString folderOf(const char* baseName) {
+  const char* best = nullptr;
+  size_t bestLength = 0;
+  for (const char* folder : kIconFolders) {
+    size_t n = std::strlen(folder);
+    if (n > bestLength && std::strncmp(baseName, folder, n) == 0 && baseName[n] == '_') {
+      best = folder;
+      bestLength = n;
+    }
+  }
+  return best ? QString::fromLatin1(best) : QString();
+}
+
+CFxString text(const char* context, const char* source, bool translate) {
+  return translate ? QCoreApplication::translate(context, source, nullptr, -1) : QString::fromUtf8(source);
+}
+}  // namespace
+
+CFxString IconPath(const char* baseName) {
+  if (!baseName || !*baseName) return CFxString();
+  return QStringLiteral(":/%1/%2.png").arg(folderOf(baseName), QLatin1String(baseName));
+}
+
+CFxString DarkIconPath(const char* baseName) {
+  if (!baseName || !*baseName) return CFxString();
+  QString folder = folderOf(baseName);
+  return QStringLiteral(":/%1/svg_icons/%1/%2.svg").arg(folder, QLatin1String(baseName));
+}
+
+CFxPropertyDescriptionImpl* BuildDescriptor(const Row& row, bool dynamic, bool translate) {
+  auto* d = new CFxPropertyDescriptionImpl;
+  d->SetCategory(text("property_groups", row.category, translate));
+  d->SetName(text("property_types", row.name, translate));
+  d->SetIsDynamic(dynamic);
+  d->SetType(CFxPropertyTypeImpl(row.kind, row.customType ? *row.customType : CFxString()));
+  d->SetDescription(CFxString());
+  d->PutGetMethod(row.get);
+  if (row.set) d->PutSetMethod(row.set);
+  d->PutIsReadOnlyMethod(row.readOnly ? row.readOnly
+                                      : (row.set ? &CFxPropertyPEImpl::IsReadOnlyFalse
+                                                 : &CFxPropertyPEImpl::IsReadOnlyTrue));
+  if (row.groupAction) d->PutGroupActionMethod(row.groupAction);
+  d->SetIcon(IconPath(row.icon));
+  d->SetDarkIcon(DarkIconPath(row.icon));
+  d->SetLightIcon(CFxString());
+  return d;
+}
+
+void AddOwnList(const OdRxClass* providerRecord, const OdRxClass* dbClass, DescriptorList& list, const Rows& rows,
+                CKestrelonContainerPtr& container, const OdRxClass* objectClass, const OdRxClass* providerClass,
+                bool translate) {
+  if (providerClass && !providerClass->isDerivedFrom(providerRecord)) return;
+  if (container.isNull()) return;
+  const bool passes = !objectClass || objectClass->isDerivedFrom(dbClass);
+  if (list.isEmpty())
+    for (const Row& row : rows) list.append(BuildDescriptor(row, false, translate));
+  if (passes) container->Add(list);
+}
+
+}  // namespace fx

@@ -1,0 +1,89 @@
+// A palette row as a line of data, and the descriptor lists built from rows.
+#pragma once
+
+#include "FxPropertyPEImpl.h"
+
+#include <QCoreApplication>
+
+#include <initializer_list>
+#include <vector>
+
+#if defined(_WIN32)
+#define FX_MODULE_EXPORT __declspec(dllexport)
+#else
+#define FX_MODULE_EXPORT __attribute__((visibility("default")))
+#endif
+
+// The framework is the module's interface for providers of other modules.
+#pragma GCC visibility push(default)
+
+namespace fx {
+
+// Categories shared by the providers ("property_groups").
+extern const char* const kGeneral;
+extern const char* const kGeometry;
+extern const char* const kMisc;
+extern const char* const kText;
+
+// Declared value kinds.
+enum Kind : int {
+  kAuto = CFxVariant::kAuto,
+  kDouble = CFxVariant::kDouble,
+  kString = CFxVariant::kString,
+  kInt32 = CFxVariant::kInt32,
+  kColor = CFxVariant::kColor,
+  kCollection = CFxVariant::kCollection,
+  kCollectionElement = CFxVariant::kCollectionElement,
+  kObjectId = CFxVariant::kObjectId,
+  kTransparency = CFxVariant::kTransparency,
+};
+
+// One palette row. Category and name are source strings, translated in the
+// contexts "property_groups" and "property_types" when the descriptor is
+// built. Without a setter the row is read-only (IsReadOnlyTrue); with one
+// and no test of its own it is editable (IsReadOnlyFalse).
+struct Row {
+  const char* category;
+  const char* name;
+  int kind;
+  const CFxString* customType;  // a CFxPropertyType constant, or null
+  const char* icon;             // icon base name ("Geometry_StartX"), or null
+  FxGetMethod get;
+  FxSetMethod set = nullptr;
+  FxIsReadOnlyMethod readOnly = nullptr;
+  FxGroupActionMethod groupAction = nullptr;
+};
+
+typedef std::vector<Row> Rows;
+
+// A provider's descriptors, built once and handed to every container. The
+// list owns them; they go when the module is unloaded.
+class DescriptorList : public OdArray<const CFxPropertyDescription*> {
+public:
+  DescriptorList() = default;
+  DescriptorList(const DescriptorList&) = delete;
+  DescriptorList& operator=(const DescriptorList&) = delete;
+  ~DescriptorList() {
+    for (const CFxPropertyDescription* d : *this) delete d;
+  }
+};
+
+// Icon paths of a base name: ":/F/B.png" and ":/F/svg_icons/F/B.svg", the
+// folder F being the part of B before its own name. Empty for no icon.
+CFxString IconPath(const char* baseName);
+CFxString DarkIconPath(const char* baseName);
+
+// Makes the descriptor of a row. Providers of non-graphical objects pass
+// translate=false: their categories and names stay as written.
+CFxPropertyDescriptionImpl* BuildDescriptor(const Row& row, bool dynamic, bool translate = true);
+
+// The descriptor-list step of every provider: builds the list on first use
+// (whether or not this object passes the class filter), then adds it to the
+// container when the provider class and the object class allow.
+void AddOwnList(const OdRxClass* providerRecord, const OdRxClass* dbClass, DescriptorList& list, const Rows& rows,
+                CKestrelonContainerPtr& container, const OdRxClass* objectClass, const OdRxClass* providerClass,
+                bool translate = true);
+
+}  // namespace fx
+
+#pragma GCC visibility pop

@@ -1,0 +1,72 @@
+#include "FxValues.h"
+
+#include "FxSystemServices.h"
+
+namespace fx {
+
+const CFxString* const kCoordinateGuid[3] = {&CFxPropertyType::kCoordinateXGUID, &CFxPropertyType::kCoordinateYGUID,
+                                             &CFxPropertyType::kCoordinateZGUID};
+
+const Choice kYes = {QT_TRANSLATE_NOOP("property_values", "Yes"), 1};
+const Choice kNo = {QT_TRANSLATE_NOOP("property_values", "No"), 0};
+
+long Refuse(const char* message) {
+  GetFxSystemServices()->MessageBox(QCoreApplication::translate("errors", message),
+                                    QCoreApplication::translate("errors", "Error"), 0);
+  return kFxSetRefused;
+}
+
+double NormalizedAngle(double radians) {
+  double a = std::fmod(radians, Oda2PI);
+  if (a < 0) a += Oda2PI;
+  // fmod keeps the sign of zero, and a tiny negative angle plus 2pi rounds to 2pi.
+  return (a == 0.0 || a >= Oda2PI) ? 0.0 : a;
+}
+
+long VertexIndex(const CFxVariant& context) {
+  return context.GetType() == CFxVariant::kInt32 ? context.GetInt32() : 0;
+}
+
+bool IsRawValueRequest(const CFxVariant& context) {
+  return context.GetType() == CFxVariant::kDouble && context.GetDouble() == 1111.0;
+}
+
+namespace {
+// The unit service is fetched again for every conversion.
+CFxDrawingUnitService* UnitsOf(const OdDbObject* object) {
+  CFxDatabase* db = FxDatabaseOf(object);
+  return db ? db->GetDrawingUnitService() : nullptr;
+}
+}  // namespace
+
+OdGePoint3d ToUcs(const OdDbObject* object, OdGePoint3d point) {
+  if (CFxDrawingUnitService* units = UnitsOf(object)) units->WCS2UCS(point);
+  return point;
+}
+
+OdGePoint3d ToWcs(const OdDbObject* object, OdGePoint3d point) {
+  if (CFxDrawingUnitService* units = UnitsOf(object)) units->UCS2WCS(point);
+  return point;
+}
+
+CFxVariant ChoiceList(std::initializer_list<Choice> choices, long current) {
+  CFxVariantCollection list(0);
+  long index = 0;
+  for (const Choice& c : choices) {
+    if (c.tag == current) list.SetCurrent(index);
+    list.Add(CFxVariantCollectionElement(CFxVariant(QCoreApplication::translate("property_values", c.label)),
+                                         CFxVariant(c.tag)));
+    ++index;
+  }
+  return CFxVariant(list);
+}
+
+bool ChosenTag(const CFxVariant& value, long& tag) {
+  if (value.GetType() != CFxVariant::kCollectionElement) return false;
+  const CFxVariant& t = value.GetCollectionElement().GetTag();
+  if (t.GetType() != CFxVariant::kInt32) return false;
+  tag = t.GetInt32();
+  return true;
+}
+
+}  // namespace fx

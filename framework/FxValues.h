@@ -1,0 +1,168 @@
+// The getter and setter conventions every row follows, and the recurring row
+// shapes built on them: a number, a coordinate shown in the current UCS and a
+// Yes/No choice. Each shape is a function template over member-function
+// pointers, so every row gets a plain function of its own.
+#pragma once
+
+#include "FxDatabase.h"
+#include "FxRows.h"
+
+#include <cmath>
+#include <type_traits>
+
+// The framework is the module's interface for providers of other modules.
+#pragma GCC visibility push(default)
+
+namespace fx {
+
+// The object as T when it is one and open for read (getters) or for write
+// (setters); null otherwise.
+template <class T>
+OdSmartPtr<T> Readable(const OdDbObject* object) {
+  OdSmartPtr<T> typed = T::cast(object);
+  return typed.get() && typed->isReadEnabled() ? typed : OdSmartPtr<T>();
+}
+
+template <class T>
+OdSmartPtr<T> Writable(OdDbObject* object) {
+  OdSmartPtr<T> typed = T::cast(object);
+  return typed.get() && typed->isWriteEnabled() ? typed : OdSmartPtr<T>();
+}
+
+// 5100 for eOk, -5001 otherwise.
+inline long Result(OdResult r) { return r == eOk ? kFxSetApplied : kFxSetRefused; }
+
+// A Double that is a number: NaN and infinities are never stored.
+inline bool IsFiniteDouble(const CFxVariant& value) {
+  return value.GetType() == CFxVariant::kDouble && std::isfinite(value.GetDouble());
+}
+
+// The angle brought into [0, 2pi): negative angles get 2pi added.
+double NormalizedAngle(double radians);
+
+// Shows the message (context "errors") in a warning box titled "Error" and
+// refuses the value.
+long Refuse(const char* message);
+
+// The zero-based vertex index of a per-vertex row: an Int32 context, else 0.
+long VertexIndex(const CFxVariant& context);
+// True for the raw-value request (the Double 1111.0) of area getters.
+bool IsRawValueRequest(const CFxVariant& context);
+
+// Current UCS of the object's drawing; an object outside a host drawing has
+// WCS as its UCS.
+OdGePoint3d ToUcs(const OdDbObject* object, OdGePoint3d point);
+OdGePoint3d ToWcs(const OdDbObject* object, OdGePoint3d point);
+
+extern const CFxString* const kCoordinateGuid[3];  // X, Y, Z
+
+namespace detail {
+// A point through `p->*Get()` or through `p->*Get(out)`.
+template <auto Get, class T>
+OdGePoint3d ReadPoint(const T* p) {
+  if constexpr (std::is_invocable_r_v<OdGePoint3d, decltype(Get), const T*>) {
+    return (p->*Get)();
+  } else {
+    OdGePoint3d point;
+    (p->*Get)(point);
+    return point;
+  }
+}
+
+// Calls the mutator; a mutator that reports an OdResult decides the result.
+template <auto Set, class T, class V>
+long Apply(T* p, const V& value) {
+  if constexpr (std::is_same_v<std::invoke_result_t<decltype(Set), T*, const V&>, OdResult>) {
+    return Result((p->*Set)(value));
+  } else {
+    (p->*Set)(value);
+    return kFxSetApplied;
+  }
+}
+}  // namespace detail
+
+// A number: Double with the unit flag (false for dimensionless factors).
+template <class T, auto Get, bool Units = true>
+CFxVariant GetDouble(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
+  OdSmartPtr<T> p = Readable<T>(object);
+  return p.get() ? CFxVariant(double((p.get()->*Get)()), Units) : CFxVariant();
+}
+
+// Any finite Double is passed to the mutator.
+template <class T, auto Set>
+long SetDouble(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value, const CFxVariant&) {
+  OdSmartPtr<T> p = Writable<T>(object);
+  if (p.isNull() || !IsFiniteDouble(value)) return kFxSetRefused;
+  return detail::Apply<Set>(p.get(), value.GetDouble());
+}
+
+// One coordinate of a point, shown in the current UCS.
+template <class T, auto Get, int Axis>
+CFxVariant GetUcsCoordinate(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
+  OdSmartPtr<T> p = Readable<T>(object);
+  if (p.isNull()) return CFxVariant();
+  return CFxVariant(ToUcs(object, detail::ReadPoint<Get>(p.get()))[Axis], true);
+}
+
+// Replaces one UCS coordinate; writes only when it differs from the one shown.
+template <class T, auto Get, auto Set, int Axis>
+long SetUcsCoordinate(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value, const CFxVariant&) {
+  OdSmartPtr<T> p = Writable<T>(object);
+  if (p.isNull() || !IsFiniteDouble(value)) return kFxSetRefused;
+  OdGePoint3d point = ToUcs(object, detail::ReadPoint<Get>(p.get()));
+  if (point[Axis] == value.GetDouble()) return kFxSetApplied;
+  point[Axis] = value.GetDouble();
+  return detail::Apply<Set>(p.get(), ToWcs(object, point));
+}
+
+// The coordinate row of an axis; without a mutator it is read-only.
+template <class T, auto Get, auto Set, int Axis>
+Row UcsCoordinate(const char* category, const char* name, const char* icon) {
+  static_assert(Axis >= 0 && Axis <= 2, "axis is X, Y or Z");
+  Row row{category, name, kDouble, kCoordinateGuid[Axis], icon, &GetUcsCoordinate<T, Get, Axis>};
+  if constexpr (!std::is_same_v<decltype(Set), std::nullptr_t>) row.set = &SetUcsCoordinate<T, Get, Set, Axis>;
+  return row;
+}
+
+// A choice of a list: its label (context "property_values") and the database
+// value it stands for.
+struct Choice {
+  const char* label;
+  long tag;
+};
+
+// The Collection of the choices with the one whose tag is `current` selected
+// (the first when none is).
+CFxVariant ChoiceList(std::initializer_list<Choice> choices, long current);
+// The tag of a chosen element: the value must be a CollectionElement with an
+// Int32 tag.
+bool ChosenTag(const CFxVariant& value, long& tag);
+
+extern const Choice kYes;  // "Yes", 1
+extern const Choice kNo;   // "No", 0
+
+// "Yes"/"No" over a flag; tag 1 sets it, tag 0 clears it, another tag
+// changes nothing.
+template <class T, auto Get>
+CFxVariant GetYesNo(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
+  OdSmartPtr<T> p = Readable<T>(object);
+  return p.get() ? ChoiceList({kYes, kNo}, (p.get()->*Get)() ? kYes.tag : kNo.tag) : CFxVariant();
+}
+
+template <class T, auto Set>
+long SetYesNo(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value, const CFxVariant&) {
+  OdSmartPtr<T> p = Writable<T>(object);
+  long tag = 0;
+  if (p.isNull() || !ChosenTag(value, tag)) return kFxSetRefused;
+  if (tag != kYes.tag && tag != kNo.tag) return kFxSetApplied;
+  return detail::Apply<Set>(p.get(), tag == kYes.tag);
+}
+
+template <class T, auto Get, auto Set>
+Row YesNo(const char* category, const char* name, const char* icon) {
+  return Row{category, name, kAuto, nullptr, icon, &GetYesNo<T, Get>, &SetYesNo<T, Set>};
+}
+
+}  // namespace fx
+
+#pragma GCC visibility pop

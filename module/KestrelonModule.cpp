@@ -1,0 +1,116 @@
+#include "KestrelonModule.h"
+
+#include "DbClasses.h"
+
+#include <new>
+
+namespace {
+CKestrelonModule* g_module = nullptr;
+
+// Runtime class records of the providers: bases before the classes derived
+// from them when registering; derived classes before their bases when removing.
+struct ProviderClass {
+  void (*init)();
+  void (*uninit)();
+};
+#define FX_PROVIDER_CLASS(Class) {static_cast<void (*)()>(&Class::rxInit), &Class::rxUninit}
+const ProviderClass kBaseProviderClasses[] = {
+    FX_PROVIDER_CLASS(CFxEntityPE),
+};
+const ProviderClass kBaseProviderClassesReverse[] = {
+    FX_PROVIDER_CLASS(CFxEntityPE),
+};
+const ProviderClass kProviderClasses[] = {
+    FX_PROVIDER_CLASS(CFxLinePE),
+};
+#undef FX_PROVIDER_CLASS
+}  // namespace
+
+std::vector<CKestrelonModule::Registration> CKestrelonModule::EntityRows() {
+  return {
+      {&OdDbEntity::desc, &m_entityPE, &m_entityInfo},
+      {&OdDbLine::desc, &m_linePE, nullptr},
+  };
+}
+
+std::vector<CKestrelonModule::Registration> CKestrelonModule::RecordRows() { return {}; }
+
+CKestrelonModule::CKestrelonModule(void* handle) : m_handle(handle) {}
+CKestrelonModule::~CKestrelonModule() = default;
+
+void CKestrelonModule::operator delete(void* p) { odrxFree(p); }
+
+CKestrelonModule* CKestrelonModule::instance() { return g_module; }
+void CKestrelonModule::setInstance(CKestrelonModule* module) { g_module = module; }
+
+void CKestrelonModule::deleteModule() {
+  g_module = nullptr;
+  delete this;
+}
+
+OdString CKestrelonModule::moduleName() const { return odrxModulePathOfHandle(m_handle); }
+
+void CKestrelonModule::initApp() {
+  CFxPropertyBase::rxInit();
+  CFxPropertyPEClassFactory::create();
+
+  // The table hands back what was attached before; it is released at once.
+  const OdRxClass* propertyKey = CFxPropertyBase::desc();
+  for (const Registration& r : EntityRows())
+    if (r.provider) r.dbClass()->addX(propertyKey, r.provider);
+
+  for (const ProviderClass& c : kBaseProviderClasses) c.init();
+  for (const ProviderClass& c : kProviderClasses) c.init();
+
+  for (const Registration& r : RecordRows()) r.dbClass()->addX(propertyKey, r.provider);
+
+  CFxPrintObjectInfoPE::rxInit();
+  const OdRxClass* printerKey = CFxPrintObjectInfoPE::desc();
+  for (const Registration& r : EntityRows())
+    if (r.printer) r.dbClass()->addX(printerKey, r.printer);
+}
+
+void CKestrelonModule::uninitApp() {
+  const OdRxClass* propertyKey = CFxPropertyBase::desc();
+  for (const Registration& r : EntityRows()) r.dbClass()->delX(propertyKey);
+  for (const Registration& r : RecordRows()) r.dbClass()->delX(propertyKey);
+
+  for (const ProviderClass& c : kProviderClasses) c.uninit();
+  for (const ProviderClass& c : kBaseProviderClassesReverse) c.uninit();
+  CFxPropertyBase::rxUninit();
+
+  const OdRxClass* printerKey = CFxPrintObjectInfoPE::desc();
+  for (const Registration& r : EntityRows())
+    if (r.printer) r.dbClass()->delX(printerKey);
+
+  CFxPropertyPEClassFactory::destroy();
+  CFxPrintObjectInfoPE::rxUninit();
+}
+
+namespace {
+// What a failed allocation of the module object throws.
+class BadAllocation : public std::bad_alloc {
+public:
+  const char* what() const noexcept override { return "bad allocation"; }
+};
+}  // namespace
+
+// `handleWord` holds the platform handle the module was loaded with; the
+// module takes it and clears the word. Later calls return the first object.
+extern "C" FX_MODULE_EXPORT OdRxModule* odrxCreateModuleObject(void** handleWord) {
+  if (CKestrelonModule* existing = CKestrelonModule::instance()) return existing;
+  void* memory = odrxAlloc(sizeof(CKestrelonModule));
+  if (!memory) throw BadAllocation();
+  auto* module = new (memory) CKestrelonModule(handleWord ? *handleWord : nullptr);
+  if (handleWord) *handleWord = nullptr;
+  CKestrelonModule::setInstance(module);
+  return module;
+}
+
+extern "C" FX_MODULE_EXPORT void odrxGetAPIVersion(OdInt32* major, OdInt32* minor, OdInt32* majorBuild,
+                                                   OdInt32* minorBuild) {
+  *major = 4;
+  *minor = 1;
+  *majorBuild = 1;
+  *minorBuild = 72561;
+}

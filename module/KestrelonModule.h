@@ -1,0 +1,58 @@
+// The module object: one static instance of every provider and printer, the
+// reference count and the platform handle the module was loaded with.
+#pragma once
+
+#include "RxModule.h"
+
+#include "FxPrintInfo.h"
+
+#include "EntityPE.h"
+#include "LinePE.h"
+
+#include <atomic>
+#include <vector>
+
+class CKestrelonModule : public OdRxModule {
+public:
+  explicit CKestrelonModule(void* handle);
+  ~CKestrelonModule() override;
+  // Freed with the runtime allocator it was made with.
+  static void operator delete(void* p);
+
+  // Counted atomically, never deleted through the count.
+  void addRef() override { ++m_refs; }
+  void release() override { --m_refs; }
+  long numRefs() const override { return m_refs; }
+
+  void* sysData() override { return m_handle; }
+  void deleteModule() override;
+  void initApp() override;
+  void uninitApp() override;
+  OdString moduleName() const override;
+
+  // The single module object of the process, or null.
+  static CKestrelonModule* instance();
+  static void setInstance(CKestrelonModule* module);
+
+private:
+  // One row of the registration table: a database class, its provider and
+  // its printer (null where it has none of its own).
+  struct Registration {
+    OdRxClass* (*dbClass)();
+    OdRxObject* provider;
+    OdRxObject* printer;
+  };
+  // In row order: providers of entity classes and their printers, then the
+  // providers of table records and styles, attached after the provider
+  // classes are registered.
+  std::vector<Registration> EntityRows();
+  std::vector<Registration> RecordRows();
+
+  OdStaticRxObject<CFxEntityPE> m_entityPE;
+  OdStaticRxObject<CFxLinePE> m_linePE;
+
+  OdStaticRxObject<CFxPrintObjectInfoPE> m_entityInfo;
+
+  std::atomic<OdInt32> m_refs{0};
+  void* m_handle;
+};

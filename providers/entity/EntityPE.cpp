@@ -1,0 +1,179 @@
+#include "EntityPE.h"
+
+#include "FxUtils.h"
+#include "FxValues.h"
+
+#include "DbClasses.h"
+
+ODRX_DEFINE_MEMBERS(CFxEntityPE, CFxPropertyPEImpl, RXIMPL_CONSTR)
+
+fx::DescriptorList CFxEntityPE::s_Names;
+
+const fx::Rows& CFxEntityPE::Table() {
+  using namespace fx;
+  using T = CFxPropertyType;
+  static const Rows rows = {
+      {kGeneral, QT_TRANSLATE_NOOP("property_types", "LineColor"), kColor, nullptr, "General_Color", &GetColor,
+       &SetColor},
+      {kGeneral, QT_TRANSLATE_NOOP("property_types", "Layer"), kObjectId, &T::kLayerGUID, "General_Layer", &GetLayer,
+       &SetLayer},
+      {kGeneral, QT_TRANSLATE_NOOP("property_types", "LineStyle"), kObjectId, &T::kLinetypeGUID, "General_Linetype",
+       &GetLinetype, &SetLinetype},
+      {kGeneral, QT_TRANSLATE_NOOP("property_types", "LineScale"), kDouble, nullptr, "General_LinetypeScale",
+       &GetLinetypeScale, &SetLinetypeScale, &IsLinetypeScaleReadOnly},
+      {kGeneral, QT_TRANSLATE_NOOP("property_types", "PrintStyle"), kString, &T::kPlotStyleGUID, "General_PlotStyle",
+       &GetPlotStyle, &SetPlotStyle, &IsPlotStyleReadOnly},
+      {kGeneral, QT_TRANSLATE_NOOP("property_types", "LineWeight"), kInt32, &T::kLineweightGUID, "General_Lineweight",
+       &GetLineweight, &SetLineweight},
+      {kGeneral, QT_TRANSLATE_NOOP("property_types", "Hyperlink"), kString, &T::kHyperlinkGUID, "General_Hyperlink",
+       &GetHyperlink, &SetHyperlink},
+      // Declared String, read as a Transparency: the custom type picks the editor.
+      {kGeneral, QT_TRANSLATE_NOOP("property_types", "Transparency"), kString, &T::kTransparencyGUID,
+       "General_Transparency", &GetTransparency, &SetTransparency},
+  };
+  return rows;
+}
+
+bool CFxEntityPE::HasDynamicProperties() const { return CFxPropertyPEImpl::HasDynamicProperties(); }
+
+void CFxEntityPE::GetPropertyNamesDynamic(const OdDbObject*, CKestrelonContainerPtr&) {}
+
+QString CFxEntityPE::tr(const char* text, const char* disambiguation, int n) {
+  return QCoreApplication::translate("CFxEntityPE", text, disambiguation, n);
+}
+
+QString CFxEntityPE::trUtf8(const char* text, const char* disambiguation, int n) {
+  return tr(text, disambiguation, n);
+}
+
+namespace {
+using fx::Readable;
+using fx::Writable;
+
+template <class V>
+CFxVariant Read(const OdDbObject* object, V (OdDbEntity::*get)() const) {
+  OdDbEntityPtr e = Readable<OdDbEntity>(object);
+  return e.get() ? CFxVariant((e.get()->*get)()) : CFxVariant();
+}
+
+// The entity open for write when the value is of the kind the row takes.
+OdDbEntityPtr Target(OdDbObject* object, const CFxVariant& value, CFxVariant::Type kind) {
+  OdDbEntityPtr e = Writable<OdDbEntity>(object);
+  return e.get() && value.GetType() == kind ? e : OdDbEntityPtr();
+}
+}  // namespace
+
+CFxVariant CFxEntityPE::GetColor(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
+  return Read(object, &OdDbEntity::color);
+}
+
+CFxVariant CFxEntityPE::GetLayer(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
+  return Read(object, &OdDbEntity::layerId);
+}
+
+CFxVariant CFxEntityPE::GetLinetype(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
+  return Read(object, &OdDbEntity::linetypeId);
+}
+
+CFxVariant CFxEntityPE::GetLinetypeScale(const OdDbObject* object, const CFxPropertyDescription*,
+                                         const CFxVariant&) {
+  OdDbEntityPtr e = Readable<OdDbEntity>(object);
+  return e.get() ? CFxVariant(e->linetypeScale(), false) : CFxVariant();
+}
+
+CFxVariant CFxEntityPE::GetPlotStyle(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
+  OdDbEntityPtr e = Readable<OdDbEntity>(object);
+  return e.get() ? CFxVariant(QString::fromStdWString(e->plotStyleName().str())) : CFxVariant();
+}
+
+CFxVariant CFxEntityPE::GetLineweight(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
+  OdDbEntityPtr e = Readable<OdDbEntity>(object);
+  return e.get() ? CFxVariant(long(e->lineWeight())) : CFxVariant();
+}
+
+CFxVariant CFxEntityPE::GetHyperlink(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
+  OdDbEntityPtr e = Readable<OdDbEntity>(object);
+  CFxString link;
+  if (e.isNull() || !CFxUtils::IsHyperLink(e.get(), link, nullptr)) link.clear();
+  return CFxVariant(link);
+}
+
+CFxVariant CFxEntityPE::GetTransparency(const OdDbObject* object, const CFxPropertyDescription*,
+                                        const CFxVariant&) {
+  return Read(object, &OdDbEntity::transparency);
+}
+
+long CFxEntityPE::SetColor(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value,
+                           const CFxVariant&) {
+  OdDbEntityPtr e = Target(object, value, CFxVariant::kColor);
+  if (e.isNull()) return kFxSetRefused;
+  // Curves and polyface meshes pass the colour on to their vertices.
+  const bool subents = e->isKindOf(OdDbCurve::desc()) || e->isKindOf(OdDbPolyFaceMesh::desc());
+  return fx::Result(e->setColor(value.GetColor(), subents));
+}
+
+long CFxEntityPE::SetLayer(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value,
+                           const CFxVariant&) {
+  OdDbEntityPtr e = Target(object, value, CFxVariant::kObjectId);
+  if (e.isNull()) return kFxSetRefused;
+  // A null or erased id opens as nothing: there is no layer to take.
+  OdDbLayerTableRecordPtr layer = odOpenAs<OdDbLayerTableRecord>(value.GetId());
+  if (layer.isNull() || layer->isDependent()) return kFxSetRefused;
+  layer = nullptr;
+  return fx::Result(e->setLayer(value.GetId(), e->isKindOf(OdDbCurve::desc()), false));
+}
+
+long CFxEntityPE::SetLinetype(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value,
+                              const CFxVariant&) {
+  OdDbEntityPtr e = Target(object, value, CFxVariant::kObjectId);
+  if (e.isNull()) return kFxSetRefused;
+  OdDbDimensionPtr dim = OdDbDimension::cast(e.get());
+  if (dim.get() && dim->isConstraintDynamic()) return kFxSetApplied;
+  return fx::Result(e->setLinetype(value.GetId(), true));
+}
+
+long CFxEntityPE::SetLinetypeScale(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value,
+                                   const CFxVariant&) {
+  OdDbEntityPtr e = Target(object, value, CFxVariant::kDouble);
+  return e.isNull() ? kFxSetRefused : fx::Result(e->setLinetypeScale(value.GetDouble(), true));
+}
+
+long CFxEntityPE::SetPlotStyle(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value,
+                               const CFxVariant&) {
+  OdDbEntityPtr e = Target(object, value, CFxVariant::kString);
+  if (e.isNull()) return kFxSetRefused;
+  e->setPlotStyleName(OdString(value.GetString().toStdWString()), true);
+  return kFxSetApplied;
+}
+
+long CFxEntityPE::SetLineweight(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value,
+                                const CFxVariant&) {
+  OdDbEntityPtr e = Target(object, value, CFxVariant::kInt32);
+  // Only lineweight values may become an OdDb::LineWeight.
+  if (e.isNull() || !OdDb::isValidLineWeight(int(value.GetInt32())) || value.GetInt32() != int(value.GetInt32()))
+    return kFxSetRefused;
+  return fx::Result(e->setLineWeight(OdDb::LineWeight(value.GetInt32()), true));
+}
+
+long CFxEntityPE::SetHyperlink(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value,
+                               const CFxVariant&) {
+  OdDbEntityPtr e = Target(object, value, CFxVariant::kString);
+  if (e.isNull()) return kFxSetRefused;
+  return CFxUtils::SetHyperLink(object, value.GetString()) ? kFxSetApplied : kFxSetRefused;
+}
+
+long CFxEntityPE::SetTransparency(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value,
+                                  const CFxVariant&) {
+  OdDbEntityPtr e = Target(object, value, CFxVariant::kTransparency);
+  if (e.isNull()) return kFxSetRefused;
+  e->setTransparency(value.GetTransparency(), true);
+  return kFxSetApplied;
+}
+
+bool CFxEntityPE::IsLinetypeScaleReadOnly(const OdDbObject*, const CFxPropertyDescription*) { return false; }
+
+// Plot styles are named only in drawings that use named plot styles.
+bool CFxEntityPE::IsPlotStyleReadOnly(const OdDbObject* object, const CFxPropertyDescription*) {
+  OdDbDatabase* db = object ? object->database() : nullptr;
+  return !db || db->getPSTYLEMODE();
+}

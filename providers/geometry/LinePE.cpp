@@ -1,0 +1,67 @@
+#include "LinePE.h"
+
+#include "FxValues.h"
+
+ODRX_DEFINE_MEMBERS(CFxLinePE, CFxEntityPE, RXIMPL_CONSTR)
+
+fx::DescriptorList CFxLinePE::s_Names;
+
+namespace {
+using fx::UcsCoordinate;
+using L = OdDbLine;
+
+// End minus start in the UCS, one axis.
+template <int Axis>
+CFxVariant GetDelta(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
+  OdDbLinePtr line = fx::Readable<OdDbLine>(object);
+  if (line.isNull()) return CFxVariant();
+  return CFxVariant(fx::ToUcs(object, line->endPoint())[Axis] - fx::ToUcs(object, line->startPoint())[Axis], true);
+}
+}  // namespace
+
+const fx::Rows& CFxLinePE::Table() {
+  using namespace fx;
+  using T = CFxPropertyType;
+  static const Rows rows = {
+      {kGeneral, QT_TRANSLATE_NOOP("property_types", "Thickness"), kAuto, nullptr, "General_Thickness",
+       &GetDouble<L, &L::thickness>, &SetDouble<L, &L::setThickness>},
+      UcsCoordinate<L, &L::startPoint, &L::setStartPoint, 0>(kGeometry, QT_TRANSLATE_NOOP("property_types", "Start X"),
+                                                             "Geometry_StartX"),
+      UcsCoordinate<L, &L::startPoint, &L::setStartPoint, 1>(kGeometry, QT_TRANSLATE_NOOP("property_types", "Start Y"),
+                                                             "Geometry_StartY"),
+      UcsCoordinate<L, &L::startPoint, &L::setStartPoint, 2>(kGeometry, QT_TRANSLATE_NOOP("property_types", "Start Z"),
+                                                             "Geometry_StartZ"),
+      UcsCoordinate<L, &L::endPoint, &L::setEndPoint, 0>(kGeometry, QT_TRANSLATE_NOOP("property_types", "End X"),
+                                                         "Geometry_EndX"),
+      UcsCoordinate<L, &L::endPoint, &L::setEndPoint, 1>(kGeometry, QT_TRANSLATE_NOOP("property_types", "End Y"),
+                                                         "Geometry_EndY"),
+      UcsCoordinate<L, &L::endPoint, &L::setEndPoint, 2>(kGeometry, QT_TRANSLATE_NOOP("property_types", "End Z"),
+                                                         "Geometry_EndZ"),
+      {kGeometry, QT_TRANSLATE_NOOP("property_types", "Delta X"), kDouble, &T::kCoordinateXGUID, "Geometry_DeltaX",
+       &GetDelta<0>},
+      {kGeometry, QT_TRANSLATE_NOOP("property_types", "Delta Y"), kDouble, &T::kCoordinateYGUID, "Geometry_DeltaY",
+       &GetDelta<1>},
+      {kGeometry, QT_TRANSLATE_NOOP("property_types", "Delta Z"), kDouble, &T::kCoordinateZGUID, "Geometry_DeltaZ",
+       &GetDelta<2>},
+      {kGeometry, QT_TRANSLATE_NOOP("property_types", "Length"), kAuto, nullptr, "Geometry_Length", &GetLength},
+      {kGeometry, QT_TRANSLATE_NOOP("property_types", "Angle"), kDouble, &T::kOrientGUID, "Geometry_Angle",
+       &GetAngle},
+  };
+  return rows;
+}
+
+// Length in WCS, in three dimensions.
+CFxVariant CFxLinePE::GetLength(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
+  OdDbLinePtr line = fx::Readable<OdDbLine>(object);
+  return line.get() ? CFxVariant(line->startPoint().distanceTo(line->endPoint()), true) : CFxVariant();
+}
+
+// Direction of the line's projection on the UCS XY plane, in [0, 2pi); a
+// projection shorter than 1e-10 has angle 0.
+CFxVariant CFxLinePE::GetAngle(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
+  OdDbLinePtr line = fx::Readable<OdDbLine>(object);
+  if (line.isNull()) return CFxVariant();
+  OdGePoint3d s = fx::ToUcs(object, line->startPoint()), e = fx::ToUcs(object, line->endPoint());
+  OdGeVector2d v(e.x - s.x, e.y - s.y);
+  return CFxVariant(v.length() > 1e-10 ? fx::NormalizedAngle(v.angle()) : 0.0, true);
+}

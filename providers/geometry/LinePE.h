@@ -1,0 +1,17 @@
+// Line: thickness, both end points in the current UCS, and what follows
+// from them.
+#pragma once
+
+#include "EntityPE.h"
+
+class CFxLinePE : public fx::Provider<CFxLinePE, CFxEntityPE, OdDbLine> {
+  ODRX_DECLARE_MEMBERS(CFxLinePE);
+
+public:
+  static constexpr const char* kDisplayName = QT_TRANSLATE_NOOP("entity_types", "Line");
+  static fx::DescriptorList s_Names;
+  static const fx::Rows& Table();
+
+  static CFxVariant GetLength(const OdDbObject* object, const CFxPropertyDescription* desc, const CFxVariant& context);
+  static CFxVariant GetAngle(const OdDbObject* object, const CFxPropertyDescription* desc, const CFxVariant& context);
+};
