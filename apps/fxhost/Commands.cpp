@@ -1,0 +1,181 @@
+#include "Commands.h"
+
+#include "Report.h"
+#include "TextRender.h"
+#include "ValueParse.h"
+
+#include "FxSystemServices.h"
+
+#include <QJsonDocument>
+
+#include <cstdio>
+
+namespace {
+
+void write(FILE* stream, const QString& text) {
+  const QByteArray bytes = text.toUtf8();
+  std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stream);
+  std::fflush(stream);
+}
+
+void printJson(const QJsonObject& report) { FxPrint(QString::fromUtf8(QJsonDocument(report).toJson(QJsonDocument::Indented))); }
+
+QJsonObject objectsJson(FxHostSession& session, const FxObjectReportOptions& reportOptions) {
+  QJsonArray objects;
+  for (const OdDbObjectId& id : FxModelSpaceIds(session.Database()))
+    objects.append(FxObjectJson(id, session.Database(), session.SampleLabel(id.getHandle()), reportOptions));
+  return {{"objects", objects}};
+}
+
+int printObjects(FxHostSession& session, const FxOptions& options, const FxObjectReportOptions& reportOptions) {
+  const QJsonObject report = objectsJson(session, reportOptions);
+  if (options.json)
+    printJson(report);
+  else
+    FxPrint(FxObjectsText(report));
+  return kFxExitOk;
+}
+
+QJsonArray messagesJson(const std::vector<CFxRecordedMessage>& messages) {
+  QJsonArray out;
+  for (const CFxRecordedMessage& m : messages)
+    out.append(QJsonObject{{"kind", m.kind == CFxRecordedMessage::kMessageBox ? "messageBox" : "commandLine"},
+                           {"text", m.text},
+                           {"title", m.title}});
+  return out;
+}
+
+// The row of an object open as given, with the container that keeps it alive.
+struct OpenRow {
+  OdDbObjectPtr object;
+  CKestrelonContainerPtr container;
+  const CFxPropertyDescription* desc = nullptr;
+  QString problem;  // why there is no row
+};
+
+OpenRow openRow(const OdDbObjectId& id, OdDb::OpenMode mode, const FxOptions& options) {
+  OpenRow r;
+  r.object = id.openObject(mode);
+  if (r.object.isNull()) {
+    r.problem = QStringLiteral("object %1 does not open").arg(options.handle);
+    return r;
+  }
+  CFxPropertyPEImpl* provider = FxProviderOf(r.object->isA());
+  if (!provider) {
+    r.problem = QStringLiteral("object %1 has no property provider").arg(options.handle);
+    return r;
+  }
+  r.container = provider->Describe(r.object.get());
+  r.desc = FxFindRow(r.container.get(), options.property, options.category);
+  if (!r.desc) {
+    QStringList names;
+    for (int i = 0; r.container.get() && i < r.container->GetCount(); ++i)
+      names << r.container->GetAt(i)->GetCategory() + '/' + r.container->GetAt(i)->GetName();
+    r.problem = QStringLiteral("object %1 has no row \"%2\"%3; its rows: %4")
+                    .arg(options.handle, options.property,
+                         options.category.isEmpty() ? QString() : QStringLiteral(" in \"%1\"").arg(options.category),
+                         names.join(QStringLiteral(", ")));
+  }
+  return r;
+}
+
+struct SetOutcome {
+  QJsonValue result = QJsonValue::Null;
+  QString error;
+};
+
+// Calls the setter as the palette does: not at all for a read-only row.
+SetOutcome callSetter(const OpenRow& row, const CFxVariant& value, int vertex) {
+  SetOutcome out;
+  FxSetMethod set = row.desc->GetSetMethod();
+  FxIsReadOnlyMethod readOnly = row.desc->GetIsReadOnlyMethod();
+  try {
+    if (!set || (readOnly && readOnly(row.object.get(), row.desc))) {
+      out.result = double(kFxSetRefused);
+      out.error = QStringLiteral("the row is read-only");
+    } else {
+      out.result = double(set(row.object.get(), row.desc, value, FxRowContext(row.desc, vertex)));
+    }
+  } catch (const OdError& e) {
+    out.error = FxErrorText(e);
+  } catch (const std::exception& e) {
+    out.error = QString::fromLocal8Bit(e.what());
+  }
+  return out;
+}
+
+}  // namespace
+
+void FxPrint(const QString& text) { write(stdout, text); }
+void FxPrintError(const QString& text) { write(stderr, text); }
+
+int FxFail(const FxOptions& options, int exitCode, const QString& why) {
+  if (options.json)
+    printJson({{"error", why}});
+  else
+    FxPrintError(QStringLiteral("fxhost: %1\n").arg(why));
+  return exitCode;
+}
+
+int FxRunShow(FxHostSession& session, const FxOptions& options) {
+  FxObjectReportOptions reportOptions;
+  reportOptions.vertex = options.vertex;
+  return printObjects(session, options, reportOptions);
+}
+
+int FxRunList(FxHostSession& session, const FxOptions& options) {
+  FxObjectReportOptions reportOptions;
+  reportOptions.properties = false;
+  reportOptions.lineLimit = options.limit;
+  return printObjects(session, options, reportOptions);
+}
+
+int FxRunSet(FxHostSession& session, const FxOptions& options) {
+  CFxDatabase* db = session.Database();
+  const OdDbObjectId id = session.FindObject(options.handle);
+  if (id.isNull()) return FxFail(options, kFxExitUsage, QStringLiteral("no object with handle %1").arg(options.handle));
+
+  FxParsedValue parsed;
+  {
+    const OpenRow row = openRow(id, OdDb::kForRead, options);
+    if (!row.desc) return FxFail(options, kFxExitUsage, row.problem);
+    const FxRow current = FxReadRow(row.object.get(), row.desc, options.vertex);
+    parsed = FxParseValue(options.value, row.desc->GetType().GetKind(), row.desc->GetType().GetCustomType(),
+                          current.value, db);
+    if (!parsed.ok()) return FxFail(options, kFxExitUsage, parsed.error);
+  }
+
+  GetFxSystemServices()->TakeRecorded();
+  SetOutcome outcome;
+  {
+    const OpenRow row = openRow(id, OdDb::kForWrite, options);
+    if (!row.desc) return FxFail(options, kFxExitRefused, row.problem);
+    outcome = callSetter(row, parsed.value, options.vertex);
+  }
+  const std::vector<CFxRecordedMessage> messages = GetFxSystemServices()->TakeRecorded();
+
+  QJsonObject report{{"handle", QString::fromStdWString(id.getHandle().ascii().str())},
+                     {"property", options.property},
+                     {"result", outcome.result},
+                     {"messages", messagesJson(messages)}};
+  if (!outcome.error.isEmpty()) report["error"] = outcome.error;
+  {
+    const OpenRow row = openRow(id, OdDb::kForRead, options);
+    report["after"] = row.desc ? QJsonValue(FxPropertyJson(FxReadRow(row.object.get(), row.desc, options.vertex), db))
+                               : QJsonValue(QJsonValue::Null);
+  }
+  if (options.json)
+    printJson(report);
+  else
+    FxPrint(FxSetText(report));
+  return outcome.result.toInt() == kFxSetApplied && outcome.error.isEmpty() ? kFxExitOk : kFxExitRefused;
+}
+
+int FxRunClasses(const FxOptions& options) {
+  const QJsonObject report = FxClassesJson();
+  if (options.json)
+    printJson(report);
+  else
+    FxPrint(FxClassesText(report));
+  return kFxExitOk;
+}

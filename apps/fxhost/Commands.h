@@ -1,0 +1,19 @@
+// The host's commands. Each prints its report and answers the exit code.
+#pragma once
+
+#include "HostSession.h"
+#include "Options.h"
+
+enum FxExitCode { kFxExitOk = 0, kFxExitRefused = 1, kFxExitUsage = 2, kFxExitNoModule = 3 };
+
+int FxRunShow(FxHostSession& session, const FxOptions& options);
+int FxRunList(FxHostSession& session, const FxOptions& options);
+int FxRunSet(FxHostSession& session, const FxOptions& options);
+int FxRunClasses(const FxOptions& options);
+
+// Text to stdout or stderr, as UTF-8.
+void FxPrint(const QString& text);
+void FxPrintError(const QString& text);
+// A failure before a report: JSON {"error"} on stdout with --json, else
+// "fxhost: ..." on stderr.
+int FxFail(const FxOptions& options, int exitCode, const QString& why);

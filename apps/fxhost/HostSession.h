@@ -1,0 +1,41 @@
+// One run of the host: the runtime, the loaded module and the active sample
+// drawing, torn down in the order a host does it.
+#pragma once
+
+#include "SampleDrawing.h"
+
+#include "RxModule.h"
+
+#include <memory>
+
+class FxHostSession {
+public:
+  FxHostSession();  // odInitialize
+  ~FxHostSession();  // unloads the module, drops the drawing, odUninitialize
+  FxHostSession(const FxHostSession&) = delete;
+  FxHostSession& operator=(const FxHostSession&) = delete;
+
+  // Loads the module file; false with `error` set when it does not load.
+  bool LoadModule(const QString& path, QString* error);
+  // Makes the sample drawing and its document active.
+  void OpenSampleDrawing();
+  // Rotates the drawing's current UCS about the Z axis.
+  void RotateUcs(double degrees);
+
+  CFxDatabase* Database() const { return m_db.get(); }
+  const std::vector<FxSampleObject>& SampleObjects() const { return m_samples; }
+  // The object with this hexadecimal handle, or a null id.
+  OdDbObjectId FindObject(const QString& hexHandle) const;
+  // The label of the sample object with this handle, or "".
+  QString SampleLabel(const OdDbHandle& handle) const;
+
+private:
+  std::unique_ptr<OdRxLoadedModule> m_module;
+  bool m_registeredDatabaseClass = false;
+  CFxDatabasePtr m_db;
+  std::unique_ptr<CFxDocument> m_document;
+  std::vector<FxSampleObject> m_samples;
+};
+
+// Where the module is looked for by default: next to the executable.
+QString FxDefaultModulePath();

@@ -1,0 +1,125 @@
+#include "Options.h"
+
+namespace {
+
+struct Parser {
+  QStringList args;
+  int next = 0;
+  FxOptions* options;
+  QString* error;
+
+  bool fail(const QString& why) {
+    *error = why;
+    return false;
+  }
+
+  // "--name value" or "--name=value".
+  bool takeValue(const QString& name, QString inlineValue, QString* out) {
+    if (!inlineValue.isNull()) {
+      *out = inlineValue;
+      return true;
+    }
+    if (next >= args.size()) return fail(QStringLiteral("%1 needs a value").arg(name));
+    *out = args[next++];
+    return true;
+  }
+
+  bool takeInt(const QString& name, const QString& inlineValue, int minimum, int* out) {
+    QString text;
+    if (!takeValue(name, inlineValue, &text)) return false;
+    bool ok = false;
+    *out = text.toInt(&ok);
+    if (!ok || *out < minimum) return fail(QStringLiteral("%1 needs a whole number from %2: %3").arg(name).arg(minimum).arg(text));
+    return true;
+  }
+
+  bool option(const QString& arg) {
+    const int eq = arg.indexOf(QLatin1Char('='));
+    const QString name = eq < 0 ? arg : arg.left(eq);
+    const QString inlineValue = eq < 0 ? QString() : arg.mid(eq + 1);
+    if (name == QLatin1String("--json") || name == QLatin1String("--help") || name == QLatin1String("-h")) {
+      (name == QLatin1String("--json") ? options->json : options->help) = true;
+      return true;
+    }
+    if (name == QLatin1String("--limit")) return takeInt(name, inlineValue, 0, &options->limit);
+    if (name == QLatin1String("--context")) return takeInt(name, inlineValue, 0, &options->vertex);
+    if (name == QLatin1String("--category")) return takeValue(name, inlineValue, &options->category);
+    if (name == QLatin1String("--lang")) return takeValue(name, inlineValue, &options->language);
+    if (name == QLatin1String("--drawing")) return takeValue(name, inlineValue, &options->drawing);
+    if (name == QLatin1String("--module")) return takeValue(name, inlineValue, &options->modulePath);
+    if (name == QLatin1String("--ucs")) {
+      QString text;
+      if (!takeValue(name, inlineValue, &text)) return false;
+      options->ucsDegrees = text.toDouble(&options->hasUcs);
+      return options->hasUcs || fail(QStringLiteral("--ucs needs an angle in degrees: %1").arg(text));
+    }
+    return fail(QStringLiteral("unknown option %1").arg(arg));
+  }
+
+  bool command(const QStringList& positional) {
+    if (positional.isEmpty()) return true;
+    const QString& name = positional[0];
+    const int count = positional.size() - 1;
+    if (name == QLatin1String("list")) options->command = FxOptions::kList;
+    else if (name == QLatin1String("classes")) options->command = FxOptions::kClasses;
+    else if (name == QLatin1String("set")) options->command = FxOptions::kSet;
+    else return fail(QStringLiteral("unknown command %1").arg(name));
+    if (options->command != FxOptions::kSet)
+      return count == 0 || fail(QStringLiteral("%1 takes no arguments").arg(name));
+    if (count != 3) return fail(QStringLiteral("set needs <handle> \"<property name>\" <value>"));
+    options->handle = positional[1];
+    options->property = positional[2];
+    options->value = positional[3];
+    return true;
+  }
+};
+
+bool isOption(const QString& arg) { return arg.startsWith(QLatin1String("--")) || arg == QLatin1String("-h"); }
+
+}  // namespace
+
+bool FxParseOptions(const QStringList& args, FxOptions* options, QString* error) {
+  Parser p{args, 0, options, error};
+  QStringList positional;
+  while (p.next < args.size()) {
+    const QString arg = args[p.next++];
+    if (!isOption(arg))
+      positional << arg;  // values such as -5 are positional too
+    else if (!p.option(arg))
+      return false;
+  }
+  return p.command(positional);
+}
+
+QString FxUsage() {
+  return QStringLiteral(
+      "usage: fxhost [command] [options]\n"
+      "\n"
+      "Loads the Kestrelon module, makes the built-in sample drawing and shows\n"
+      "what the Properties palette and the object listing show for it.\n"
+      "\n"
+      "commands:\n"
+      "  (none)                          every model-space object: its rows and its listing\n"
+      "  list [--limit N]                only the listings; N lines at most per object\n"
+      "  set <handle> \"<name>\" <value>   edit one row as the palette would\n"
+      "      [--category C] [--context N]\n"
+      "  classes                         provider and printer of every database class\n"
+      "\n"
+      "options:\n"
+      "  --json           machine-readable output\n"
+      "  --context N      vertex index given to per-vertex rows (default 0)\n"
+      "  --ucs DEGREES    rotate the current UCS about Z first\n"
+      "  --lang FILE.qm   install a translation\n"
+      "  --module PATH    the module file (default: Kestrelon.tx next to fxhost)\n"
+      "  --drawing FILE   reserved; drawings from files are not supported yet\n"
+      "  --help           this text\n"
+      "\n"
+      "set values: numbers in the drawing's units (angles in its angular units),\n"
+      "colours as ByLayer, ByBlock, 1-255, a colour name or r,g,b, transparency as\n"
+      "ByLayer, ByBlock or 0-90, lineweights as ByLayer, ByBlock, Default, 0.25 mm\n"
+      "or 25, layers and linetypes by name, any object as #<hex handle>, choices\n"
+      "by tag or label.\n"
+      "\n"
+      "exit codes: 0 done, 1 the setter refused or threw, 2 usage error or\n"
+      "unknown handle or row, 3 the module did not load.\n");
+}

@@ -1,0 +1,28 @@
+// The host's command line.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+struct FxOptions {
+  enum Command { kShow, kList, kSet, kClasses };
+  Command command = kShow;
+  bool json = false;
+  bool help = false;
+  int limit = 0;       // list: lines per listing, 0 for all
+  int vertex = 0;      // context of per-vertex rows
+  QString category;    // set: the row's category
+  QString handle;      // set: the object
+  QString property;    // set: the row's name
+  QString value;       // set: the text to put in
+  bool hasUcs = false;
+  double ucsDegrees = 0;
+  QString language;    // .qm file
+  QString drawing;     // reserved
+  QString modulePath;  // empty: next to the executable
+};
+
+// Parses the arguments after the program name; false with `error` set on a
+// usage error.
+bool FxParseOptions(const QStringList& args, FxOptions* options, QString* error);
+QString FxUsage();

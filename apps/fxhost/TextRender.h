@@ -1,0 +1,13 @@
+// The human-readable output, drawn from the JSON reports.
+#pragma once
+
+#include <QJsonObject>
+
+// {"objects": [...]} as blocks of rows and listing lines.
+QString FxObjectsText(const QJsonObject& report);
+// The result of `set`.
+QString FxSetText(const QJsonObject& report);
+// {"classes": [...]} as a table.
+QString FxClassesText(const QJsonObject& report);
+// One property row as "Category  Name  value".
+QString FxPropertyText(const QJsonObject& property, int categoryWidth = 0, int nameWidth = 0);

@@ -1,0 +1,79 @@
+// fxhost: a command-line host for the Kestrelon module. It loads the module
+// as the CAD host does and shows, or edits, what the Properties palette and
+// the object listing show for the objects of a built-in drawing.
+#include "Commands.h"
+#include "Inspect.h"
+
+#include "FxSystemServices.h"
+
+#include <QCoreApplication>
+#include <QTranslator>
+
+namespace {
+
+QString messageText(const CFxRecordedMessage& m) {
+  if (m.kind == CFxRecordedMessage::kCommandLine) return m.text + '\n';
+  const QString title = m.title.isEmpty() ? QStringLiteral("Message") : m.title;
+  return QStringLiteral("[%1] %2\n").arg(title, m.text);
+}
+
+// Message boxes and command-line output as they happen; with --json they go
+// to stderr so that stdout stays one JSON document.
+void listenToMessages(bool json) {
+  GetFxSystemServices()->SetListener([json](const CFxRecordedMessage& m) {
+    json ? FxPrintError(messageText(m)) : FxPrint(messageText(m));
+  });
+}
+
+int run(const FxOptions& options) {
+  FxHostSession session;
+  QString error;
+  const QString modulePath = options.modulePath.isEmpty() ? FxDefaultModulePath() : options.modulePath;
+  if (!session.LoadModule(modulePath, &error)) return FxFail(options, kFxExitNoModule, error);
+  if (options.command == FxOptions::kClasses) return FxRunClasses(options);
+
+  session.OpenSampleDrawing();
+  if (options.hasUcs) session.RotateUcs(options.ucsDegrees);
+  switch (options.command) {
+    case FxOptions::kList: return FxRunList(session, options);
+    case FxOptions::kSet: return FxRunSet(session, options);
+    default: return FxRunShow(session, options);
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QCoreApplication app(argc, argv);
+  FxOptions options;
+  QString error;
+  if (!FxParseOptions(app.arguments().mid(1), &options, &error)) {
+    FxPrintError(QStringLiteral("fxhost: %1\n(fxhost --help shows the usage)\n").arg(error));
+    return kFxExitUsage;
+  }
+  if (options.help) {
+    FxPrint(FxUsage());
+    return kFxExitOk;
+  }
+  if (!options.drawing.isEmpty())
+    return FxFail(options, kFxExitUsage, QStringLiteral("loading drawings from files is not supported yet"));
+
+  QTranslator translator;
+  if (!options.language.isEmpty()) {
+    if (!translator.load(options.language))
+      return FxFail(options, kFxExitUsage, QStringLiteral("cannot load the translation %1").arg(options.language));
+    app.installTranslator(&translator);
+  }
+
+  listenToMessages(options.json);
+  int code = kFxExitOk;
+  try {
+    code = run(options);
+  } catch (const OdError& e) {
+    code = FxFail(options, kFxExitRefused, QStringLiteral("the module threw: %1").arg(FxErrorText(e)));
+  } catch (const std::exception& e) {
+    code = FxFail(options, kFxExitRefused, QStringLiteral("the module threw: %1").arg(QString::fromLocal8Bit(e.what())));
+  }
+  GetFxSystemServices()->SetListener(nullptr);
+  return code;
+}

@@ -1,0 +1,183 @@
+#include "SampleDrawing.h"
+
+#include "DbClasses.h"
+#include "FxUtils.h"
+
+namespace {
+
+// Table records and model space of the drawing being built.
+class Builder {
+public:
+  explicit Builder(CFxDatabase* db) : m_db(db) {}
+
+  OdDbObjectId layerId(const OdString& name) const { return recordId(m_db->getLayerTableId(), name); }
+  OdDbObjectId linetypeId(const OdString& name) const { return recordId(m_db->getLinetypeTableId(), name); }
+
+  OdDbObjectId addLayer(const OdString& name, const OdCmColor& color = OdCmColor::fromIndex(7),
+                        bool hidden = false) {
+    OdDbLayerTableRecordPtr layer = OdDbLayerTableRecord::createObject();
+    layer->setName(name);
+    layer->setColor(color);
+    layer->setLinetypeObjectId(m_db->getLinetypeContinuousId());
+    layer->setIsHidden(hidden);
+    return addRecord(m_db->getLayerTableId(), layer.get());
+  }
+
+  OdDbObjectId addLinetype(const OdString& name, const OdString& comments, double patternLength) {
+    OdDbLinetypeTableRecordPtr linetype = OdDbLinetypeTableRecord::createObject();
+    linetype->setName(name);
+    linetype->setComments(comments);
+    linetype->setPatternLength(patternLength);
+    return addRecord(m_db->getLinetypeTableId(), linetype.get());
+  }
+
+  // A new line with the drawing's defaults, not yet in model space.
+  OdDbLinePtr line(const OdGePoint3d& start, const OdGePoint3d& end) const {
+    OdDbLinePtr line = OdDbLine::createObject();
+    line->setDatabaseDefaults(m_db);
+    line->setStartPoint(start);
+    line->setEndPoint(end);
+    return line;
+  }
+
+  // Appends to model space; the entity stays open for write for the caller.
+  OdDbObjectId append(OdDbEntity* entity) const {
+    OdDbObjectPtr space = m_db->getModelSpaceId().safeOpenObject(OdDb::kForWrite);
+    return OdDbBlockTableRecord::cast(space.get())->appendOdDbEntity(entity);
+  }
+
+  OdDbObjectId appendNew(const OdDbEntityPtr& entity) const {
+    entity->setDatabaseDefaults(m_db);
+    return append(entity.get());
+  }
+
+private:
+  static OdDbObjectId recordId(const OdDbObjectId& tableId, const OdString& name) {
+    OdDbObjectPtr table = tableId.safeOpenObject();
+    return OdDbSymbolTable::cast(table.get())->getAt(name);
+  }
+  static OdDbObjectId addRecord(const OdDbObjectId& tableId, OdDbSymbolTableRecord* record) {
+    OdDbObjectPtr table = tableId.safeOpenObject(OdDb::kForWrite);
+    return OdDbSymbolTable::cast(table.get())->add(record);
+  }
+
+  CFxDatabase* m_db;
+};
+
+void addTables(Builder& b) {
+  b.addLinetype(L"DASHED", L"Dashed __ __ __ __", 0.75);
+  b.addLayer(L"Walls", OdCmColor::fromIndex(1));
+  b.addLayer(L"Hidden", OdCmColor::fromIndex(7), true);
+  b.addLayer(L"XREF|Doors", OdCmColor::fromIndex(3));
+}
+
+// One recipe per sample object. New classes add their recipes to kRecipes,
+// one per state worth seeing; keep the existing order.
+typedef OdDbObjectId (*Recipe)(Builder&);
+
+OdDbObjectId plainLine(Builder& b) { return b.append(b.line({1, 1, 0}, {4, 5, 0}).get()); }
+OdDbObjectId lineAlongZ(Builder& b) { return b.append(b.line({2, 2, 0}, {2, 2, 5}).get()); }
+OdDbObjectId zeroLengthLine(Builder& b) { return b.append(b.line({3, 3, 0}, {3, 3, 0}).get()); }
+
+OdDbObjectId redLine(Builder& b) {
+  OdDbLinePtr line = b.line({0, 10, 0}, {5, 10, 0});
+  line->setColor(OdCmColor::fromIndex(1));
+  return b.append(line.get());
+}
+
+OdDbObjectId trueColorLine(Builder& b) {
+  OdDbLinePtr line = b.line({0, 11, 0}, {5, 11, 0});
+  line->setColor(OdCmColor::fromRGB(10, 200, 30));
+  return b.append(line.get());
+}
+
+OdDbObjectId dashedLine(Builder& b) {
+  OdDbLinePtr line = b.line({0, 12, 0}, {5, 12, 0});
+  line->setLinetype(b.linetypeId(L"DASHED"));
+  return b.append(line.get());
+}
+
+OdDbObjectId thinLine(Builder& b) {
+  OdDbLinePtr line = b.line({0, 13, 0}, {5, 13, 0});
+  line->setLineWeight(OdDb::kLnWt025);
+  return b.append(line.get());
+}
+
+OdDbObjectId scaledLinetypeLine(Builder& b) {
+  OdDbLinePtr line = b.line({0, 14, 0}, {5, 14, 0});
+  line->setLinetypeScale(2.0);
+  return b.append(line.get());
+}
+
+OdDbObjectId halfTransparentLine(Builder& b) {
+  OdDbLinePtr line = b.line({0, 15, 0}, {5, 15, 0});
+  line->setTransparency(OdCmTransparency::fromPercent(50));
+  return b.append(line.get());
+}
+
+OdDbObjectId byBlockLine(Builder& b) {
+  OdDbLinePtr line = b.line({0, 16, 0}, {5, 16, 0});
+  line->setColor(OdCmColor(OdCmEntityColor::kByBlock));
+  line->setLinetype(b.linetypeId(L"ByBlock"));
+  line->setLineWeight(OdDb::kLnWtByBlock);
+  line->setTransparency(OdCmTransparency(OdCmTransparency::kByBlock));
+  return b.append(line.get());
+}
+
+OdDbObjectId hyperlinkLine(Builder& b) {
+  OdDbLinePtr line = b.line({0, 17, 0}, {5, 17, 0});
+  OdDbObjectId id = b.append(line.get());
+  CFxUtils::SetHyperLink(line.get(), QStringLiteral("https://example.com/doors"));
+  return id;
+}
+
+OdDbObjectId wallLine(Builder& b) {
+  OdDbLinePtr line = b.line({0, 18, 0}, {5, 18, 0});
+  line->setLayer(b.layerId(L"Walls"));
+  return b.append(line.get());
+}
+
+// A class without a provider of its own: the palette shows the General rows.
+OdDbObjectId circle(Builder& b) { return b.appendNew(OdDbCircle::createObject()); }
+
+const struct {
+  const char* label;
+  Recipe make;
+} kRecipes[] = {
+    {"plain line", plainLine},
+    {"line along Z", lineAlongZ},
+    {"zero-length line", zeroLengthLine},
+    {"red line", redLine},
+    {"true-colour line", trueColorLine},
+    {"dashed line", dashedLine},
+    {"0.25 mm line", thinLine},
+    {"linetype scale 2 line", scaledLinetypeLine},
+    {"50% transparent line", halfTransparentLine},
+    {"by-block line", byBlockLine},
+    {"hyperlink line", hyperlinkLine},
+    {"line on Walls", wallLine},
+    {"circle", circle},
+};
+
+}  // namespace
+
+CFxDatabasePtr FxCreateSampleDrawing(std::vector<FxSampleObject>& objects) {
+  CFxDatabasePtr db(new CFxDatabase, kOdRxObjAttach);
+  Builder builder(db.get());
+  addTables(builder);
+  objects.clear();
+  for (const auto& recipe : kRecipes) objects.push_back({recipe.label, recipe.make(builder).getHandle()});
+  return db;
+}
+
+CFxDatabasePtr FxCreateSampleDrawing() {
+  std::vector<FxSampleObject> objects;
+  return FxCreateSampleDrawing(objects);
+}
+
+std::vector<OdDbObjectId> FxModelSpaceIds(const OdDbDatabase* db) {
+  if (!db) return {};
+  OdDbObjectPtr space = db->getModelSpaceId().safeOpenObject();
+  const OdArray<OdDbObjectId>& ids = OdDbBlockTableRecord::cast(space.get())->entityIds();
+  return std::vector<OdDbObjectId>(ids.begin(), ids.end());
+}
