@@ -8,6 +8,7 @@
 #include "FxRows.h"
 
 #include <cmath>
+#include <functional>
 #include <type_traits>
 
 // The framework is the module's interface for providers of other modules.
@@ -57,14 +58,17 @@ OdGePoint3d ToWcs(const OdDbObject* object, OdGePoint3d point);
 extern const CFxString* const kCoordinateGuid[3];  // X, Y, Z
 
 namespace detail {
-// A point through `p->*Get()` or through `p->*Get(out)`.
+// Accessors and mutators are member functions of T or free functions taking
+// the object first.
+
+// A point through `Get(p)` or through `Get(p, out)`.
 template <auto Get, class T>
 OdGePoint3d ReadPoint(const T* p) {
   if constexpr (std::is_invocable_r_v<OdGePoint3d, decltype(Get), const T*>) {
-    return (p->*Get)();
+    return std::invoke(Get, p);
   } else {
     OdGePoint3d point;
-    (p->*Get)(point);
+    std::invoke(Get, p, point);
     return point;
   }
 }
@@ -73,9 +77,9 @@ OdGePoint3d ReadPoint(const T* p) {
 template <auto Set, class T, class V>
 long Apply(T* p, const V& value) {
   if constexpr (std::is_same_v<std::invoke_result_t<decltype(Set), T*, const V&>, OdResult>) {
-    return Result((p->*Set)(value));
+    return Result(std::invoke(Set, p, value));
   } else {
-    (p->*Set)(value);
+    std::invoke(Set, p, value);
     return kFxSetApplied;
   }
 }
@@ -85,7 +89,7 @@ long Apply(T* p, const V& value) {
 template <class T, auto Get, bool Units = true>
 CFxVariant GetDouble(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
   OdSmartPtr<T> p = Readable<T>(object);
-  return p.get() ? CFxVariant(double((p.get()->*Get)()), Units) : CFxVariant();
+  return p.get() ? CFxVariant(double(std::invoke(Get, p.get())), Units) : CFxVariant();
 }
 
 // Any finite Double is passed to the mutator.
@@ -146,7 +150,7 @@ extern const Choice kNo;   // "No", 0
 template <class T, auto Get>
 CFxVariant GetYesNo(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
   OdSmartPtr<T> p = Readable<T>(object);
-  return p.get() ? ChoiceList({kYes, kNo}, (p.get()->*Get)() ? kYes.tag : kNo.tag) : CFxVariant();
+  return p.get() ? ChoiceList({kYes, kNo}, std::invoke(Get, p.get()) ? kYes.tag : kNo.tag) : CFxVariant();
 }
 
 template <class T, auto Set>

@@ -3,6 +3,16 @@
 #include <dlfcn.h>
 #include <link.h>
 
+#include <set>
+
+namespace {
+// Files loaded through OdRxLoadedModule; a module is loaded once at a time.
+std::set<std::string>& loadedPaths() {
+  static std::set<std::string> paths;
+  return paths;
+}
+}  // namespace
+
 OdString odrxModulePathOfHandle(void* handle) {
   struct link_map* map = nullptr;
   if (!handle || dlinfo(handle, RTLD_DI_LINKMAP, &map) != 0 || !map || !map->l_name) return OdString();
@@ -16,6 +26,11 @@ std::unique_ptr<OdRxLoadedModule> OdRxLoadedModule::load(const OdString& path, s
   };
   void* handle = dlopen(path.toUtf8().c_str(), RTLD_NOW | RTLD_LOCAL);
   if (!handle) return fail(std::string("cannot open module: ") + dlerror());
+  const std::string key = odrxModulePathOfHandle(handle).toUtf8();
+  if (loadedPaths().count(key)) {
+    dlclose(handle);
+    return fail("module is loaded already: " + key);
+  }
 
   auto version = reinterpret_cast<OdGetApiVersionFn>(dlsym(handle, "odrxGetAPIVersion"));
   auto create = reinterpret_cast<OdCreateModuleFn>(dlsym(handle, "odrxCreateModuleObject"));
@@ -36,16 +51,24 @@ std::unique_ptr<OdRxLoadedModule> OdRxLoadedModule::load(const OdString& path, s
     dlclose(handle);
     return fail("module object was not created");
   }
+  try {
+    module->initApp();
+  } catch (const OdError& e) {
+    module->deleteModule();
+    dlclose(handle);
+    return fail("module failed to initialise: " + e.description().toUtf8());
+  }
   std::unique_ptr<OdRxLoadedModule> loaded(new OdRxLoadedModule);
   loaded->m_handle = handle;
   loaded->m_module = module;
   loaded->m_path = path;
-  module->initApp();
+  loadedPaths().insert(key);
   return loaded;
 }
 
 void OdRxLoadedModule::unload() {
   if (!m_module) return;
+  loadedPaths().erase(odrxModulePathOfHandle(m_handle).toUtf8());
   m_module->uninitApp();
   m_module->deleteModule();
   m_module = nullptr;

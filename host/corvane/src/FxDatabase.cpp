@@ -102,6 +102,7 @@ private:
     if (s.isEmpty()) return 0.0;
     double sign = 1.0;
     if (s.startsWith(QLatin1Char('-'))) { sign = -1.0; s = s.mid(1).trimmed(); }
+    if (s.startsWith(QLatin1Char('-')) || s.startsWith(QLatin1Char('+'))) return 0.0;
     bool plain = false;
     double v = s.toDouble(&plain);
     if (plain) { *ok = std::isfinite(v); return sign * v; }

@@ -1,0 +1,71 @@
+#!/usr/bin/env bash
+# Set-up, build and run in one step.
+#   ./build.sh run    install what is missing, build, run fxhost on its sample drawing
+#   ./build.sh test   the same build, then every test, also under the sanitizers
+#   ./build.sh build  build only
+# BUILD_DIR and ASAN_BUILD_DIR choose the build folders (build, build-asan).
+set -euo pipefail
+cd "$(dirname "$0")"
+
+PACKAGES=(cmake ninja-build g++ pkg-config qtbase5-dev qtbase5-dev-tools qttools5-dev-tools
+          libgtest-dev libgmock-dev libbenchmark-dev)
+BUILD_DIR=${BUILD_DIR:-build}
+ASAN_BUILD_DIR=${ASAN_BUILD_DIR:-build-asan}
+JOBS=${JOBS:-$(nproc 2>/dev/null || echo 2)}
+
+install_packages() {
+  local missing=()
+  for p in "${PACKAGES[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+  done
+  [ ${#missing[@]} -eq 0 ] && return
+  echo "Installing: ${missing[*]}"
+  local sudo=""
+  [ "$(id -u)" -ne 0 ] && sudo="sudo"
+  export DEBIAN_FRONTEND=noninteractive
+  $sudo apt-get install -y --no-install-recommends "${missing[@]}" ||
+    { $sudo apt-get update && $sudo apt-get install -y --no-install-recommends "${missing[@]}"; }
+}
+
+configure() {  # dir, extra cmake args...
+  local dir=$1; shift
+  if [ ! -f "$dir/build.ninja" ]; then
+    cmake -G Ninja -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
+  fi
+}
+
+build() {  # dir, extra cmake args...
+  local dir=$1; shift
+  configure "$dir" "$@"
+  cmake --build "$dir" -j "$JOBS"
+}
+
+run_tests() {  # dir
+  ctest --test-dir "$1" --output-on-failure -j "$JOBS" --timeout 300
+}
+
+cmd=${1:-run}
+shift || true
+case "$cmd" in
+  build)
+    install_packages
+    build "$BUILD_DIR"
+    ;;
+  run)
+    install_packages
+    build "$BUILD_DIR"
+    "$BUILD_DIR/bin/fxhost" "$@"
+    ;;
+  test)
+    install_packages
+    build "$BUILD_DIR"
+    run_tests "$BUILD_DIR"
+    build "$ASAN_BUILD_DIR" -DKESTRELON_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
+    ASAN_OPTIONS=detect_leaks=1:halt_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+      run_tests "$ASAN_BUILD_DIR"
+    ;;
+  *)
+    echo "usage: $0 run|test|build" >&2
+    exit 2
+    ;;
+esac

@@ -1,0 +1,75 @@
+// A second module that derives a provider from the exported CFxEntityPE, as
+// another vendor's module would: circles get the General rows, then a
+// "Visible" Yes/No row of its own.
+#include "EntityPE.h"
+#include "FxValues.h"
+
+#include "RxModule.h"
+
+#include "DbClasses.h"
+
+class CFxTestCirclePE : public fx::Provider<CFxTestCirclePE, CFxEntityPE, OdDbCircle> {
+  ODRX_DECLARE_MEMBERS(CFxTestCirclePE);
+
+public:
+  static constexpr const char* kDisplayName = QT_TRANSLATE_NOOP("entity_types", "Circle");
+  static fx::DescriptorList s_Names;
+  static const fx::Rows& Table() {
+    static const fx::Rows rows = {
+        fx::YesNo<OdDbEntity, &OdDbEntity::visibility, &CFxTestCirclePE::SetVisible>(
+            fx::kMisc, QT_TRANSLATE_NOOP("property_types", "Visible"), "Misc_Visible"),
+    };
+    return rows;
+  }
+
+private:
+  static void SetVisible(OdDbEntity* e, bool visible) { e->setVisibility(visible); }
+};
+
+ODRX_DEFINE_MEMBERS(CFxTestCirclePE, CFxEntityPE, RXIMPL_CONSTR)
+fx::DescriptorList CFxTestCirclePE::s_Names;
+
+namespace {
+class DerivedModule : public OdRxModule {
+public:
+  explicit DerivedModule(void* handle) : m_handle(handle) {}
+  void addRef() override {}
+  void release() override {}
+  void* sysData() override { return m_handle; }
+  void deleteModule() override;
+  void initApp() override {
+    CFxTestCirclePE::rxInit();
+    OdDbCircle::desc()->addX(CFxPropertyBase::desc(), &m_circlePE);
+  }
+  void uninitApp() override {
+    OdDbCircle::desc()->delX(CFxPropertyBase::desc());
+    CFxTestCirclePE::rxUninit();
+  }
+  OdString moduleName() const override { return odrxModulePathOfHandle(m_handle); }
+
+private:
+  OdStaticRxObject<CFxTestCirclePE> m_circlePE;
+  void* m_handle;
+};
+DerivedModule* g_module = nullptr;
+void DerivedModule::deleteModule() {
+  g_module = nullptr;
+  delete this;
+}
+}  // namespace
+
+extern "C" FX_MODULE_EXPORT OdRxModule* odrxCreateModuleObject(void** handleWord) {
+  if (!g_module) {
+    g_module = new DerivedModule(*handleWord);
+    *handleWord = nullptr;
+  }
+  return g_module;
+}
+
+extern "C" FX_MODULE_EXPORT void odrxGetAPIVersion(OdInt32* major, OdInt32* minor, OdInt32* majorBuild,
+                                                   OdInt32* minorBuild) {
+  *major = 4;
+  *minor = 1;
+  *majorBuild = 1;
+  *minorBuild = 72561;
+}

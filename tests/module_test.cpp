@@ -1,0 +1,161 @@
+// Loading, initialising and unloading the module, and what the protocol
+// extension lookup finds while it is loaded.
+#include "support/ModuleHost.h"
+
+#include <dlfcn.h>
+
+#include <new>
+
+using namespace fxtest;
+
+namespace {
+
+// The module's entry points, reached as the loader reaches them.
+struct EntryPoints {
+  void* handle = dlopen(ModulePath().c_str(), RTLD_NOW | RTLD_NOLOAD);
+  OdCreateModuleFn create = handle ? reinterpret_cast<OdCreateModuleFn>(dlsym(handle, "odrxCreateModuleObject")) : nullptr;
+  OdGetApiVersionFn version = handle ? reinterpret_cast<OdGetApiVersionFn>(dlsym(handle, "odrxGetAPIVersion")) : nullptr;
+  ~EntryPoints() {
+    if (handle) dlclose(handle);
+  }
+};
+
+TEST(ModuleEntry, ReportsApiVersion) {
+  EntryPoints e;
+  ASSERT_TRUE(e.version);
+  OdInt32 v[4] = {0, 0, 0, 0};
+  e.version(&v[0], &v[1], &v[2], &v[3]);
+  EXPECT_EQ(v[0], 4);
+  EXPECT_EQ(v[1], 1);
+  EXPECT_EQ(v[2], 1);
+  EXPECT_EQ(v[3], 72561);
+}
+
+TEST(ModuleEntry, SecondCreateReturnsTheFirstObjectAndLeavesTheWordAlone) {
+  EntryPoints e;
+  ASSERT_TRUE(e.create);
+  void* word = reinterpret_cast<void*>(0x1234);
+  OdRxModule* again = e.create(&word);
+  EXPECT_EQ(again, LoadedModule()->module());
+  EXPECT_EQ(word, reinterpret_cast<void*>(0x1234));
+  // The first call took the loader's handle and cleared its word.
+  EXPECT_NE(LoadedModule()->module()->sysData(), nullptr);
+}
+
+TEST(ModuleEntry, ModuleNameIsTheFileItWasLoadedFrom) {
+  OdString name = LoadedModule()->module()->moduleName();
+  EXPECT_EQ(name.toUtf8(), ModulePath());
+}
+
+TEST(ModuleEntry, ReferenceCountIsCountedButNeverDeletes) {
+  OdRxModule* m = LoadedModule()->module();
+  long before = m->numRefs();
+  m->addRef();
+  EXPECT_EQ(m->numRefs(), before + 1);
+  m->release();
+  m->release();
+  EXPECT_EQ(m->numRefs(), before - 1);
+  m->addRef();
+  EXPECT_EQ(LoadedModule()->module()->sysData(), m->sysData());
+}
+
+std::string ClassName(const OdRxObject* ext) { return ext ? ext->isA()->name().toUtf8() : "none"; }
+
+// What the host finds for classes with and without a provider of their own.
+TEST(Registration, LookupFindsTheNearestProvider) {
+  const std::pair<OdRxClass*, const char*> cases[] = {
+      {OdDbLine::desc(), "CFxLinePE"},     {OdDbEntity::desc(), "CFxEntityPE"},
+      {OdDbCircle::desc(), "CFxEntityPE"}, {OdDbMLeader::desc(), "CFxEntityPE"},
+      {OdDbWipeout::desc(), "CFxEntityPE"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ClassName(ProviderOf(c.first)), c.second) << c.first->name().toUtf8();
+  EXPECT_EQ(ProviderOf(OdDbGroup::desc()), nullptr);
+  EXPECT_EQ(ProviderOf(OdDbLayerTableRecord::desc()), nullptr);
+}
+
+TEST(Registration, EntitiesWithoutPrinterOfTheirOwnGetThePlainOne) {
+  CFxPrintObjectInfoPE* plain = PrinterOf(OdDbEntity::desc());
+  ASSERT_NE(plain, nullptr);
+  EXPECT_EQ(typeid(*plain), typeid(OdStaticRxObject<CFxPrintObjectInfoPE>));
+  EXPECT_EQ(PrinterOf(OdDbRasterImage::desc()), plain);
+  EXPECT_EQ(PrinterOf(OdDbLayerTableRecord::desc()), nullptr);
+}
+
+TEST(Registration, ProviderClassRecordsFormTheProviderTree) {
+  OdRxClass* line = odrxFindClass(L"CFxLinePE");
+  OdRxClass* entity = odrxFindClass(L"CFxEntityPE");
+  ASSERT_TRUE(line && entity);
+  EXPECT_EQ(line->myParent(), entity);
+  EXPECT_EQ(entity->myParent(), CFxPropertyBase::desc());
+  EXPECT_EQ(ProviderOf(OdDbLine::desc())->isA(), line);
+  // A fresh instance from the record is a provider of its own.
+  OdRxObjectPtr fresh = line->create();
+  ASSERT_TRUE(fresh.get());
+  EXPECT_EQ(fresh->isA(), line);
+}
+
+// Everything the module attached, from every registered class.
+std::vector<const OdRxObject*> AttachedBy(const OdRxModule* module) {
+  std::vector<const OdRxObject*> found;
+  const char* lo = reinterpret_cast<const char*>(module);
+  for (OdRxClass* cls : odrxClasses())
+    for (OdRxObject* ext : cls->extensions()) {
+      const char* p = reinterpret_cast<const char*>(ext);
+      if (p >= lo && p < lo + 65536) found.push_back(ext);  // the static members live in the module object
+    }
+  return found;
+}
+
+// Run last in this file: unloads the module the environment loaded and
+// loads it again.
+TEST(ZLifecycle, UninitDetachesEverythingAndReloadingWorks) {
+  OdRxModule* module = LoadedModule()->module();
+  EXPECT_FALSE(AttachedBy(module).empty());
+  module->uninitApp();
+  EXPECT_TRUE(AttachedBy(module).empty());
+  EXPECT_EQ(odrxFindClass(L"CFxLinePE"), nullptr);
+  EXPECT_EQ(odrxFindClass(L"CFxPropertyBase"), nullptr);
+  EXPECT_EQ(odrxFindClass(L"CFxPrintObjectInfoPE"), nullptr);
+  module->initApp();  // as the environment expects to find it
+  EXPECT_EQ(ClassName(ProviderOf(OdDbLine::desc())), "CFxLinePE");
+}
+
+TEST(ZLifecycle, LoadingALoadedModuleAgainIsRefused) {
+  std::string error;
+  EXPECT_FALSE(OdRxLoadedModule::load(OdString(ModulePath().c_str()), &error));
+  EXPECT_NE(error.find("loaded already"), std::string::npos) << error;
+  EXPECT_EQ(ClassName(ProviderOf(OdDbLine::desc())), "CFxLinePE");
+}
+
+// Unloads the module for good: the last test of the program.
+TEST(ZLifecycle, FailedAllocationStoresNothingAndLoadUnloadRepeats) {
+  EntryPoints keep;
+  ASSERT_TRUE(keep.create);
+  OdRxLoadedModule* loaded = LoadedModule();
+  loaded->unload();
+  odrxSetAllocFailure(true);
+  void* word = nullptr;
+  try {
+    keep.create(&word);
+    ADD_FAILURE() << "creating without memory must throw";
+  } catch (const std::bad_alloc& e) {
+    EXPECT_STREQ(e.what(), "bad allocation");
+  }
+  odrxSetAllocFailure(false);
+  for (int round = 0; round < 3; ++round) {
+    std::string error;
+    auto again = OdRxLoadedModule::load(OdString(ModulePath().c_str()), &error);
+    ASSERT_TRUE(again) << error;
+    EXPECT_EQ(ClassName(ProviderOf(OdDbLine::desc())), "CFxLinePE");
+    again->unload();
+    EXPECT_EQ(odrxFindClass(L"CFxPropertyBase"), nullptr);
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  ::testing::InitGoogleTest(&argc, argv);
+  ::testing::AddGlobalTestEnvironment(new ModuleEnvironment);
+  return RUN_ALL_TESTS();
+}

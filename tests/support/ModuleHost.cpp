@@ -1,0 +1,140 @@
+#include "ModuleHost.h"
+
+#include <QCoreApplication>
+#include <QDir>
+
+#include <unistd.h>
+
+namespace fxtest {
+namespace {
+std::unique_ptr<QCoreApplication> g_app;
+std::unique_ptr<OdRxLoadedModule> g_module;
+
+std::string ExecutableDir() {
+  char buffer[4096];
+  ssize_t n = readlink("/proc/self/exe", buffer, sizeof(buffer) - 1);
+  std::string path(buffer, n > 0 ? size_t(n) : 0);
+  return path.substr(0, path.find_last_of('/'));
+}
+}  // namespace
+
+std::string ModulePath() { return ExecutableDir() + "/Kestrelon.tx"; }
+std::string DerivedModulePath() { return ExecutableDir() + "/FxDerivedTest.tx"; }
+
+OdRxLoadedModule* LoadedModule() { return g_module.get(); }
+
+void ModuleEnvironment::SetUp() {
+  odInitialize();
+  static int argc = 1;
+  static char name[] = "tests";
+  static char* argv[] = {name, nullptr};
+  if (!QCoreApplication::instance()) g_app = std::make_unique<QCoreApplication>(argc, argv);
+  std::string error;
+  g_module = OdRxLoadedModule::load(OdString(ModulePath().c_str()), &error);
+  ASSERT_TRUE(g_module) << error;
+}
+
+void ModuleEnvironment::TearDown() {
+  g_module.reset();
+  odUninitialize();
+  g_app.reset();
+}
+
+void DrawingTest::SetUp() {
+  db = CFxDatabasePtr(new CFxDatabase, kOdRxObjAttach);
+  doc = std::make_unique<CFxDocument>(db.get());
+  SetActiveDocument(doc.get());
+  GetFxSystemServices()->TakeRecorded();
+}
+
+void DrawingTest::TearDown() {
+  SetActiveDocument(nullptr);
+  doc.reset();
+  db = nullptr;
+}
+
+OdDbLinePtr DrawingTest::AddLine(const OdGePoint3d& start, const OdGePoint3d& end) {
+  OdDbLinePtr line(new OdDbLine, kOdRxObjAttach);
+  line->setStartPoint(start);
+  line->setEndPoint(end);
+  return Add(line);
+}
+
+namespace {
+template <class Record>
+OdDbObjectId AddRecord(const OdDbObjectId& tableId, const wchar_t* name) {
+  OdDbObjectPtr table = tableId.openObject(OdDb::kForWrite);
+  OdSmartPtr<Record> rec(new Record, kOdRxObjAttach);
+  rec->setName(name);
+  return OdDbSymbolTable::cast(table.get())->add(rec.get());
+}
+}  // namespace
+
+OdDbObjectId DrawingTest::AddLayer(const wchar_t* name) {
+  return AddRecord<OdDbLayerTableRecord>(db->getLayerTableId(), name);
+}
+
+OdDbObjectId DrawingTest::AddLinetype(const wchar_t* name) {
+  return AddRecord<OdDbLinetypeTableRecord>(db->getLinetypeTableId(), name);
+}
+
+CFxPropertyPEImpl* ProviderOf(const OdRxClass* cls) {
+  return CFxPropertyBase::desc() ? static_cast<CFxPropertyPEImpl*>(cls->findX(CFxPropertyBase::desc())) : nullptr;
+}
+
+CFxPropertyPEImpl* ProviderOf(const OdDbObject* object) { return ProviderOf(object->isA()); }
+
+CFxPrintObjectInfoPE* PrinterOf(const OdRxClass* cls) {
+  return CFxPrintObjectInfoPE::desc() ? static_cast<CFxPrintObjectInfoPE*>(cls->findX(CFxPrintObjectInfoPE::desc()))
+                                      : nullptr;
+}
+
+CKestrelonContainerPtr Rows(const OdDbObject* object) {
+  CFxPropertyPEImpl* pe = ProviderOf(object);
+  return pe ? pe->Describe(object) : CKestrelonContainerPtr();
+}
+
+const CFxPropertyDescription* Row(const OdDbObject* object, const char* name, const char* category) {
+  CKestrelonContainerPtr rows = Rows(object);
+  for (int i = 0; rows.get() && i < rows->GetCount(); ++i) {
+    const CFxPropertyDescription* d = rows->GetAt(i);
+    if (d->GetName() == QLatin1String(name) && (!category || d->GetCategory() == QLatin1String(category))) return d;
+  }
+  return nullptr;
+}
+
+CFxVariant Get(const OdDbObject* object, const char* name, const CFxVariant& context) {
+  const CFxPropertyDescription* d = Row(object, name);
+  EXPECT_NE(d, nullptr) << "no row " << name;
+  return d ? d->GetGetMethod()(object, d, context) : CFxVariant();
+}
+
+long Set(OdDbObject* object, const char* name, const CFxVariant& value, const CFxVariant& context) {
+  const CFxPropertyDescription* d = Row(object, name);
+  EXPECT_NE(d, nullptr) << "no row " << name;
+  if (!d || !d->GetSetMethod()) return 0;  // neither result code: the row cannot be set
+  return d->GetSetMethod()(object, d, value, context);
+}
+
+bool IsReadOnly(const OdDbObject* object, const char* name) {
+  const CFxPropertyDescription* d = Row(object, name);
+  EXPECT_NE(d, nullptr) << "no row " << name;
+  return d ? d->GetIsReadOnlyMethod()(object, d) : true;
+}
+
+CFxVariant Choose(long tag) { return CFxVariant(CFxVariantCollectionElement(CFxVariant(), CFxVariant(tag))); }
+
+std::vector<CFxRecordedMessage> TakeMessages() { return GetFxSystemServices()->TakeRecorded(); }
+
+}  // namespace fxtest
+
+std::ostream& operator<<(std::ostream& os, const CFxVariant& v) {
+  switch (v.GetType()) {
+    case CFxVariant::kAuto: return os << "<empty>";
+    case CFxVariant::kDouble: return os << "Double " << v.GetDouble();
+    case CFxVariant::kInt32: return os << "Int32 " << v.GetInt32();
+    case CFxVariant::kString: return os << "String \"" << v.GetString().toStdString() << '"';
+    case CFxVariant::kCollection: return os << "Collection current " << v.GetCollection().GetCurrent();
+    default: return os << "variant of kind " << int(v.GetType());
+  }
+}

@@ -1,0 +1,79 @@
+// Test side of a host: loads the module file as the host does and opens
+// drawings; helpers reach providers and rows only through the host's
+// interfaces.
+#pragma once
+
+#include "FxDatabase.h"
+#include "FxPrintInfo.h"
+#include "FxPropertyPEImpl.h"
+#include "FxSystemServices.h"
+#include "RxModule.h"
+
+#include "DbClasses.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+namespace fxtest {
+
+// Path of the module under test (next to the test executables).
+std::string ModulePath();
+std::string DerivedModulePath();
+
+// Loaded once per test program by ModuleEnvironment; null before.
+OdRxLoadedModule* LoadedModule();
+
+// Registers the database classes, makes a QCoreApplication and loads the
+// module for the whole test program.
+class ModuleEnvironment : public ::testing::Environment {
+public:
+  void SetUp() override;
+  void TearDown() override;
+};
+
+// A fresh host drawing per test, active as the document.
+class DrawingTest : public ::testing::Test {
+protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  // Appends the entity to model space; it stays open for write through the
+  // returned pointer.
+  template <class T>
+  OdSmartPtr<T> Add(OdSmartPtr<T> entity) {
+    entity->setDatabaseDefaults(db.get());
+    OdDbObjectPtr ms = db->getModelSpaceId().openObject(OdDb::kForWrite);
+    OdDbBlockTableRecord::cast(ms.get())->appendOdDbEntity(entity.get());
+    return entity;
+  }
+  OdDbLinePtr AddLine(const OdGePoint3d& start, const OdGePoint3d& end);
+  OdDbObjectId AddLayer(const wchar_t* name);
+  OdDbObjectId AddLinetype(const wchar_t* name);
+
+  CFxDatabasePtr db;
+  std::unique_ptr<CFxDocument> doc;
+};
+
+// The provider the host finds for the object's class.
+CFxPropertyPEImpl* ProviderOf(const OdDbObject* object);
+CFxPropertyPEImpl* ProviderOf(const OdRxClass* cls);
+CFxPrintObjectInfoPE* PrinterOf(const OdRxClass* cls);
+// Every row of the object, static then per-object.
+CKestrelonContainerPtr Rows(const OdDbObject* object);
+// The row named so (untranslated source names), or null.
+const CFxPropertyDescription* Row(const OdDbObject* object, const char* name, const char* category = nullptr);
+CFxVariant Get(const OdDbObject* object, const char* name, const CFxVariant& context = CFxVariant());
+long Set(OdDbObject* object, const char* name, const CFxVariant& value, const CFxVariant& context = CFxVariant());
+bool IsReadOnly(const OdDbObject* object, const char* name);
+
+// The choice element whose tag is the given value.
+CFxVariant Choose(long tag);
+
+// Message boxes shown since the last call.
+std::vector<CFxRecordedMessage> TakeMessages();
+
+}  // namespace fxtest
+
+std::ostream& operator<<(std::ostream& os, const CFxVariant& v);
