@@ -142,7 +142,9 @@ int FxRunSet(FxHostSession& session, const FxOptions& options) {
     const FxRow current = FxReadRow(row.object.get(), row.desc, options.vertex);
     parsed = FxParseValue(options.value, row.desc->GetType().GetKind(), row.desc->GetType().GetCustomType(),
                           current.value, db);
-    if (!parsed.ok()) return FxFail(options, kFxExitUsage, parsed.error);
+    if (!parsed.ok())
+      return FxFail(options, kFxExitUsage, QStringLiteral("%1/%2: %3")
+                                               .arg(row.desc->GetCategory(), row.desc->GetName(), parsed.error));
   }
 
   GetFxSystemServices()->TakeRecorded();

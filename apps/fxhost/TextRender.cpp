@@ -61,6 +61,7 @@ QString FxPropertyText(const QJsonObject& p, int categoryWidth, int nameWidth) {
   if (p.value(QLatin1String("readOnly")).toBool()) out += QStringLiteral("  [read-only]");
   if (p.contains(QLatin1String("error")))
     out += QStringLiteral("  !! getter threw: ") + p.value(QLatin1String("error")).toString();
+  while (out.endsWith(QLatin1Char(' '))) out.chop(1);
   return out;
 }
 

@@ -125,7 +125,12 @@ FxParsedValue parseChoice(const QString& text, const QString& customType, const 
   return rejected(QStringLiteral("\"%1\" is none of the choices: %2").arg(text, choices.join(QStringLiteral(", "))));
 }
 
-int effectiveKind(int kind, const CFxVariant& current) {
+// The editor is picked by the custom type where it names one, else by the
+// declared kind, else (Auto) by what the getter answers.
+int effectiveKind(int kind, const QString& customType, const CFxVariant& current) {
+  if (customType == CFxPropertyType::kTransparencyGUID) return CFxVariant::kTransparency;
+  if (customType == CFxPropertyType::kLayerGUID || customType == CFxPropertyType::kLinetypeGUID)
+    return CFxVariant::kObjectId;
   if (kind == CFxVariant::kCollectionElement) return CFxVariant::kCollection;
   if (kind != CFxVariant::kAuto) return kind;
   if (current.GetType() == CFxVariant::kCollectionElement) return CFxVariant::kCollection;
@@ -203,7 +208,7 @@ bool FxParseLineweight(const QString& input, long* weight) {
 
 FxParsedValue FxParseValue(const QString& text, int kind, const QString& customType, const CFxVariant& current,
                            const CFxDatabase* db) {
-  switch (effectiveKind(kind, current)) {
+  switch (effectiveKind(kind, customType, current)) {
     case CFxVariant::kDouble: return parseDouble(text, customType, current, db);
     case CFxVariant::kString: return accepted(CFxVariant(text));
     case CFxVariant::kInt32: return parseInt32(text, customType);

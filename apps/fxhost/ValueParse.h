@@ -10,7 +10,8 @@ struct FxParsedValue {
   bool ok() const { return error.isEmpty(); }
 };
 
-// kind: the row's declared kind; for kAuto the kind of `current` (what the
+// kind: the row's declared kind, unless the custom type names an editor of its
+// own (transparency, layer, linetype); for kAuto the kind of `current` (what the
 // getter answers now) is used, and String when that is empty too. Choice
 // rows pick from `current`'s elements. db resolves names and units.
 FxParsedValue FxParseValue(const QString& text, int kind, const QString& customType, const CFxVariant& current,

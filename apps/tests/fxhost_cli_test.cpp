@@ -1,0 +1,345 @@
+// Runs the built fxhost as a user or a tool would and reads its JSON.
+#include "SampleDrawing.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <map>
+
+namespace {
+
+struct HostRun {
+  int exitCode = -1;
+  QByteArray out, err;
+
+  QJsonObject json() const {
+    QJsonParseError error;
+    const QJsonDocument doc = QJsonDocument::fromJson(out, &error);
+    EXPECT_EQ(error.error, QJsonParseError::NoError) << error.errorString().toStdString() << "\n" << out.toStdString();
+    return doc.object();
+  }
+};
+
+HostRun fxhost(const QStringList& args) {
+  QProcess process;
+  process.start(QStringLiteral(FXHOST_PATH), args);
+  HostRun run;
+  if (!process.waitForFinished(120000)) {
+    ADD_FAILURE() << "fxhost did not finish: " << args.join(' ').toStdString();
+    process.kill();
+    process.waitForFinished();
+    return run;
+  }
+  run.out = process.readAllStandardOutput();
+  run.err = process.readAllStandardError();
+  run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+  return run;
+}
+
+// What the sample drawing holds, made the same way fxhost makes it.
+const std::vector<FxSampleObject>& sampleObjects() {
+  static const std::vector<FxSampleObject> objects = [] {
+    std::vector<FxSampleObject> out;
+    odInitialize();
+    FxCreateSampleDrawing(out);
+    odUninitialize();
+    return out;
+  }();
+  return objects;
+}
+
+QString handleOf(const char* label) {
+  for (const FxSampleObject& o : sampleObjects())
+    if (o.label == label) return QString::fromStdWString(o.handle.ascii().str());
+  ADD_FAILURE() << "no sample object " << label;
+  return QString();
+}
+
+QJsonObject objectWithHandle(const QJsonObject& report, const QString& handle) {
+  for (const QJsonValue& v : report.value("objects").toArray())
+    if (v.toObject().value("handle").toString() == handle) return v.toObject();
+  ADD_FAILURE() << "no object " << handle.toStdString();
+  return {};
+}
+
+QJsonObject rowNamed(const QJsonObject& object, const QString& name) {
+  for (const QJsonValue& v : object.value("properties").toArray())
+    if (v.toObject().value("name").toString() == name) return v.toObject();
+  ADD_FAILURE() << "no row " << name.toStdString() << " on " << object.value("handle").toString().toStdString();
+  return {};
+}
+
+// The default report, made once: it does not change between runs.
+const QJsonObject& showReport() {
+  static const QJsonObject report = fxhost({"--json"}).json();
+  return report;
+}
+
+TEST(FxhostClasses, ProvidersAreFoundThroughTheClassTree) {
+  const HostRun run = fxhost({"classes", "--json"});
+  ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+  std::map<QString, QJsonObject> byClass;
+  for (const QJsonValue& v : run.json().value("classes").toArray()) byClass[v.toObject().value("class").toString()] = v.toObject();
+
+  const struct {
+    const char* dbClass;
+    const char* provider;
+  } kCases[] = {
+      {"OdDbEntity", "CFxEntityPE"},
+      {"OdDbLine", "CFxLinePE"},
+      {"OdDbCircle", "CFxEntityPE"},  // no provider of its own yet
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.dbClass);
+    ASSERT_EQ(byClass.count(c.dbClass), 1u);
+    EXPECT_EQ(byClass[c.dbClass].value("provider").toString(), c.provider);
+    EXPECT_FALSE(byClass[c.dbClass].value("printer").toString().isEmpty());
+  }
+  EXPECT_EQ(byClass.count("OdDbDatabase"), 0u) << "not a database object class";
+}
+
+TEST(FxhostShow, ReportsEverySampleObjectInModelSpaceOrder) {
+  const QJsonArray objects = showReport().value("objects").toArray();
+  ASSERT_EQ(size_t(objects.size()), sampleObjects().size());
+  for (int i = 0; i < objects.size(); ++i) {
+    const QJsonObject o = objects[i].toObject();
+    const FxSampleObject& expected = sampleObjects()[size_t(i)];
+    EXPECT_EQ(o.value("handle").toString(), QString::fromStdWString(expected.handle.ascii().str()));
+    EXPECT_EQ(o.value("sample").toString().toStdString(), expected.label);
+    EXPECT_TRUE(o.value("listing").isArray());
+  }
+}
+
+TEST(FxhostShow, EveryEntityStartsWithTheGeneralRows) {
+  const QStringList general = {"LineColor", "Layer",     "LineStyle", "LineScale",
+                               "PrintStyle", "LineWeight", "Hyperlink", "Transparency"};
+  for (const QJsonValue& v : showReport().value("objects").toArray()) {
+    const QJsonObject o = v.toObject();
+    SCOPED_TRACE(o.value("sample").toString().toStdString());
+    const QJsonArray rows = o.value("properties").toArray();
+    ASSERT_GE(rows.size(), general.size());
+    for (int i = 0; i < general.size(); ++i) {
+      EXPECT_EQ(rows[i].toObject().value("category").toString(), "General");
+      EXPECT_EQ(rows[i].toObject().value("name").toString(), general[i]);
+    }
+  }
+}
+
+// The sample's states as the palette shows them; a default where the state is elsewhere.
+TEST(FxhostShow, ShowsTheSampleStates) {
+  const struct {
+    const char* sample;
+    const char* row;
+    const char* text;
+  } kCases[] = {
+      {"plain line", "LineColor", "ByLayer"},
+      {"red line", "LineColor", "Red"},
+      {"true-colour line", "LineColor", "10,200,30"},
+      {"by-block line", "LineColor", "ByBlock"},
+      {"plain line", "Layer", "0"},
+      {"line on Walls", "Layer", "Walls"},
+      {"plain line", "LineStyle", "ByLayer"},
+      {"dashed line", "LineStyle", "DASHED"},
+      {"by-block line", "LineStyle", "ByBlock"},
+      {"plain line", "LineWeight", "ByLayer"},
+      {"0.25 mm line", "LineWeight", "0.25 mm"},
+      {"by-block line", "LineWeight", "ByBlock"},
+      {"plain line", "LineScale", "1"},
+      {"linetype scale 2 line", "LineScale", "2"},
+      {"plain line", "Transparency", "ByLayer"},
+      {"50% transparent line", "Transparency", "50"},
+      {"by-block line", "Transparency", "ByBlock"},
+      {"plain line", "Hyperlink", ""},
+      {"hyperlink line", "Hyperlink", "https://example.com/doors"},
+      {"plain line", "Start X", "1.0000"},
+      {"plain line", "Length", "5.0000"},
+      {"line along Z", "End Z", "5.0000"},
+      {"zero-length line", "Length", "0.0000"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(std::string(c.sample) + " / " + c.row);
+    const QJsonObject row = rowNamed(objectWithHandle(showReport(), handleOf(c.sample)), c.row);
+    EXPECT_EQ(row.value("text").toString(), c.text);
+    EXPECT_FALSE(row.contains("error")) << row.value("error").toString().toStdString();
+  }
+}
+
+TEST(FxhostShow, ValuesCarryTheirKindInJson) {
+  const QJsonObject line = objectWithHandle(showReport(), handleOf("red line"));
+  const QJsonObject color = rowNamed(line, "LineColor").value("value").toObject();
+  EXPECT_EQ(color.value("kind").toString(), "color");
+  EXPECT_EQ(color.value("method").toString(), "ACI");
+  EXPECT_EQ(color.value("index").toInt(), 1);
+  const QJsonObject layer = rowNamed(line, "Layer").value("value").toObject();
+  EXPECT_EQ(layer.value("kind").toString(), "objectId");
+  EXPECT_EQ(layer.value("name").toString(), "0");
+  EXPECT_TRUE(rowNamed(line, "Start X").value("value").isDouble());
+  EXPECT_EQ(rowNamed(line, "Start X").value("customType").toString(), "kCoordinateXGUID");
+}
+
+struct SetCase {
+  const char* sample;
+  QStringList args;  // after the handle
+  int exitCode;
+  const char* afterText;  // nullptr: not checked
+};
+
+TEST(FxhostSet, EditsRowsAsThePaletteDoes) {
+  const SetCase kCases[] = {
+      {"plain line", {"Start X", "10"}, 0, "10.0000"},
+      {"plain line", {"Start X", "-2.5"}, 0, "-2.5000"},
+      {"plain line", {"LineColor", "1"}, 0, "Red"},
+      {"plain line", {"LineColor", "10,20,30"}, 0, "10,20,30"},
+      {"red line", {"LineColor", "ByLayer"}, 0, "ByLayer"},
+      {"plain line", {"Layer", "Walls"}, 0, "Walls"},
+      {"plain line", {"Layer", "XREF|Doors"}, 1, "0"},  // xref-dependent layers are refused
+      {"plain line", {"Layer", "Hidden"}, 1, "0"},      // and so are hidden ones
+      {"plain line", {"LineStyle", "DASHED"}, 0, "DASHED"},
+      {"plain line", {"LineWeight", "0.25 mm"}, 0, "0.25 mm"},
+      {"plain line", {"Transparency", "30"}, 0, "30"},
+      {"50% transparent line", {"Transparency", "ByBlock"}, 0, "ByBlock"},
+      {"plain line", {"Hyperlink", "https://example.com/x"}, 0, "https://example.com/x"},
+      {"hyperlink line", {"Hyperlink", ""}, 0, ""},
+      {"plain line", {"Length", "3"}, 1, "5.0000"},  // read-only
+  };
+  for (const SetCase& c : kCases) {
+    const QString handle = handleOf(c.sample);
+    SCOPED_TRACE(std::string(c.sample) + ": " + c.args.join(' ').toStdString());
+    const HostRun run = fxhost(QStringList{"set", handle} + c.args + QStringList{"--json"});
+    EXPECT_EQ(run.exitCode, c.exitCode) << run.out.toStdString() << run.err.toStdString();
+    const QJsonObject report = run.json();
+    EXPECT_EQ(report.value("handle").toString(), handle);
+    EXPECT_EQ(report.value("result").toInt(), c.exitCode == 0 ? 5100 : -5001);
+    if (c.afterText) {
+      EXPECT_EQ(report.value("after").toObject().value("text").toString(), c.afterText);
+    }
+  }
+}
+
+TEST(FxhostSet, StartXTakesANumber) {
+  const HostRun run = fxhost({"set", handleOf("plain line"), "Start X", "10", "--json"});
+  ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+  const QJsonObject report = run.json();
+  EXPECT_EQ(report.value("result").toInt(), 5100);
+  EXPECT_EQ(report.value("after").toObject().value("value").toDouble(), 10.0);
+}
+
+TEST(FxhostSet, TextThatIsNoNumberLeavesTheLineAlone) {
+  const HostRun run = fxhost({"set", handleOf("plain line"), "Start X", "abc", "--json"});
+  EXPECT_NE(run.exitCode, 0);
+  const QJsonObject report = run.json();
+  EXPECT_TRUE(report.contains("error"));
+  if (report.contains("after")) {
+    EXPECT_EQ(report.value("after").toObject().value("value").toDouble(), 1.0);
+  }
+}
+
+TEST(FxhostSet, UsageErrorsExitWithTwo) {
+  const QStringList kCases[] = {
+      {"set", "FFFFF", "Start X", "1"},                     // no such object
+      {"set", handleOf("plain line"), "No Such Row", "1"},  // no such row
+      {"set", handleOf("plain line"), "Start X", "1", "--category", "General"},
+      {"set", handleOf("plain line"), "LineColor", "256"},
+      {"set", handleOf("plain line"), "Layer", "Nope"},
+      {"set", handleOf("plain line"), "Transparency", "95"},
+      {"set", handleOf("plain line")},
+      {"frobnicate"},
+      {"--no-such-option"},
+      {"--drawing", "x.dwg"},
+  };
+  for (const QStringList& args : kCases) {
+    SCOPED_TRACE(args.join(' ').toStdString());
+    const HostRun run = fxhost(args);
+    EXPECT_EQ(run.exitCode, 2) << run.out.toStdString();
+    EXPECT_FALSE(run.err.isEmpty());
+  }
+}
+
+TEST(FxhostUcs, CoordinatesAreShownInTheCurrentUcs) {
+  const struct {
+    const char* ucs;
+    const char* row;
+    double value;
+  } kCases[] = {
+      {"0", "Start X", 1}, {"0", "Start Y", 1},   {"0", "End X", 4},  {"0", "End Y", 5},
+      {"90", "Start X", 1}, {"90", "Start Y", -1}, {"90", "End X", 5}, {"90", "End Y", -4},
+  };
+  std::map<QString, QJsonObject> reports;
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(std::string("--ucs ") + c.ucs + " " + c.row);
+    if (!reports.count(c.ucs)) reports[c.ucs] = fxhost({"--json", "--ucs", c.ucs}).json();
+    const QJsonObject line = objectWithHandle(reports[c.ucs], handleOf("plain line"));
+    EXPECT_NEAR(rowNamed(line, c.row).value("value").toDouble(), c.value, 1e-9);
+  }
+}
+
+TEST(FxhostList, ListsOnlyTheListings) {
+  const HostRun run = fxhost({"list", "--json"});
+  ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+  const QJsonArray objects = run.json().value("objects").toArray();
+  ASSERT_EQ(size_t(objects.size()), sampleObjects().size());
+  for (const QJsonValue& v : objects) {
+    EXPECT_FALSE(v.toObject().contains("properties"));
+    EXPECT_TRUE(v.toObject().value("listing").isArray());
+  }
+}
+
+TEST(FxhostList, TheLineLimitStopsThePrinterWhenItCounts) {
+  const HostRun full = fxhost({"list", "--json"});
+  const HostRun limited = fxhost({"list", "--limit", "1", "--json"});
+  ASSERT_EQ(limited.exitCode, 0) << limited.err.toStdString();
+  const QJsonArray all = full.json().value("objects").toArray(), some = limited.json().value("objects").toArray();
+  ASSERT_EQ(all.size(), some.size());
+  for (int i = 0; i < all.size(); ++i) {
+    const QJsonObject o = some[i].toObject();
+    EXPECT_TRUE(o.value("stopped").isBool());
+    EXPECT_LE(o.value("listing").toArray().size(), all[i].toObject().value("listing").toArray().size());
+    if (!o.value("stopped").toBool()) {
+      EXPECT_EQ(o.value("listing").toArray().size(), all[i].toObject().value("listing").toArray().size());
+    }
+  }
+}
+
+TEST(FxhostLanguage, TheTranslationIsInPlaceBeforeTheModuleLoads) {
+#ifndef FXHOST_TEST_QM
+  GTEST_SKIP() << "no lrelease to make the translation with";
+#else
+  const QJsonObject report = fxhost({"--json", "--lang", FXHOST_TEST_QM}).json();
+  const QJsonObject line = objectWithHandle(report, handleOf("plain line"));
+  EXPECT_EQ(line.value("displayName").toString(), "Linie");
+  EXPECT_EQ(line.value("properties").toArray()[0].toObject().value("name").toString(), "Farbe");
+  const QJsonArray listing = line.value("listing").toArray();
+  EXPECT_TRUE(std::any_of(listing.begin(), listing.end(),
+                          [](const QJsonValue& v) { return v.toObject().value("label").toString() == "Ebene"; }));
+  EXPECT_EQ(fxhost({"--lang", "/nonexistent.qm"}).exitCode, 2);
+#endif
+}
+
+TEST(FxhostModule, AMissingModuleIsReportedClearly) {
+  const HostRun run = fxhost({"--module", "/nonexistent/Kestrelon.tx"});
+  EXPECT_EQ(run.exitCode, 3);
+  EXPECT_TRUE(run.err.contains("/nonexistent/Kestrelon.tx")) << run.err.toStdString();
+}
+
+TEST(FxhostText, TextOutputShowsRowsAndListing) {
+  const HostRun run = fxhost({});
+  ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+  const QString out = QString::fromUtf8(run.out);
+  EXPECT_TRUE(out.contains(QRegularExpression("General\\s+LineColor\\s+Red"))) << out.left(2000).toStdString();
+  EXPECT_TRUE(out.contains(QRegularExpression("Geometry\\s+Length\\s+5\\.0000\\s+\\[read-only\\]")));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QCoreApplication app(argc, argv);
+  ::testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}
