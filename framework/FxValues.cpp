@@ -32,6 +32,35 @@ bool IsRawValueRequest(const CFxVariant& context) {
 }
 
 namespace {
+CFxDatabase* ActiveDatabase() { return ACTIVE_DOCUMENT() ? ACTIVE_DOCUMENT()->GetFxDatabase() : nullptr; }
+bool InchUnits(int mode) { return mode == 3 || mode == 4; }
+}  // namespace
+
+CFxVariant AreaValue(double area, const CFxVariant& context) {
+  CFxDatabase* db = ActiveDatabase();
+  if (IsRawValueRequest(context) || !db) return CFxVariant(area, true);
+  CFxDrawingUnitService* units = db->GetDrawingUnitService();
+  if (InchUnits(db->GetLinearUnitMode()))
+    return CFxVariant(QCoreApplication::translate("property_values", "%1 sq. in. (%2 sq. ft.)")
+                          .arg(units->FormatReal(area, 2, -1, -1), units->FormatReal(area / 144.0, 2, -1, -1)));
+  return CFxVariant(units->FormatReal(area, -1, -1, -1));
+}
+
+bool ParseArea(const CFxString& text, double& area) {
+  CFxDatabase* db = ActiveDatabase();
+  if (!db) return false;
+  QString number = text;
+  if (InchUnits(db->GetLinearUnitMode())) {
+    int at = text.indexOf(QLatin1String(" sq. in."));
+    if (at < 0) return false;
+    number = text.left(at);
+  }
+  bool ok = false;
+  area = db->GetDrawingUnitService()->ParseReal(number, 0, 1, &ok);
+  return ok;
+}
+
+namespace {
 // The unit service is fetched again for every conversion.
 CFxDrawingUnitService* UnitsOf(const OdDbObject* object) {
   CFxDatabase* db = FxDatabaseOf(object);

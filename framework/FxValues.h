@@ -50,6 +50,15 @@ long VertexIndex(const CFxVariant& context);
 // True for the raw-value request (the Double 1111.0) of area getters.
 bool IsRawValueRequest(const CFxVariant& context);
 
+// An area as the palette shows it: the bare Double for the raw-value request,
+// otherwise text from the drawing unit service of the active drawing; in
+// engineering and architectural units "%1 sq. in. (%2 sq. ft.)".
+CFxVariant AreaValue(double area, const CFxVariant& context);
+// Reads an area typed in the palette back: in engineering and architectural
+// units the text must hold " sq. in." and the part before it is parsed.
+// False when the text does not parse.
+bool ParseArea(const CFxString& text, double& area);
+
 // Current UCS of the object's drawing; an object outside a host drawing has
 // WCS as its UCS.
 OdGePoint3d ToUcs(const OdDbObject* object, OdGePoint3d point);

@@ -1,0 +1,144 @@
+// The palette's read of many lines (rows plus every getter of every row)
+// against reading the same values straight from the database.
+#include "FxDatabase.h"
+#include "FxPropertyPEImpl.h"
+#include "RxModule.h"
+
+#include "DbClasses.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+
+#include <unistd.h>
+
+namespace {
+
+constexpr int kLines = 10000;
+
+struct Drawing {
+  CFxDatabasePtr db;
+  std::vector<OdDbObjectId> lines;
+  Drawing() : db(new CFxDatabase, kOdRxObjAttach) {
+    OdDbObjectPtr ms = db->getModelSpaceId().openObject(OdDb::kForWrite);
+    for (int i = 0; i < kLines; ++i) {
+      OdDbLinePtr line(new OdDbLine, kOdRxObjAttach);
+      line->setDatabaseDefaults(db.get());
+      line->setStartPoint(OdGePoint3d(i, 0, 0));
+      line->setEndPoint(OdGePoint3d(i, i + 1.0, 2));
+      lines.push_back(OdDbBlockTableRecord::cast(ms.get())->appendOdDbEntity(line.get()));
+    }
+  }
+};
+
+Drawing& TheDrawing() {
+  static Drawing d;
+  return d;
+}
+
+void PaletteRead(benchmark::State& state) {
+  Drawing& d = TheDrawing();
+  CFxPropertyPEImpl* pe = static_cast<CFxPropertyPEImpl*>(OdDbLine::desc()->findX(CFxPropertyBase::desc()));
+  if (!pe) {
+    state.SkipWithError("module not loaded");
+    return;
+  }
+  const CFxVariant context;
+  for (auto _ : state) {
+    for (const OdDbObjectId& id : d.lines) {
+      OdDbObjectPtr line = id.openObject();
+      CKestrelonContainerPtr rows;
+      pe->GetPropertyNames(line.get(), rows, line->isA(), nullptr);
+      for (int i = 0; i < rows->GetCount(); ++i) {
+        const CFxPropertyDescription* desc = rows->GetAt(i);
+        benchmark::DoNotOptimize(desc->GetGetMethod()(line.get(), desc, context));
+        benchmark::DoNotOptimize(desc->GetIsReadOnlyMethod()(line.get(), desc));
+      }
+    }
+  }
+  state.SetItemsProcessed(state.iterations() * kLines);
+}
+
+// The same values, read directly: General values, the points in the UCS,
+// deltas, length and angle.
+void DirectRead(benchmark::State& state) {
+  Drawing& d = TheDrawing();
+  CFxDrawingUnitService* units = d.db->GetDrawingUnitService();
+  for (auto _ : state) {
+    for (const OdDbObjectId& id : d.lines) {
+      OdDbObjectPtr obj = id.openObject();
+      OdDbLine* line = static_cast<OdDbLine*>(obj.get());
+      benchmark::DoNotOptimize(line->color());
+      benchmark::DoNotOptimize(line->layerId());
+      benchmark::DoNotOptimize(line->linetypeId());
+      benchmark::DoNotOptimize(line->linetypeScale());
+      benchmark::DoNotOptimize(line->plotStyleName());
+      benchmark::DoNotOptimize(line->lineWeight());
+      benchmark::DoNotOptimize(line->xData(L"PE_URL"));
+      benchmark::DoNotOptimize(line->transparency());
+      benchmark::DoNotOptimize(line->thickness());
+      OdGePoint3d s = line->startPoint(), e = line->endPoint();
+      // The palette converts each coordinate on its own: six conversions per point set.
+      for (int k = 0; k < 6; ++k) {
+        OdGePoint3d a = s, b = e;
+        units->WCS2UCS(a);
+        units->WCS2UCS(b);
+        benchmark::DoNotOptimize(a);
+        benchmark::DoNotOptimize(b);
+      }
+      benchmark::DoNotOptimize(s.distanceTo(e));
+      benchmark::DoNotOptimize(OdGeVector2d(e.x - s.x, e.y - s.y).angle());
+    }
+  }
+  state.SetItemsProcessed(state.iterations() * kLines);
+}
+
+BENCHMARK(PaletteRead)->Unit(benchmark::kMillisecond);
+BENCHMARK(DirectRead)->Unit(benchmark::kMillisecond);
+
+// Prints the times and the palette's cost relative to the direct read.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+  void ReportRuns(const std::vector<Run>& runs) override {
+    ConsoleReporter::ReportRuns(runs);
+    for (const Run& r : runs) {
+      if (r.run_type != Run::RT_Iteration) continue;
+      (r.benchmark_name().find("PaletteRead") == 0 ? m_palette : m_direct) = r.GetAdjustedRealTime();
+    }
+  }
+  void Finalize() override {
+    ConsoleReporter::Finalize();
+    if (m_palette > 0 && m_direct > 0)
+      std::printf("palette read / direct read: %.2f\n", m_palette / m_direct);
+  }
+
+private:
+  double m_palette = 0, m_direct = 0;
+};
+
+std::string ModulePath() {
+  char buffer[4096];
+  ssize_t n = readlink("/proc/self/exe", buffer, sizeof(buffer) - 1);
+  std::string path(buffer, n > 0 ? size_t(n) : 0);
+  return path.substr(0, path.find_last_of('/')) + "/Kestrelon.tx";
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  odInitialize();
+  QCoreApplication app(argc, argv);
+  std::string error;
+  auto module = OdRxLoadedModule::load(OdString(ModulePath().c_str()), &error);
+  if (!module) {
+    std::fprintf(stderr, "%s\n", error.c_str());
+    return 1;
+  }
+  benchmark::Initialize(&argc, argv);
+  RatioReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  benchmark::Shutdown();
+  TheDrawing().db = nullptr;
+  module.reset();
+  return 0;
+}
