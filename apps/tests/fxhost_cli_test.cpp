@@ -241,6 +241,19 @@ TEST(FxhostSet, TextThatIsNoNumberLeavesTheLineAlone) {
   }
 }
 
+TEST(FxhostSet, ASetterThatThrowsIsReportedWithExitCodeOne) {
+  // The Layer setter throws for an object that is no layer: give it a linetype.
+  const QJsonObject dashed = objectWithHandle(showReport(), handleOf("dashed line"));
+  const QString linetype = rowNamed(dashed, "LineStyle").value("value").toObject().value("handle").toString();
+  ASSERT_FALSE(linetype.isEmpty());
+  const HostRun run = fxhost({"set", handleOf("plain line"), "Layer", "#" + linetype, "--json"});
+  EXPECT_EQ(run.exitCode, 1);
+  const QJsonObject report = run.json();
+  EXPECT_TRUE(report.value("result").isNull());
+  EXPECT_TRUE(report.value("error").toString().contains("OdDbLinetypeTableRecord")) << run.out.toStdString();
+  EXPECT_EQ(report.value("after").toObject().value("text").toString(), "0");
+}
+
 TEST(FxhostSet, UsageErrorsExitWithTwo) {
   const QStringList kCases[] = {
       {"set", "FFFFF", "Start X", "1"},                     // no such object
