@@ -23,6 +23,11 @@ double NormalizedAngle(double radians) {
   return (a == 0.0 || a >= Oda2PI) ? 0.0 : a;
 }
 
+double PlanarAngle(double dx, double dy) {
+  OdGeVector2d v(dx, dy);
+  return v.length() > 1e-10 ? NormalizedAngle(v.angle()) : 0.0;
+}
+
 long VertexIndex(const CFxVariant& context) {
   return context.GetType() == CFxVariant::kInt32 ? context.GetInt32() : 0;
 }

@@ -41,6 +41,9 @@ inline bool IsFiniteDouble(const CFxVariant& value) {
 // The angle brought into [0, 2pi): negative angles get 2pi added.
 double NormalizedAngle(double radians);
 
+// Direction of (dx, dy) in [0, 2pi); 0 for a vector not longer than 1e-10.
+double PlanarAngle(double dx, double dy);
+
 // Shows the message (context "errors") in a warning box titled "Error" and
 // refuses the value.
 long Refuse(const char* message);

@@ -29,7 +29,7 @@ const ProviderClass kProviderClasses[] = {
 std::vector<CKestrelonModule::Registration> CKestrelonModule::EntityRows() {
   return {
       {&OdDbEntity::desc, &m_entityPE, &m_entityInfo},
-      {&OdDbLine::desc, &m_linePE, nullptr},
+      {&OdDbLine::desc, &m_linePE, &m_lineInfo},
   };
 }
 

@@ -8,6 +8,7 @@
 
 #include "EntityPE.h"
 #include "LinePE.h"
+#include "LineInfo.h"
 
 #include <atomic>
 #include <vector>
@@ -52,6 +53,7 @@ private:
   OdStaticRxObject<CFxLinePE> m_linePE;
 
   OdStaticRxObject<CFxPrintObjectInfoPE> m_entityInfo;
+  OdStaticRxObject<CFxLineInfo> m_lineInfo;
 
   std::atomic<OdInt32> m_refs{0};
   void* m_handle;

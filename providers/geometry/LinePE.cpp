@@ -62,6 +62,5 @@ CFxVariant CFxLinePE::GetAngle(const OdDbObject* object, const CFxPropertyDescri
   OdDbLinePtr line = fx::Readable<OdDbLine>(object);
   if (line.isNull()) return CFxVariant();
   OdGePoint3d s = fx::ToUcs(object, line->startPoint()), e = fx::ToUcs(object, line->endPoint());
-  OdGeVector2d v(e.x - s.x, e.y - s.y);
-  return CFxVariant(v.length() > 1e-10 ? fx::NormalizedAngle(v.angle()) : 0.0, true);
+  return CFxVariant(fx::PlanarAngle(e.x - s.x, e.y - s.y), true);
 }

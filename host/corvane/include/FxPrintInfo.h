@@ -19,21 +19,23 @@ public:
   explicit CFxPrintInfoContext(CFxDatabase* db);
   virtual ~CFxPrintInfoContext();
 
-  void PrintString(const CFxString& label, const CFxString& value);
-  void PrintString(const CFxString& text);
-  void PrintPoint(const CFxString& label, const OdGePoint3d& point);
-  void PrintPoint(const CFxString& label, const OdGePoint2d& point);
-  void PrintDist(const CFxString& label, double value);
-  void PrintArea(const CFxString& label, double value);
-  void PrintAngle(const CFxString& label, double radians);
-  void PrintInt(const CFxString& label, long value);
-  void PrintBool(const CFxString& label, bool value);
-  void PrintScale(const CFxString& label, double value);
-  void PrintVector3D(const CFxString& label, const OdGeVector3d& vector);
+  // Each operation formats its value and emits one line.
+
+  virtual void PrintString(const CFxString& label, const CFxString& value);
+  virtual void PrintString(const CFxString& text);
+  virtual void PrintPoint(const CFxString& label, const OdGePoint3d& point);
+  virtual void PrintPoint(const CFxString& label, const OdGePoint2d& point);
+  virtual void PrintDist(const CFxString& label, double value);
+  virtual void PrintArea(const CFxString& label, double value);
+  virtual void PrintAngle(const CFxString& label, double radians);
+  virtual void PrintInt(const CFxString& label, long value);
+  virtual void PrintBool(const CFxString& label, bool value);
+  virtual void PrintScale(const CFxString& label, double value);
+  virtual void PrintVector3D(const CFxString& label, const OdGeVector3d& vector);
 
   // Counts an entry of a repeated list; false once the listing is to stop
   // (the line limit is reached), after which the printer emits nothing more.
-  bool CheckCounter();
+  virtual bool CheckCounter();
   bool IsPrintInUCS() const { return m_printInUcs; }
   void SetPrintInUCS(bool ucs) { m_printInUcs = ucs; }
   OdGeMatrix3d GetWorldToWorkingPlaneMatrix() const;

@@ -1,0 +1,11 @@
+// Listing of a line: its end points, length, direction and deltas.
+#pragma once
+
+#include "InfoPrinter.h"
+
+#include "DbEntity.h"
+
+class CFxLineInfo : public fxinfo::Printer<CFxLineInfo, OdDbLine> {
+public:
+  static void Print(const OdDbLine& line, CFxPrintInfoContext& context);
+};

@@ -1,0 +1,109 @@
+// Listings written by the info printers.
+#include "support/ModuleHost.h"
+
+#include <cmath>
+
+using namespace fxtest;
+
+namespace {
+
+// Keeps the raw values the printer hands over, by label.
+class RecordingContext : public CFxPrintInfoContext {
+public:
+  using CFxPrintInfoContext::CFxPrintInfoContext;
+  void PrintDist(const CFxString& label, double v) override {
+    numbers[label.toStdString()] = v;
+    CFxPrintInfoContext::PrintDist(label, v);
+  }
+  void PrintAngle(const CFxString& label, double v) override {
+    numbers[label.toStdString()] = v;
+    CFxPrintInfoContext::PrintAngle(label, v);
+  }
+  void PrintPoint(const CFxString& label, const OdGePoint3d& p) override {
+    points[label.toStdString()] = p;
+    CFxPrintInfoContext::PrintPoint(label, p);
+  }
+  std::vector<std::string> Labels() const {
+    std::vector<std::string> out;
+    for (const CFxInfoLine& l : Lines()) out.push_back(l.bare ? "" : l.label.toStdString());
+    return out;
+  }
+  std::map<std::string, double> numbers;
+  std::map<std::string, OdGePoint3d> points;
+};
+
+class InfoTest : public DrawingTest {
+protected:
+  void List(const OdDbObject* object, RecordingContext& context) {
+    CFxPrintObjectInfoPE* printer = PrinterOf(object->isA());
+    ASSERT_NE(printer, nullptr);
+    printer->PrintObjectInfo(object, context);
+  }
+};
+
+TEST_F(InfoTest, LineListsItsPointsLengthAngleAndDeltas) {
+  OdDbLinePtr line = AddLine(OdGePoint3d(1, 1, 0), OdGePoint3d(0, 0, 0));
+  RecordingContext context(db.get());
+  List(line.get(), context);
+  const std::vector<std::string> expected = {"", "Layer", "Space", "Handle", "from point", "to point", "Length",
+                                             "Angle in XY Plane", "Delta X", "Delta Y", "Delta Z"};
+  EXPECT_EQ(context.Labels(), expected);
+  EXPECT_EQ(context.Lines().front().value, QStringLiteral("LINE"));
+  EXPECT_NEAR(context.numbers["Angle in XY Plane"], 3.9269908169872414, 1e-12);
+  EXPECT_NEAR(context.numbers["Length"], std::sqrt(2.0), 1e-12);
+  EXPECT_EQ(context.numbers["Delta X"], -1.0);
+}
+
+struct UcsCase {
+  const char* what;
+  OdGePoint3d start, end;
+  double ucsDegrees;
+  double lengthInCcs, angle, deltaX;
+};
+
+TEST_F(InfoTest, InUcsDerivedValuesComeFromTheWorkingPlaneAndPointsStayWorld) {
+  const UcsCase cases[] = {
+      {"along Z", {2, 2, 0}, {2, 2, 5}, 0, 0.0, 0.0, 0.0},
+      {"along world Y, UCS turned 90", {0, 0, 0}, {0, 3, 0}, 90, 3.0, 0.0, 3.0},
+      {"along world X, UCS turned 90", {0, 0, 0}, {2, 0, 0}, 90, 2.0, 3 * OdaPI / 2, 0.0},
+  };
+  for (const UcsCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    double a = c.ucsDegrees * OdaPI / 180;
+    db->setUCS(OdGePoint3d(), OdGeVector3d(std::cos(a), std::sin(a), 0), OdGeVector3d(-std::sin(a), std::cos(a), 0));
+    OdDbLinePtr line = AddLine(c.start, c.end);
+    RecordingContext context(db.get());
+    context.SetPrintInUCS(true);
+    List(line.get(), context);
+    EXPECT_NEAR(context.numbers["Length in CCS"], c.lengthInCcs, 1e-12);
+    EXPECT_NEAR(context.numbers["Angle in XY Plane"], c.angle, 1e-12);
+    EXPECT_NEAR(context.numbers["Delta X"], c.deltaX, 1e-12);
+    EXPECT_EQ(context.points["from point"], c.start);
+    EXPECT_EQ(context.points["to point"], c.end);
+  }
+}
+
+TEST_F(InfoTest, LengthInCcsOnlyWhenPrintingInUcs) {
+  OdDbLinePtr line = AddLine(OdGePoint3d(), OdGePoint3d(1, 0, 0));
+  RecordingContext world(db.get());
+  List(line.get(), world);
+  EXPECT_EQ(world.numbers.count("Length in CCS"), 0u);
+}
+
+TEST_F(InfoTest, EntitiesWithoutPrinterOfTheirOwnListTheCommonLines) {
+  OdDbCirclePtr circle = Add(OdDbCirclePtr(new OdDbCircle, kOdRxObjAttach));
+  circle->setColor(OdCmColor::fromIndex(1));
+  RecordingContext context(db.get());
+  List(circle.get(), context);
+  const std::vector<std::string> expected = {"", "Layer", "Space", "Handle", "Color"};
+  EXPECT_EQ(context.Labels(), expected);
+  EXPECT_EQ(context.Lines().back().value, QStringLiteral("Red"));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  ::testing::InitGoogleTest(&argc, argv);
+  ::testing::AddGlobalTestEnvironment(new ModuleEnvironment);
+  return RUN_ALL_TESTS();
+}
