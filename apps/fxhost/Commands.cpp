@@ -18,21 +18,22 @@ void write(FILE* stream, const QString& text) {
   std::fflush(stream);
 }
 
-void printJson(const QJsonObject& report) { FxPrint(QString::fromUtf8(QJsonDocument(report).toJson(QJsonDocument::Indented))); }
-
-QJsonObject objectsJson(FxHostSession& session, const FxObjectReportOptions& reportOptions) {
-  QJsonArray objects;
-  for (const OdDbObjectId& id : FxModelSpaceIds(session.Database()))
-    objects.append(FxObjectJson(id, session.Database(), session.SampleLabel(id.getHandle()), reportOptions));
-  return {{"objects", objects}};
+void printJson(const QJsonObject& report) {
+  FxPrint(QString::fromUtf8(QJsonDocument(report).toJson(QJsonDocument::Indented)));
 }
 
+// In text each object is printed once read, so that messages come out next
+// to the object that caused them.
 int printObjects(FxHostSession& session, const FxOptions& options, const FxObjectReportOptions& reportOptions) {
-  const QJsonObject report = objectsJson(session, reportOptions);
-  if (options.json)
-    printJson(report);
-  else
-    FxPrint(FxObjectsText(report));
+  QJsonArray objects;
+  for (const OdDbObjectId& id : FxModelSpaceIds(session.Database())) {
+    const QJsonObject object = FxObjectJson(id, session.Database(), session.SampleLabel(id.getHandle()), reportOptions);
+    if (options.json)
+      objects.append(object);
+    else
+      FxPrint(FxObjectText(object));
+  }
+  if (options.json) printJson({{"objects", objects}});
   return kFxExitOk;
 }
 
@@ -143,8 +144,8 @@ int FxRunSet(FxHostSession& session, const FxOptions& options) {
     parsed = FxParseValue(options.value, row.desc->GetType().GetKind(), row.desc->GetType().GetCustomType(),
                           current.value, db);
     if (!parsed.ok())
-      return FxFail(options, kFxExitUsage, QStringLiteral("%1/%2: %3")
-                                               .arg(row.desc->GetCategory(), row.desc->GetName(), parsed.error));
+      return FxFail(options, kFxExitUsage,
+                    QStringLiteral("%1/%2: %3").arg(row.desc->GetCategory(), row.desc->GetName(), parsed.error));
   }
 
   GetFxSystemServices()->TakeRecorded();

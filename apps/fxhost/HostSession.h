@@ -9,8 +9,8 @@
 #include <memory>
 
 class FxHostSession {
-public:
-  FxHostSession();  // odInitialize
+ public:
+  FxHostSession();   // odInitialize
   ~FxHostSession();  // unloads the module, drops the drawing, odUninitialize
   FxHostSession(const FxHostSession&) = delete;
   FxHostSession& operator=(const FxHostSession&) = delete;
@@ -29,7 +29,7 @@ public:
   // The label of the sample object with this handle, or "".
   QString SampleLabel(const OdDbHandle& handle) const;
 
-private:
+ private:
   std::unique_ptr<OdRxLoadedModule> m_module;
   bool m_registeredDatabaseClass = false;
   CFxDatabasePtr m_db;

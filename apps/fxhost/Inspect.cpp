@@ -65,13 +65,20 @@ QString FxPrinterName(const CFxPrintObjectInfoPE* printer) {
 bool FxIsPerVertexRow(const CFxPropertyDescription* desc) {
   const QString& t = desc->GetType().GetCustomType();
   static const QString* const kPerVertex[] = {
-      &CFxPropertyType::kVertexGUID,         &CFxPropertyType::kVertexXGUID,
-      &CFxPropertyType::kVertexYGUID,        &CFxPropertyType::kVertexZGUID,
-      &CFxPropertyType::kVertexStartWidthGUID, &CFxPropertyType::kVertexEndWidthGUID,
-      &CFxPropertyType::kSplineControlPointGUID, &CFxPropertyType::kSplineControlPointXGUID,
-      &CFxPropertyType::kSplineControlPointYGUID, &CFxPropertyType::kSplineControlPointZGUID,
-      &CFxPropertyType::kSplineFitPointGUID, &CFxPropertyType::kSplineFitPointXGUID,
-      &CFxPropertyType::kSplineFitPointYGUID, &CFxPropertyType::kSplineFitPointZGUID,
+      &CFxPropertyType::kVertexGUID,
+      &CFxPropertyType::kVertexXGUID,
+      &CFxPropertyType::kVertexYGUID,
+      &CFxPropertyType::kVertexZGUID,
+      &CFxPropertyType::kVertexStartWidthGUID,
+      &CFxPropertyType::kVertexEndWidthGUID,
+      &CFxPropertyType::kSplineControlPointGUID,
+      &CFxPropertyType::kSplineControlPointXGUID,
+      &CFxPropertyType::kSplineControlPointYGUID,
+      &CFxPropertyType::kSplineControlPointZGUID,
+      &CFxPropertyType::kSplineFitPointGUID,
+      &CFxPropertyType::kSplineFitPointXGUID,
+      &CFxPropertyType::kSplineFitPointYGUID,
+      &CFxPropertyType::kSplineFitPointZGUID,
   };
   for (const QString* guid : kPerVertex)
     if (t == *guid) return true;

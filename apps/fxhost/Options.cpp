@@ -29,7 +29,8 @@ struct Parser {
     if (!takeValue(name, inlineValue, &text)) return false;
     bool ok = false;
     *out = text.toInt(&ok);
-    if (!ok || *out < minimum) return fail(QStringLiteral("%1 needs a whole number from %2: %3").arg(name).arg(minimum).arg(text));
+    if (!ok || *out < minimum)
+      return fail(QStringLiteral("%1 needs a whole number from %2: %3").arg(name).arg(minimum).arg(text));
     return true;
   }
 
@@ -60,10 +61,14 @@ struct Parser {
     if (positional.isEmpty()) return true;
     const QString& name = positional[0];
     const int count = positional.size() - 1;
-    if (name == QLatin1String("list")) options->command = FxOptions::kList;
-    else if (name == QLatin1String("classes")) options->command = FxOptions::kClasses;
-    else if (name == QLatin1String("set")) options->command = FxOptions::kSet;
-    else return fail(QStringLiteral("unknown command %1").arg(name));
+    if (name == QLatin1String("list"))
+      options->command = FxOptions::kList;
+    else if (name == QLatin1String("classes"))
+      options->command = FxOptions::kClasses;
+    else if (name == QLatin1String("set"))
+      options->command = FxOptions::kSet;
+    else
+      return fail(QStringLiteral("unknown command %1").arg(name));
     if (options->command != FxOptions::kSet)
       return count == 0 || fail(QStringLiteral("%1 takes no arguments").arg(name));
     if (count != 3) return fail(QStringLiteral("set needs <handle> \"<property name>\" <value>"));

@@ -9,12 +9,12 @@ struct FxOptions {
   Command command = kShow;
   bool json = false;
   bool help = false;
-  int limit = 0;       // list: lines per listing, 0 for all
-  int vertex = 0;      // context of per-vertex rows
-  QString category;    // set: the row's category
-  QString handle;      // set: the object
-  QString property;    // set: the row's name
-  QString value;       // set: the text to put in
+  int limit = 0;     // list: lines per listing, 0 for all
+  int vertex = 0;    // context of per-vertex rows
+  QString category;  // set: the row's category
+  QString handle;    // set: the object
+  QString property;  // set: the row's name
+  QString value;     // set: the text to put in
   bool hasUcs = false;
   double ucsDegrees = 0;
   QString language;    // .qm file

@@ -44,7 +44,8 @@ QJsonObject FxPropertyJson(const FxRow& row, const CFxDatabase* db) {
 QJsonArray FxListingJson(const FxListing& listing) {
   QJsonArray out;
   for (const CFxInfoLine& line : listing.lines)
-    out.append(line.bare ? QJsonObject{{"text", line.value}} : QJsonObject{{"label", line.label}, {"value", line.value}});
+    out.append(line.bare ? QJsonObject{{"text", line.value}}
+                         : QJsonObject{{"label", line.label}, {"value", line.value}});
   return out;
 }
 

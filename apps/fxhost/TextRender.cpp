@@ -16,7 +16,8 @@ QString propertiesText(const QJsonArray& properties) {
   if (properties.isEmpty()) return indent(2) + QStringLiteral("(no rows)\n");
   const int categoryWidth = widest(properties, "category"), nameWidth = widest(properties, "name");
   QString out;
-  for (const QJsonValue& p : properties) out += indent(2) + FxPropertyText(p.toObject(), categoryWidth, nameWidth) + '\n';
+  for (const QJsonValue& p : properties)
+    out += indent(2) + FxPropertyText(p.toObject(), categoryWidth, nameWidth) + '\n';
   return out;
 }
 
@@ -24,29 +25,31 @@ QString listingText(const QJsonObject& object) {
   QString out;
   for (const QJsonValue& v : object.value(QLatin1String("listing")).toArray()) {
     const QJsonObject line = v.toObject();
-    out += indent(2) + (line.contains(QLatin1String("text"))
-                            ? line.value(QLatin1String("text")).toString()
-                            : line.value(QLatin1String("label")).toString() + QStringLiteral(": ") +
-                                  line.value(QLatin1String("value")).toString()) +
-           '\n';
+    out +=
+        indent(2) +
+        (line.contains(QLatin1String("text")) ? line.value(QLatin1String("text")).toString()
+                                              : line.value(QLatin1String("label")).toString() + QStringLiteral(": ") +
+                                                    line.value(QLatin1String("value")).toString()) +
+        '\n';
   }
   if (object.value(QLatin1String("stopped")).toBool())
     out += indent(2) + QStringLiteral("-- the printer stopped: line limit reached --\n");
   if (object.contains(QLatin1String("listingError")))
-    out += indent(2) + QStringLiteral("!! the printer threw: ") + object.value(QLatin1String("listingError")).toString() + '\n';
+    out += indent(2) + QStringLiteral("!! the printer threw: ") +
+           object.value(QLatin1String("listingError")).toString() + '\n';
   return out;
 }
 
 QString objectHeader(const QJsonObject& o) {
-  QString out = o.value(QLatin1String("handle")).toString() + QStringLiteral("  ") +
-                o.value(QLatin1String("class")).toString();
+  QString out =
+      o.value(QLatin1String("handle")).toString() + QStringLiteral("  ") + o.value(QLatin1String("class")).toString();
   const QString display = o.value(QLatin1String("displayName")).toString();
   if (!display.isEmpty()) out += QStringLiteral("  \"%1\"").arg(display);
   const QString sample = o.value(QLatin1String("sample")).toString();
   if (!sample.isEmpty()) out += QStringLiteral("  (%1)").arg(sample);
-  out += '\n' + indent(1) + QStringLiteral("provider %1, printer %2\n")
-                                 .arg(o.value(QLatin1String("provider")).toString(),
-                                      o.value(QLatin1String("printer")).toString());
+  out += '\n' + indent(1) +
+         QStringLiteral("provider %1, printer %2\n")
+             .arg(o.value(QLatin1String("provider")).toString(), o.value(QLatin1String("printer")).toString());
   if (o.contains(QLatin1String("error")))
     out += indent(1) + QStringLiteral("!! ") + o.value(QLatin1String("error")).toString() + '\n';
   return out;
@@ -65,16 +68,11 @@ QString FxPropertyText(const QJsonObject& p, int categoryWidth, int nameWidth) {
   return out;
 }
 
-QString FxObjectsText(const QJsonObject& report) {
-  QString out;
-  for (const QJsonValue& v : report.value(QLatin1String("objects")).toArray()) {
-    const QJsonObject o = v.toObject();
-    out += objectHeader(o);
-    if (o.contains(QLatin1String("properties")))
-      out += indent(1) + QStringLiteral("Properties\n") + propertiesText(o.value(QLatin1String("properties")).toArray());
-    out += indent(1) + QStringLiteral("Listing\n") + listingText(o) + '\n';
-  }
-  return out;
+QString FxObjectText(const QJsonObject& o) {
+  QString out = objectHeader(o);
+  if (o.contains(QLatin1String("properties")))
+    out += indent(1) + QStringLiteral("Properties\n") + propertiesText(o.value(QLatin1String("properties")).toArray());
+  return out + indent(1) + QStringLiteral("Listing\n") + listingText(o) + '\n';
 }
 
 QString FxSetText(const QJsonObject& report) {

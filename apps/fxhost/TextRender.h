@@ -3,8 +3,8 @@
 
 #include <QJsonObject>
 
-// {"objects": [...]} as blocks of rows and listing lines.
-QString FxObjectsText(const QJsonObject& report);
+// One object of {"objects": [...]} as a block of rows and listing lines.
+QString FxObjectText(const QJsonObject& object);
 // The result of `set`.
 QString FxSetText(const QJsonObject& report);
 // {"classes": [...]} as a table.

@@ -62,7 +62,8 @@ QJsonObject transparencyJson(const OdCmTransparency& t) {
 }
 
 QJsonObject objectIdJson(const OdDbObjectId& id) {
-  return {{"kind", "objectId"}, {"handle", QString::fromStdWString(id.getHandle().ascii().str())},
+  return {{"kind", "objectId"},
+          {"handle", QString::fromStdWString(id.getHandle().ascii().str())},
           {"name", FxObjectIdText(id)}};
 }
 
@@ -73,7 +74,9 @@ QJsonObject elementJson(const CFxVariantCollectionElement& e, const QString& cus
 QJsonObject collectionJson(const CFxVariantCollection& c, const QString& customType, const CFxDatabase* db) {
   QJsonArray elements;
   for (const auto& e : c.GetElements()) elements.append(elementJson(e, customType, db));
-  return {{"kind", "collection"}, {"current", int(c.GetCurrent())}, {"elements", elements},
+  return {{"kind", "collection"},
+          {"current", int(c.GetCurrent())},
+          {"elements", elements},
           {"text", collectionText(c, customType, db)}};
 }
 
@@ -97,9 +100,7 @@ QString FxLineweightText(long weight) {
   return QStringLiteral("%1 mm").arg(weight / 100.0, 0, 'f', 2);
 }
 
-int FxTransparencyPercent(const OdCmTransparency& t) {
-  return int(std::lround((255 - t.alpha()) * 100.0 / 255.0));
-}
+int FxTransparencyPercent(const OdCmTransparency& t) { return int(std::lround((255 - t.alpha()) * 100.0 / 255.0)); }
 
 QString FxTransparencyText(const OdCmTransparency& t) {
   switch (t.method()) {

@@ -101,7 +101,8 @@ FxParsedValue parseObjectId(const QString& text, const QString& customType, cons
 FxParsedValue parsePoint(const QString& text, int dimension, const CFxDatabase* db) {
   const QStringList parts = text.split(QLatin1Char(','));
   double c[3] = {0, 0, 0};
-  if (parts.size() != dimension) return rejected(QStringLiteral("give %1 coordinates: \"%2\"").arg(dimension).arg(text));
+  if (parts.size() != dimension)
+    return rejected(QStringLiteral("give %1 coordinates: \"%2\"").arg(dimension).arg(text));
   for (int i = 0; i < dimension; ++i)
     if (!parseReal(parts[i], db, &c[i])) return rejected(QStringLiteral("not a coordinate: \"%1\"").arg(parts[i]));
   return accepted(dimension == 2 ? CFxVariant(OdGePoint2d(c[0], c[1])) : CFxVariant(OdGePoint3d(c[0], c[1], c[2])));
@@ -144,9 +145,14 @@ bool FxParseColor(const QString& input, OdCmColor* color) {
     const char* name;
     OdCmColor color;
   } kWords[] = {
-      {"bylayer", OdCmColor(OdCmEntityColor::kByLayer)}, {"byblock", OdCmColor(OdCmEntityColor::kByBlock)},
-      {"red", OdCmColor::fromIndex(1)},  {"yellow", OdCmColor::fromIndex(2)}, {"green", OdCmColor::fromIndex(3)},
-      {"cyan", OdCmColor::fromIndex(4)}, {"blue", OdCmColor::fromIndex(5)},   {"magenta", OdCmColor::fromIndex(6)},
+      {"bylayer", OdCmColor(OdCmEntityColor::kByLayer)},
+      {"byblock", OdCmColor(OdCmEntityColor::kByBlock)},
+      {"red", OdCmColor::fromIndex(1)},
+      {"yellow", OdCmColor::fromIndex(2)},
+      {"green", OdCmColor::fromIndex(3)},
+      {"cyan", OdCmColor::fromIndex(4)},
+      {"blue", OdCmColor::fromIndex(5)},
+      {"magenta", OdCmColor::fromIndex(6)},
       {"white", OdCmColor::fromIndex(7)},
   };
   const QString text = input.trimmed().toLower();
@@ -173,8 +179,8 @@ bool FxParseColor(const QString& input, OdCmColor* color) {
 bool FxParseTransparency(const QString& input, OdCmTransparency* transparency) {
   QString text = input.trimmed().toLower();
   if (text == QLatin1String("bylayer") || text == QLatin1String("byblock")) {
-    *transparency = OdCmTransparency(text == QLatin1String("bylayer") ? OdCmTransparency::kByLayer
-                                                                      : OdCmTransparency::kByBlock);
+    *transparency =
+        OdCmTransparency(text == QLatin1String("bylayer") ? OdCmTransparency::kByLayer : OdCmTransparency::kByBlock);
     return true;
   }
   if (text.endsWith(QLatin1Char('%'))) text.chop(1);

@@ -20,9 +20,8 @@ QString messageText(const CFxRecordedMessage& m) {
 // Message boxes and command-line output as they happen; with --json they go
 // to stderr so that stdout stays one JSON document.
 void listenToMessages(bool json) {
-  GetFxSystemServices()->SetListener([json](const CFxRecordedMessage& m) {
-    json ? FxPrintError(messageText(m)) : FxPrint(messageText(m));
-  });
+  GetFxSystemServices()->SetListener(
+      [json](const CFxRecordedMessage& m) { json ? FxPrintError(messageText(m)) : FxPrint(messageText(m)); });
 }
 
 int run(const FxOptions& options) {
@@ -72,7 +71,8 @@ int main(int argc, char** argv) {
   } catch (const OdError& e) {
     code = FxFail(options, kFxExitRefused, QStringLiteral("the module threw: %1").arg(FxErrorText(e)));
   } catch (const std::exception& e) {
-    code = FxFail(options, kFxExitRefused, QStringLiteral("the module threw: %1").arg(QString::fromLocal8Bit(e.what())));
+    code =
+        FxFail(options, kFxExitRefused, QStringLiteral("the module threw: %1").arg(QString::fromLocal8Bit(e.what())));
   }
   GetFxSystemServices()->SetListener(nullptr);
   return code;

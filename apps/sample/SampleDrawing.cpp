@@ -7,14 +7,13 @@ namespace {
 
 // Table records and model space of the drawing being built.
 class Builder {
-public:
+ public:
   explicit Builder(CFxDatabase* db) : m_db(db) {}
 
   OdDbObjectId layerId(const OdString& name) const { return recordId(m_db->getLayerTableId(), name); }
   OdDbObjectId linetypeId(const OdString& name) const { return recordId(m_db->getLinetypeTableId(), name); }
 
-  OdDbObjectId addLayer(const OdString& name, const OdCmColor& color = OdCmColor::fromIndex(7),
-                        bool hidden = false) {
+  OdDbObjectId addLayer(const OdString& name, const OdCmColor& color = OdCmColor::fromIndex(7), bool hidden = false) {
     OdDbLayerTableRecordPtr layer = OdDbLayerTableRecord::createObject();
     layer->setName(name);
     layer->setColor(color);
@@ -51,7 +50,7 @@ public:
     return append(entity.get());
   }
 
-private:
+ private:
   static OdDbObjectId recordId(const OdDbObjectId& tableId, const OdString& name) {
     OdDbObjectPtr table = tableId.safeOpenObject();
     return OdDbSymbolTable::cast(table.get())->getAt(name);

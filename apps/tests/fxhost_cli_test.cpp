@@ -86,7 +86,8 @@ TEST(FxhostClasses, ProvidersAreFoundThroughTheClassTree) {
   const HostRun run = fxhost({"classes", "--json"});
   ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
   std::map<QString, QJsonObject> byClass;
-  for (const QJsonValue& v : run.json().value("classes").toArray()) byClass[v.toObject().value("class").toString()] = v.toObject();
+  for (const QJsonValue& v : run.json().value("classes").toArray())
+    byClass[v.toObject().value("class").toString()] = v.toObject();
 
   const struct {
     const char* dbClass;
@@ -118,7 +119,7 @@ TEST(FxhostShow, ReportsEverySampleObjectInModelSpaceOrder) {
 }
 
 TEST(FxhostShow, EveryEntityStartsWithTheGeneralRows) {
-  const QStringList general = {"LineColor", "Layer",     "LineStyle", "LineScale",
+  const QStringList general = {"LineColor",  "Layer",      "LineStyle", "LineScale",
                                "PrintStyle", "LineWeight", "Hyperlink", "Transparency"};
   for (const QJsonValue& v : showReport().value("objects").toArray()) {
     const QJsonObject o = v.toObject();
@@ -281,7 +282,7 @@ TEST(FxhostUcs, CoordinatesAreShownInTheCurrentUcs) {
     const char* row;
     double value;
   } kCases[] = {
-      {"0", "Start X", 1}, {"0", "Start Y", 1},   {"0", "End X", 4},  {"0", "End Y", 5},
+      {"0", "Start X", 1},  {"0", "Start Y", 1},   {"0", "End X", 4},  {"0", "End Y", 5},
       {"90", "Start X", 1}, {"90", "Start Y", -1}, {"90", "End X", 5}, {"90", "End Y", -4},
   };
   std::map<QString, QJsonObject> reports;

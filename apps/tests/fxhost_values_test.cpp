@@ -18,7 +18,7 @@ namespace {
 std::string str(const QString& s) { return s.toStdString(); }
 
 class Values : public ::testing::Test {
-protected:
+ protected:
   static void SetUpTestSuite() {
     odInitialize();
     s_db = FxCreateSampleDrawing().detach();
@@ -76,10 +76,14 @@ TEST(ParseColor, AcceptsWordsIndexesAndRgb) {
 }
 
 TEST(ParseColor, ReadsBackWhatThePaletteShows) {
-  const OdCmColor kColors[] = {OdCmColor(OdCmEntityColor::kByLayer), OdCmColor(OdCmEntityColor::kByBlock),
-                               OdCmColor::fromIndex(1),  OdCmColor::fromIndex(5),
-                               OdCmColor::fromIndex(7),  OdCmColor::fromIndex(8),
-                               OdCmColor::fromIndex(255), OdCmColor::fromRGB(1, 2, 3)};
+  const OdCmColor kColors[] = {OdCmColor(OdCmEntityColor::kByLayer),
+                               OdCmColor(OdCmEntityColor::kByBlock),
+                               OdCmColor::fromIndex(1),
+                               OdCmColor::fromIndex(5),
+                               OdCmColor::fromIndex(7),
+                               OdCmColor::fromIndex(8),
+                               OdCmColor::fromIndex(255),
+                               OdCmColor::fromRGB(1, 2, 3)};
   for (const OdCmColor& color : kColors) {
     const QString text = CFxUtils::ColorToDisplayString(color);
     SCOPED_TRACE(str(text));
@@ -95,9 +99,17 @@ TEST(ParseTransparency, TakesByLayerByBlockAndPercentsUpToNinety) {
     bool ok;
     const char* shown;  // as FxTransparencyText shows the result
   } kCases[] = {
-      {"ByLayer", true, "ByLayer"}, {"BYBLOCK", true, "ByBlock"}, {"0", true, "0"},   {"50", true, "50"},
-      {"50%", true, "50"},          {"90", true, "90"},           {"12.5", true, "13"}, {"91", false, ""},
-      {"-1", false, ""},            {"half", false, ""},          {"", false, ""},
+      {"ByLayer", true, "ByLayer"},
+      {"BYBLOCK", true, "ByBlock"},
+      {"0", true, "0"},
+      {"50", true, "50"},
+      {"50%", true, "50"},
+      {"90", true, "90"},
+      {"12.5", true, "13"},
+      {"91", false, ""},
+      {"-1", false, ""},
+      {"half", false, ""},
+      {"", false, ""},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.text);
@@ -118,9 +130,8 @@ TEST(ParseLineweight, ReadsWordsMillimetresAndHundredths) {
     bool ok;
     long weight;
   } kCases[] = {
-      {"ByLayer", true, -1}, {"byblock", true, -2},  {"Default", true, -3}, {"0.25 mm", true, 25},
-      {"2.11mm", true, 211}, {"25", true, 25},       {"0.00 mm", true, 0},  {"thin", false, 0},
-      {"mm", false, 0},      {"0.25", false, 0},
+      {"ByLayer", true, -1}, {"byblock", true, -2}, {"Default", true, -3}, {"0.25 mm", true, 25}, {"2.11mm", true, 211},
+      {"25", true, 25},      {"0.00 mm", true, 0},  {"thin", false, 0},    {"mm", false, 0},      {"0.25", false, 0},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.text);
