@@ -30,4 +30,10 @@ public:
   static constexpr bool kTranslated = true;
 };
 
+// The table of a provider that adds no rows of its own.
+inline const Rows& NoRows() {
+  static const Rows none;
+  return none;
+}
+
 }  // namespace fx

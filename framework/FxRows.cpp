@@ -8,6 +8,7 @@ const char* const kGeneral = QT_TRANSLATE_NOOP("property_groups", "General");
 const char* const kGeometry = QT_TRANSLATE_NOOP("property_groups", "Geometry");
 const char* const kMisc = QT_TRANSLATE_NOOP("property_groups", "Misc");
 const char* const kText = QT_TRANSLATE_NOOP("property_groups", "Text");
+const char* const kMesh = QT_TRANSLATE_NOOP("property_groups", "Mesh");
 
 namespace {
 // Icon folders; several hold an underscore, so the longest match wins.

@@ -24,6 +24,7 @@ extern const char* const kGeneral;
 extern const char* const kGeometry;
 extern const char* const kMisc;
 extern const char* const kText;
+extern const char* const kMesh;
 
 // Declared value kinds.
 enum Kind : int {
@@ -55,6 +56,12 @@ struct Row {
 };
 
 typedef std::vector<Row> Rows;
+
+// The rows of `first` followed by those of `second`.
+inline Rows Concat(Rows first, const Rows& second) {
+  first.insert(first.end(), second.begin(), second.end());
+  return first;
+}
 
 // A provider's descriptors, built once and handed to every container. The
 // list owns them; they go when the module is unloaded.

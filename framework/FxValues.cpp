@@ -9,6 +9,8 @@ const CFxString* const kCoordinateGuid[3] = {&CFxPropertyType::kCoordinateXGUID,
 
 const Choice kYes = {QT_TRANSLATE_NOOP("property_values", "Yes"), 1};
 const Choice kNo = {QT_TRANSLATE_NOOP("property_values", "No"), 0};
+const Choice kEnabled = {QT_TRANSLATE_NOOP("property_values", "Enabled"), 1};
+const Choice kDisabled = {QT_TRANSLATE_NOOP("property_values", "Disabled"), 0};
 
 long Refuse(const char* message) {
   GetFxSystemServices()->MessageBox(QCoreApplication::translate("errors", message),
@@ -83,16 +85,26 @@ OdGePoint3d ToWcs(const OdDbObject* object, OdGePoint3d point) {
   return point;
 }
 
-CFxVariant ChoiceList(std::initializer_list<Choice> choices, long current) {
+OdGeVector3d ToUcsDirection(const OdDbObject* object, const OdGeVector3d& direction) {
+  const OdGePoint3d origin = ToUcs(object, OdGePoint3d::kOrigin);
+  return ToUcs(object, OdGePoint3d::kOrigin + direction) - origin;
+}
+
+CFxVariant ChoiceList(const Choice* choices, size_t count, long current) {
   CFxVariantCollection list(0);
-  long index = 0;
-  for (const Choice& c : choices) {
-    if (c.tag == current) list.SetCurrent(index);
+  for (size_t index = 0; index < count; ++index) {
+    const Choice& c = choices[index];
+    if (c.tag == current) list.SetCurrent(long(index));
     list.Add(CFxVariantCollectionElement(CFxVariant(QCoreApplication::translate("property_values", c.label)),
                                          CFxVariant(c.tag)));
-    ++index;
   }
   return CFxVariant(list);
+}
+
+OdInt16 SplineSegments(const OdDbObject* object) {
+  CFxDatabase* db = FxDatabaseOf(object);
+  const int segments = db ? db->GetSplineSegments() : 8;
+  return OdInt16(std::clamp(segments, 0, int(std::numeric_limits<OdInt16>::max())));
 }
 
 bool ChosenTag(const CFxVariant& value, long& tag) {

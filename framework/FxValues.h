@@ -8,7 +8,10 @@
 #include "FxRows.h"
 
 #include <cmath>
+#include <algorithm>
 #include <functional>
+#include <iterator>
+#include <limits>
 #include <type_traits>
 
 // The framework is the module's interface for providers of other modules.
@@ -140,6 +143,52 @@ Row UcsCoordinate(const char* category, const char* name, const char* icon) {
   return row;
 }
 
+// A number an accessor hands back through its out parameter (getArea,
+// getPerimeter); empty when the accessor fails.
+template <class T, auto Get>
+CFxVariant GetReportedDouble(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
+  OdSmartPtr<T> p = Readable<T>(object);
+  double value = 0.0;
+  return p.get() && std::invoke(Get, p.get(), value) == eOk ? CFxVariant(value, true) : CFxVariant();
+}
+
+// Length of a curve: the distance at its end parameter; 0 when it has none.
+template <class T>
+double CurveLength(const T& curve) {
+  double end = 0.0, length = 0.0;
+  return curve.getEndParam(end) == eOk && curve.getDistAtParam(end, length) == eOk ? length : 0.0;
+}
+
+template <class T>
+CFxVariant GetCurveLength(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
+  OdSmartPtr<T> p = Readable<T>(object);
+  return p.get() ? CFxVariant(CurveLength(*p), true) : CFxVariant();
+}
+
+// Text from an OdString accessor.
+template <class T, auto Get>
+CFxVariant GetText(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
+  OdSmartPtr<T> p = Readable<T>(object);
+  return p.get() ? CFxVariant(QString::fromStdWString(OdString(std::invoke(Get, p.get())).str())) : CFxVariant();
+}
+
+// A direction in the current UCS: turned as the UCS is turned, not moved
+// with its origin.
+OdGeVector3d ToUcsDirection(const OdDbObject* object, const OdGeVector3d& direction);
+
+template <class T, auto Get, int Axis>
+CFxVariant GetUcsDirection(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
+  OdSmartPtr<T> p = Readable<T>(object);
+  return p.get() ? CFxVariant(ToUcsDirection(object, std::invoke(Get, p.get()))[Axis], true) : CFxVariant();
+}
+
+// A read-only component of a direction vector, shown in the current UCS.
+template <class T, auto Get, int Axis>
+Row UcsDirection(const char* category, const char* name, const char* icon) {
+  static_assert(Axis >= 0 && Axis <= 2, "axis is X, Y or Z");
+  return Row{category, name, kDouble, kCoordinateGuid[Axis], icon, &GetUcsDirection<T, Get, Axis>};
+}
+
 // A choice of a list: its label (context "property_values") and the database
 // value it stands for.
 struct Choice {
@@ -149,34 +198,114 @@ struct Choice {
 
 // The Collection of the choices with the one whose tag is `current` selected
 // (the first when none is).
-CFxVariant ChoiceList(std::initializer_list<Choice> choices, long current);
+CFxVariant ChoiceList(const Choice* choices, size_t count, long current);
+inline CFxVariant ChoiceList(std::initializer_list<Choice> choices, long current) {
+  return ChoiceList(choices.begin(), choices.size(), current);
+}
 // The tag of a chosen element: the value must be a CollectionElement with an
 // Int32 tag.
 bool ChosenTag(const CFxVariant& value, long& tag);
 
-extern const Choice kYes;  // "Yes", 1
-extern const Choice kNo;   // "No", 0
+extern const Choice kYes;       // "Yes", 1
+extern const Choice kNo;        // "No", 0
+extern const Choice kEnabled;   // "Enabled", 1
+extern const Choice kDisabled;  // "Disabled", 0
 
-// "Yes"/"No" over a flag; tag 1 sets it, tag 0 clears it, another tag
-// changes nothing.
-template <class T, auto Get>
-CFxVariant GetYesNo(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
+// A choice among a fixed list (an array of Choice), the current one being
+// the tag Get(p) gives.
+template <class T, auto Get, const auto& List>
+CFxVariant GetChoice(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
   OdSmartPtr<T> p = Readable<T>(object);
-  return p.get() ? ChoiceList({kYes, kNo}, std::invoke(Get, p.get()) ? kYes.tag : kNo.tag) : CFxVariant();
+  return p.get() ? ChoiceList(std::begin(List), std::size(List), long(std::invoke(Get, p.get()))) : CFxVariant();
 }
 
-template <class T, auto Set>
+// Hands a tag of the list to Choose(p, tag); what it reports decides the
+// result. A tag the list does not offer is refused: it names nothing the
+// object could store.
+template <class T, const auto& List, auto Choose>
+long SetChoice(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value, const CFxVariant&) {
+  OdSmartPtr<T> p = Writable<T>(object);
+  long tag = 0;
+  if (p.isNull() || !ChosenTag(value, tag)) return kFxSetRefused;
+  if (std::none_of(std::begin(List), std::end(List), [tag](const Choice& c) { return c.tag == tag; }))
+    return kFxSetRefused;
+  return detail::Apply<Choose>(p.get(), tag);
+}
+
+template <class T, auto Get, const auto& List, auto Choose>
+Row ChoiceRow(const char* category, const char* name, const char* icon) {
+  return Row{category, name, kAuto, nullptr, icon, &GetChoice<T, Get, List>, &SetChoice<T, List, Choose>};
+}
+
+// The drawing's spline-segment setting, as spline fitting takes it.
+OdInt16 SplineSegments(const OdDbObject* object);
+
+// Two choices over a flag (Yes/No unless told otherwise): the first sets it,
+// the second clears it, another tag changes nothing.
+template <class T, auto Get, const Choice& On = kYes, const Choice& Off = kNo>
+CFxVariant GetYesNo(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
+  OdSmartPtr<T> p = Readable<T>(object);
+  return p.get() ? ChoiceList({On, Off}, std::invoke(Get, p.get()) ? On.tag : Off.tag) : CFxVariant();
+}
+
+template <class T, auto Set, const Choice& On = kYes, const Choice& Off = kNo>
 long SetYesNo(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value, const CFxVariant&) {
   OdSmartPtr<T> p = Writable<T>(object);
   long tag = 0;
   if (p.isNull() || !ChosenTag(value, tag)) return kFxSetRefused;
-  if (tag != kYes.tag && tag != kNo.tag) return kFxSetApplied;
-  return detail::Apply<Set>(p.get(), tag == kYes.tag);
+  if (tag != On.tag && tag != Off.tag) return kFxSetApplied;
+  return detail::Apply<Set>(p.get(), tag == On.tag);
 }
 
-template <class T, auto Get, auto Set>
+template <class T, auto Get, auto Set, const Choice& On = kYes, const Choice& Off = kNo>
 Row YesNo(const char* category, const char* name, const char* icon) {
-  return Row{category, name, kAuto, nullptr, icon, &GetYesNo<T, Get>, &SetYesNo<T, Set>};
+  return Row{category, name, kAuto, nullptr, icon, &GetYesNo<T, Get, On, Off>, &SetYesNo<T, Set, On, Off>};
+}
+
+// A flag set and cleared by two mutators of their own (makeClosed / makeOpen).
+template <class T, auto On, auto Off>
+void Switch(T* p, bool on) {
+  if (on)
+    std::invoke(On, p);
+  else
+    std::invoke(Off, p);
+}
+
+// A flag shown as the text "Yes" or "No" (context "property_values").
+template <class T, auto Get>
+CFxVariant GetYesNoText(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
+  OdSmartPtr<T> p = Readable<T>(object);
+  if (p.isNull()) return CFxVariant();
+  return CFxVariant(QCoreApplication::translate("property_values", std::invoke(Get, p.get()) ? kYes.label : kNo.label));
+}
+
+// A whole number shown as Int32. The setter refuses what the mutator's own
+// integer type cannot hold.
+template <class T, auto Get>
+CFxVariant GetInt32(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
+  OdSmartPtr<T> p = Readable<T>(object);
+  return p.get() ? CFxVariant(long(std::invoke(Get, p.get()))) : CFxVariant();
+}
+
+template <class T, class Int>
+long SetNarrowInt(T* p, long value, OdResult (T::*set)(Int)) {
+  if (value < long(std::numeric_limits<Int>::min()) || value > long(std::numeric_limits<Int>::max()))
+    return kFxSetRefused;
+  return Result((p->*set)(Int(value)));
+}
+
+template <class T, auto Set>
+long SetInt32(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value, const CFxVariant&) {
+  OdSmartPtr<T> p = Writable<T>(object);
+  if (p.isNull() || value.GetType() != CFxVariant::kInt32) return kFxSetRefused;
+  return SetNarrowInt(p.get(), value.GetInt32(), Set);
+}
+
+// A fixed text (an array of char), translated in "property_values" when asked.
+template <class T, const auto& Text, bool Translate = false>
+CFxVariant GetFixedText(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
+  if (Readable<T>(object).isNull()) return CFxVariant();
+  return CFxVariant(Translate ? QCoreApplication::translate("property_values", Text) : CFxString::fromUtf8(Text));
 }
 
 }  // namespace fx

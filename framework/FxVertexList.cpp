@@ -11,6 +11,13 @@ CFxVariant VertexNumbers(long count) {
   return CFxVariant(list);
 }
 
+bool IsPlaneTurnedAway(const OdGeVector3d& normal) {
+  CFxDatabase* db = ACTIVE_DOCUMENT() ? ACTIVE_DOCUMENT()->GetFxDatabase() : nullptr;
+  if (!db) return true;
+  const OdGeVector3d viewZ = db->getUCSXDIR().crossProduct(db->getUCSYDIR());
+  return !viewZ.isCodirectionalTo(normal, OdGeContext::gTol);
+}
+
 long SetVertexNumber(OdDbObject*, const CFxPropertyDescription*, const CFxVariant&, const CFxVariant&) {
   return kFxSetApplied;
 }

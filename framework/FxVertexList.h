@@ -6,6 +6,8 @@
 
 #include "FxValues.h"
 
+#include "DbPolylines.h"
+
 #pragma GCC visibility push(default)
 
 namespace fx {
@@ -37,6 +39,25 @@ Row VertexList(const char* category = kGeometry, const char* icon = "Geometry_Ve
 }
 
 extern const CFxString* const kVertexGuid[3];  // X, Y, Z
+
+// Entities with four corners always have four vertices.
+template <class T>
+long FourVertices(const T*) {
+  return 4;
+}
+
+// A corner through the accessors that take its index and report an OdResult.
+template <class T, auto Get>
+OdGePoint3d CornerAt(const T* p, long index) {
+  OdGePoint3d point;
+  std::invoke(Get, p, OdUInt16(index), point);
+  return point;
+}
+
+template <class T, auto Set>
+OdResult SetCornerAt(T* p, long index, const OdGePoint3d& point) {
+  return std::invoke(Set, p, OdUInt16(index), point);
+}
 
 // One UCS coordinate of the current vertex. PointAt(p, index) gives the WCS
 // point; SetPointAt(p, index, point) stores one (nullptr: read-only).
@@ -76,6 +97,96 @@ Row VertexCoordinate(const char* name, const char* icon, FxIsReadOnlyMethod read
     row.set = &SetVertexCoordinate<T, Count, PointAt, SetPointAt, Axis>;
   row.readOnly = readOnly;
   return row;
+}
+
+// Vertices in a plane move in the palette only while the current view looks
+// straight at it: its UCS Z axis (X cross Y) runs along the plane's normal.
+// Without a drawing in view they stay put.
+bool IsPlaneTurnedAway(const OdGeVector3d& normal);
+
+template <class T, auto Normal>
+bool IsVertexPlaneReadOnly(const OdDbObject* object, const CFxPropertyDescription*) {
+  OdSmartPtr<T> p = Readable<T>(object);
+  return p.isNull() || IsPlaneTurnedAway(std::invoke(Normal, p.get()));
+}
+
+// Opens an owned object (a vertex) for a change: for read, upgraded just
+// before the change and downgraded right after. An id that does not open as
+// V gives eNotThatKindOfClass.
+template <class V, class F>
+OdResult ChangeSubObject(const OdDbObjectId& id, F&& change) {
+  OdDbObjectPtr object = id.openObject(OdDb::kForRead);
+  OdSmartPtr<V> v = V::cast(object.get());
+  if (v.isNull()) return eNotThatKindOfClass;
+  const bool wasWritable = v->isWriteEnabled();
+  if (!wasWritable && v->upgradeOpen() != eOk) return eWasOpenForRead;
+  OdResult result = eOk;
+  if constexpr (std::is_same_v<std::invoke_result_t<F, V*>, OdResult>)
+    result = change(v.get());
+  else
+    change(v.get());
+  if (!wasWritable) v->downgradeOpen();
+  return result;
+}
+
+// Vertices that are entities of their own, owned by T and reached through
+// T::vertexIterator, stepping forward from the first. Only objects of class
+// V that Counts accepts are numbered (face records, fit vertices are not).
+template <class T, class V, bool (*Counts)(const V&) = nullptr>
+struct SubVertices {
+  typedef T Owner;
+  static long Count(const T* owner) {
+    long n = 0;
+    for (OdDbObjectIteratorPtr it = owner->vertexIterator(); !it->done(); it->step())
+      if (Numbered(it->objectId())) ++n;
+    return n;
+  }
+  // The id of the vertex numbered `index` (from 0); null when there is none.
+  static OdDbObjectId IdAt(const T* owner, long index) {
+    if (index < 0) return OdDbObjectId();
+    for (OdDbObjectIteratorPtr it = owner->vertexIterator(); !it->done(); it->step())
+      if (Numbered(it->objectId()) && index-- == 0) return it->objectId();
+    return OdDbObjectId();
+  }
+  // Open for read; null when there is none.
+  static OdSmartPtr<V> OpenAt(const T* owner, long index) {
+    OdDbObjectPtr object = IdAt(owner, index).openObject(OdDb::kForRead);
+    return V::cast(object.get());
+  }
+  // The position of a vertex that keeps it in WCS.
+  static OdGePoint3d PositionAt(const T* owner, long index) {
+    OdSmartPtr<V> v = OpenAt(owner, index);
+    return v.get() ? v->position() : OdGePoint3d();
+  }
+  static OdResult SetPositionAt(T* owner, long index, const OdGePoint3d& point) {
+    return ChangeSubObject<V>(IdAt(owner, index), [&point](V* v) { v->setPosition(point); });
+  }
+
+private:
+  static bool Numbered(const OdDbObjectId& id) {
+    OdDbObjectPtr object = id.openObject(OdDb::kForRead);
+    OdSmartPtr<V> v = V::cast(object.get());
+    if constexpr (Counts == nullptr)
+      return v.get() != nullptr;
+    else
+      return v.get() && Counts(*v);
+  }
+};
+
+// The "Vertex" list and "Vertex X", "Vertex Y", "Vertex Z" of vertices kept
+// in WCS.
+template <class Vertices>
+Rows VertexPointRows() {
+  typedef typename Vertices::Owner T;
+  return {
+      VertexList<T, &Vertices::Count>(),
+      VertexCoordinate<T, &Vertices::Count, &Vertices::PositionAt, &Vertices::SetPositionAt, 0>(
+          QT_TRANSLATE_NOOP("property_types", "Vertex X"), "Geometry_VertexX"),
+      VertexCoordinate<T, &Vertices::Count, &Vertices::PositionAt, &Vertices::SetPositionAt, 1>(
+          QT_TRANSLATE_NOOP("property_types", "Vertex Y"), "Geometry_VertexY"),
+      VertexCoordinate<T, &Vertices::Count, &Vertices::PositionAt, &Vertices::SetPositionAt, 2>(
+          QT_TRANSLATE_NOOP("property_types", "Vertex Z"), "Geometry_VertexZ"),
+  };
 }
 
 }  // namespace fx

@@ -20,6 +20,15 @@ inline OdGePoint3d Working(const CFxPrintInfoContext& context, const OdGePoint3d
   return context.IsPrintInUCS() ? context.GetWorldToWorkingPlaneMatrix() * world : world;
 }
 
+// A world direction as the printer derives angles from it: turned into the
+// working plane when the listing is printed in UCS.
+inline OdGeVector3d WorkingDirection(const CFxPrintInfoContext& context, const OdGeVector3d& world) {
+  return context.IsPrintInUCS() ? context.GetWorldToWorkingPlaneMatrix() * world : world;
+}
+
+// The running number of an entry in a label ("Point %1").
+inline CFxString Numbered(const char* label, int number) { return Label(label).arg(number); }
+
 // Self provides `static void Print(const DbClass& object, CFxPrintInfoContext& context)`.
 template <class Self, class DbClass>
 class Printer : public CFxPrintObjectInfoPE {

@@ -16,20 +16,69 @@ struct ProviderClass {
 #define FX_PROVIDER_CLASS(Class) {static_cast<void (*)()>(&Class::rxInit), &Class::rxUninit}
 const ProviderClass kBaseProviderClasses[] = {
     FX_PROVIDER_CLASS(CFxEntityPE),
+    FX_PROVIDER_CLASS(CFxSurfacePE),
 };
 const ProviderClass kBaseProviderClassesReverse[] = {
+    FX_PROVIDER_CLASS(CFxSurfacePE),
     FX_PROVIDER_CLASS(CFxEntityPE),
 };
 const ProviderClass kProviderClasses[] = {
+    FX_PROVIDER_CLASS(CFx2dPolylinePE),
+    FX_PROVIDER_CLASS(CFx3dPolylinePE),
+    FX_PROVIDER_CLASS(CFx3dSolidPE),
+    FX_PROVIDER_CLASS(CFxBodyPE),
+    FX_PROVIDER_CLASS(CFxExtrudedSurfacePE),
+    FX_PROVIDER_CLASS(CFxFacePE),
     FX_PROVIDER_CLASS(CFxLinePE),
+    FX_PROVIDER_CLASS(CFxLoftedSurfacePE),
+    FX_PROVIDER_CLASS(CFxMlinePE),
+    FX_PROVIDER_CLASS(CFxPlaneSurfacePE),
+    FX_PROVIDER_CLASS(CFxPointPE),
+    FX_PROVIDER_CLASS(CFxPolyFaceMeshPE),
+    FX_PROVIDER_CLASS(CFxPolygonMeshPE),
+    FX_PROVIDER_CLASS(CFxProxyEntityPE),
+    FX_PROVIDER_CLASS(CFxRayPE),
+    FX_PROVIDER_CLASS(CFxRegionPE),
+    FX_PROVIDER_CLASS(CFxRevolvedSurfacePE),
+    FX_PROVIDER_CLASS(CFxShapePE),
+    FX_PROVIDER_CLASS(CFxSolidPE),
+    FX_PROVIDER_CLASS(CFxSubDMeshPE),
+    FX_PROVIDER_CLASS(CFxSweptSurfacePE),
+    FX_PROVIDER_CLASS(CFxTracePE),
+    FX_PROVIDER_CLASS(CFxVertexPE),
+    FX_PROVIDER_CLASS(CFxXlinePE),
 };
 #undef FX_PROVIDER_CLASS
 }  // namespace
 
 std::vector<CKestrelonModule::Registration> CKestrelonModule::EntityRows() {
   return {
+      {&OdDb2dPolyline::desc, &m_2dPolylinePE, &m_2dPolylineInfo},
+      {&OdDb3dPolyline::desc, &m_3dPolylinePE, &m_3dPolylineInfo},
+      {&OdDb3dSolid::desc, &m_3dSolidPE, &m_3dSolidInfo},
+      {&OdDbBody::desc, &m_bodyPE, &m_bodyInfo},
       {&OdDbEntity::desc, &m_entityPE, &m_entityInfo},
+      {&OdDbExtrudedSurface::desc, &m_extrudedSurfacePE, &m_extrudedSurfaceInfo},
+      {&OdDbFace::desc, &m_facePE, &m_faceInfo},
       {&OdDbLine::desc, &m_linePE, &m_lineInfo},
+      {&OdDbMline::desc, &m_mlinePE, &m_mlineInfo},
+      {&OdDbSurface::desc, &m_surfacePE, &m_surfaceInfo},
+      {&OdDbPlaneSurface::desc, &m_planeSurfacePE, &m_planeSurfaceInfo},
+      {&OdDbLoftedSurface::desc, &m_loftedSurfacePE, &m_loftedSurfaceInfo},
+      {&OdDbPoint::desc, &m_pointPE, &m_pointInfo},
+      {&OdDbPolyFaceMesh::desc, &m_polyFaceMeshPE, &m_polyFaceMeshInfo},
+      {&OdDbPolygonMesh::desc, &m_polygonMeshPE, &m_polygonMeshInfo},
+      {&OdDbSubDMesh::desc, &m_subDMeshPE, &m_subDMeshInfo},
+      {&OdDbProxyEntity::desc, &m_proxyEntityPE, &m_proxyEntityInfo},
+      {&OdDbRay::desc, &m_rayPE, &m_rayInfo},
+      {&OdDbRegion::desc, &m_regionPE, &m_regionInfo},
+      {&OdDbShape::desc, &m_shapePE, &m_shapeInfo},
+      {&OdDbSolid::desc, &m_solidPE, &m_solidInfo},
+      {&OdDbTrace::desc, &m_tracePE, &m_traceInfo},
+      {&OdDbVertex::desc, &m_vertexPE, &m_vertexInfo},
+      {&OdDbXline::desc, &m_xlinePE, &m_xlineInfo},
+      {&OdDbRevolvedSurface::desc, &m_revolvedSurfacePE, &m_revolvedSurfaceInfo},
+      {&OdDbSweptSurface::desc, &m_sweptSurfacePE, &m_sweptSurfaceInfo},
   };
 }
 

@@ -6,9 +6,49 @@
 
 #include "FxPrintInfo.h"
 
+#include "BodyPE.h"
 #include "EntityPE.h"
+#include "ExtrudedSurfacePE.h"
+#include "FacePE.h"
 #include "LinePE.h"
+#include "LoftedSurfacePE.h"
+#include "MlinePE.h"
+#include "PlaneSurfacePE.h"
+#include "PointPE.h"
+#include "PolyFaceMeshPE.h"
+#include "PolygonMeshPE.h"
+#include "Polyline2dPE.h"
+#include "Polyline3dPE.h"
+#include "ProxyEntityPE.h"
+#include "RayPE.h"
+#include "RegionPE.h"
+#include "RevolvedSurfacePE.h"
+#include "ShapePE.h"
+#include "Solid3dPE.h"
+#include "SolidPE.h"
+#include "SubDMeshPE.h"
+#include "SurfacePE.h"
+#include "SweptSurfacePE.h"
+#include "TracePE.h"
+#include "VertexPE.h"
+#include "XlinePE.h"
+
+#include "FaceInfo.h"
 #include "LineInfo.h"
+#include "MlineInfo.h"
+#include "PlainInfo.h"
+#include "PlaneSurfaceInfo.h"
+#include "PointInfo.h"
+#include "PolyFaceMeshInfo.h"
+#include "PolygonMeshInfo.h"
+#include "Polyline2dInfo.h"
+#include "Polyline3dInfo.h"
+#include "RayInfo.h"
+#include "RegionInfo.h"
+#include "ShapeInfo.h"
+#include "Solid3dInfo.h"
+#include "SubDMeshInfo.h"
+#include "XlineInfo.h"
 
 #include <atomic>
 #include <vector>
@@ -49,11 +89,59 @@ private:
   std::vector<Registration> EntityRows();
   std::vector<Registration> RecordRows();
 
+  OdStaticRxObject<CFx2dPolylinePE> m_2dPolylinePE;
+  OdStaticRxObject<CFx3dPolylinePE> m_3dPolylinePE;
+  OdStaticRxObject<CFx3dSolidPE> m_3dSolidPE;
+  OdStaticRxObject<CFxBodyPE> m_bodyPE;
   OdStaticRxObject<CFxEntityPE> m_entityPE;
+  OdStaticRxObject<CFxExtrudedSurfacePE> m_extrudedSurfacePE;
+  OdStaticRxObject<CFxFacePE> m_facePE;
   OdStaticRxObject<CFxLinePE> m_linePE;
+  OdStaticRxObject<CFxMlinePE> m_mlinePE;
+  OdStaticRxObject<CFxSurfacePE> m_surfacePE;
+  OdStaticRxObject<CFxPlaneSurfacePE> m_planeSurfacePE;
+  OdStaticRxObject<CFxLoftedSurfacePE> m_loftedSurfacePE;
+  OdStaticRxObject<CFxPointPE> m_pointPE;
+  OdStaticRxObject<CFxPolyFaceMeshPE> m_polyFaceMeshPE;
+  OdStaticRxObject<CFxPolygonMeshPE> m_polygonMeshPE;
+  OdStaticRxObject<CFxSubDMeshPE> m_subDMeshPE;
+  OdStaticRxObject<CFxProxyEntityPE> m_proxyEntityPE;
+  OdStaticRxObject<CFxRayPE> m_rayPE;
+  OdStaticRxObject<CFxRegionPE> m_regionPE;
+  OdStaticRxObject<CFxShapePE> m_shapePE;
+  OdStaticRxObject<CFxSolidPE> m_solidPE;
+  OdStaticRxObject<CFxTracePE> m_tracePE;
+  OdStaticRxObject<CFxVertexPE> m_vertexPE;
+  OdStaticRxObject<CFxXlinePE> m_xlinePE;
+  OdStaticRxObject<CFxRevolvedSurfacePE> m_revolvedSurfacePE;
+  OdStaticRxObject<CFxSweptSurfacePE> m_sweptSurfacePE;
 
+  OdStaticRxObject<CFx2dPolylineInfo> m_2dPolylineInfo;
+  OdStaticRxObject<CFx3dPolylineInfo> m_3dPolylineInfo;
+  OdStaticRxObject<CFx3dSolidInfo> m_3dSolidInfo;
+  OdStaticRxObject<CFxBodyInfo> m_bodyInfo;
   OdStaticRxObject<CFxPrintObjectInfoPE> m_entityInfo;
+  OdStaticRxObject<CFxExtrudedSurfaceInfo> m_extrudedSurfaceInfo;
+  OdStaticRxObject<CFxFaceInfo> m_faceInfo;
   OdStaticRxObject<CFxLineInfo> m_lineInfo;
+  OdStaticRxObject<CFxMlineInfo> m_mlineInfo;
+  OdStaticRxObject<CFxSurfaceInfo> m_surfaceInfo;
+  OdStaticRxObject<CFxPlaneSurfaceInfo> m_planeSurfaceInfo;
+  OdStaticRxObject<CFxLoftedSurfaceInfo> m_loftedSurfaceInfo;
+  OdStaticRxObject<CFxPointInfo> m_pointInfo;
+  OdStaticRxObject<CFxPolyFaceMeshInfo> m_polyFaceMeshInfo;
+  OdStaticRxObject<CFxPolygonMeshInfo> m_polygonMeshInfo;
+  OdStaticRxObject<CFxSubDMeshInfo> m_subDMeshInfo;
+  OdStaticRxObject<CFxProxyEntityInfo> m_proxyEntityInfo;
+  OdStaticRxObject<CFxRayInfo> m_rayInfo;
+  OdStaticRxObject<CFxRegionInfo> m_regionInfo;
+  OdStaticRxObject<CFxShapeInfo> m_shapeInfo;
+  OdStaticRxObject<CFxSolidInfo> m_solidInfo;
+  OdStaticRxObject<CFxTraceInfo> m_traceInfo;
+  OdStaticRxObject<CFxVertexInfo> m_vertexInfo;
+  OdStaticRxObject<CFxXlineInfo> m_xlineInfo;
+  OdStaticRxObject<CFxRevolvedSurfaceInfo> m_revolvedSurfaceInfo;
+  OdStaticRxObject<CFxSweptSurfaceInfo> m_sweptSurfaceInfo;
 
   std::atomic<OdInt32> m_refs{0};
   void* m_handle;

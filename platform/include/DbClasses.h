@@ -3,6 +3,9 @@
 #pragma once
 
 #include "DbDimension.h"
+#include "DbMeshes.h"
+#include "DbMline.h"
+#include "DbSurfaces.h"
 #include "DbSymbolTable.h"
 
 // OD_DB_SHELL_CLASSES(X) calls X(Class, Parent) parents first.
@@ -11,12 +14,8 @@
   X(OdDbCircle, OdDbCurve)                               \
   X(OdDbEllipse, OdDbCurve)                              \
   X(OdDbPolyline, OdDbCurve)                             \
-  X(OdDb2dPolyline, OdDbCurve)                           \
-  X(OdDb3dPolyline, OdDbCurve)                           \
   X(OdDbSpline, OdDbCurve)                               \
   X(OdDbHelix, OdDbSpline)                               \
-  X(OdDbRay, OdDbCurve)                                  \
-  X(OdDbXline, OdDbCurve)                                \
   X(OdDbLeader, OdDbCurve)                               \
   X(OdDbAlignedDimension, OdDbDimension)                 \
   X(OdDbRotatedDimension, OdDbDimension)                 \
@@ -35,36 +34,13 @@
   X(OdDbBlockReference, OdDbEntity)                      \
   X(OdDbMInsertBlock, OdDbBlockReference)                \
   X(OdDbTable, OdDbBlockReference)                       \
-  X(OdDbPoint, OdDbEntity)                               \
-  X(OdDbFace, OdDbEntity)                                \
-  X(OdDbSolid, OdDbEntity)                               \
-  X(OdDbTrace, OdDbEntity)                               \
-  X(OdDbShape, OdDbEntity)                               \
-  X(OdDbRegion, OdDbEntity)                              \
-  X(OdDb3dSolid, OdDbEntity)                             \
   X(OdDbBody, OdDbEntity)                                \
   X(OdDbProxyEntity, OdDbEntity)                         \
-  X(OdDbMline, OdDbEntity)                               \
   X(OdDbHatch, OdDbEntity)                               \
   X(OdDbFcf, OdDbEntity)                                 \
   X(OdDbViewport, OdDbEntity)                            \
   X(OdDbLight, OdDbEntity)                               \
-  X(OdDbSubDMesh, OdDbEntity)                            \
-  X(OdDbPolyFaceMesh, OdDbEntity)                        \
-  X(OdDbPolygonMesh, OdDbEntity)                         \
-  X(OdDbVertex, OdDbEntity)                              \
-  X(OdDb2dVertex, OdDbVertex)                            \
-  X(OdDb3dPolylineVertex, OdDbVertex)                    \
-  X(OdDbPolyFaceMeshVertex, OdDbVertex)                  \
-  X(OdDbPolygonMeshVertex, OdDbVertex)                   \
-  X(OdDbFaceRecord, OdDbVertex)                          \
   X(OdDbMLeader, OdDbEntity)                             \
-  X(OdDbSurface, OdDbEntity)                             \
-  X(OdDbExtrudedSurface, OdDbSurface)                    \
-  X(OdDbPlaneSurface, OdDbSurface)                       \
-  X(OdDbLoftedSurface, OdDbSurface)                      \
-  X(OdDbRevolvedSurface, OdDbSurface)                    \
-  X(OdDbSweptSurface, OdDbSurface)                       \
   X(OdDbImage, OdDbEntity)                               \
   X(OdDbRasterImage, OdDbImage)                          \
   X(OdDbWipeout, OdDbRasterImage)                        \
@@ -80,7 +56,6 @@
   X(OdDbViewportTableRecord, OdDbAbstractViewTableRecord) \
   X(OdDbViewTableRecord, OdDbAbstractViewTableRecord)    \
   X(OdDbGroup, OdDbObject)                               \
-  X(OdDbMlineStyle, OdDbObject)                          \
   X(OdDbTableStyle, OdDbObject)
 
 #define OD_DECLARE_SHELL_CLASS(Class, Parent) \

@@ -12,6 +12,7 @@
 typedef int32_t OdInt32;
 typedef uint32_t OdUInt32;
 typedef int16_t OdInt16;
+typedef uint16_t OdUInt16;
 typedef uint8_t OdUInt8;
 typedef int64_t OdInt64;
 typedef uint64_t OdUInt64;

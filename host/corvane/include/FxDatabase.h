@@ -38,11 +38,15 @@ public:
   CFxString GetCurrentAnnotationScaleName() const { return m_annoScaleName; }
   double GetCurrentAnnotationScale() const { return m_annoScale; }
   void SetCurrentAnnotationScale(const CFxString& name, double scale);
+  // Line segments per span that spline fitting generates (8 unless set).
+  int GetSplineSegments() const { return m_splineSegments; }
+  void SetSplineSegments(int segments) { m_splineSegments = segments; }
 
 private:
   std::unique_ptr<CFxDrawingUnitService> m_units;
   CFxString m_annoScaleName = QStringLiteral("1:1");
   double m_annoScale = 1.0;
+  int m_splineSegments = 8;
 };
 typedef OdSmartPtr<CFxDatabase> CFxDatabasePtr;
 

@@ -1,0 +1,25 @@
+#include "MlineInfo.h"
+
+#include "MlinePE.h"
+
+#include <iterator>
+
+using fxinfo::Label;
+
+void CFxMlineInfo::Print(const OdDbMline& mline, CFxPrintInfoContext& context) {
+  // The words the palette shows for the justification.
+  CFxString justification;
+  for (const fx::Choice& c : CFxMlinePE::kJustifications)
+    if (c.tag == mline.justification()) justification = QCoreApplication::translate("property_values", c.label);
+  context.PrintString(Label("Justification"), justification);
+  context.PrintScale(Label("Scale"), mline.scale());
+  context.PrintString(Label("TextStyle"), QString::fromStdWString(CFxMlinePE::StyleName(mline).str()));
+  for (int i = 0; i < mline.numVertices(); ++i) {
+    context.PrintPoint(fxinfo::Numbered("Vertex %1", i + 1), mline.vertexAt(i));
+    if (!context.CheckCounter()) return;
+  }
+}
+
+CFxString CFxMlineInfo::GetClassNameW(const OdDbObject*) const {
+  return QCoreApplication::translate("entity_types", CFxMlinePE::kDisplayName);
+}

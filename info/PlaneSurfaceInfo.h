@@ -1,0 +1,11 @@
+// Listing of a planar surface: isolines and bounding box.
+#pragma once
+
+#include "InfoPrinter.h"
+
+#include "DbSurfaces.h"
+
+class CFxPlaneSurfaceInfo : public fxinfo::Printer<CFxPlaneSurfaceInfo, OdDbPlaneSurface> {
+public:
+  static void Print(const OdDbPlaneSurface& object, CFxPrintInfoContext& context);
+};

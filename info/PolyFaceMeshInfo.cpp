@@ -1,0 +1,29 @@
+#include "PolyFaceMeshInfo.h"
+
+using fxinfo::Label;
+
+namespace {
+// The face's vertex numbers as written: "1 2 -3 4", a minus before the
+// start of a hidden edge.
+CFxString FaceVertices(const OdDbFaceRecord& face) {
+  QStringList numbers;
+  for (int i = 0; i < 4; ++i)
+    if (face.getVertexAt(i) != 0) numbers << QString::number(face.getVertexAt(i));
+  return numbers.join(QLatin1Char(' '));
+}
+}  // namespace
+
+void CFxPolyFaceMeshInfo::Print(const OdDbPolyFaceMesh& mesh, CFxPrintInfoContext& context) {
+  context.PrintString(Label("Polyface mesh"));
+  for (OdDbObjectIteratorPtr it = mesh.vertexIterator(); !it->done(); it->step()) {
+    OdDbEntityPtr entity = it->entity();
+    if (OdDbPolyFaceMeshVertexPtr v = OdDbPolyFaceMeshVertex::cast(entity.get())) {
+      context.PrintString(Label("Polyface vertex"));
+      context.PrintString(Label("Handle"), QString::fromStdWString(v->getDbHandle().ascii().str()));
+      context.PrintPoint(Label("at point"), v->position());
+    } else if (OdDbFaceRecordPtr face = OdDbFaceRecord::cast(entity.get())) {
+      context.PrintString(Label("Face vertices"), FaceVertices(*face));
+    }
+    if (!context.CheckCounter()) return;
+  }
+}

@@ -1,0 +1,11 @@
+// Listing of a polyface mesh: its vertices and faces in drawing order.
+#pragma once
+
+#include "InfoPrinter.h"
+
+#include "DbMeshes.h"
+
+class CFxPolyFaceMeshInfo : public fxinfo::Printer<CFxPolyFaceMeshInfo, OdDbPolyFaceMesh> {
+public:
+  static void Print(const OdDbPolyFaceMesh& object, CFxPrintInfoContext& context);
+};

@@ -1,0 +1,11 @@
+// Listing of a polygon mesh: which way it is closed and every vertex.
+#pragma once
+
+#include "InfoPrinter.h"
+
+#include "DbMeshes.h"
+
+class CFxPolygonMeshInfo : public fxinfo::Printer<CFxPolygonMeshInfo, OdDbPolygonMesh> {
+public:
+  static void Print(const OdDbPolygonMesh& object, CFxPrintInfoContext& context);
+};

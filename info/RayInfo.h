@@ -1,0 +1,17 @@
+// Listing of a ray: base point and direction.
+#pragma once
+
+#include "InfoPrinter.h"
+
+#include "DbSimpleEntities.h"
+
+namespace fxinfo {
+// Base point, unit direction and the direction's angle in the XY plane.
+void PrintUnboundedLine(const OdDbUnboundedLine& line, CFxPrintInfoContext& context, const char* baseLabel,
+                        const char* directionLabel);
+}  // namespace fxinfo
+
+class CFxRayInfo : public fxinfo::Printer<CFxRayInfo, OdDbRay> {
+public:
+  static void Print(const OdDbRay& object, CFxPrintInfoContext& context);
+};

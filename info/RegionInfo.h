@@ -1,0 +1,11 @@
+// Listing of a region: area, perimeter and bounding box.
+#pragma once
+
+#include "InfoPrinter.h"
+
+#include "DbSimpleEntities.h"
+
+class CFxRegionInfo : public fxinfo::Printer<CFxRegionInfo, OdDbRegion> {
+public:
+  static void Print(const OdDbRegion& object, CFxPrintInfoContext& context);
+};

@@ -1,0 +1,22 @@
+#include "SubDMeshInfo.h"
+
+using fxinfo::Label;
+
+namespace {
+// A corner as text in the drawing's units, world coordinates.
+CFxString CornerText(const CFxPrintInfoContext& context, const OdGePoint3d& p) {
+  CFxDatabase* db = context.Database();
+  auto number = [db](double v) { return db ? db->GetDrawingUnitService()->FormatReal(v) : QString::number(v); };
+  return QStringLiteral("X=%1  Y=%2  Z=%3").arg(number(p.x), number(p.y), number(p.z));
+}
+}  // namespace
+
+void CFxSubDMeshInfo::Print(const OdDbSubDMesh& mesh, CFxPrintInfoContext& context) {
+  context.PrintString(Label("SubDmesh"));
+  context.PrintString(Label("Number of faces"), QString::number(mesh.numOfFaces()));
+  context.PrintString(Label("Number of vertices"), QString::number(mesh.numOfVertices()));
+  OdGeExtents3d box;
+  if (mesh.getGeomExtents(box) != eOk) return;
+  context.PrintString(Label("Bounding Box lower corner"), CornerText(context, box.minPoint()));
+  context.PrintString(Label("Bounding Box upper corner"), CornerText(context, box.maxPoint()));
+}

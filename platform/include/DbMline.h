@@ -1,0 +1,65 @@
+// Multilines and the styles that give their element lines.
+#pragma once
+
+#include "DbEntity.h"
+#include "GeExtents.h"
+
+// A multiline style: a name and the offsets of its element lines.
+class OdDbMlineStyle : public OdDbObject {
+  ODRX_DECLARE_MEMBERS(OdDbMlineStyle);
+
+public:
+  OdString name() const;
+  OdResult setName(const OdString& name);
+  // Offsets from the multiline's axis, in the order added.
+  OdResult addElement(double offset);
+  int numElements() const;
+  double elementOffset(int index) const;
+  void dwgOutFields(OdDbDwgFiler* filer) const override;
+
+private:
+  OdString m_name;
+  OdArray<double> m_offsets;
+};
+typedef OdSmartPtr<OdDbMlineStyle> OdDbMlineStylePtr;
+
+namespace Mline {
+enum MlineJustification { kTop = 0, kZero = 1, kBottom = 2 };
+}
+
+// Parallel element lines along a path of vertices. The element points at
+// each vertex are built from the style, justification and scale when a
+// vertex is added or moved: changing those settings alone leaves the built
+// geometry as it was until the vertices are moved.
+class OdDbMline : public OdDbEntity {
+  ODRX_DECLARE_MEMBERS(OdDbMline);
+
+public:
+  OdDbObjectId style() const;
+  // The style must open as a multiline style; its offsets are taken.
+  OdResult setStyle(const OdDbObjectId& styleId);
+  Mline::MlineJustification justification() const;
+  OdResult setJustification(Mline::MlineJustification justification);
+  double scale() const;
+  OdResult setScale(double scale);
+  OdGeVector3d normal() const;
+
+  int numVertices() const;
+  OdGePoint3d vertexAt(int index) const;
+  OdResult appendSeg(const OdGePoint3d& point);
+  OdResult moveVertexAt(int index, const OdGePoint3d& point);
+  // Where each element line passes the vertex, in element order.
+  OdGePoint3dArray elementPointsAt(int index) const;
+  void dwgOutFields(OdDbDwgFiler* filer) const override;
+
+private:
+  void rebuild();
+  OdDbObjectId m_style;
+  OdArray<double> m_offsets{0.5, -0.5};
+  Mline::MlineJustification m_justification = Mline::kTop;
+  double m_scale = 1.0;
+  OdGeVector3d m_normal = OdGeVector3d::kZAxis;
+  OdGePoint3dArray m_vertices;
+  OdArray<OdGePoint3dArray> m_elementPoints;
+};
+typedef OdSmartPtr<OdDbMline> OdDbMlinePtr;

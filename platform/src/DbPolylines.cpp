@@ -1,0 +1,553 @@
+#include "DbDatabase.h"
+#include "DbPolylines.h"
+
+#include <cmath>
+
+ODRX_DEFINE_MEMBERS(OdDbVertex, OdDbEntity, NEWOBJ_CONSTR)
+ODRX_DEFINE_MEMBERS(OdDb2dVertex, OdDbVertex, NEWOBJ_CONSTR)
+ODRX_DEFINE_MEMBERS(OdDb3dPolylineVertex, OdDbVertex, NEWOBJ_CONSTR)
+ODRX_DEFINE_MEMBERS(OdDb2dPolyline, OdDbCurve, NEWOBJ_CONSTR)
+ODRX_DEFINE_MEMBERS(OdDb3dPolyline, OdDbCurve, NEWOBJ_CONSTR)
+
+namespace {
+bool isWidth(double w) { return std::isfinite(w) && w >= 0.0; }
+
+// Opens the object for a change: for read, upgraded, and back afterwards.
+template <class T, class F>
+void change(const OdDbObjectId& id, F&& f) {
+  OdDbObjectPtr obj = id.openObject(OdDb::kForRead);
+  OdSmartPtr<T> typed = T::cast(obj.get());
+  if (typed.isNull()) return;
+  const bool wasWritable = typed->isWriteEnabled();
+  if (!wasWritable) typed->upgradeOpen();
+  f(typed.get());
+  if (!wasWritable) typed->downgradeOpen();
+}
+
+template <class T>
+OdSmartPtr<T> openAs(const OdDbObjectId& id) {
+  OdDbObjectPtr obj = id.openObject(OdDb::kForRead);
+  return T::cast(obj.get());
+}
+
+// Generated vertices look like their polyline.
+void adoptLook(OdDbEntity* vertex, const OdDbEntity* owner) {
+  vertex->setDatabaseDefaults(owner->database());
+  vertex->setColor(owner->color(), false);
+  vertex->setLayer(owner->layerId(), false, true);
+  vertex->setLinetype(owner->linetypeId(), false);
+}
+
+// Length and enclosed area of a segment with a bulge (tan of a quarter of
+// the swept angle; positive counter-clockwise).
+double segmentLength(const OdGePoint3d& a, const OdGePoint3d& b, double bulge) {
+  const double chord = a.distanceTo(b);
+  if (bulge == 0.0 || chord == 0.0) return chord;
+  const double theta = 4.0 * std::atan(std::fabs(bulge));
+  return chord / (2.0 * std::sin(theta / 2.0)) * theta;
+}
+
+double bulgeArea(const OdGePoint3d& a, const OdGePoint3d& b, double bulge) {
+  const double chord = a.distanceTo(b);
+  if (bulge == 0.0 || chord == 0.0) return 0.0;
+  const double theta = 4.0 * std::atan(std::fabs(bulge));
+  const double r = chord / (2.0 * std::sin(theta / 2.0));
+  return std::copysign(r * r / 2.0 * (theta - std::sin(theta)), bulge);
+}
+
+// Distance along segments of the given lengths up to a parameter
+// (segment number plus the fraction of the next).
+OdResult distAtParam(const std::vector<double>& lengths, double param, double& dist) {
+  if (!(param >= 0.0) || param > double(lengths.size())) return eInvalidInput;
+  dist = 0.0;
+  for (size_t i = 0; i < lengths.size() && double(i) < param; ++i) dist += lengths[i] * std::min(1.0, param - i);
+  return eOk;
+}
+
+// A point on the smooth curve through four consecutive points, halfway
+// between the middle two.
+OdGePoint3d smoothMidpoint(const OdGePoint3d& p0, const OdGePoint3d& p1, const OdGePoint3d& p2,
+                           const OdGePoint3d& p3) {
+  OdGeVector3d v = (p1.asVector() + p2.asVector()) * (9.0 / 16.0) - (p0.asVector() + p3.asVector()) * (1.0 / 16.0);
+  return OdGePoint3d(v.x, v.y, v.z);
+}
+}  // namespace
+
+OdGePoint3dArray odSampleBSpline(const OdGePoint3dArray& frame, int degree, int segments) {
+  const int n = int(frame.size());
+  if (n < 2 || segments < 1) return frame;
+  const int d = std::max(1, std::min(degree, n - 1));
+  std::vector<double> knots(n + d + 1);
+  for (int i = 0; i < int(knots.size()); ++i) knots[i] = std::clamp(i - d, 0, n - d);
+  const int total = segments * (n - 1);
+  OdGePoint3dArray out;
+  for (int k = 0; k <= total; ++k) {
+    const double u = double(n - d) * k / total;
+    int s = d;
+    while (s < n - 1 && knots[s + 1] <= u) ++s;
+    std::vector<OdGeVector3d> pts(d + 1);
+    for (int j = 0; j <= d; ++j) pts[j] = frame[j + s - d].asVector();
+    for (int r = 1; r <= d; ++r)
+      for (int j = d; j >= r; --j) {
+        const int i = j + s - d;
+        const double span = knots[i + d - r + 1] - knots[i];
+        const double alpha = span > 0 ? (u - knots[i]) / span : 0.0;
+        pts[j] = pts[j - 1] * (1.0 - alpha) + pts[j] * alpha;
+      }
+    out.append(OdGePoint3d(pts[d].x, pts[d].y, pts[d].z));
+  }
+  return out;
+}
+
+// Iterator --------------------------------------------------------------------
+
+void OdDbObjectIterator::start(bool atBeginning) {
+  m_pos = atBeginning ? 0 : m_ids.size();
+  skipErased();
+}
+
+void OdDbObjectIterator::step() {
+  if (!done()) ++m_pos;
+  skipErased();
+}
+
+void OdDbObjectIterator::skipErased() {
+  while (!done() && m_ids[m_pos].isErased()) ++m_pos;
+}
+
+OdDbEntityPtr OdDbObjectIterator::entity(OdDb::OpenMode mode) const {
+  OdDbObjectPtr obj = objectId().openObject(mode);
+  return OdDbEntity::cast(obj.get());
+}
+
+// Owned sub-entities ----------------------------------------------------------
+
+OdResult OdDbSubentityList::insertAt(OdDbObject* owner, unsigned index, OdDbEntity* sub) {
+  OdDbDatabase* db = owner ? owner->database() : nullptr;
+  if (!db || !sub || sub->isDBRO()) return eInvalidInput;
+  OdDbObjectId id = db->addOdDbObject(sub, owner->objectId());
+  m_ids.insertAt(std::min(index, m_ids.size()), id);
+  return eOk;
+}
+
+void OdDbSubentityList::eraseAt(unsigned index) {
+  change<OdDbEntity>(m_ids[index], [](OdDbEntity* e) { e->erase(); });
+  m_ids.removeAt(index);
+}
+
+OdDbObjectIteratorPtr OdDbSubentityList::iterator() const {
+  OdDbObjectIteratorPtr it(new OdRxObjectImpl<OdDbObjectIterator>(m_ids), kOdRxObjAttach);
+  it->start();
+  return it;
+}
+
+void OdDbSubentityList::forEach(void (*apply)(OdDbEntity*, const void*), const void* arg) const {
+  for (const OdDbObjectId& id : m_ids) change<OdDbEntity>(id, [&](OdDbEntity* e) { apply(e, arg); });
+}
+
+void OdDbSubentityList::dwgOut(OdDbDwgFiler* f) const {
+  f->wrInt(m_ids.size());
+  for (const OdDbObjectId& id : m_ids) {
+    f->wrId(id);
+    OdDbObjectPtr obj = id.openObject(OdDb::kForRead);
+    if (obj.get()) obj->dwgOutFields(f);
+  }
+}
+
+// Vertices --------------------------------------------------------------------
+
+OdGePoint3d OdDb2dVertex::position() const {
+  assertReadEnabled();
+  return m_position;
+}
+void OdDb2dVertex::setPosition(const OdGePoint3d& p) {
+  assertWriteEnabled();
+  m_position.x = p.x;
+  m_position.y = p.y;
+}
+double OdDb2dVertex::startWidth() const {
+  assertReadEnabled();
+  return m_startWidth;
+}
+OdResult OdDb2dVertex::setStartWidth(double w) {
+  assertWriteEnabled();
+  if (!isWidth(w)) return eInvalidInput;
+  m_startWidth = w;
+  return eOk;
+}
+double OdDb2dVertex::endWidth() const {
+  assertReadEnabled();
+  return m_endWidth;
+}
+OdResult OdDb2dVertex::setEndWidth(double w) {
+  assertWriteEnabled();
+  if (!isWidth(w)) return eInvalidInput;
+  m_endWidth = w;
+  return eOk;
+}
+double OdDb2dVertex::bulge() const {
+  assertReadEnabled();
+  return m_bulge;
+}
+OdResult OdDb2dVertex::setBulge(double b) {
+  assertWriteEnabled();
+  if (!std::isfinite(b)) return eInvalidInput;
+  m_bulge = b;
+  return eOk;
+}
+OdDb::Vertex2dType OdDb2dVertex::vertexType() const {
+  assertReadEnabled();
+  return m_type;
+}
+void OdDb2dVertex::dwgOutFields(OdDbDwgFiler* f) const {
+  OdDbVertex::dwgOutFields(f);
+  f->wrPoint3d(m_position);
+  f->wrDouble(m_startWidth);
+  f->wrDouble(m_endWidth);
+  f->wrDouble(m_bulge);
+  f->wrInt(m_type);
+}
+
+OdGePoint3d OdDb3dPolylineVertex::position() const {
+  assertReadEnabled();
+  return m_position;
+}
+void OdDb3dPolylineVertex::setPosition(const OdGePoint3d& p) {
+  assertWriteEnabled();
+  m_position = p;
+}
+OdDb::Vertex3dType OdDb3dPolylineVertex::vertexType() const {
+  assertReadEnabled();
+  return m_type;
+}
+void OdDb3dPolylineVertex::dwgOutFields(OdDbDwgFiler* f) const {
+  OdDbVertex::dwgOutFields(f);
+  f->wrPoint3d(m_position);
+  f->wrInt(m_type);
+}
+
+// 2D polyline -----------------------------------------------------------------
+
+OdResult OdDb2dPolyline::appendVertex(OdDb2dVertex* vertex) {
+  assertWriteEnabled();
+  if (!vertex) return eInvalidInput;
+  vertex->m_position.z = m_elevation;
+  return m_vertices.append(this, vertex);
+}
+
+OdDbObjectIteratorPtr OdDb2dPolyline::vertexIterator() const {
+  assertReadEnabled();
+  return m_vertices.iterator();
+}
+
+OdDb::Poly2dType OdDb2dPolyline::polyType() const {
+  assertReadEnabled();
+  return m_type;
+}
+
+void OdDb2dPolyline::straighten() {
+  assertWriteEnabled();
+  for (unsigned i = m_vertices.size(); i-- > 0;) {
+    OdDb2dVertexPtr v = openAs<OdDb2dVertex>(m_vertices.ids()[i]);
+    if (v.isNull()) continue;
+    const OdDb::Vertex2dType type = v->vertexType();
+    v = nullptr;
+    if (type == OdDb::k2dCurveFitVertex || type == OdDb::k2dSplineFitVertex)
+      m_vertices.eraseAt(i);
+    else if (type == OdDb::k2dSplineCtlVertex)
+      change<OdDb2dVertex>(m_vertices.ids()[i], [](OdDb2dVertex* d) { d->m_type = OdDb::k2dVertex; });
+  }
+  m_type = OdDb::k2dSimplePoly;
+}
+
+void OdDb2dPolyline::curveFit() {
+  straighten();
+  const unsigned n = m_vertices.size();
+  if (n < 2) return;
+  std::vector<OdDb2dVertexPtr> defining;
+  for (const OdDbObjectId& id : m_vertices.ids()) defining.push_back(openAs<OdDb2dVertex>(id));
+  auto at = [&](long i) {
+    if (m_closed) return defining[(i + n) % n]->position();
+    return defining[std::clamp(i, 0L, long(n) - 1)]->position();
+  };
+  // From the last span back, so the positions of earlier vertices hold.
+  for (long i = long(m_closed ? n : n - 1) - 1; i >= 0; --i) {
+    OdDb2dVertexPtr fit = OdDb2dVertex::createObject();
+    adoptLook(fit.get(), this);
+    fit->m_position = smoothMidpoint(at(i - 1), at(i), at(i + 1), at(i + 2));
+    fit->m_position.z = m_elevation;
+    fit->m_startWidth = fit->m_endWidth = defining[i]->endWidth();
+    fit->m_type = OdDb::k2dCurveFitVertex;
+    m_vertices.insertAt(this, unsigned(i + 1), fit.get());
+  }
+  m_type = OdDb::k2dFitCurvePoly;
+}
+
+OdResult OdDb2dPolyline::splineFit(OdDb::Poly2dType type, OdInt16 segments) {
+  assertWriteEnabled();
+  if ((type != OdDb::k2dQuadSplinePoly && type != OdDb::k2dCubicSplinePoly) || segments < 1) return eInvalidInput;
+  straighten();
+  OdGePoint3dArray frame;
+  for (const OdDbObjectId& id : m_vertices.ids()) {
+    change<OdDb2dVertex>(id, [&](OdDb2dVertex* v) {
+      v->m_type = OdDb::k2dSplineCtlVertex;
+      frame.append(v->m_position);
+    });
+  }
+  if (m_closed && frame.size() > 2) frame.append(frame.first());
+  for (const OdGePoint3d& p : odSampleBSpline(frame, type == OdDb::k2dQuadSplinePoly ? 2 : 3, segments)) {
+    OdDb2dVertexPtr fit = OdDb2dVertex::createObject();
+    adoptLook(fit.get(), this);
+    fit->m_position = OdGePoint3d(p.x, p.y, m_elevation);
+    fit->m_type = OdDb::k2dSplineFitVertex;
+    m_vertices.append(this, fit.get());
+  }
+  m_type = type;
+  return eOk;
+}
+
+bool OdDb2dPolyline::isClosed() const {
+  assertReadEnabled();
+  return m_closed;
+}
+void OdDb2dPolyline::makeClosed() {
+  assertWriteEnabled();
+  m_closed = true;
+}
+void OdDb2dPolyline::makeOpen() {
+  assertWriteEnabled();
+  m_closed = false;
+}
+bool OdDb2dPolyline::isLinetypeGenerationOn() const {
+  assertReadEnabled();
+  return m_plinegen;
+}
+void OdDb2dPolyline::setLinetypeGenerationOn() {
+  assertWriteEnabled();
+  m_plinegen = true;
+}
+void OdDb2dPolyline::setLinetypeGenerationOff() {
+  assertWriteEnabled();
+  m_plinegen = false;
+}
+double OdDb2dPolyline::elevation() const {
+  assertReadEnabled();
+  return m_elevation;
+}
+void OdDb2dPolyline::setElevation(double elevation) {
+  assertWriteEnabled();
+  m_elevation = elevation;
+  for (const OdDbObjectId& id : m_vertices.ids())
+    change<OdDb2dVertex>(id, [elevation](OdDb2dVertex* v) { v->m_position.z = elevation; });
+}
+OdGeVector3d OdDb2dPolyline::normal() const {
+  assertReadEnabled();
+  return m_normal;
+}
+OdResult OdDb2dPolyline::setNormal(const OdGeVector3d& n) {
+  assertWriteEnabled();
+  if (n.isZeroLength() || !std::isfinite(n.length())) return eInvalidInput;
+  m_normal = n.normal();
+  return eOk;
+}
+double OdDb2dPolyline::thickness() const {
+  assertReadEnabled();
+  return m_thickness;
+}
+void OdDb2dPolyline::setThickness(double t) {
+  assertWriteEnabled();
+  m_thickness = t;
+}
+
+std::vector<OdDb2dPolyline::Drawn> OdDb2dPolyline::drawn() const {
+  assertReadEnabled();
+  std::vector<Drawn> out;
+  for (const OdDbObjectId& id : m_vertices.ids()) {
+    OdDb2dVertexPtr v = openAs<OdDb2dVertex>(id);
+    if (v.get() && v->vertexType() != OdDb::k2dSplineCtlVertex) out.push_back({v->position(), v->bulge()});
+  }
+  return out;
+}
+
+OdResult OdDb2dPolyline::getArea(double& area) const {
+  const std::vector<Drawn> pts = drawn();
+  double twice = 0.0, arcs = 0.0;
+  for (size_t i = 0; i < pts.size(); ++i) {
+    const Drawn& a = pts[i];
+    const Drawn& b = pts[(i + 1) % pts.size()];
+    twice += a.point.x * b.point.y - b.point.x * a.point.y;
+    arcs += bulgeArea(a.point, b.point, a.bulge);
+  }
+  area = std::fabs(twice / 2.0 + arcs);
+  return eOk;
+}
+
+OdResult OdDb2dPolyline::getStartPoint(OdGePoint3d& p) const {
+  const std::vector<Drawn> pts = drawn();
+  if (pts.empty()) return eDegenerateGeometry;
+  p = OdGeMatrix3d::planeToWorld(m_normal) * pts.front().point;
+  return eOk;
+}
+
+OdResult OdDb2dPolyline::getEndPoint(OdGePoint3d& p) const {
+  const std::vector<Drawn> pts = drawn();
+  if (pts.empty()) return eDegenerateGeometry;
+  p = OdGeMatrix3d::planeToWorld(m_normal) * (m_closed ? pts.front() : pts.back()).point;
+  return eOk;
+}
+
+OdResult OdDb2dPolyline::getEndParam(double& param) const {
+  const size_t n = drawn().size();
+  param = n < 2 ? 0.0 : double(m_closed ? n : n - 1);
+  return eOk;
+}
+
+OdResult OdDb2dPolyline::getDistAtParam(double param, double& dist) const {
+  const std::vector<Drawn> pts = drawn();
+  std::vector<double> lengths;
+  const size_t segments = pts.size() < 2 ? 0 : (m_closed ? pts.size() : pts.size() - 1);
+  for (size_t i = 0; i < segments; ++i)
+    lengths.push_back(segmentLength(pts[i].point, pts[(i + 1) % pts.size()].point, pts[i].bulge));
+  return distAtParam(lengths, param, dist);
+}
+
+void OdDb2dPolyline::forEachSubentity(void (*apply)(OdDbEntity*, const void*), const void* arg) {
+  m_vertices.forEach(apply, arg);
+}
+
+void OdDb2dPolyline::dwgOutFields(OdDbDwgFiler* f) const {
+  OdDbCurve::dwgOutFields(f);
+  f->wrInt(m_type);
+  f->wrBool(m_closed);
+  f->wrBool(m_plinegen);
+  f->wrDouble(m_elevation);
+  f->wrDouble(m_thickness);
+  f->wrVector3d(m_normal);
+  m_vertices.dwgOut(f);
+}
+
+// 3D polyline -----------------------------------------------------------------
+
+OdResult OdDb3dPolyline::appendVertex(OdDb3dPolylineVertex* vertex) {
+  assertWriteEnabled();
+  return m_vertices.append(this, vertex);
+}
+
+OdDbObjectIteratorPtr OdDb3dPolyline::vertexIterator() const {
+  assertReadEnabled();
+  return m_vertices.iterator();
+}
+
+OdDb::Poly3dType OdDb3dPolyline::polyType() const {
+  assertReadEnabled();
+  return m_type;
+}
+
+void OdDb3dPolyline::straighten() {
+  assertWriteEnabled();
+  for (unsigned i = m_vertices.size(); i-- > 0;) {
+    OdDb3dPolylineVertexPtr v = openAs<OdDb3dPolylineVertex>(m_vertices.ids()[i]);
+    if (v.isNull()) continue;
+    const OdDb::Vertex3dType type = v->vertexType();
+    v = nullptr;
+    if (type == OdDb::k3dFitVertex)
+      m_vertices.eraseAt(i);
+    else if (type == OdDb::k3dControlVertex)
+      change<OdDb3dPolylineVertex>(m_vertices.ids()[i],
+                                   [](OdDb3dPolylineVertex* d) { d->m_type = OdDb::k3dSimpleVertex; });
+  }
+  m_type = OdDb::k3dSimplePoly;
+}
+
+OdResult OdDb3dPolyline::splineFit(OdDb::Poly3dType type, OdInt16 segments) {
+  assertWriteEnabled();
+  if ((type != OdDb::k3dQuadSplinePoly && type != OdDb::k3dCubicSplinePoly) || segments < 1) return eInvalidInput;
+  straighten();
+  OdGePoint3dArray frame;
+  for (const OdDbObjectId& id : m_vertices.ids())
+    change<OdDb3dPolylineVertex>(id, [&](OdDb3dPolylineVertex* v) {
+      v->m_type = OdDb::k3dControlVertex;
+      frame.append(v->m_position);
+    });
+  if (m_closed && frame.size() > 2) frame.append(frame.first());
+  for (const OdGePoint3d& p : odSampleBSpline(frame, type == OdDb::k3dQuadSplinePoly ? 2 : 3, segments)) {
+    OdDb3dPolylineVertexPtr fit = OdDb3dPolylineVertex::createObject();
+    adoptLook(fit.get(), this);
+    fit->m_position = p;
+    fit->m_type = OdDb::k3dFitVertex;
+    m_vertices.append(this, fit.get());
+  }
+  m_type = type;
+  return eOk;
+}
+
+bool OdDb3dPolyline::isClosed() const {
+  assertReadEnabled();
+  return m_closed;
+}
+void OdDb3dPolyline::makeClosed() {
+  assertWriteEnabled();
+  m_closed = true;
+}
+void OdDb3dPolyline::makeOpen() {
+  assertWriteEnabled();
+  m_closed = false;
+}
+
+OdGePoint3dArray OdDb3dPolyline::drawn() const {
+  assertReadEnabled();
+  OdGePoint3dArray out;
+  for (const OdDbObjectId& id : m_vertices.ids()) {
+    OdDb3dPolylineVertexPtr v = openAs<OdDb3dPolylineVertex>(id);
+    if (v.get() && v->vertexType() != OdDb::k3dControlVertex) out.append(v->position());
+  }
+  return out;
+}
+
+OdResult OdDb3dPolyline::getArea(double& area) const {
+  const OdGePoint3dArray pts = drawn();
+  OdGeVector3d twice;
+  for (unsigned i = 0; i < pts.size(); ++i)
+    twice = twice + pts[i].asVector().crossProduct(pts[(i + 1) % pts.size()].asVector());
+  area = twice.length() / 2.0;
+  return eOk;
+}
+
+OdResult OdDb3dPolyline::getStartPoint(OdGePoint3d& p) const {
+  const OdGePoint3dArray pts = drawn();
+  if (pts.isEmpty()) return eDegenerateGeometry;
+  p = pts.first();
+  return eOk;
+}
+
+OdResult OdDb3dPolyline::getEndPoint(OdGePoint3d& p) const {
+  const OdGePoint3dArray pts = drawn();
+  if (pts.isEmpty()) return eDegenerateGeometry;
+  p = m_closed ? pts.first() : pts.last();
+  return eOk;
+}
+
+OdResult OdDb3dPolyline::getEndParam(double& param) const {
+  const unsigned n = drawn().size();
+  param = n < 2 ? 0.0 : double(m_closed ? n : n - 1);
+  return eOk;
+}
+
+OdResult OdDb3dPolyline::getDistAtParam(double param, double& dist) const {
+  const OdGePoint3dArray pts = drawn();
+  std::vector<double> lengths;
+  const unsigned segments = pts.size() < 2 ? 0 : (m_closed ? pts.size() : pts.size() - 1);
+  for (unsigned i = 0; i < segments; ++i) lengths.push_back(pts[i].distanceTo(pts[(i + 1) % pts.size()]));
+  return distAtParam(lengths, param, dist);
+}
+
+void OdDb3dPolyline::forEachSubentity(void (*apply)(OdDbEntity*, const void*), const void* arg) {
+  m_vertices.forEach(apply, arg);
+}
+
+void OdDb3dPolyline::dwgOutFields(OdDbDwgFiler* f) const {
+  OdDbCurve::dwgOutFields(f);
+  f->wrInt(m_type);
+  f->wrBool(m_closed);
+  m_vertices.dwgOut(f);
+}

@@ -1,0 +1,52 @@
+#include "FacePE.h"
+
+#include "FxVertexList.h"
+
+ODRX_DEFINE_MEMBERS(CFxFacePE, CFxEntityPE, RXIMPL_CONSTR)
+
+fx::DescriptorList CFxFacePE::s_Names;
+
+namespace {
+using namespace fx;
+using F = OdDbFace;
+
+const Choice kVisible = {QT_TRANSLATE_NOOP("property_values", "Visible"), 1};
+const Choice kHidden = {QT_TRANSLATE_NOOP("property_values", "Hidden"), 0};
+
+template <OdUInt16 Edge>
+bool IsEdgeVisible(const F* face) {
+  bool visible = true;
+  face->isEdgeVisibleAt(Edge, visible);
+  return visible;
+}
+
+template <OdUInt16 Edge>
+OdResult SetEdgeVisible(F* face, bool visible) {
+  return visible ? face->makeEdgeVisibleAt(Edge) : face->makeEdgeInvisibleAt(Edge);
+}
+
+template <OdUInt16 Edge>
+Row EdgeRow(const char* name) {
+  return YesNo<F, &IsEdgeVisible<Edge>, &SetEdgeVisible<Edge>, kVisible, kHidden>(kGeometry, name, nullptr);
+}
+
+template <int Axis>
+Row CornerRow(const char* name) {
+  return VertexCoordinate<F, &FourVertices<F>, &CornerAt<F, &F::getVertexAt>, &SetCornerAt<F, &F::setVertexAt>,
+                          Axis>(name, nullptr);
+}
+}  // namespace
+
+const fx::Rows& CFxFacePE::Table() {
+  static const Rows rows = {
+      VertexList<F, &FourVertices<F>>(kGeometry, nullptr),
+      CornerRow<0>(QT_TRANSLATE_NOOP("property_types", "Vertex X")),
+      CornerRow<1>(QT_TRANSLATE_NOOP("property_types", "Vertex Y")),
+      CornerRow<2>(QT_TRANSLATE_NOOP("property_types", "Vertex Z")),
+      EdgeRow<0>(QT_TRANSLATE_NOOP("property_types", "Edge 1")),
+      EdgeRow<1>(QT_TRANSLATE_NOOP("property_types", "Edge 2")),
+      EdgeRow<2>(QT_TRANSLATE_NOOP("property_types", "Edge 3")),
+      EdgeRow<3>(QT_TRANSLATE_NOOP("property_types", "Edge 4")),
+  };
+  return rows;
+}

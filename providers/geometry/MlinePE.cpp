@@ -1,0 +1,51 @@
+#include "MlinePE.h"
+
+#include "FxValues.h"
+
+ODRX_DEFINE_MEMBERS(CFxMlinePE, CFxEntityPE, RXIMPL_CONSTR)
+
+fx::DescriptorList CFxMlinePE::s_Names;
+
+const fx::Choice CFxMlinePE::kJustifications[3] = {
+    {QT_TRANSLATE_NOOP("property_values", "Top"), Mline::kTop},
+    {QT_TRANSLATE_NOOP("property_values", "Zero"), Mline::kZero},
+    {QT_TRANSLATE_NOOP("property_values", "Bottom"), Mline::kBottom},
+};
+
+OdString CFxMlinePE::StyleName(const OdDbMline& mline) {
+  OdDbObjectPtr object = mline.style().openObject();
+  OdDbMlineStylePtr style = OdDbMlineStyle::cast(object.get());
+  return style.get() ? style->name() : OdString();
+}
+
+namespace {
+using namespace fx;
+using M = OdDbMline;
+
+OdString StyleNameOf(const M* mline) { return CFxMlinePE::StyleName(*mline); }
+
+// Moving every vertex onto itself builds the element lines anew.
+OdResult Rebuilt(M* mline, OdResult stored) {
+  if (stored != eOk) return stored;
+  for (int i = 0; i < mline->numVertices(); ++i) mline->moveVertexAt(i, mline->vertexAt(i));
+  return eOk;
+}
+
+OdResult SetJustification(M* mline, long tag) {
+  return Rebuilt(mline, mline->setJustification(Mline::MlineJustification(tag)));
+}
+
+OdResult SetScale(M* mline, double scale) { return Rebuilt(mline, mline->setScale(scale)); }
+}  // namespace
+
+const fx::Rows& CFxMlinePE::Table() {
+  static const Rows rows = {
+      {kMisc, QT_TRANSLATE_NOOP("property_types", "RLineStyle"), kString, nullptr, "Misc_MLineStyle",
+       &GetText<M, &StyleNameOf>},
+      ChoiceRow<M, &M::justification, kJustifications, &SetJustification>(
+          kMisc, QT_TRANSLATE_NOOP("property_types", "RLine justification"), "Misc_MLineJustification"),
+      {kMisc, QT_TRANSLATE_NOOP("property_types", "RLine scale"), kDouble, nullptr, "Misc_MLineScale",
+       &GetDouble<M, &M::scale, false>, &SetDouble<M, &SetScale>},
+  };
+  return rows;
+}

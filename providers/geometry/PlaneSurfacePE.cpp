@@ -1,0 +1,18 @@
+#include "PlaneSurfacePE.h"
+
+ODRX_DEFINE_MEMBERS(CFxPlaneSurfacePE, CFxSurfacePE, RXIMPL_CONSTR)
+
+fx::DescriptorList CFxPlaneSurfacePE::s_Names;
+
+namespace {
+const char kPlanar[] = QT_TRANSLATE_NOOP("property_values", "Planar");
+}
+
+const fx::Rows& CFxPlaneSurfacePE::Table() {
+  using namespace fx;
+  static const Rows rows = {
+      {kGeometry, QT_TRANSLATE_NOOP("property_types", "Surface type"), kString, nullptr, "Geometry_SurfaceType",
+       &GetFixedText<OdDbPlaneSurface, kPlanar, true>},
+  };
+  return rows;
+}

@@ -1,0 +1,119 @@
+#include "Polyline2dPE.h"
+
+#include "FxVertexList.h"
+
+ODRX_DEFINE_MEMBERS(CFx2dPolylinePE, CFxEntityPE, RXIMPL_CONSTR)
+
+fx::DescriptorList CFx2dPolylinePE::s_Names;
+
+namespace {
+using namespace fx;
+using P = OdDb2dPolyline;
+using V = OdDb2dVertex;
+
+// Curve-fit vertices belong to the fit, not to the outline the user drew.
+bool IsDefining(const V& v) { return v.vertexType() != OdDb::k2dCurveFitVertex; }
+typedef SubVertices<P, V, &IsDefining> Defining;
+
+// Vertices keep their place in the polyline's plane.
+OdGePoint3d PointAt(const P* p, long index) {
+  return OdGeMatrix3d::planeToWorld(p->normal()) * Defining::PositionAt(p, index);
+}
+
+OdResult SetPointAt(P* p, long index, const OdGePoint3d& world) {
+  return Defining::SetPositionAt(p, index, OdGeMatrix3d::worldToPlane(p->normal()) * world);
+}
+
+template <double (V::*Get)() const>
+CFxVariant GetWidth(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& context) {
+  OdDb2dPolylinePtr p = Readable<P>(object);
+  OdSmartPtr<V> v = p.get() ? Defining::OpenAt(p.get(), VertexIndex(context)) : OdSmartPtr<V>();
+  return v.get() ? CFxVariant((v.get()->*Get)(), true) : CFxVariant();
+}
+
+template <OdResult (V::*Set)(double)>
+long SetWidth(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value, const CFxVariant& context) {
+  OdDb2dPolylinePtr p = Writable<P>(object);
+  if (p.isNull() || !IsFiniteDouble(value)) return kFxSetRefused;
+  const OdDbObjectId id = Defining::IdAt(p.get(), VertexIndex(context));
+  return Result(ChangeSubObject<V>(id, [&value](V* v) { return (v->*Set)(value.GetDouble()); }));
+}
+
+// The width every vertex starts and ends with; none when they differ.
+CFxVariant GetGlobalWidth(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
+  OdDb2dPolylinePtr p = Readable<P>(object);
+  if (p.isNull()) return CFxVariant();
+  bool any = false;
+  double width = 0.0;
+  for (OdDbObjectIteratorPtr it = p->vertexIterator(); !it->done(); it->step()) {
+    OdSmartPtr<V> v = V::cast(it->entity().get());
+    if (v.isNull()) continue;
+    if (v->startWidth() != v->endWidth() || (any && v->startWidth() != width)) return CFxVariant();
+    width = v->startWidth();
+    any = true;
+  }
+  return any ? CFxVariant(width, true) : CFxVariant();
+}
+
+long SetGlobalWidth(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value, const CFxVariant&) {
+  OdDb2dPolylinePtr p = Writable<P>(object);
+  // Checked before the first vertex changes: every vertex takes it or none.
+  if (p.isNull() || !IsFiniteDouble(value) || value.GetDouble() < 0.0) return kFxSetRefused;
+  const double w = value.GetDouble();
+  for (OdDbObjectIteratorPtr it = p->vertexIterator(); !it->done(); it->step())
+    ChangeSubObject<V>(it->objectId(), [w](V* v) {
+      v->setStartWidth(w);
+      v->setEndWidth(w);
+    });
+  return kFxSetApplied;
+}
+
+const Choice kFitChoices[] = {
+    {QT_TRANSLATE_NOOP("property_values", "None"), OdDb::k2dSimplePoly},
+    {QT_TRANSLATE_NOOP("property_values", "Curve fit"), OdDb::k2dFitCurvePoly},
+    {QT_TRANSLATE_NOOP("property_values", "Quadratic"), OdDb::k2dQuadSplinePoly},
+    {QT_TRANSLATE_NOOP("property_values", "Cubic"), OdDb::k2dCubicSplinePoly},
+};
+
+OdResult Fit(P* p, long type) {
+  switch (type) {
+    case OdDb::k2dSimplePoly: p->straighten(); return eOk;
+    case OdDb::k2dFitCurvePoly: p->curveFit(); return eOk;
+    default: return p->splineFit(OdDb::Poly2dType(type), SplineSegments(p));
+  }
+}
+}  // namespace
+
+const fx::Rows& CFx2dPolylinePE::Table() {
+  using T = CFxPropertyType;
+  static const Rows rows = {
+      {kGeneral, QT_TRANSLATE_NOOP("property_types", "Thickness"), kDouble, nullptr, "General_Thickness",
+       &GetDouble<P, &P::thickness>, &SetDouble<P, &P::setThickness>},
+      VertexList<P, &Defining::Count>(),
+      VertexCoordinate<P, &Defining::Count, &PointAt, &SetPointAt, 0>(QT_TRANSLATE_NOOP("property_types", "Vertex X"),
+                                                                      "Geometry_VertexX",
+                                                                      &IsVertexPlaneReadOnly<P, &P::normal>),
+      VertexCoordinate<P, &Defining::Count, &PointAt, &SetPointAt, 1>(QT_TRANSLATE_NOOP("property_types", "Vertex Y"),
+                                                                      "Geometry_VertexY",
+                                                                      &IsVertexPlaneReadOnly<P, &P::normal>),
+      {kGeometry, QT_TRANSLATE_NOOP("property_types", "Start segment width"), kAuto, &T::kVertexStartWidthGUID,
+       "Geometry_StartSegmentWidth", &GetWidth<&V::startWidth>, &SetWidth<&V::setStartWidth>},
+      {kGeometry, QT_TRANSLATE_NOOP("property_types", "End segment width"), kAuto, &T::kVertexEndWidthGUID,
+       "Geometry_EndSegmentWidth", &GetWidth<&V::endWidth>, &SetWidth<&V::setEndWidth>},
+      {kGeometry, QT_TRANSLATE_NOOP("property_types", "Global width"), kAuto, nullptr, "Geometry_GlobalWidth",
+       &GetGlobalWidth, &SetGlobalWidth},
+      {kGeometry, QT_TRANSLATE_NOOP("property_types", "Elevation"), kAuto, nullptr, "Geometry_Elevation",
+       &GetDouble<P, &P::elevation>, &SetDouble<P, &P::setElevation>},
+      {kGeometry, QT_TRANSLATE_NOOP("property_types", "Area"), kAuto, nullptr, "Geometry_Area",
+       &GetReportedDouble<P, &P::getArea>},
+      {kGeometry, QT_TRANSLATE_NOOP("property_types", "Length"), kAuto, nullptr, "Geometry_Length",
+       &GetCurveLength<P>},
+      ChoiceRow<P, &P::polyType, kFitChoices, &Fit>(kMisc, QT_TRANSLATE_NOOP("property_types", "Fit/Smooth"),
+                                                      "Misc_FitSmooth"),
+      YesNo<P, &P::isClosed, &Switch<P, &P::makeClosed, &P::makeOpen>>(
+          kMisc, QT_TRANSLATE_NOOP("property_types", "Closed"), "Misc_Closed"),
+      YesNo<P, &P::isLinetypeGenerationOn, &Switch<P, &P::setLinetypeGenerationOn, &P::setLinetypeGenerationOff>,
+            kEnabled, kDisabled>(kMisc, QT_TRANSLATE_NOOP("property_types", "LineStyleGen"), "Misc_LTGeneration"),
+  };
+  return rows;
+}

@@ -1,0 +1,40 @@
+#include "Polyline3dPE.h"
+
+#include "FxVertexList.h"
+
+ODRX_DEFINE_MEMBERS(CFx3dPolylinePE, CFxEntityPE, RXIMPL_CONSTR)
+
+fx::DescriptorList CFx3dPolylinePE::s_Names;
+
+namespace {
+using namespace fx;
+using P = OdDb3dPolyline;
+
+const Choice kFitChoices[] = {
+    {QT_TRANSLATE_NOOP("property_values", "None"), OdDb::k3dSimplePoly},
+    {QT_TRANSLATE_NOOP("property_values", "Quadratic"), OdDb::k3dQuadSplinePoly},
+    {QT_TRANSLATE_NOOP("property_values", "Cubic"), OdDb::k3dCubicSplinePoly},
+};
+
+OdResult Fit(P* p, long type) {
+  if (type == OdDb::k3dSimplePoly) {
+    p->straighten();
+    return eOk;
+  }
+  return p->splineFit(OdDb::Poly3dType(type), SplineSegments(p));
+}
+}  // namespace
+
+const fx::Rows& CFx3dPolylinePE::Table() {
+  static const Rows rows = Concat(
+      VertexPointRows<SubVertices<P, OdDb3dPolylineVertex>>(),
+      {
+          {kGeometry, QT_TRANSLATE_NOOP("property_types", "Length"), kAuto, nullptr, "Geometry_Length",
+           &GetCurveLength<P>},
+          ChoiceRow<P, &P::polyType, kFitChoices, &Fit>(kMisc, QT_TRANSLATE_NOOP("property_types", "Fit/Smooth"),
+                                                          "Misc_FitSmooth"),
+          YesNo<P, &P::isClosed, &Switch<P, &P::makeClosed, &P::makeOpen>>(
+              kMisc, QT_TRANSLATE_NOOP("property_types", "Closed"), "Misc_Closed"),
+      });
+  return rows;
+}

@@ -1,0 +1,5 @@
+#include "ProxyEntityPE.h"
+
+ODRX_DEFINE_MEMBERS(CFxProxyEntityPE, CFxEntityPE, RXIMPL_CONSTR)
+
+fx::DescriptorList CFxProxyEntityPE::s_Names;

@@ -1,0 +1,12 @@
+#include "RayPE.h"
+
+#include "UnboundedLineRows.h"
+
+ODRX_DEFINE_MEMBERS(CFxRayPE, CFxEntityPE, RXIMPL_CONSTR)
+
+fx::DescriptorList CFxRayPE::s_Names;
+
+const fx::Rows& CFxRayPE::Table() {
+  static const fx::Rows rows = fx::UnboundedLineRows<OdDbRay>();
+  return rows;
+}

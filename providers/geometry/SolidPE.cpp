@@ -1,0 +1,12 @@
+#include "SolidPE.h"
+
+#include "FourCornerRows.h"
+
+ODRX_DEFINE_MEMBERS(CFxSolidPE, CFxEntityPE, RXIMPL_CONSTR)
+
+fx::DescriptorList CFxSolidPE::s_Names;
+
+const fx::Rows& CFxSolidPE::Table() {
+  static const fx::Rows rows = fx::FourCornerRows<OdDbSolid>();
+  return rows;
+}

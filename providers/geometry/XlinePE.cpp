@@ -1,0 +1,12 @@
+#include "XlinePE.h"
+
+#include "UnboundedLineRows.h"
+
+ODRX_DEFINE_MEMBERS(CFxXlinePE, CFxEntityPE, RXIMPL_CONSTR)
+
+fx::DescriptorList CFxXlinePE::s_Names;
+
+const fx::Rows& CFxXlinePE::Table() {
+  static const fx::Rows rows = fx::UnboundedLineRows<OdDbXline>();
+  return rows;
+}
