@@ -50,6 +50,19 @@ class Builder {
     return append(entity.get());
   }
 
+  // A multiline style in the drawing's multiline style dictionary.
+  OdDbObjectId addMlineStyle(const OdString& name, std::initializer_list<double> offsets) const {
+    OdDbObjectPtr named = m_db->getNamedObjectsDictionaryId().safeOpenObject(OdDb::kForWrite);
+    OdDbDictionaryPtr root = OdDbDictionary::cast(named.get());
+    OdDbObjectId dictId = root->getAt(L"ACAD_MLINESTYLE");
+    if (dictId.isNull()) dictId = root->setAt(L"ACAD_MLINESTYLE", OdDbDictionary::createObject().get());
+    OdDbObjectPtr dict = dictId.safeOpenObject(OdDb::kForWrite);
+    OdDbMlineStylePtr style = OdDbMlineStyle::createObject();
+    style->setName(name);
+    for (double offset : offsets) style->addElement(offset);
+    return OdDbDictionary::cast(dict.get())->setAt(name, style.get());
+  }
+
  private:
   static OdDbObjectId recordId(const OdDbObjectId& tableId, const OdString& name) {
     OdDbObjectPtr table = tableId.safeOpenObject();
@@ -139,6 +152,277 @@ OdDbObjectId wallLine(Builder& b) {
 // A class without a provider of its own: the palette shows the General rows.
 OdDbObjectId circle(Builder& b) { return b.appendNew(OdDbCircle::createObject()); }
 
+// Heavy polylines: vertices are appended once the polyline is in the drawing.
+struct Vertex2d {
+  OdGePoint3d at;
+  double startWidth, endWidth, bulge;
+};
+
+OdDb2dPolylinePtr polyline2d(Builder& b, std::initializer_list<Vertex2d> vertices, bool closed) {
+  OdDb2dPolylinePtr polyline = OdDb2dPolyline::createObject();
+  b.appendNew(polyline);
+  if (closed) polyline->makeClosed();
+  for (const Vertex2d& v : vertices) {
+    OdDb2dVertexPtr vertex = OdDb2dVertex::createObject();
+    vertex->setDatabaseDefaults(polyline->database());
+    vertex->setPosition(v.at);
+    vertex->setStartWidth(v.startWidth);
+    vertex->setEndWidth(v.endWidth);
+    vertex->setBulge(v.bulge);
+    polyline->appendVertex(vertex.get());
+  }
+  return polyline;
+}
+
+OdDbObjectId openPolyline2d(Builder& b) {
+  return polyline2d(b, {{{0, 30, 0}, 0, 1, 0}, {{4, 30, 0}, 1, 0.5, 0}, {{4, 33, 0}, 0.5, 0, 0}, {{8, 33, 0}, 0, 0, 0}},
+                    false)
+      ->objectId();
+}
+
+OdDbObjectId closedPolyline2d(Builder& b) {
+  OdDb2dPolylinePtr p = polyline2d(b, {{{10, 30, 0}, 0.5, 0.5, 0}, {{14, 30, 0}, 0.5, 0.5, 1}, {{14, 34, 0}, 0.5, 0.5, 0}},
+                                   true);
+  p->setElevation(2.0);
+  p->setLinetypeGenerationOn();
+  return p->objectId();
+}
+
+OdDbObjectId curveFitPolyline2d(Builder& b) {
+  OdDb2dPolylinePtr p =
+      polyline2d(b, {{{20, 30, 0}, 0, 0, 0}, {{23, 34, 0}, 0, 0, 0}, {{26, 30, 0}, 0, 0, 0}, {{29, 34, 0}, 0, 0, 0}},
+                 false);
+  p->curveFit();
+  return p->objectId();
+}
+
+OdDbObjectId splinePolyline2d(Builder& b) {
+  OdDb2dPolylinePtr p =
+      polyline2d(b, {{{30, 30, 0}, 0, 0, 0}, {{33, 34, 0}, 0, 0, 0}, {{36, 30, 0}, 0, 0, 0}, {{39, 34, 0}, 0, 0, 0}},
+                 false);
+  p->splineFit(OdDb::k2dCubicSplinePoly, 4);
+  return p->objectId();
+}
+
+OdDb3dPolylinePtr polyline3d(Builder& b, std::initializer_list<OdGePoint3d> points) {
+  OdDb3dPolylinePtr polyline = OdDb3dPolyline::createObject();
+  b.appendNew(polyline);
+  for (const OdGePoint3d& p : points) {
+    OdDb3dPolylineVertexPtr vertex = OdDb3dPolylineVertex::createObject();
+    vertex->setDatabaseDefaults(polyline->database());
+    vertex->setPosition(p);
+    polyline->appendVertex(vertex.get());
+  }
+  return polyline;
+}
+
+OdDbObjectId openPolyline3d(Builder& b) {
+  return polyline3d(b, {{0, 40, 0}, {3, 40, 2}, {3, 44, 4}})->objectId();
+}
+
+OdDbObjectId closedSplinePolyline3d(Builder& b) {
+  OdDb3dPolylinePtr p = polyline3d(b, {{10, 40, 0}, {14, 40, 1}, {14, 44, 2}, {10, 44, 1}});
+  p->makeClosed();
+  p->splineFit(OdDb::k3dQuadSplinePoly, 3);
+  return p->objectId();
+}
+
+// Two triangles on a square; the edge they share is hidden in the second.
+OdDbObjectId polyFaceMesh(Builder& b) {
+  OdDbPolyFaceMeshPtr mesh = OdDbPolyFaceMesh::createObject();
+  b.appendNew(mesh);
+  for (const OdGePoint3d& p : {OdGePoint3d(0, 50, 0), OdGePoint3d(4, 50, 0), OdGePoint3d(4, 54, 1), OdGePoint3d(0, 54, 1)}) {
+    OdDbPolyFaceMeshVertexPtr vertex = OdDbPolyFaceMeshVertex::createObject();
+    vertex->setDatabaseDefaults(mesh->database());
+    vertex->setPosition(p);
+    mesh->appendVertex(vertex.get());
+  }
+  const OdInt16 faces[2][3] = {{1, 2, 3}, {-3, 4, 1}};
+  for (const auto& corners : faces) {
+    OdDbFaceRecordPtr face = OdDbFaceRecord::createObject();
+    face->setDatabaseDefaults(mesh->database());
+    for (int i = 0; i < 3; ++i) face->setVertexAt(i, corners[i]);
+    mesh->appendFaceRecord(face.get());
+  }
+  return mesh->objectId();
+}
+
+OdDbPolygonMeshPtr polygonMesh(Builder& b, double x) {
+  OdDbPolygonMeshPtr mesh = OdDbPolygonMesh::createObject();
+  b.appendNew(mesh);
+  OdGePoint3dArray grid;
+  for (int m = 0; m < 3; ++m)
+    for (int n = 0; n < 3; ++n) grid.append(OdGePoint3d(x + 2 * n, 60 + 2 * m, (m + n) % 2));
+  mesh->setGrid(3, 3, grid);
+  return mesh;
+}
+
+OdDbObjectId mClosedPolygonMesh(Builder& b) {
+  OdDbPolygonMeshPtr mesh = polygonMesh(b, 0);
+  mesh->makeMClosed();
+  return mesh->objectId();
+}
+
+OdDbObjectId bezierPolygonMesh(Builder& b) {
+  OdDbPolygonMeshPtr mesh = polygonMesh(b, 10);
+  mesh->setPolyMeshType(OdDb::kBezierSurfaceMesh);
+  mesh->makeNClosed();
+  mesh->setMSurfaceDensity(12);
+  return mesh->objectId();
+}
+
+// A unit cube: eight corners, six four-sided faces.
+OdDbObjectId subDMesh(Builder& b) {
+  OdDbSubDMeshPtr mesh = OdDbSubDMesh::createObject();
+  OdGePoint3dArray corners;
+  for (int i = 0; i < 8; ++i) corners.append(OdGePoint3d(20 + (i & 1), 60 + ((i >> 1) & 1), (i >> 2) & 1));
+  mesh->setSubDMesh(corners, {4, 0, 1, 3, 2, 4, 4, 5, 7, 6, 4, 0, 1, 5, 4, 4, 2, 3, 7, 6, 4, 0, 2, 6, 4, 4, 1, 3, 7, 5},
+                    1);
+  return b.appendNew(mesh);
+}
+
+OdDbObjectId emptySubDMesh(Builder& b) { return b.appendNew(OdDbSubDMesh::createObject()); }
+
+OdDbObjectId point(Builder& b) {
+  OdDbPointPtr point = OdDbPoint::createObject();
+  point->setPosition({5, 70, 1});
+  return b.appendNew(point);
+}
+
+OdDbObjectId turnedThickPoint(Builder& b) {
+  OdDbPointPtr point = OdDbPoint::createObject();
+  point->setPosition({7, 70, 0});
+  point->setThickness(2);
+  point->setEcsRotation(OdaPI / 6);
+  return b.appendNew(point);
+}
+
+template <class T>
+OdDbObjectId unboundedLine(Builder& b, const OdGePoint3d& base, const OdGeVector3d& dir) {
+  OdSmartPtr<T> line = T::createObject();
+  line->setBasePoint(base);
+  line->setUnitDir(dir);
+  return b.appendNew(line);
+}
+
+OdDbObjectId ray(Builder& b) { return unboundedLine<OdDbRay>(b, {0, 80, 0}, {1, 1, 0}); }
+OdDbObjectId xline(Builder& b) { return unboundedLine<OdDbXline>(b, {5, 80, 0}, {0, -1, 1}); }
+
+OdDbObjectId face(Builder& b) {
+  OdDbFacePtr face = OdDbFace::createObject();
+  const OdGePoint3d corners[] = {{0, 90, 0}, {4, 90, 0}, {4, 94, 2}, {0, 94, 2}};
+  for (OdUInt16 i = 0; i < 4; ++i) face->setVertexAt(i, corners[i]);
+  face->makeEdgeInvisibleAt(2);
+  return b.appendNew(face);
+}
+
+template <class T>
+OdDbObjectId fourCornered(Builder& b, double x) {
+  OdSmartPtr<T> entity = T::createObject();
+  const OdGePoint3d corners[] = {{x, 100, 0}, {x + 3, 100, 0}, {x, 102, 0}, {x + 3, 102, 0}};
+  for (OdUInt16 i = 0; i < 4; ++i) entity->setPointAt(i, corners[i]);
+  entity->setThickness(0.5);
+  return b.appendNew(entity);
+}
+
+OdDbObjectId solid(Builder& b) { return fourCornered<OdDbSolid>(b, 0); }
+OdDbObjectId trace(Builder& b) { return fourCornered<OdDbTrace>(b, 5); }
+
+OdDbObjectId shape(Builder& b) {
+  OdDbShapePtr shape = OdDbShape::createObject();
+  shape->setName(L"BOX");
+  shape->setPosition({10, 100, 0});
+  shape->setSize(2);
+  shape->setRotation(OdaPI / 4);
+  shape->setWidthFactor(0.8);
+  shape->setOblique(0.1);
+  return b.appendNew(shape);
+}
+
+OdGePoint3dArray lShape(double x, double y) {
+  return {{x, y, 0}, {x + 4, y, 0}, {x + 4, y + 1, 0}, {x + 1, y + 1, 0}, {x + 1, y + 3, 0}, {x, y + 3, 0}};
+}
+
+OdDbObjectId region(Builder& b) {
+  OdDbRegionPtr region = OdDbRegion::createObject();
+  region->setLoop(lShape(0, 110));
+  return b.appendNew(region);
+}
+
+OdDbObjectId solid3d(Builder& b) {
+  OdDb3dSolidPtr solid = OdDb3dSolid::createObject();
+  solid->createBox(2, 3, 4);
+  solid->transformBy(OdGeMatrix3d::translation({10, 110, 2}));
+  return b.appendNew(solid);
+}
+
+OdDbObjectId body(Builder& b) { return b.appendNew(OdDbBody::createObject()); }
+OdDbObjectId proxyEntity(Builder& b) { return b.appendNew(OdDbProxyEntity::createObject()); }
+
+OdDbObjectId surface(Builder& b) { return b.appendNew(OdDbSurface::createObject()); }
+
+OdDbObjectId extrudedSurface(Builder& b) {
+  OdDbExtrudedSurfacePtr surface = OdDbExtrudedSurface::createObject();
+  surface->setSweepVec({0, 1, 3});
+  OdDbSweepOptions options;
+  options.setDraftAngle(0.2);
+  surface->setSweepOptions(options);
+  return b.appendNew(surface);
+}
+
+OdDbObjectId planeSurface(Builder& b) {
+  OdDbRegionPtr outline = OdDbRegion::createObject();
+  outline->setLoop(lShape(0, 120));
+  OdDbPlaneSurfacePtr surface = OdDbPlaneSurface::createObject();
+  surface->createFromRegion(outline.get());
+  surface->setUIsolineDensity(6);
+  return b.appendNew(surface);
+}
+
+OdDbObjectId loftedSurface(Builder& b) {
+  OdDbLoftedSurfacePtr surface = OdDbLoftedSurface::createObject();
+  surface->setCurveCounts(3, 2);
+  OdDbLoftOptions options;
+  options.setNormal(OdDbLoftOptions::kFirstNormal);
+  options.setClosed(true);
+  surface->setLoftOptions(options);
+  return b.appendNew(surface);
+}
+
+OdDbObjectId revolvedSurface(Builder& b) {
+  OdDbRevolvedSurfacePtr surface = OdDbRevolvedSurface::createObject();
+  surface->setRevolveAngle(OdaPI);
+  surface->setAxisPnt({5, 120, 0});
+  surface->setAxisVec({0, 0, 1});
+  return b.appendNew(surface);
+}
+
+OdDbObjectId sweptSurface(Builder& b) {
+  OdDbSweptSurfacePtr surface = OdDbSweptSurface::createObject();
+  OdDbSweepOptions options;
+  options.setAlignAngle(OdaPI / 2);
+  options.setScaleFactor(0.5);
+  options.setTwistAngle(OdaPI);
+  options.setBank(true);
+  surface->setSweepOptions(options);
+  return b.appendNew(surface);
+}
+
+OdDbObjectId mline(Builder& b) {
+  OdDbMlinePtr mline = OdDbMline::createObject();
+  mline->setStyle(b.addMlineStyle(L"WALL", {0.5, 0.0, -0.5}));
+  for (const OdGePoint3d& p : {OdGePoint3d(0, 130, 0), OdGePoint3d(6, 130, 0), OdGePoint3d(6, 135, 0)})
+    mline->appendSeg(p);
+  return b.appendNew(mline);
+}
+
+// A vertex on its own in model space: only the General rows.
+OdDbObjectId looseVertex(Builder& b) {
+  OdDb2dVertexPtr vertex = OdDb2dVertex::createObject();
+  vertex->setPosition({0, 140, 0});
+  return b.appendNew(vertex);
+}
+
 const struct {
   const char* label;
   Recipe make;
@@ -156,6 +440,37 @@ const struct {
     {"hyperlink line", hyperlinkLine},
     {"line on Walls", wallLine},
     {"circle", circle},
+    {"open 2D polyline with varying widths", openPolyline2d},
+    {"closed 2D polyline with an arc, width 0.5", closedPolyline2d},
+    {"curve-fitted 2D polyline", curveFitPolyline2d},
+    {"cubic spline-fitted 2D polyline", splinePolyline2d},
+    {"open 3D polyline", openPolyline3d},
+    {"closed quadratic 3D polyline", closedSplinePolyline3d},
+    {"polyface mesh", polyFaceMesh},
+    {"M-closed polygon mesh", mClosedPolygonMesh},
+    {"Bezier polygon mesh", bezierPolygonMesh},
+    {"subdivision mesh cube", subDMesh},
+    {"empty subdivision mesh", emptySubDMesh},
+    {"point", point},
+    {"turned thick point", turnedThickPoint},
+    {"ray", ray},
+    {"construction line", xline},
+    {"face with a hidden edge", face},
+    {"solid", solid},
+    {"trace", trace},
+    {"shape", shape},
+    {"region", region},
+    {"3D solid box", solid3d},
+    {"body", body},
+    {"proxy entity", proxyEntity},
+    {"surface", surface},
+    {"extruded surface", extrudedSurface},
+    {"planar surface", planeSurface},
+    {"lofted surface", loftedSurface},
+    {"revolved surface", revolvedSurface},
+    {"swept surface", sweptSurface},
+    {"multiline", mline},
+    {"vertex on its own", looseVertex},
 };
 
 }  // namespace

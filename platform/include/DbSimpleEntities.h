@@ -44,6 +44,7 @@ private:
   OdGePoint3d m_base;
   OdGeVector3d m_dir = OdGeVector3d::kXAxis;
 };
+typedef OdSmartPtr<OdDbUnboundedLine> OdDbUnboundedLinePtr;
 
 class OdDbRay : public OdDbUnboundedLine {
   ODRX_DECLARE_MEMBERS(OdDbRay);
