@@ -18,8 +18,8 @@ bool IsPlaneTurnedAway(const OdGeVector3d& normal) {
   return !viewZ.isCodirectionalTo(normal, OdGeContext::gTol);
 }
 
-long SetVertexNumber(OdDbObject*, const CFxPropertyDescription*, const CFxVariant&, const CFxVariant&) {
-  return kFxSetApplied;
+long SetVertexNumber(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&, const CFxVariant&) {
+  return object && object->isWriteEnabled() ? kFxSetApplied : kFxSetRefused;
 }
 
 }  // namespace fx

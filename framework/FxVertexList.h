@@ -21,7 +21,8 @@ inline bool VertexAt(const CFxVariant& context, long count, long& index) {
   return index >= 0 && index < count;
 }
 
-// Accepts anything and changes nothing: choosing a vertex is the palette's business.
+// Accepts anything and changes nothing: choosing a vertex is the palette's
+// business. Like every setter it refuses an object not open for write.
 long SetVertexNumber(OdDbObject* object, const CFxPropertyDescription* desc, const CFxVariant& value,
                      const CFxVariant& context);
 

@@ -200,7 +200,7 @@ OdDbObjectId splinePolyline2d(Builder& b) {
   OdDb2dPolylinePtr p =
       polyline2d(b, {{{30, 30, 0}, 0, 0, 0}, {{33, 34, 0}, 0, 0, 0}, {{36, 30, 0}, 0, 0, 0}, {{39, 34, 0}, 0, 0, 0}},
                  false);
-  p->splineFit(OdDb::k2dCubicSplinePoly, 4);
+  p->splineFit(OdDb::k2dCubicSplinePoly, 2);
   return p->objectId();
 }
 
@@ -223,7 +223,7 @@ OdDbObjectId openPolyline3d(Builder& b) {
 OdDbObjectId closedSplinePolyline3d(Builder& b) {
   OdDb3dPolylinePtr p = polyline3d(b, {{10, 40, 0}, {14, 40, 1}, {14, 44, 2}, {10, 44, 1}});
   p->makeClosed();
-  p->splineFit(OdDb::k3dQuadSplinePoly, 3);
+  p->splineFit(OdDb::k3dQuadSplinePoly, 2);
   return p->objectId();
 }
 
@@ -247,26 +247,16 @@ OdDbObjectId polyFaceMesh(Builder& b) {
   return mesh->objectId();
 }
 
-OdDbPolygonMeshPtr polygonMesh(Builder& b, double x) {
+// A 2 x 3 grid, closed in M, smoothed as a Bezier surface.
+OdDbObjectId bezierPolygonMesh(Builder& b) {
   OdDbPolygonMeshPtr mesh = OdDbPolygonMesh::createObject();
   b.appendNew(mesh);
   OdGePoint3dArray grid;
-  for (int m = 0; m < 3; ++m)
-    for (int n = 0; n < 3; ++n) grid.append(OdGePoint3d(x + 2 * n, 60 + 2 * m, (m + n) % 2));
-  mesh->setGrid(3, 3, grid);
-  return mesh;
-}
-
-OdDbObjectId mClosedPolygonMesh(Builder& b) {
-  OdDbPolygonMeshPtr mesh = polygonMesh(b, 0);
-  mesh->makeMClosed();
-  return mesh->objectId();
-}
-
-OdDbObjectId bezierPolygonMesh(Builder& b) {
-  OdDbPolygonMeshPtr mesh = polygonMesh(b, 10);
+  for (int m = 0; m < 2; ++m)
+    for (int n = 0; n < 3; ++n) grid.append(OdGePoint3d(2 * n, 60 + 2 * m, (m + n) % 2));
+  mesh->setGrid(2, 3, grid);
   mesh->setPolyMeshType(OdDb::kBezierSurfaceMesh);
-  mesh->makeNClosed();
+  mesh->makeMClosed();
   mesh->setMSurfaceDensity(12);
   return mesh->objectId();
 }
@@ -447,8 +437,7 @@ const struct {
     {"open 3D polyline", openPolyline3d},
     {"closed quadratic 3D polyline", closedSplinePolyline3d},
     {"polyface mesh", polyFaceMesh},
-    {"M-closed polygon mesh", mClosedPolygonMesh},
-    {"Bezier polygon mesh", bezierPolygonMesh},
+    {"M-closed Bezier polygon mesh", bezierPolygonMesh},
     {"subdivision mesh cube", subDMesh},
     {"empty subdivision mesh", emptySubDMesh},
     {"point", point},

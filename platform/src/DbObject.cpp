@@ -1,6 +1,7 @@
 #include "DbDatabase.h"
 
 #include <cmath>
+#include <functional>
 #include <iomanip>
 
 ODRX_DEFINE_MEMBERS(OdDbObject, OdRxObject, NEWOBJ_CONSTR)
@@ -50,7 +51,16 @@ OdInt32 OdResBuf::getInt32() const {
   return i ? *i : 0;
 }
 
-void OdDbDwgFiler::wrString(const OdString& s) { m_out << 's' << s.toUtf8().size() << ':' << s.toUtf8() << ';'; }
+void OdDbDwgFiler::wrString(const OdString& s) {
+  // Long texts go in as their length and a digest of their characters, so
+  // snapshots of objects carrying them stay small and quick to compare.
+  if (s.getLength() > 256) {
+    m_out << 'w' << s.getLength() << ':' << std::hash<std::wstring>()(s.str()) << ';';
+    return;
+  }
+  const std::string utf8 = s.toUtf8();
+  m_out << 's' << utf8.size() << ':' << utf8 << ';';
+}
 void OdDbDwgFiler::wrDouble(double d) {
   if (std::isnan(d))
     m_out << "dnan;";  // NaN != NaN, but a stored NaN is still the same state
