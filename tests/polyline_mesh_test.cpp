@@ -1,5 +1,6 @@
 // Heavy polylines, meshes and vertices: the vertex walk through sub-entities,
 // fitting, widths and the mesh settings.
+#include "support/OwnRows.h"
 #include "support/VertexOwnerTest.h"
 
 #include <cmath>
@@ -53,11 +54,7 @@ TEST_F(PolylineMeshTest, EachProviderShowsItsRowsAfterTheGeneralOnes) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    CKestrelonContainerPtr rows = Rows(c.entity.get());
-    ASSERT_EQ(rows->GetCount(), int(8 + c.rows.size()));
-    EXPECT_EQ(rows->GetAt(0)->GetName(), QLatin1String("LineColor"));
-    for (size_t i = 0; i < c.rows.size(); ++i) EXPECT_EQ(rows->GetAt(int(8 + i))->GetName(), QLatin1String(c.rows[i]));
-    EXPECT_EQ(ProviderOf(c.entity.get())->GetClassNameW(c.entity.get()), QLatin1String(c.className));
+    ExpectGeneralThenOwnRows(c.entity.get(), c.className, c.rows);
   }
 }
 

@@ -1,5 +1,6 @@
 // Points, rays and construction lines, faces, solids and traces, shapes,
 // regions, solids without rows, surfaces and multilines.
+#include "support/OwnRows.h"
 #include "support/ModuleHost.h"
 
 #include <cmath>
@@ -86,11 +87,7 @@ TEST_F(SimpleEntitiesTest, EachProviderShowsItsRowsAfterTheGeneralOnes) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.className);
-    CKestrelonContainerPtr rows = Rows(c.entity.get());
-    ASSERT_EQ(rows->GetCount(), int(8 + c.rows.size()));
-    EXPECT_EQ(rows->GetAt(7)->GetName(), QLatin1String("Transparency"));
-    for (size_t i = 0; i < c.rows.size(); ++i) EXPECT_EQ(rows->GetAt(int(8 + i))->GetName(), QLatin1String(c.rows[i]));
-    EXPECT_EQ(ProviderOf(c.entity.get())->GetClassNameW(c.entity.get()), QLatin1String(c.className));
+    ExpectGeneralThenOwnRows(c.entity.get(), c.className, c.rows);
   }
 }
 

@@ -8,16 +8,8 @@ namespace OdDb {
 enum PolyMeshType { kSimpleMesh = 0, kQuadSurfaceMesh = 5, kCubicSurfaceMesh = 6, kBezierSurfaceMesh = 8 };
 }  // namespace OdDb
 
-class OdDbPolyFaceMeshVertex : public OdDbVertex {
+class OdDbPolyFaceMeshVertex : public OdDbPositionedVertex {
   ODRX_DECLARE_MEMBERS(OdDbPolyFaceMeshVertex);
-
-public:
-  OdGePoint3d position() const;
-  void setPosition(const OdGePoint3d& p);
-  void dwgOutFields(OdDbDwgFiler* filer) const override;
-
-private:
-  OdGePoint3d m_position;
 };
 typedef OdSmartPtr<OdDbPolyFaceMeshVertex> OdDbPolyFaceMeshVertexPtr;
 
@@ -58,16 +50,8 @@ private:
 };
 typedef OdSmartPtr<OdDbPolyFaceMesh> OdDbPolyFaceMeshPtr;
 
-class OdDbPolygonMeshVertex : public OdDbVertex {
+class OdDbPolygonMeshVertex : public OdDbPositionedVertex {
   ODRX_DECLARE_MEMBERS(OdDbPolygonMeshVertex);
-
-public:
-  OdGePoint3d position() const;
-  void setPosition(const OdGePoint3d& p);
-  void dwgOutFields(OdDbDwgFiler* filer) const override;
-
-private:
-  OdGePoint3d m_position;
 };
 typedef OdSmartPtr<OdDbPolygonMeshVertex> OdDbPolygonMeshVertexPtr;
 

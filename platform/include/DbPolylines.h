@@ -7,6 +7,8 @@
 #include "DbEntity.h"
 #include "GeExtents.h"
 
+#include <vector>
+
 namespace OdDb {
 enum Vertex2dType { k2dVertex = 0, k2dCurveFitVertex = 1, k2dSplineFitVertex = 2, k2dSplineCtlVertex = 3 };
 enum Poly2dType { k2dSimplePoly = 0, k2dFitCurvePoly = 1, k2dQuadSplinePoly = 2, k2dCubicSplinePoly = 3 };
@@ -56,25 +58,34 @@ public:
 
 private:
   friend class OdDb2dPolyline;
+  friend class OdDbHeavyPolyline;
   OdGePoint3d m_position;
   double m_startWidth = 0.0, m_endWidth = 0.0, m_bulge = 0.0;
   OdDb::Vertex2dType m_type = OdDb::k2dVertex;
 };
 typedef OdSmartPtr<OdDb2dVertex> OdDb2dVertexPtr;
 
-// Vertices of 3D polylines and meshes: a WCS position.
-class OdDb3dPolylineVertex : public OdDbVertex {
-  ODRX_DECLARE_MEMBERS(OdDb3dPolylineVertex);
-
+// What the vertices of 3D polylines and meshes share: a WCS position. Not a
+// class of its own in the drawing.
+class OdDbPositionedVertex : public OdDbVertex {
 public:
   OdGePoint3d position() const;
   void setPosition(const OdGePoint3d& p);
+  void dwgOutFields(OdDbDwgFiler* filer) const override;
+
+private:
+  OdGePoint3d m_position;
+};
+
+class OdDb3dPolylineVertex : public OdDbPositionedVertex {
+  ODRX_DECLARE_MEMBERS(OdDb3dPolylineVertex);
+
+public:
   OdDb::Vertex3dType vertexType() const;
   void dwgOutFields(OdDbDwgFiler* filer) const override;
 
 private:
-  friend class OdDb3dPolyline;
-  OdGePoint3d m_position;
+  friend class OdDbHeavyPolyline;
   OdDb::Vertex3dType m_type = OdDb::k3dSimpleVertex;
 };
 typedef OdSmartPtr<OdDb3dPolylineVertex> OdDb3dPolylineVertexPtr;
@@ -101,13 +112,41 @@ private:
   OdArray<OdDbObjectId> m_ids;
 };
 
-class OdDb2dPolyline : public OdDbCurve {
+// What 2D and 3D polylines share: vertices of their own, the closed flag
+// and distances along the drawn segments. Not a class of its own in the
+// drawing.
+class OdDbHeavyPolyline : public OdDbCurve {
+public:
+  OdDbObjectIteratorPtr vertexIterator() const;
+  bool isClosed() const override;
+  void makeClosed();
+  void makeOpen();
+  OdResult getEndParam(double& param) const;
+  OdResult getDistAtParam(double param, double& dist) const;
+  void dwgOutFields(OdDbDwgFiler* filer) const override;
+
+protected:
+  // Lengths of the drawn segments, the closing one included.
+  virtual std::vector<double> segmentLengths() const = 0;
+  void forEachSubentity(void (*apply)(OdDbEntity* sub, const void* arg), const void* arg) override;
+  // Erases the generated vertices and makes frame vertices plain again.
+  template <class V, class Type>
+  void straightenAs(Type plain, Type frame, Type generated, Type alsoGenerated);
+  // Straightens, makes the vertices the frame and appends `segments` fit
+  // vertices per frame span; place(v, p) puts a new fit vertex at p.
+  template <class V, class Type, class Place>
+  void fitSpline(int degree, OdInt16 segments, Type frame, Type fit, Place place);
+
+  OdDbSubentityList m_vertices;
+  bool m_closed = false;
+};
+
+class OdDb2dPolyline : public OdDbHeavyPolyline {
   ODRX_DECLARE_MEMBERS(OdDb2dPolyline);
 
 public:
   // The vertex takes the polyline's elevation.
   OdResult appendVertex(OdDb2dVertex* vertex);
-  OdDbObjectIteratorPtr vertexIterator() const;
 
   OdDb::Poly2dType polyType() const;
   // Drops generated vertices; the defining ones become plain vertices again.
@@ -119,9 +158,6 @@ public:
   // per frame span follow them. Quadratic or cubic only, at least one segment.
   OdResult splineFit(OdDb::Poly2dType type, OdInt16 segments);
 
-  bool isClosed() const override;
-  void makeClosed();
-  void makeOpen();
   bool isLinetypeGenerationOn() const;
   void setLinetypeGenerationOn();
   void setLinetypeGenerationOff();
@@ -138,12 +174,10 @@ public:
   OdResult getArea(double& area) const override;
   OdResult getStartPoint(OdGePoint3d& p) const override;
   OdResult getEndPoint(OdGePoint3d& p) const override;
-  OdResult getEndParam(double& param) const;
-  OdResult getDistAtParam(double param, double& dist) const;
   void dwgOutFields(OdDbDwgFiler* filer) const override;
 
 protected:
-  void forEachSubentity(void (*apply)(OdDbEntity* sub, const void* arg), const void* arg) override;
+  std::vector<double> segmentLengths() const override;
 
 private:
   struct Drawn {
@@ -151,46 +185,37 @@ private:
     double bulge;
   };
   std::vector<Drawn> drawn() const;
-  OdDbSubentityList m_vertices;
   OdDb::Poly2dType m_type = OdDb::k2dSimplePoly;
-  bool m_closed = false, m_plinegen = false;
+  bool m_plinegen = false;
   double m_elevation = 0.0, m_thickness = 0.0;
   OdGeVector3d m_normal = OdGeVector3d::kZAxis;
 };
 typedef OdSmartPtr<OdDb2dPolyline> OdDb2dPolylinePtr;
 
-class OdDb3dPolyline : public OdDbCurve {
+class OdDb3dPolyline : public OdDbHeavyPolyline {
   ODRX_DECLARE_MEMBERS(OdDb3dPolyline);
 
 public:
   OdResult appendVertex(OdDb3dPolylineVertex* vertex);
-  OdDbObjectIteratorPtr vertexIterator() const;
 
   OdDb::Poly3dType polyType() const;
   void straighten();
   // Quadratic or cubic only, at least one segment per frame span.
   OdResult splineFit(OdDb::Poly3dType type, OdInt16 segments);
-  bool isClosed() const override;
-  void makeClosed();
-  void makeOpen();
 
   // Over the drawn vertices (all but frame vertices). The area is that of
   // the outline projected on its best-fitting plane.
   OdResult getArea(double& area) const override;
   OdResult getStartPoint(OdGePoint3d& p) const override;
   OdResult getEndPoint(OdGePoint3d& p) const override;
-  OdResult getEndParam(double& param) const;
-  OdResult getDistAtParam(double param, double& dist) const;
   void dwgOutFields(OdDbDwgFiler* filer) const override;
 
 protected:
-  void forEachSubentity(void (*apply)(OdDbEntity* sub, const void* arg), const void* arg) override;
+  std::vector<double> segmentLengths() const override;
 
 private:
   OdGePoint3dArray drawn() const;
-  OdDbSubentityList m_vertices;
   OdDb::Poly3dType m_type = OdDb::k3dSimplePoly;
-  bool m_closed = false;
 };
 typedef OdSmartPtr<OdDb3dPolyline> OdDb3dPolylinePtr;
 

@@ -16,19 +16,6 @@ bool isDensity(OdInt16 d) { return d >= 0 && d <= 200; }
 bool isFinite(const OdGePoint3d& p) { return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z); }
 }  // namespace
 
-OdGePoint3d OdDbPolyFaceMeshVertex::position() const {
-  assertReadEnabled();
-  return m_position;
-}
-void OdDbPolyFaceMeshVertex::setPosition(const OdGePoint3d& p) {
-  assertWriteEnabled();
-  m_position = p;
-}
-void OdDbPolyFaceMeshVertex::dwgOutFields(OdDbDwgFiler* f) const {
-  OdDbVertex::dwgOutFields(f);
-  f->wrPoint3d(m_position);
-}
-
 OdInt16 OdDbFaceRecord::getVertexAt(int faceIndex) const {
   assertReadEnabled();
   return faceIndex >= 0 && faceIndex < 4 ? m_vertices[faceIndex] : 0;
@@ -81,19 +68,6 @@ void OdDbPolyFaceMesh::dwgOutFields(OdDbDwgFiler* f) const {
   f->wrInt(m_numVertices);
   f->wrInt(m_numFaces);
   m_subents.dwgOut(f);
-}
-
-OdGePoint3d OdDbPolygonMeshVertex::position() const {
-  assertReadEnabled();
-  return m_position;
-}
-void OdDbPolygonMeshVertex::setPosition(const OdGePoint3d& p) {
-  assertWriteEnabled();
-  m_position = p;
-}
-void OdDbPolygonMeshVertex::dwgOutFields(OdDbDwgFiler* f) const {
-  OdDbVertex::dwgOutFields(f);
-  f->wrPoint3d(m_position);
 }
 
 OdResult OdDbPolygonMesh::setGrid(OdInt16 mSize, OdInt16 nSize, const OdGePoint3dArray& points) {

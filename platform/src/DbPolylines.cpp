@@ -55,14 +55,9 @@ double bulgeArea(const OdGePoint3d& a, const OdGePoint3d& b, double bulge) {
   return std::copysign(r * r / 2.0 * (theta - std::sin(theta)), bulge);
 }
 
-// Distance along segments of the given lengths up to a parameter
-// (segment number plus the fraction of the next).
-OdResult distAtParam(const std::vector<double>& lengths, double param, double& dist) {
-  if (!(param >= 0.0) || param > double(lengths.size())) return eInvalidInput;
-  dist = 0.0;
-  for (size_t i = 0; i < lengths.size() && double(i) < param; ++i) dist += lengths[i] * std::min(1.0, param - i);
-  return eOk;
-}
+// Segments between n drawn vertices: one fewer than the vertices, or as
+// many when the outline is closed.
+size_t segmentCount(size_t n, bool closed) { return n < 2 ? 0 : (closed ? n : n - 1); }
 
 // A point on the smooth curve through four consecutive points, halfway
 // between the middle two.
@@ -208,22 +203,96 @@ void OdDb2dVertex::dwgOutFields(OdDbDwgFiler* f) const {
   f->wrInt(m_type);
 }
 
-OdGePoint3d OdDb3dPolylineVertex::position() const {
+OdGePoint3d OdDbPositionedVertex::position() const {
   assertReadEnabled();
   return m_position;
 }
-void OdDb3dPolylineVertex::setPosition(const OdGePoint3d& p) {
+void OdDbPositionedVertex::setPosition(const OdGePoint3d& p) {
   assertWriteEnabled();
   m_position = p;
 }
+void OdDbPositionedVertex::dwgOutFields(OdDbDwgFiler* f) const {
+  OdDbVertex::dwgOutFields(f);
+  f->wrPoint3d(m_position);
+}
+
 OdDb::Vertex3dType OdDb3dPolylineVertex::vertexType() const {
   assertReadEnabled();
   return m_type;
 }
 void OdDb3dPolylineVertex::dwgOutFields(OdDbDwgFiler* f) const {
-  OdDbVertex::dwgOutFields(f);
-  f->wrPoint3d(m_position);
+  OdDbPositionedVertex::dwgOutFields(f);
   f->wrInt(m_type);
+}
+
+// Both polylines --------------------------------------------------------------
+
+OdDbObjectIteratorPtr OdDbHeavyPolyline::vertexIterator() const {
+  assertReadEnabled();
+  return m_vertices.iterator();
+}
+bool OdDbHeavyPolyline::isClosed() const {
+  assertReadEnabled();
+  return m_closed;
+}
+void OdDbHeavyPolyline::makeClosed() {
+  assertWriteEnabled();
+  m_closed = true;
+}
+void OdDbHeavyPolyline::makeOpen() {
+  assertWriteEnabled();
+  m_closed = false;
+}
+OdResult OdDbHeavyPolyline::getEndParam(double& param) const {
+  param = double(segmentLengths().size());
+  return eOk;
+}
+OdResult OdDbHeavyPolyline::getDistAtParam(double param, double& dist) const {
+  const std::vector<double> lengths = segmentLengths();
+  if (!(param >= 0.0) || param > double(lengths.size())) return eInvalidInput;
+  dist = 0.0;
+  for (size_t i = 0; i < lengths.size() && double(i) < param; ++i) dist += lengths[i] * std::min(1.0, param - i);
+  return eOk;
+}
+void OdDbHeavyPolyline::forEachSubentity(void (*apply)(OdDbEntity*, const void*), const void* arg) {
+  m_vertices.forEach(apply, arg);
+}
+void OdDbHeavyPolyline::dwgOutFields(OdDbDwgFiler* f) const {
+  OdDbCurve::dwgOutFields(f);
+  f->wrBool(m_closed);
+  m_vertices.dwgOut(f);
+}
+
+template <class V, class Type>
+void OdDbHeavyPolyline::straightenAs(Type plain, Type frame, Type generated, Type alsoGenerated) {
+  for (unsigned i = m_vertices.size(); i-- > 0;) {
+    OdSmartPtr<V> v = openAs<V>(m_vertices.ids()[i]);
+    if (v.isNull()) continue;
+    const Type type = v->m_type;
+    v = nullptr;
+    if (type == generated || type == alsoGenerated)
+      m_vertices.eraseAt(i);
+    else if (type == frame)
+      change<V>(m_vertices.ids()[i], [plain](V* d) { d->m_type = plain; });
+  }
+}
+
+template <class V, class Type, class Place>
+void OdDbHeavyPolyline::fitSpline(int degree, OdInt16 segments, Type frame, Type fit, Place place) {
+  OdGePoint3dArray points;
+  for (const OdDbObjectId& id : m_vertices.ids())
+    change<V>(id, [&](V* v) {
+      v->m_type = frame;
+      points.append(v->position());
+    });
+  if (m_closed && points.size() > 2) points.append(points.first());
+  for (const OdGePoint3d& p : odSampleBSpline(points, degree, segments)) {
+    OdSmartPtr<V> v = V::createObject();
+    adoptLook(v.get(), this);
+    place(v.get(), p);
+    v->m_type = fit;
+    m_vertices.append(this, v.get());
+  }
 }
 
 // 2D polyline -----------------------------------------------------------------
@@ -235,11 +304,6 @@ OdResult OdDb2dPolyline::appendVertex(OdDb2dVertex* vertex) {
   return m_vertices.append(this, vertex);
 }
 
-OdDbObjectIteratorPtr OdDb2dPolyline::vertexIterator() const {
-  assertReadEnabled();
-  return m_vertices.iterator();
-}
-
 OdDb::Poly2dType OdDb2dPolyline::polyType() const {
   assertReadEnabled();
   return m_type;
@@ -247,16 +311,8 @@ OdDb::Poly2dType OdDb2dPolyline::polyType() const {
 
 void OdDb2dPolyline::straighten() {
   assertWriteEnabled();
-  for (unsigned i = m_vertices.size(); i-- > 0;) {
-    OdDb2dVertexPtr v = openAs<OdDb2dVertex>(m_vertices.ids()[i]);
-    if (v.isNull()) continue;
-    const OdDb::Vertex2dType type = v->vertexType();
-    v = nullptr;
-    if (type == OdDb::k2dCurveFitVertex || type == OdDb::k2dSplineFitVertex)
-      m_vertices.eraseAt(i);
-    else if (type == OdDb::k2dSplineCtlVertex)
-      change<OdDb2dVertex>(m_vertices.ids()[i], [](OdDb2dVertex* d) { d->m_type = OdDb::k2dVertex; });
-  }
+  straightenAs<OdDb2dVertex>(OdDb::k2dVertex, OdDb::k2dSplineCtlVertex, OdDb::k2dCurveFitVertex,
+                             OdDb::k2dSplineFitVertex);
   m_type = OdDb::k2dSimplePoly;
 }
 
@@ -287,37 +343,14 @@ OdResult OdDb2dPolyline::splineFit(OdDb::Poly2dType type, OdInt16 segments) {
   assertWriteEnabled();
   if ((type != OdDb::k2dQuadSplinePoly && type != OdDb::k2dCubicSplinePoly) || segments < 1) return eInvalidInput;
   straighten();
-  OdGePoint3dArray frame;
-  for (const OdDbObjectId& id : m_vertices.ids()) {
-    change<OdDb2dVertex>(id, [&](OdDb2dVertex* v) {
-      v->m_type = OdDb::k2dSplineCtlVertex;
-      frame.append(v->m_position);
-    });
-  }
-  if (m_closed && frame.size() > 2) frame.append(frame.first());
-  for (const OdGePoint3d& p : odSampleBSpline(frame, type == OdDb::k2dQuadSplinePoly ? 2 : 3, segments)) {
-    OdDb2dVertexPtr fit = OdDb2dVertex::createObject();
-    adoptLook(fit.get(), this);
-    fit->m_position = OdGePoint3d(p.x, p.y, m_elevation);
-    fit->m_type = OdDb::k2dSplineFitVertex;
-    m_vertices.append(this, fit.get());
-  }
+  const double z = m_elevation;
+  fitSpline<OdDb2dVertex>(type == OdDb::k2dQuadSplinePoly ? 2 : 3, segments, OdDb::k2dSplineCtlVertex,
+                          OdDb::k2dSplineFitVertex,
+                          [z](OdDb2dVertex* v, const OdGePoint3d& p) { v->m_position = OdGePoint3d(p.x, p.y, z); });
   m_type = type;
   return eOk;
 }
 
-bool OdDb2dPolyline::isClosed() const {
-  assertReadEnabled();
-  return m_closed;
-}
-void OdDb2dPolyline::makeClosed() {
-  assertWriteEnabled();
-  m_closed = true;
-}
-void OdDb2dPolyline::makeOpen() {
-  assertWriteEnabled();
-  m_closed = false;
-}
 bool OdDb2dPolyline::isLinetypeGenerationOn() const {
   assertReadEnabled();
   return m_plinegen;
@@ -396,34 +429,21 @@ OdResult OdDb2dPolyline::getEndPoint(OdGePoint3d& p) const {
   return eOk;
 }
 
-OdResult OdDb2dPolyline::getEndParam(double& param) const {
-  const size_t n = drawn().size();
-  param = n < 2 ? 0.0 : double(m_closed ? n : n - 1);
-  return eOk;
-}
-
-OdResult OdDb2dPolyline::getDistAtParam(double param, double& dist) const {
+std::vector<double> OdDb2dPolyline::segmentLengths() const {
   const std::vector<Drawn> pts = drawn();
   std::vector<double> lengths;
-  const size_t segments = pts.size() < 2 ? 0 : (m_closed ? pts.size() : pts.size() - 1);
-  for (size_t i = 0; i < segments; ++i)
+  for (size_t i = 0; i < segmentCount(pts.size(), m_closed); ++i)
     lengths.push_back(segmentLength(pts[i].point, pts[(i + 1) % pts.size()].point, pts[i].bulge));
-  return distAtParam(lengths, param, dist);
-}
-
-void OdDb2dPolyline::forEachSubentity(void (*apply)(OdDbEntity*, const void*), const void* arg) {
-  m_vertices.forEach(apply, arg);
+  return lengths;
 }
 
 void OdDb2dPolyline::dwgOutFields(OdDbDwgFiler* f) const {
-  OdDbCurve::dwgOutFields(f);
+  OdDbHeavyPolyline::dwgOutFields(f);
   f->wrInt(m_type);
-  f->wrBool(m_closed);
   f->wrBool(m_plinegen);
   f->wrDouble(m_elevation);
   f->wrDouble(m_thickness);
   f->wrVector3d(m_normal);
-  m_vertices.dwgOut(f);
 }
 
 // 3D polyline -----------------------------------------------------------------
@@ -433,11 +453,6 @@ OdResult OdDb3dPolyline::appendVertex(OdDb3dPolylineVertex* vertex) {
   return m_vertices.append(this, vertex);
 }
 
-OdDbObjectIteratorPtr OdDb3dPolyline::vertexIterator() const {
-  assertReadEnabled();
-  return m_vertices.iterator();
-}
-
 OdDb::Poly3dType OdDb3dPolyline::polyType() const {
   assertReadEnabled();
   return m_type;
@@ -445,17 +460,8 @@ OdDb::Poly3dType OdDb3dPolyline::polyType() const {
 
 void OdDb3dPolyline::straighten() {
   assertWriteEnabled();
-  for (unsigned i = m_vertices.size(); i-- > 0;) {
-    OdDb3dPolylineVertexPtr v = openAs<OdDb3dPolylineVertex>(m_vertices.ids()[i]);
-    if (v.isNull()) continue;
-    const OdDb::Vertex3dType type = v->vertexType();
-    v = nullptr;
-    if (type == OdDb::k3dFitVertex)
-      m_vertices.eraseAt(i);
-    else if (type == OdDb::k3dControlVertex)
-      change<OdDb3dPolylineVertex>(m_vertices.ids()[i],
-                                   [](OdDb3dPolylineVertex* d) { d->m_type = OdDb::k3dSimpleVertex; });
-  }
+  straightenAs<OdDb3dPolylineVertex>(OdDb::k3dSimpleVertex, OdDb::k3dControlVertex, OdDb::k3dFitVertex,
+                                     OdDb::k3dFitVertex);
   m_type = OdDb::k3dSimplePoly;
 }
 
@@ -463,36 +469,13 @@ OdResult OdDb3dPolyline::splineFit(OdDb::Poly3dType type, OdInt16 segments) {
   assertWriteEnabled();
   if ((type != OdDb::k3dQuadSplinePoly && type != OdDb::k3dCubicSplinePoly) || segments < 1) return eInvalidInput;
   straighten();
-  OdGePoint3dArray frame;
-  for (const OdDbObjectId& id : m_vertices.ids())
-    change<OdDb3dPolylineVertex>(id, [&](OdDb3dPolylineVertex* v) {
-      v->m_type = OdDb::k3dControlVertex;
-      frame.append(v->m_position);
-    });
-  if (m_closed && frame.size() > 2) frame.append(frame.first());
-  for (const OdGePoint3d& p : odSampleBSpline(frame, type == OdDb::k3dQuadSplinePoly ? 2 : 3, segments)) {
-    OdDb3dPolylineVertexPtr fit = OdDb3dPolylineVertex::createObject();
-    adoptLook(fit.get(), this);
-    fit->m_position = p;
-    fit->m_type = OdDb::k3dFitVertex;
-    m_vertices.append(this, fit.get());
-  }
+  fitSpline<OdDb3dPolylineVertex>(type == OdDb::k3dQuadSplinePoly ? 2 : 3, segments, OdDb::k3dControlVertex,
+                                  OdDb::k3dFitVertex,
+                                  [](OdDb3dPolylineVertex* v, const OdGePoint3d& p) { v->setPosition(p); });
   m_type = type;
   return eOk;
 }
 
-bool OdDb3dPolyline::isClosed() const {
-  assertReadEnabled();
-  return m_closed;
-}
-void OdDb3dPolyline::makeClosed() {
-  assertWriteEnabled();
-  m_closed = true;
-}
-void OdDb3dPolyline::makeOpen() {
-  assertWriteEnabled();
-  m_closed = false;
-}
 
 OdGePoint3dArray OdDb3dPolyline::drawn() const {
   assertReadEnabled();
@@ -527,27 +510,15 @@ OdResult OdDb3dPolyline::getEndPoint(OdGePoint3d& p) const {
   return eOk;
 }
 
-OdResult OdDb3dPolyline::getEndParam(double& param) const {
-  const unsigned n = drawn().size();
-  param = n < 2 ? 0.0 : double(m_closed ? n : n - 1);
-  return eOk;
-}
-
-OdResult OdDb3dPolyline::getDistAtParam(double param, double& dist) const {
+std::vector<double> OdDb3dPolyline::segmentLengths() const {
   const OdGePoint3dArray pts = drawn();
   std::vector<double> lengths;
-  const unsigned segments = pts.size() < 2 ? 0 : (m_closed ? pts.size() : pts.size() - 1);
-  for (unsigned i = 0; i < segments; ++i) lengths.push_back(pts[i].distanceTo(pts[(i + 1) % pts.size()]));
-  return distAtParam(lengths, param, dist);
-}
-
-void OdDb3dPolyline::forEachSubentity(void (*apply)(OdDbEntity*, const void*), const void* arg) {
-  m_vertices.forEach(apply, arg);
+  for (size_t i = 0; i < segmentCount(pts.size(), m_closed); ++i)
+    lengths.push_back(pts[unsigned(i)].distanceTo(pts[unsigned((i + 1) % pts.size())]));
+  return lengths;
 }
 
 void OdDb3dPolyline::dwgOutFields(OdDbDwgFiler* f) const {
-  OdDbCurve::dwgOutFields(f);
+  OdDbHeavyPolyline::dwgOutFields(f);
   f->wrInt(m_type);
-  f->wrBool(m_closed);
-  m_vertices.dwgOut(f);
 }

@@ -1,6 +1,7 @@
 #include "Polyline2dPE.h"
 
 #include "FxVertexList.h"
+#include "HeavyPolylineRows.h"
 
 ODRX_DEFINE_MEMBERS(CFx2dPolylinePE, CFxEntityPE, RXIMPL_CONSTR)
 
@@ -86,7 +87,7 @@ OdResult Fit(P* p, long type) {
 
 const fx::Rows& CFx2dPolylinePE::Table() {
   using T = CFxPropertyType;
-  static const Rows rows = {
+  static const Rows rows = Concat(Concat({
       {kGeneral, QT_TRANSLATE_NOOP("property_types", "Thickness"), kDouble, nullptr, "General_Thickness",
        &GetDouble<P, &P::thickness>, &SetDouble<P, &P::setThickness>},
       VertexList<P, &Defining::Count>(),
@@ -108,12 +109,9 @@ const fx::Rows& CFx2dPolylinePE::Table() {
        &GetReportedDouble<P, &P::getArea>},
       {kGeometry, QT_TRANSLATE_NOOP("property_types", "Length"), kAuto, nullptr, "Geometry_Length",
        &GetCurveLength<P>},
-      ChoiceRow<P, &P::polyType, kFitChoices, &Fit>(kMisc, QT_TRANSLATE_NOOP("property_types", "Fit/Smooth"),
-                                                      "Misc_FitSmooth"),
-      YesNo<P, &P::isClosed, &Switch<P, &P::makeClosed, &P::makeOpen>>(
-          kMisc, QT_TRANSLATE_NOOP("property_types", "Closed"), "Misc_Closed"),
+  }, FitAndClosedRows<P, kFitChoices, &Fit>()), {
       YesNo<P, &P::isLinetypeGenerationOn, &Switch<P, &P::setLinetypeGenerationOn, &P::setLinetypeGenerationOff>,
             kEnabled, kDisabled>(kMisc, QT_TRANSLATE_NOOP("property_types", "LineStyleGen"), "Misc_LTGeneration"),
-  };
+  });
   return rows;
 }

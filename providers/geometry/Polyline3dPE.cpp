@@ -1,6 +1,7 @@
 #include "Polyline3dPE.h"
 
 #include "FxVertexList.h"
+#include "HeavyPolylineRows.h"
 
 ODRX_DEFINE_MEMBERS(CFx3dPolylinePE, CFxEntityPE, RXIMPL_CONSTR)
 
@@ -26,15 +27,11 @@ OdResult Fit(P* p, long type) {
 }  // namespace
 
 const fx::Rows& CFx3dPolylinePE::Table() {
-  static const Rows rows = Concat(
-      VertexPointRows<SubVertices<P, OdDb3dPolylineVertex>>(),
-      {
-          {kGeometry, QT_TRANSLATE_NOOP("property_types", "Length"), kAuto, nullptr, "Geometry_Length",
-           &GetCurveLength<P>},
-          ChoiceRow<P, &P::polyType, kFitChoices, &Fit>(kMisc, QT_TRANSLATE_NOOP("property_types", "Fit/Smooth"),
-                                                          "Misc_FitSmooth"),
-          YesNo<P, &P::isClosed, &Switch<P, &P::makeClosed, &P::makeOpen>>(
-              kMisc, QT_TRANSLATE_NOOP("property_types", "Closed"), "Misc_Closed"),
-      });
+  static const Rows rows = Concat(Concat(VertexPointRows<SubVertices<P, OdDb3dPolylineVertex>>(),
+                                          {
+                                              {kGeometry, QT_TRANSLATE_NOOP("property_types", "Length"), kAuto,
+                                               nullptr, "Geometry_Length", &GetCurveLength<P>},
+                                          }),
+                                   FitAndClosedRows<P, kFitChoices, &Fit>());
   return rows;
 }

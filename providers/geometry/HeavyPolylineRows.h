@@ -1,0 +1,19 @@
+// Rows 2D and 3D polylines share: how the polyline is fitted (each offers
+// its own fits) and whether it is closed.
+#pragma once
+
+#include "FxValues.h"
+
+namespace fx {
+
+template <class P, const auto& FitChoices, auto Fit>
+Rows FitAndClosedRows() {
+  return {
+      ChoiceRow<P, &P::polyType, FitChoices, Fit>(kMisc, QT_TRANSLATE_NOOP("property_types", "Fit/Smooth"),
+                                                  "Misc_FitSmooth"),
+      YesNo<P, &P::isClosed, &Switch<P, &P::makeClosed, &P::makeOpen>>(
+          kMisc, QT_TRANSLATE_NOOP("property_types", "Closed"), "Misc_Closed"),
+  };
+}
+
+}  // namespace fx
