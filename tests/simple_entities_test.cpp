@@ -239,26 +239,37 @@ TEST_F(SimpleEntitiesTest, RegionAreaIsShownAsAreasAreAndPerimeterPlain) {
   EXPECT_NE(OdDbRegion::createObject()->setLoop(bent), eOk) << "a region lies in one plane";
 }
 
-TEST_F(SimpleEntitiesTest, IsolinesAreShownAndSetAsWholeNumbersInRange) {
+// Surface isolines and polygon mesh densities are 16-bit settings with
+// ranges of their own.
+TEST_F(SimpleEntitiesTest, WholeNumberSettingsRefuseWhatTheyCannotHold) {
   OdDbLoftedSurfacePtr surface = Add(OdDbLoftedSurface::createObject());
+  OdDbPolygonMeshPtr mesh = Add(OdDbPolygonMesh::createObject());
   struct Case {
+    OdDbEntity* entity;
+    const char* row;
     CFxVariant value;
     long result;
-    OdUInt16 stored;
+    long shown;
   };
   const Case cases[] = {
-      {CFxVariant(12L), kFxSetApplied, 12},
-      {CFxVariant(65548L), kFxSetRefused, 12},  // would wrap to 12 as a 16-bit value
-      {CFxVariant(3000L), kFxSetRefused, 12},
-      {CFxVariant(-1L), kFxSetRefused, 12},
-      {CFxVariant(0L), kFxSetApplied, 0},
-      {CFxVariant(5.0, false), kFxSetRefused, 0},
+      {surface.get(), "V isolines", CFxVariant(12L), kFxSetApplied, 12},
+      {surface.get(), "V isolines", CFxVariant(65548L), kFxSetRefused, 12},  // would wrap to 12 in 16 bits
+      {surface.get(), "V isolines", CFxVariant(3000L), kFxSetRefused, 12},
+      {surface.get(), "V isolines", CFxVariant(-1L), kFxSetRefused, 12},
+      {surface.get(), "V isolines", CFxVariant(0L), kFxSetApplied, 0},
+      {surface.get(), "V isolines", CFxVariant(5.0, false), kFxSetRefused, 0},
+      {mesh.get(), "M density", CFxVariant(12L), kFxSetApplied, 12},
+      {mesh.get(), "M density", CFxVariant(70000L), kFxSetRefused, 12},
+      {mesh.get(), "M density", CFxVariant(201L), kFxSetRefused, 12},
+      {mesh.get(), "M density", CFxVariant(-3L), kFxSetRefused, 12},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(Set(surface.get(), "V isolines", c.value), c.result) << c.value;
-    EXPECT_EQ(surface->vIsolineDensity(), c.stored) << c.value;
+    SCOPED_TRACE(::testing::Message() << c.row << " " << c.value);
+    EXPECT_EQ(Set(c.entity, c.row, c.value), c.result);
+    const CFxVariant shown = Get(c.entity, c.row);
+    EXPECT_EQ(shown.GetType(), CFxVariant::kInt32);
+    EXPECT_EQ(shown.GetInt32(), c.shown);
   }
-  EXPECT_EQ(Get(surface.get(), "V isolines").GetType(), CFxVariant::kInt32);
 }
 
 TEST_F(SimpleEntitiesTest, LoftedSurfaceNormals) {

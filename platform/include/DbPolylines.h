@@ -121,11 +121,16 @@ public:
   bool isClosed() const override;
   void makeClosed();
   void makeOpen();
+  // Along the drawn vertices: every one but spline frame vertices.
+  OdResult getStartPoint(OdGePoint3d& p) const override;
+  OdResult getEndPoint(OdGePoint3d& p) const override;
   OdResult getEndParam(double& param) const;
   OdResult getDistAtParam(double param, double& dist) const;
   void dwgOutFields(OdDbDwgFiler* filer) const override;
 
 protected:
+  // The drawn vertices in WCS.
+  virtual OdGePoint3dArray drawnPoints() const = 0;
   // Lengths of the drawn segments, the closing one included.
   virtual std::vector<double> segmentLengths() const = 0;
   void forEachSubentity(void (*apply)(OdDbEntity* sub, const void* arg), const void* arg) override;
@@ -169,14 +174,12 @@ public:
   double thickness() const;
   void setThickness(double t);
 
-  // Geometry follows the drawn vertices (every one but spline frame vertices),
-  // bulges included. The area is the one the outline encloses when closed.
+  // Bulges included; the area is the one the outline encloses when closed.
   OdResult getArea(double& area) const override;
-  OdResult getStartPoint(OdGePoint3d& p) const override;
-  OdResult getEndPoint(OdGePoint3d& p) const override;
   void dwgOutFields(OdDbDwgFiler* filer) const override;
 
 protected:
+  OdGePoint3dArray drawnPoints() const override;
   std::vector<double> segmentLengths() const override;
 
 private:
@@ -203,18 +206,15 @@ public:
   // Quadratic or cubic only, at least one segment per frame span.
   OdResult splineFit(OdDb::Poly3dType type, OdInt16 segments);
 
-  // Over the drawn vertices (all but frame vertices). The area is that of
-  // the outline projected on its best-fitting plane.
+  // The area of the outline projected on its best-fitting plane.
   OdResult getArea(double& area) const override;
-  OdResult getStartPoint(OdGePoint3d& p) const override;
-  OdResult getEndPoint(OdGePoint3d& p) const override;
   void dwgOutFields(OdDbDwgFiler* filer) const override;
 
 protected:
+  OdGePoint3dArray drawnPoints() const override;
   std::vector<double> segmentLengths() const override;
 
 private:
-  OdGePoint3dArray drawn() const;
   OdDb::Poly3dType m_type = OdDb::k3dSimplePoly;
 };
 typedef OdSmartPtr<OdDb3dPolyline> OdDb3dPolylinePtr;

@@ -243,6 +243,18 @@ void OdDbHeavyPolyline::makeOpen() {
   assertWriteEnabled();
   m_closed = false;
 }
+OdResult OdDbHeavyPolyline::getStartPoint(OdGePoint3d& p) const {
+  const OdGePoint3dArray points = drawnPoints();
+  if (points.isEmpty()) return eDegenerateGeometry;
+  p = points.first();
+  return eOk;
+}
+OdResult OdDbHeavyPolyline::getEndPoint(OdGePoint3d& p) const {
+  const OdGePoint3dArray points = drawnPoints();
+  if (points.isEmpty()) return eDegenerateGeometry;
+  p = m_closed ? points.first() : points.last();
+  return eOk;
+}
 OdResult OdDbHeavyPolyline::getEndParam(double& param) const {
   param = double(segmentLengths().size());
   return eOk;
@@ -415,18 +427,11 @@ OdResult OdDb2dPolyline::getArea(double& area) const {
   return eOk;
 }
 
-OdResult OdDb2dPolyline::getStartPoint(OdGePoint3d& p) const {
-  const std::vector<Drawn> pts = drawn();
-  if (pts.empty()) return eDegenerateGeometry;
-  p = OdGeMatrix3d::planeToWorld(m_normal) * pts.front().point;
-  return eOk;
-}
-
-OdResult OdDb2dPolyline::getEndPoint(OdGePoint3d& p) const {
-  const std::vector<Drawn> pts = drawn();
-  if (pts.empty()) return eDegenerateGeometry;
-  p = OdGeMatrix3d::planeToWorld(m_normal) * (m_closed ? pts.front() : pts.back()).point;
-  return eOk;
+OdGePoint3dArray OdDb2dPolyline::drawnPoints() const {
+  const OdGeMatrix3d toWorld = OdGeMatrix3d::planeToWorld(normal());
+  OdGePoint3dArray points;
+  for (const Drawn& d : drawn()) points.append(toWorld * d.point);
+  return points;
 }
 
 std::vector<double> OdDb2dPolyline::segmentLengths() const {
@@ -477,7 +482,7 @@ OdResult OdDb3dPolyline::splineFit(OdDb::Poly3dType type, OdInt16 segments) {
 }
 
 
-OdGePoint3dArray OdDb3dPolyline::drawn() const {
+OdGePoint3dArray OdDb3dPolyline::drawnPoints() const {
   assertReadEnabled();
   OdGePoint3dArray out;
   for (const OdDbObjectId& id : m_vertices.ids()) {
@@ -488,7 +493,7 @@ OdGePoint3dArray OdDb3dPolyline::drawn() const {
 }
 
 OdResult OdDb3dPolyline::getArea(double& area) const {
-  const OdGePoint3dArray pts = drawn();
+  const OdGePoint3dArray pts = drawnPoints();
   OdGeVector3d twice;
   for (unsigned i = 0; i < pts.size(); ++i)
     twice = twice + pts[i].asVector().crossProduct(pts[(i + 1) % pts.size()].asVector());
@@ -496,22 +501,8 @@ OdResult OdDb3dPolyline::getArea(double& area) const {
   return eOk;
 }
 
-OdResult OdDb3dPolyline::getStartPoint(OdGePoint3d& p) const {
-  const OdGePoint3dArray pts = drawn();
-  if (pts.isEmpty()) return eDegenerateGeometry;
-  p = pts.first();
-  return eOk;
-}
-
-OdResult OdDb3dPolyline::getEndPoint(OdGePoint3d& p) const {
-  const OdGePoint3dArray pts = drawn();
-  if (pts.isEmpty()) return eDegenerateGeometry;
-  p = m_closed ? pts.first() : pts.last();
-  return eOk;
-}
-
 std::vector<double> OdDb3dPolyline::segmentLengths() const {
-  const OdGePoint3dArray pts = drawn();
+  const OdGePoint3dArray pts = drawnPoints();
   std::vector<double> lengths;
   for (size_t i = 0; i < segmentCount(pts.size(), m_closed); ++i)
     lengths.push_back(pts[unsigned(i)].distanceTo(pts[unsigned((i + 1) % pts.size())]));
