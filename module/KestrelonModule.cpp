@@ -21,15 +21,27 @@ const ProviderClass kBaseProviderClassesReverse[] = {
     FX_PROVIDER_CLASS(CFxEntityPE),
 };
 const ProviderClass kProviderClasses[] = {
+    FX_PROVIDER_CLASS(CFxArcPE),
+    FX_PROVIDER_CLASS(CFxCirclePE),
+    FX_PROVIDER_CLASS(CFxEllipsePE),
+    FX_PROVIDER_CLASS(CFxHelixPE),
     FX_PROVIDER_CLASS(CFxLinePE),
+    FX_PROVIDER_CLASS(CFxPolylinePE),
+    FX_PROVIDER_CLASS(CFxSplinePE_Prop),
 };
 #undef FX_PROVIDER_CLASS
 }  // namespace
 
 std::vector<CKestrelonModule::Registration> CKestrelonModule::EntityRows() {
   return {
+      {&OdDbArc::desc, &m_arcPE, &m_arcInfo},
+      {&OdDbCircle::desc, &m_circlePE, &m_circleInfo},
+      {&OdDbEllipse::desc, &m_ellipsePE, &m_ellipseInfo},
       {&OdDbEntity::desc, &m_entityPE, &m_entityInfo},
       {&OdDbLine::desc, &m_linePE, &m_lineInfo},
+      {&OdDbPolyline::desc, &m_polylinePE, &m_polylineInfo},
+      {&OdDbSpline::desc, &m_splinePE, &m_splineInfo},
+      {&OdDbHelix::desc, &m_helixPE, &m_helixInfo},
   };
 }
 

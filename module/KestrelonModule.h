@@ -10,6 +10,19 @@
 #include "LinePE.h"
 #include "LineInfo.h"
 
+#include "ArcPE.h"
+#include "ArcInfo.h"
+#include "CirclePE.h"
+#include "CircleInfo.h"
+#include "EllipsePE.h"
+#include "EllipseInfo.h"
+#include "PolylinePE.h"
+#include "PolylineInfo.h"
+#include "SplinePE.h"
+#include "SplineInfo.h"
+#include "HelixPE.h"
+#include "HelixInfo.h"
+
 #include <atomic>
 #include <vector>
 
@@ -49,11 +62,23 @@ private:
   std::vector<Registration> EntityRows();
   std::vector<Registration> RecordRows();
 
+  OdStaticRxObject<CFxArcPE> m_arcPE;
+  OdStaticRxObject<CFxCirclePE> m_circlePE;
+  OdStaticRxObject<CFxEllipsePE> m_ellipsePE;
   OdStaticRxObject<CFxEntityPE> m_entityPE;
   OdStaticRxObject<CFxLinePE> m_linePE;
+  OdStaticRxObject<CFxPolylinePE> m_polylinePE;
+  OdStaticRxObject<CFxSplinePE_Prop> m_splinePE;
+  OdStaticRxObject<CFxHelixPE> m_helixPE;
 
+  OdStaticRxObject<CFxArcInfo> m_arcInfo;
+  OdStaticRxObject<CFxCircleInfo> m_circleInfo;
+  OdStaticRxObject<CFxEllipseInfo> m_ellipseInfo;
   OdStaticRxObject<CFxPrintObjectInfoPE> m_entityInfo;
   OdStaticRxObject<CFxLineInfo> m_lineInfo;
+  OdStaticRxObject<CFxPolylineInfo> m_polylineInfo;
+  OdStaticRxObject<CFxSplineInfo> m_splineInfo;
+  OdStaticRxObject<CFxHelixInfo> m_helixInfo;
 
   std::atomic<OdInt32> m_refs{0};
   void* m_handle;
