@@ -63,6 +63,14 @@ bool solve(std::vector<std::vector<double>>& a, std::vector<OdGeVector3d>& b) {
   return true;
 }
 
+bool hasIndex(const OdGePoint3dArray& points, int index) { return index >= 0 && index < int(points.size()); }
+
+OdResult pointOf(const OdGePoint3dArray& points, int index, OdGePoint3d& point) {
+  if (!hasIndex(points, index)) return eInvalidIndex;
+  point = points[index];
+  return eOk;
+}
+
 // Derivative at t0 of the parabola through (t0, q0), (t1, q1), (t2, q2).
 OdGeVector3d parabolaSlope(double t0, double t1, double t2, const OdGePoint3d& q0, const OdGePoint3d& q1,
                            const OdGePoint3d& q2) {
@@ -259,14 +267,12 @@ int OdDbSpline::numControlPoints() const {
 
 OdResult OdDbSpline::getControlPointAt(int index, OdGePoint3d& point) const {
   assertReadEnabled();
-  if (index < 0 || index >= int(m_controlPoints.size())) return eInvalidIndex;
-  point = m_controlPoints[index];
-  return eOk;
+  return pointOf(m_controlPoints, index, point);
 }
 
 OdResult OdDbSpline::setControlPointAt(int index, const OdGePoint3d& point) {
   assertWriteEnabled();
-  if (index < 0 || index >= int(m_controlPoints.size())) return eInvalidIndex;
+  if (!hasIndex(m_controlPoints, index)) return eInvalidIndex;
   if (!isFinite(point)) return eInvalidInput;
   m_controlPoints[index] = point;
   m_fitPoints.clear();
@@ -281,14 +287,12 @@ int OdDbSpline::numFitPoints() const {
 
 OdResult OdDbSpline::getFitPointAt(int index, OdGePoint3d& point) const {
   assertReadEnabled();
-  if (index < 0 || index >= int(m_fitPoints.size())) return eInvalidIndex;
-  point = m_fitPoints[index];
-  return eOk;
+  return pointOf(m_fitPoints, index, point);
 }
 
 OdResult OdDbSpline::setFitPointAt(int index, const OdGePoint3d& point) {
   assertWriteEnabled();
-  if (index < 0 || index >= int(m_fitPoints.size())) return eInvalidIndex;
+  if (!hasIndex(m_fitPoints, index)) return eInvalidIndex;
   OdGePoint3dArray fit = m_fitPoints;
   fit[index] = point;
   return interpolateFitPoints(fit, OdGeVector3d(m_startTangent), OdGeVector3d(m_endTangent));

@@ -14,26 +14,24 @@ double MinorRadius(const E* e) { return e->minorAxis().length(); }
 double StartAngle(const E* e) { return fx::PositiveAngle(e->startAngle()); }
 double EndAngle(const E* e) { return fx::PositiveAngle(e->endAngle()); }
 
-// The major radius may not become shorter than the minor one, which stays.
-OdResult SetMajorRadius(E* e, double radius) {
-  const double minor = MinorRadius(e);
-  if (minor > radius) return eInvalidInput;
-  OdGePoint3d center;
-  OdGeVector3d normal, major;
-  double ratio = 0.0, start = 0.0, end = 0.0;
-  e->get(center, normal, major, ratio, start, end);
-  return e->set(center, normal, major.normal() * radius, minor / radius, start, end);
-}
-
-// The minor radius may not become longer than the major one.
-OdResult SetMinorRadius(E* e, double radius) {
-  const double major = MajorRadius(e);
-  if (radius > major) return eInvalidInput;
+// The ellipse written back with new radii, all else as it was.
+OdResult SetRadii(E* e, double major, double minor) {
   OdGePoint3d center;
   OdGeVector3d normal, axis;
   double ratio = 0.0, start = 0.0, end = 0.0;
   e->get(center, normal, axis, ratio, start, end);
-  return e->set(center, normal, axis, radius / major, start, end);
+  return e->set(center, normal, axis * (major / axis.length()), minor / major, start, end);
+}
+
+// Neither radius may pass the other; the other one stays.
+OdResult SetMajorRadius(E* e, double radius) {
+  const double minor = MinorRadius(e);
+  return minor > radius ? eInvalidInput : SetRadii(e, radius, minor);
+}
+
+OdResult SetMinorRadius(E* e, double radius) {
+  const double major = MajorRadius(e);
+  return radius > major ? eInvalidInput : SetRadii(e, major, radius);
 }
 
 // An angle beyond a full turn brought back into (0, 2pi].
