@@ -24,7 +24,7 @@ std::string DerivedModulePath() { return ExecutableDir() + "/FxDerivedTest.tx"; 
 OdRxLoadedModule* LoadedModule() { return g_module.get(); }
 
 void ModuleEnvironment::SetUp() {
-  odInitialize();
+  FxHostInitialize();
   static int argc = 1;
   static char name[] = "tests";
   static char* argv[] = {name, nullptr};
@@ -36,7 +36,7 @@ void ModuleEnvironment::SetUp() {
 
 void ModuleEnvironment::TearDown() {
   g_module.reset();
-  odUninitialize();
+  FxHostUninitialize();
   g_app.reset();
 }
 
