@@ -60,22 +60,12 @@ OdDbLinePtr DrawingTest::AddLine(const OdGePoint3d& start, const OdGePoint3d& en
   return Add(line);
 }
 
-namespace {
-template <class Record>
-OdDbObjectId AddRecord(const OdDbObjectId& tableId, const wchar_t* name) {
-  OdDbObjectPtr table = tableId.openObject(OdDb::kForWrite);
-  OdSmartPtr<Record> rec(new Record, kOdRxObjAttach);
-  rec->setName(name);
-  return OdDbSymbolTable::cast(table.get())->add(rec.get());
-}
-}  // namespace
-
 OdDbObjectId DrawingTest::AddLayer(const wchar_t* name) {
-  return AddRecord<OdDbLayerTableRecord>(db->getLayerTableId(), name);
+  return odAddRecord<OdDbLayerTableRecord>(db->getLayerTableId(), name);
 }
 
 OdDbObjectId DrawingTest::AddLinetype(const wchar_t* name) {
-  return AddRecord<OdDbLinetypeTableRecord>(db->getLinetypeTableId(), name);
+  return odAddRecord<OdDbLinetypeTableRecord>(db->getLinetypeTableId(), name);
 }
 
 CFxPropertyPEImpl* ProviderOf(const OdRxClass* cls) {
