@@ -1,9 +1,9 @@
-// What every benchmark does before it measures: the database classes, a Qt
+// What every benchmark does before it measures: the host's classes, a Qt
 // application and the module file next to the benchmark, loaded as a host
 // loads it.
 #pragma once
 
-#include "DbDatabase.h"
+#include "FxDatabase.h"
 #include "RxModule.h"
 
 #include <QCoreApplication>
@@ -38,10 +38,13 @@ inline std::unique_ptr<OdRxLoadedModule> LoadModule() {
 // console), calls beforeUnload and unloads the module.
 inline int RunBenchmarks(int argc, char** argv, benchmark::BenchmarkReporter* reporter = nullptr,
                          void (*beforeUnload)() = nullptr) {
-  odInitialize();
+  FxHostInitialize();
   QCoreApplication app(argc, argv);
   auto module = LoadModule();
-  if (!module) return 1;
+  if (!module) {
+    FxHostUninitialize();
+    return 1;
+  }
   benchmark::Initialize(&argc, argv);
   if (reporter)
     benchmark::RunSpecifiedBenchmarks(reporter);
@@ -50,6 +53,7 @@ inline int RunBenchmarks(int argc, char** argv, benchmark::BenchmarkReporter* re
   benchmark::Shutdown();
   if (beforeUnload) beforeUnload();
   module.reset();
+  FxHostUninitialize();
   return 0;
 }
 

@@ -26,7 +26,7 @@ std::string DerivedModulePath() { return ExecutableDir() + "/FxDerivedTest.tx"; 
 OdRxLoadedModule* LoadedModule() { return g_module.get(); }
 
 void ModuleEnvironment::SetUp() {
-  odInitialize();
+  FxHostInitialize();
   static int argc = 1;
   static char name[] = "tests";
   static char* argv[] = {name, nullptr};
@@ -38,7 +38,7 @@ void ModuleEnvironment::SetUp() {
 
 void ModuleEnvironment::TearDown() {
   g_module.reset();
-  odUninitialize();
+  FxHostUninitialize();
   g_app.reset();
 }
 
@@ -67,22 +67,12 @@ void DrawingTest::RotateUcs(double degrees, const OdGePoint3d& origin) {
   db->setUCS(origin, OdGeVector3d(std::cos(a), std::sin(a), 0), OdGeVector3d(-std::sin(a), std::cos(a), 0));
 }
 
-namespace {
-template <class Record>
-OdDbObjectId AddRecord(const OdDbObjectId& tableId, const wchar_t* name) {
-  OdDbObjectPtr table = tableId.openObject(OdDb::kForWrite);
-  OdSmartPtr<Record> rec(new Record, kOdRxObjAttach);
-  rec->setName(name);
-  return OdDbSymbolTable::cast(table.get())->add(rec.get());
-}
-}  // namespace
-
 OdDbObjectId DrawingTest::AddLayer(const wchar_t* name) {
-  return AddRecord<OdDbLayerTableRecord>(db->getLayerTableId(), name);
+  return odAddRecord<OdDbLayerTableRecord>(db->getLayerTableId(), name);
 }
 
 OdDbObjectId DrawingTest::AddLinetype(const wchar_t* name) {
-  return AddRecord<OdDbLinetypeTableRecord>(db->getLinetypeTableId(), name);
+  return odAddRecord<OdDbLinetypeTableRecord>(db->getLinetypeTableId(), name);
 }
 
 CFxPropertyPEImpl* ProviderOf(const OdRxClass* cls) {

@@ -63,5 +63,10 @@ private:
   OdRxObjectPtr m_view;
 };
 
+// Registers the database classes and the host's own (odInitialize and
+// CFxDatabase); counted, so nested calls pair up.
+void FxHostInitialize();
+void FxHostUninitialize();
+
 CFxDocument* ACTIVE_DOCUMENT();
 void SetActiveDocument(CFxDocument* doc);
