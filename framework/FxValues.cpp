@@ -2,6 +2,9 @@
 
 #include "FxSystemServices.h"
 
+#include <algorithm>
+#include <limits>
+
 namespace fx {
 
 const CFxString* const kCoordinateGuid[3] = {&CFxPropertyType::kCoordinateXGUID, &CFxPropertyType::kCoordinateYGUID,
@@ -85,18 +88,19 @@ OdGePoint3d ToWcs(const OdDbObject* object, OdGePoint3d point) {
   return point;
 }
 
-OdGeVector3d ToUcsDirection(const OdDbObject* object, const OdGeVector3d& direction) {
-  const OdGePoint3d origin = ToUcs(object, OdGePoint3d::kOrigin);
-  return ToUcs(object, OdGePoint3d::kOrigin + direction) - origin;
+OdGeVector3d ToUcs(const OdDbObject* object, const OdGeVector3d& direction) {
+  return ToUcs(object, OdGePoint3d::kOrigin + direction) - ToUcs(object, OdGePoint3d::kOrigin);
 }
 
-CFxVariant ChoiceList(const Choice* choices, size_t count, long current) {
+CFxVariant ChoiceList(const Choice* begin, const Choice* end, long current) {
   CFxVariantCollection list(0);
-  for (size_t index = 0; index < count; ++index) {
-    const Choice& c = choices[index];
-    if (c.tag == current) list.SetCurrent(long(index));
+  long index = 0;
+  for (const Choice* it = begin; it != end; ++it) {
+    const Choice& c = *it;
+    if (c.tag == current) list.SetCurrent(index);
     list.Add(CFxVariantCollectionElement(CFxVariant(QCoreApplication::translate("property_values", c.label)),
                                          CFxVariant(c.tag)));
+    ++index;
   }
   return CFxVariant(list);
 }

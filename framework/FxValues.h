@@ -8,10 +8,9 @@
 #include "FxRows.h"
 
 #include <cmath>
-#include <algorithm>
 #include <functional>
-#include <iterator>
 #include <limits>
+#include <iterator>
 #include <type_traits>
 
 // The framework is the module's interface for providers of other modules.
@@ -72,19 +71,54 @@ OdGePoint3d ToWcs(const OdDbObject* object, OdGePoint3d point);
 
 extern const CFxString* const kCoordinateGuid[3];  // X, Y, Z
 
+// A direction of the object's drawing shown in its current UCS: turned as
+// the UCS is turned, never moved by the UCS origin.
+OdGeVector3d ToUcs(const OdDbObject* object, const OdGeVector3d& direction);
+
+// A negative angle with 2pi added; 2pi itself stays (a full turn).
+inline double PositiveAngle(double radians) { return radians < 0 ? radians + Oda2PI : radians; }
+
 namespace detail {
 // Accessors and mutators are member functions of T or free functions taking
 // the object first.
 
+// out = Get(p, args...), or Get(p, args..., out); false when Get reports a
+// failure through an OdResult.
+template <auto Get, class T, class Out, class... Args>
+bool ReadInto(const T* p, Out& out, Args... args) {
+  using F = decltype(Get);
+  if constexpr (std::is_invocable_v<F, const T*, Args..., Out&>) {
+    if constexpr (std::is_same_v<std::invoke_result_t<F, const T*, Args..., Out&>, OdResult>) {
+      return std::invoke(Get, p, args..., out) == eOk;
+    } else {
+      std::invoke(Get, p, args..., out);
+      return true;
+    }
+  } else {
+    out = std::invoke(Get, p, args...);
+    return true;
+  }
+}
+
 // A point through `Get(p)` or through `Get(p, out)`.
 template <auto Get, class T>
 OdGePoint3d ReadPoint(const T* p) {
-  if constexpr (std::is_invocable_r_v<OdGePoint3d, decltype(Get), const T*>) {
-    return std::invoke(Get, p);
-  } else {
+  OdGePoint3d point;
+  ReadInto<Get>(p, point);
+  return point;
+}
+
+// The coordinates of a point or a vector, however Get hands it over.
+template <auto Get, class T>
+bool ReadXyz(const T* p, OdGeVector3d& xyz) {
+  if constexpr (std::is_invocable_v<decltype(Get), const T*, OdGePoint3d&> ||
+                std::is_invocable_r_v<OdGePoint3d, decltype(Get), const T*>) {
     OdGePoint3d point;
-    std::invoke(Get, p, point);
-    return point;
+    if (!ReadInto<Get>(p, point)) return false;
+    xyz = point.asVector();
+    return true;
+  } else {
+    return ReadInto<Get>(p, xyz);
   }
 }
 
@@ -115,6 +149,94 @@ long SetDouble(OdDbObject* object, const CFxPropertyDescription*, const CFxVaria
   return detail::Apply<Set>(p.get(), value.GetDouble());
 }
 
+// A size whose sign does not count: the mutator gets the magnitude of a
+// finite Double; 0 is refused without a word.
+template <class T, auto Set>
+long SetMagnitude(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value, const CFxVariant&) {
+  OdSmartPtr<T> p = Writable<T>(object);
+  if (p.isNull() || !IsFiniteDouble(value) || value.GetDouble() == 0.0) return kFxSetRefused;
+  return detail::Apply<Set>(p.get(), std::fabs(value.GetDouble()));
+}
+
+// A count as an Int32.
+template <class T, auto Get>
+CFxVariant GetInt(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
+  OdSmartPtr<T> p = Readable<T>(object);
+  return p.get() ? CFxVariant(long(std::invoke(Get, p.get()))) : CFxVariant();
+}
+
+// The area of a curve (OdDbCurve::getArea) as a number; empty when the curve
+// has none.
+template <class T>
+CFxVariant GetArea(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
+  OdSmartPtr<T> p = Readable<T>(object);
+  double area = 0.0;
+  return p.get() && p->getArea(area) == eOk ? CFxVariant(area, true) : CFxVariant();
+}
+
+// The same as the palette shows areas (AreaValue).
+template <class T>
+CFxVariant GetAreaText(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& context) {
+  OdSmartPtr<T> p = Readable<T>(object);
+  double area = 0.0;
+  return p.get() && p->getArea(area) == eOk ? AreaValue(area, context) : CFxVariant();
+}
+
+// A number an accessor hands back through its out parameter (getPerimeter);
+// empty when the accessor fails.
+template <class T, auto Get>
+CFxVariant GetReportedDouble(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
+  OdSmartPtr<T> p = Readable<T>(object);
+  double value = 0.0;
+  return p.get() && detail::ReadInto<Get>(p.get(), value) ? CFxVariant(value, true) : CFxVariant();
+}
+
+// Length of a curve: the distance at its end parameter; 0 when it has none.
+template <class T>
+double CurveLength(const T& curve) {
+  double end = 0.0, length = 0.0;
+  return curve.getEndParam(end) == eOk && curve.getDistAtParam(end, length) == eOk ? length : 0.0;
+}
+
+template <class T>
+CFxVariant GetCurveLength(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
+  OdSmartPtr<T> p = Readable<T>(object);
+  return p.get() ? CFxVariant(CurveLength(*p), true) : CFxVariant();
+}
+
+// Text from an OdString accessor.
+template <class T, auto Get>
+CFxVariant GetText(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
+  OdSmartPtr<T> p = Readable<T>(object);
+  return p.get() ? CFxVariant(QString::fromStdWString(OdString(std::invoke(Get, p.get())).str())) : CFxVariant();
+}
+
+// A fixed text (an array of char), translated in "property_values" when asked.
+template <class T, const auto& Text, bool Translate = false>
+CFxVariant GetFixedText(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
+  if (Readable<T>(object).isNull()) return CFxVariant();
+  return CFxVariant(Translate ? QCoreApplication::translate("property_values", Text) : CFxString::fromUtf8(Text));
+}
+
+// A whole number typed as an Int32 for a mutator of a narrower integer type:
+// what that type cannot hold is refused, never cut down.
+template <class T, class Int>
+long SetNarrowInt(T* p, long value, OdResult (T::*set)(Int)) {
+  if (value < long(std::numeric_limits<Int>::min()) || value > long(std::numeric_limits<Int>::max()))
+    return kFxSetRefused;
+  return Result((p->*set)(Int(value)));
+}
+
+template <class T, auto Set>
+long SetInt(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value, const CFxVariant&) {
+  OdSmartPtr<T> p = Writable<T>(object);
+  if (p.isNull() || value.GetType() != CFxVariant::kInt32) return kFxSetRefused;
+  return SetNarrowInt(p.get(), value.GetInt32(), Set);
+}
+
+// The drawing's spline-segment setting, as spline fitting takes it.
+OdInt16 SplineSegments(const OdDbObject* object);
+
 // One coordinate of a point, shown in the current UCS.
 template <class T, auto Get, int Axis>
 CFxVariant GetUcsCoordinate(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
@@ -143,50 +265,33 @@ Row UcsCoordinate(const char* category, const char* name, const char* icon) {
   return row;
 }
 
-// A number an accessor hands back through its out parameter (getArea,
-// getPerimeter); empty when the accessor fails.
-template <class T, auto Get>
-CFxVariant GetReportedDouble(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
+// One coordinate of a point or vector as stored, in world coordinates; empty
+// when Get reports a failure.
+template <class T, auto Get, int Axis>
+CFxVariant GetWorldCoordinate(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
   OdSmartPtr<T> p = Readable<T>(object);
-  double value = 0.0;
-  return p.get() && std::invoke(Get, p.get(), value) == eOk ? CFxVariant(value, true) : CFxVariant();
+  OdGeVector3d xyz;
+  if (p.isNull() || !detail::ReadXyz<Get>(p.get(), xyz)) return CFxVariant();
+  return CFxVariant(xyz[Axis], true);
 }
 
-// Length of a curve: the distance at its end parameter; 0 when it has none.
-template <class T>
-double CurveLength(const T& curve) {
-  double end = 0.0, length = 0.0;
-  return curve.getEndParam(end) == eOk && curve.getDistAtParam(end, length) == eOk ? length : 0.0;
+template <class T, auto Get, int Axis>
+Row WorldCoordinate(const char* category, const char* name, const char* icon) {
+  return Row{category, name, kDouble, kCoordinateGuid[Axis], icon, &GetWorldCoordinate<T, Get, Axis>};
 }
 
-template <class T>
-CFxVariant GetCurveLength(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
-  OdSmartPtr<T> p = Readable<T>(object);
-  return p.get() ? CFxVariant(CurveLength(*p), true) : CFxVariant();
-}
-
-// Text from an OdString accessor.
-template <class T, auto Get>
-CFxVariant GetText(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
-  OdSmartPtr<T> p = Readable<T>(object);
-  return p.get() ? CFxVariant(QString::fromStdWString(OdString(std::invoke(Get, p.get())).str())) : CFxVariant();
-}
-
-// A direction in the current UCS: turned as the UCS is turned, not moved
-// with its origin.
-OdGeVector3d ToUcsDirection(const OdDbObject* object, const OdGeVector3d& direction);
-
+// One component of a direction (a normal, an axis) shown in the current UCS.
 template <class T, auto Get, int Axis>
 CFxVariant GetUcsDirection(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
   OdSmartPtr<T> p = Readable<T>(object);
-  return p.get() ? CFxVariant(ToUcsDirection(object, std::invoke(Get, p.get()))[Axis], true) : CFxVariant();
+  OdGeVector3d v;
+  if (p.isNull() || !detail::ReadXyz<Get>(p.get(), v)) return CFxVariant();
+  return CFxVariant(ToUcs(object, v)[Axis], true);
 }
 
-// A read-only component of a direction vector, shown in the current UCS.
 template <class T, auto Get, int Axis>
-Row UcsDirection(const char* category, const char* name, const char* icon) {
-  static_assert(Axis >= 0 && Axis <= 2, "axis is X, Y or Z");
-  return Row{category, name, kDouble, kCoordinateGuid[Axis], icon, &GetUcsDirection<T, Get, Axis>};
+Row UcsDirection(const char* category, const char* name, const char* icon, const CFxString* customType = nullptr) {
+  return Row{category, name, kDouble, customType, icon, &GetUcsDirection<T, Get, Axis>};
 }
 
 // A choice of a list: its label (context "property_values") and the database
@@ -198,9 +303,9 @@ struct Choice {
 
 // The Collection of the choices with the one whose tag is `current` selected
 // (the first when none is).
-CFxVariant ChoiceList(const Choice* choices, size_t count, long current);
+CFxVariant ChoiceList(const Choice* begin, const Choice* end, long current);
 inline CFxVariant ChoiceList(std::initializer_list<Choice> choices, long current) {
-  return ChoiceList(choices.begin(), choices.size(), current);
+  return ChoiceList(choices.begin(), choices.end(), current);
 }
 // The tag of a chosen element: the value must be a CollectionElement with an
 // Int32 tag.
@@ -211,45 +316,16 @@ extern const Choice kNo;        // "No", 0
 extern const Choice kEnabled;   // "Enabled", 1
 extern const Choice kDisabled;  // "Disabled", 0
 
-// A choice among a fixed list (an array of Choice), the current one being
-// the tag Get(p) gives.
-template <class T, auto Get, const auto& List>
-CFxVariant GetChoice(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
-  OdSmartPtr<T> p = Readable<T>(object);
-  return p.get() ? ChoiceList(std::begin(List), std::size(List), long(std::invoke(Get, p.get()))) : CFxVariant();
-}
-
-// Hands a tag of the list to Choose(p, tag); what it reports decides the
-// result. A tag the list does not offer is refused: it names nothing the
-// object could store.
-template <class T, const auto& List, auto Choose>
-long SetChoice(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value, const CFxVariant&) {
-  OdSmartPtr<T> p = Writable<T>(object);
-  long tag = 0;
-  if (p.isNull() || !ChosenTag(value, tag)) return kFxSetRefused;
-  if (std::none_of(std::begin(List), std::end(List), [tag](const Choice& c) { return c.tag == tag; }))
-    return kFxSetRefused;
-  return detail::Apply<Choose>(p.get(), tag);
-}
-
-template <class T, auto Get, const auto& List, auto Choose>
-Row ChoiceRow(const char* category, const char* name, const char* icon) {
-  return Row{category, name, kAuto, nullptr, icon, &GetChoice<T, Get, List>, &SetChoice<T, List, Choose>};
-}
-
-// The drawing's spline-segment setting, as spline fitting takes it.
-OdInt16 SplineSegments(const OdDbObject* object);
-
-// Two choices over a flag (Yes/No unless told otherwise): the first sets it,
-// the second clears it, another tag changes nothing.
-template <class T, auto Get, const Choice& On = kYes, const Choice& Off = kNo>
-CFxVariant GetYesNo(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
+// A choice of two over a flag: On stands for true, Off for false. Choosing
+// On sets the flag, Off clears it, a tag of neither changes nothing.
+template <class T, auto Get, const Choice& On, const Choice& Off>
+CFxVariant GetFlagChoice(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
   OdSmartPtr<T> p = Readable<T>(object);
   return p.get() ? ChoiceList({On, Off}, std::invoke(Get, p.get()) ? On.tag : Off.tag) : CFxVariant();
 }
 
-template <class T, auto Set, const Choice& On = kYes, const Choice& Off = kNo>
-long SetYesNo(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value, const CFxVariant&) {
+template <class T, auto Set, const Choice& On, const Choice& Off>
+long SetFlagChoice(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value, const CFxVariant&) {
   OdSmartPtr<T> p = Writable<T>(object);
   long tag = 0;
   if (p.isNull() || !ChosenTag(value, tag)) return kFxSetRefused;
@@ -257,9 +333,9 @@ long SetYesNo(OdDbObject* object, const CFxPropertyDescription*, const CFxVarian
   return detail::Apply<Set>(p.get(), tag == On.tag);
 }
 
-template <class T, auto Get, auto Set, const Choice& On = kYes, const Choice& Off = kNo>
-Row YesNo(const char* category, const char* name, const char* icon) {
-  return Row{category, name, kAuto, nullptr, icon, &GetYesNo<T, Get, On, Off>, &SetYesNo<T, Set, On, Off>};
+template <class T, auto Get, auto Set, const Choice& On, const Choice& Off>
+Row FlagChoice(const char* category, const char* name, const char* icon) {
+  return Row{category, name, kAuto, nullptr, icon, &GetFlagChoice<T, Get, On, Off>, &SetFlagChoice<T, Set, On, Off>};
 }
 
 // A flag set and cleared by two mutators of their own (makeClosed / makeOpen).
@@ -271,7 +347,13 @@ void Switch(T* p, bool on) {
     std::invoke(Off, p);
 }
 
-// A flag shown as the text "Yes" or "No" (context "property_values").
+// "Yes"/"No" over a flag; tag 1 sets it, tag 0 clears it.
+template <class T, auto Get, auto Set>
+Row YesNo(const char* category, const char* name, const char* icon) {
+  return FlagChoice<T, Get, Set, kYes, kNo>(category, name, icon);
+}
+
+// "Yes" or "No" as text, for a flag that is shown but not chosen.
 template <class T, auto Get>
 CFxVariant GetYesNoText(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
   OdSmartPtr<T> p = Readable<T>(object);
@@ -279,33 +361,28 @@ CFxVariant GetYesNoText(const OdDbObject* object, const CFxPropertyDescription*,
   return CFxVariant(QCoreApplication::translate("property_values", std::invoke(Get, p.get()) ? kYes.label : kNo.label));
 }
 
-// A whole number shown as Int32. The setter refuses what the mutator's own
-// integer type cannot hold.
-template <class T, auto Get>
-CFxVariant GetInt32(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
+// A choice list over a value of the object: Get gives the current value,
+// Set(p, tag) takes the chosen one; a tag of no choice changes nothing.
+template <class T, auto Get, auto Set, const auto& Choices>
+CFxVariant GetListChoice(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
   OdSmartPtr<T> p = Readable<T>(object);
-  return p.get() ? CFxVariant(long(std::invoke(Get, p.get()))) : CFxVariant();
+  return p.get() ? ChoiceList(std::begin(Choices), std::end(Choices), long(std::invoke(Get, p.get()))) : CFxVariant();
 }
 
-template <class T, class Int>
-long SetNarrowInt(T* p, long value, OdResult (T::*set)(Int)) {
-  if (value < long(std::numeric_limits<Int>::min()) || value > long(std::numeric_limits<Int>::max()))
-    return kFxSetRefused;
-  return Result((p->*set)(Int(value)));
-}
-
-template <class T, auto Set>
-long SetInt32(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value, const CFxVariant&) {
+template <class T, auto Get, auto Set, const auto& Choices>
+long SetListChoice(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value, const CFxVariant&) {
   OdSmartPtr<T> p = Writable<T>(object);
-  if (p.isNull() || value.GetType() != CFxVariant::kInt32) return kFxSetRefused;
-  return SetNarrowInt(p.get(), value.GetInt32(), Set);
+  long tag = 0;
+  if (p.isNull() || !ChosenTag(value, tag)) return kFxSetRefused;
+  for (const Choice& c : Choices)
+    if (c.tag == tag) return detail::Apply<Set>(p.get(), tag);
+  return kFxSetApplied;
 }
 
-// A fixed text (an array of char), translated in "property_values" when asked.
-template <class T, const auto& Text, bool Translate = false>
-CFxVariant GetFixedText(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
-  if (Readable<T>(object).isNull()) return CFxVariant();
-  return CFxVariant(Translate ? QCoreApplication::translate("property_values", Text) : CFxString::fromUtf8(Text));
+template <class T, auto Get, auto Set, const auto& Choices>
+Row ListChoice(const char* category, const char* name, const char* icon) {
+  return Row{category, name, kAuto, nullptr, icon, &GetListChoice<T, Get, Set, Choices>,
+             &SetListChoice<T, Get, Set, Choices>};
 }
 
 }  // namespace fx

@@ -6,10 +6,14 @@
 
 #include "FxPrintInfo.h"
 
+#include "ArcPE.h"
 #include "BodyPE.h"
+#include "CirclePE.h"
+#include "EllipsePE.h"
 #include "EntityPE.h"
 #include "ExtrudedSurfacePE.h"
 #include "FacePE.h"
+#include "HelixPE.h"
 #include "LinePE.h"
 #include "LoftedSurfacePE.h"
 #include "MlinePE.h"
@@ -19,6 +23,7 @@
 #include "PolygonMeshPE.h"
 #include "Polyline2dPE.h"
 #include "Polyline3dPE.h"
+#include "PolylinePE.h"
 #include "ProxyEntityPE.h"
 #include "RayPE.h"
 #include "RegionPE.h"
@@ -26,6 +31,7 @@
 #include "ShapePE.h"
 #include "Solid3dPE.h"
 #include "SolidPE.h"
+#include "SplinePE.h"
 #include "SubDMeshPE.h"
 #include "SurfacePE.h"
 #include "SweptSurfacePE.h"
@@ -33,7 +39,11 @@
 #include "VertexPE.h"
 #include "XlinePE.h"
 
+#include "ArcInfo.h"
+#include "CircleInfo.h"
+#include "EllipseInfo.h"
 #include "FaceInfo.h"
+#include "HelixInfo.h"
 #include "LineInfo.h"
 #include "MlineInfo.h"
 #include "PlainInfo.h"
@@ -43,10 +53,12 @@
 #include "PolygonMeshInfo.h"
 #include "Polyline2dInfo.h"
 #include "Polyline3dInfo.h"
+#include "PolylineInfo.h"
 #include "RayInfo.h"
 #include "RegionInfo.h"
 #include "ShapeInfo.h"
 #include "Solid3dInfo.h"
+#include "SplineInfo.h"
 #include "SubDMeshInfo.h"
 #include "XlineInfo.h"
 
@@ -92,7 +104,10 @@ private:
   OdStaticRxObject<CFx2dPolylinePE> m_2dPolylinePE;
   OdStaticRxObject<CFx3dPolylinePE> m_3dPolylinePE;
   OdStaticRxObject<CFx3dSolidPE> m_3dSolidPE;
+  OdStaticRxObject<CFxArcPE> m_arcPE;
   OdStaticRxObject<CFxBodyPE> m_bodyPE;
+  OdStaticRxObject<CFxCirclePE> m_circlePE;
+  OdStaticRxObject<CFxEllipsePE> m_ellipsePE;
   OdStaticRxObject<CFxEntityPE> m_entityPE;
   OdStaticRxObject<CFxExtrudedSurfacePE> m_extrudedSurfacePE;
   OdStaticRxObject<CFxFacePE> m_facePE;
@@ -105,21 +120,27 @@ private:
   OdStaticRxObject<CFxPolyFaceMeshPE> m_polyFaceMeshPE;
   OdStaticRxObject<CFxPolygonMeshPE> m_polygonMeshPE;
   OdStaticRxObject<CFxSubDMeshPE> m_subDMeshPE;
+  OdStaticRxObject<CFxPolylinePE> m_polylinePE;
   OdStaticRxObject<CFxProxyEntityPE> m_proxyEntityPE;
   OdStaticRxObject<CFxRayPE> m_rayPE;
   OdStaticRxObject<CFxRegionPE> m_regionPE;
   OdStaticRxObject<CFxShapePE> m_shapePE;
   OdStaticRxObject<CFxSolidPE> m_solidPE;
+  OdStaticRxObject<CFxSplinePE_Prop> m_splinePE;
   OdStaticRxObject<CFxTracePE> m_tracePE;
   OdStaticRxObject<CFxVertexPE> m_vertexPE;
   OdStaticRxObject<CFxXlinePE> m_xlinePE;
+  OdStaticRxObject<CFxHelixPE> m_helixPE;
   OdStaticRxObject<CFxRevolvedSurfacePE> m_revolvedSurfacePE;
   OdStaticRxObject<CFxSweptSurfacePE> m_sweptSurfacePE;
 
   OdStaticRxObject<CFx2dPolylineInfo> m_2dPolylineInfo;
   OdStaticRxObject<CFx3dPolylineInfo> m_3dPolylineInfo;
   OdStaticRxObject<CFx3dSolidInfo> m_3dSolidInfo;
+  OdStaticRxObject<CFxArcInfo> m_arcInfo;
   OdStaticRxObject<CFxBodyInfo> m_bodyInfo;
+  OdStaticRxObject<CFxCircleInfo> m_circleInfo;
+  OdStaticRxObject<CFxEllipseInfo> m_ellipseInfo;
   OdStaticRxObject<CFxPrintObjectInfoPE> m_entityInfo;
   OdStaticRxObject<CFxExtrudedSurfaceInfo> m_extrudedSurfaceInfo;
   OdStaticRxObject<CFxFaceInfo> m_faceInfo;
@@ -132,14 +153,17 @@ private:
   OdStaticRxObject<CFxPolyFaceMeshInfo> m_polyFaceMeshInfo;
   OdStaticRxObject<CFxPolygonMeshInfo> m_polygonMeshInfo;
   OdStaticRxObject<CFxSubDMeshInfo> m_subDMeshInfo;
+  OdStaticRxObject<CFxPolylineInfo> m_polylineInfo;
   OdStaticRxObject<CFxProxyEntityInfo> m_proxyEntityInfo;
   OdStaticRxObject<CFxRayInfo> m_rayInfo;
   OdStaticRxObject<CFxRegionInfo> m_regionInfo;
   OdStaticRxObject<CFxShapeInfo> m_shapeInfo;
   OdStaticRxObject<CFxSolidInfo> m_solidInfo;
+  OdStaticRxObject<CFxSplineInfo> m_splineInfo;
   OdStaticRxObject<CFxTraceInfo> m_traceInfo;
   OdStaticRxObject<CFxVertexInfo> m_vertexInfo;
   OdStaticRxObject<CFxXlineInfo> m_xlineInfo;
+  OdStaticRxObject<CFxHelixInfo> m_helixInfo;
   OdStaticRxObject<CFxRevolvedSurfaceInfo> m_revolvedSurfaceInfo;
   OdStaticRxObject<CFxSweptSurfaceInfo> m_sweptSurfaceInfo;
 

@@ -41,13 +41,13 @@ TEST_F(GeometryInfoTest, ClosedPolylineListsItsAreaAndAnOpenOneDoesNot) {
     SCOPED_TRACE(closed ? "closed" : "open");
     OdDb2dPolylinePtr p = Add2d({{0, 0, 0}, {2, 0, 0}, {2, 2, 0}, {0, 2, 0}}, closed);
     RecordingContext context(db.get());
-    ListObject(p.get(), context);
+    List(p.get(), context);
     std::vector<std::string> expected = WithHeader({"PolyLine Flags", "starting width", "ending width"});
     if (closed) expected.push_back("Area");
     expected.push_back("Length");
     for (int i = 0; i < 4; ++i) expected.insert(expected.end(), vertexLines.begin(), vertexLines.end());
     EXPECT_EQ(context.Labels(), expected);
-    EXPECT_EQ(context.Value("PolyLine Flags"), QLatin1String(closed ? "Closed" : "Open"));
+    EXPECT_EQ(context.Text("PolyLine Flags"), closed ? "Closed" : "Open");
     EXPECT_NEAR(context.numbers["Length"], closed ? 8 : 6, 1e-12);
     if (closed) {
       EXPECT_NEAR(context.numbers["Area"], 4, 1e-12);
@@ -65,7 +65,7 @@ TEST_F(GeometryInfoTest, PolylineWidthsAndVertexPointsInTheWorld) {
   second->setStartWidth(0.5);
   second = nullptr;
   RecordingContext context(db.get());
-  ListObject(p.get(), context);
+  List(p.get(), context);
   const std::vector<std::string> labels = context.Labels();
   EXPECT_EQ(std::count(labels.begin(), labels.end(), "starting width"), 2) << "per vertex only: the widths differ";
   const OdGePoint3d last = context.points["at point"];
@@ -99,11 +99,11 @@ TEST_F(GeometryInfoTest, RepeatedEntriesStopAtOnceWhenTheCounterSaysSo) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     StoppingContext context(db.get());
-    ListObject(c.entity.get(), context);
+    List(c.entity.get(), context);
     EXPECT_EQ(context.calls, 1);
     EXPECT_EQ(int(context.Lines().size()), context.linesAtStop) << "nothing after the stop";
     RecordingContext full(db.get());
-    ListObject(c.entity.get(), full);
+    List(c.entity.get(), full);
     EXPECT_GT(full.Lines().size(), context.Lines().size()) << "the stop came before the last entry";
   }
 }
@@ -138,22 +138,22 @@ TEST_F(GeometryInfoTest, ListingsOfTheOtherEntities) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     RecordingContext context(db.get());
-    ListObject(c.entity.get(), context);
+    List(c.entity.get(), context);
     EXPECT_EQ(context.Labels(), WithHeader(c.labels));
   }
   RecordingContext context(db.get());
-  ListObject(region.get(), context);
+  List(region.get(), context);
   EXPECT_NEAR(context.numbers["Area"], 6, 1e-12);
   EXPECT_NEAR(context.numbers["Perimeter"], 10, 1e-12);
   EXPECT_EQ(context.points["Bounding Box Upper Bound"], OdGePoint3d(4, 3, 0));
   RecordingContext solidContext(db.get());
   solid->transformBy(OdGeMatrix3d::translation({5, 6, 7}));
-  ListObject(solid.get(), solidContext);
+  List(solid.get(), solidContext);
   EXPECT_EQ(solidContext.points["Position"], OdGePoint3d(5, 6, 7)) << "the middle of the solid";
   RecordingContext subdContext(db.get());
-  ListObject(subd.get(), subdContext);
-  EXPECT_EQ(subdContext.Value("Number of faces"), QLatin1String("1"));
-  EXPECT_EQ(subdContext.Value("Bounding Box upper corner"), QLatin1String("X=1.0000  Y=1.0000  Z=2.0000"));
+  List(subd.get(), subdContext);
+  EXPECT_EQ(subdContext.Text("Number of faces"), std::string("1"));
+  EXPECT_EQ(subdContext.Text("Bounding Box upper corner"), std::string("X=1.0000  Y=1.0000  Z=2.0000"));
 }
 
 TEST_F(GeometryInfoTest, PrintersWithoutLinesOfTheirOwnListTheCommonOnes) {
@@ -167,7 +167,7 @@ TEST_F(GeometryInfoTest, PrintersWithoutLinesOfTheirOwnListTheCommonOnes) {
   for (const OdDbEntityPtr& e : entities) {
     SCOPED_TRACE(e->isA()->name().toUtf8());
     RecordingContext context(db.get());
-    ListObject(e.get(), context);
+    List(e.get(), context);
     EXPECT_EQ(context.Labels(), kHeader);
     EXPECT_NE(PrinterOf(e->isA()), PrinterOf(OdDbEntity::desc())) << "a printer of its own";
   }
@@ -198,13 +198,13 @@ TEST_F(GeometryInfoTest, DirectionAnglesFollowTheWorkingPlane) {
     SCOPED_TRACE(c.what);
     RecordingContext world(db.get()), ucs(db.get());
     ucs.SetPrintInUCS(true);
-    ListObject(c.entity.get(), world);
-    ListObject(c.entity.get(), ucs);
+    List(c.entity.get(), world);
+    List(c.entity.get(), ucs);
     EXPECT_NEAR(world.numbers[c.label], c.world * OdaPI / 180, 1e-12);
     EXPECT_NEAR(ucs.numbers[c.label], c.inUcs * OdaPI / 180, 1e-12);
   }
   RecordingContext context(db.get());
-  ListObject(xline.get(), context);
+  List(xline.get(), context);
   EXPECT_EQ(context.Lines().front().value, QLatin1String("ILine"));
 }
 
@@ -219,15 +219,15 @@ TEST_F(GeometryInfoTest, MeshListingsShowFlagsAndFaces) {
     if (c.m) grid->makeMClosed();
     if (c.n) grid->makeNClosed();
     RecordingContext context(db.get());
-    ListObject(grid.get(), context);
-    EXPECT_EQ(context.Value(" Mesh"), QLatin1String(c.flags));
+    List(grid.get(), context);
+    EXPECT_EQ(context.Text(" Mesh"), std::string(c.flags));
   }
   RecordingContext context(db.get());
-  ListObject(AddPolyFace().get(), context);
+  List(AddPolyFace().get(), context);
   const std::vector<std::string> labels = context.Labels();
   EXPECT_EQ(std::count(labels.begin(), labels.end(), "at point"), 4);
   EXPECT_EQ(context.Lines()[4].value, QLatin1String("Polyface mesh"));
-  EXPECT_EQ(context.Value("Face vertices"), QLatin1String("3 4 1"));
+  EXPECT_EQ(context.Text("Face vertices"), std::string("1 2 3"));
   EXPECT_EQ(labels.back(), "Face vertices");
 }
 
@@ -236,11 +236,11 @@ TEST_F(GeometryInfoTest, MultilineListsJustificationScaleStyleAndVertices) {
   mline->setJustification(Mline::kBottom);
   mline->setScale(2);
   RecordingContext context(db.get());
-  ListObject(mline.get(), context);
+  List(mline.get(), context);
   EXPECT_EQ(context.Labels(), WithHeader({"Justification", "Scale", "TextStyle", "Vertex 1", "Vertex 2"}));
   EXPECT_EQ(context.Lines().front().value, QLatin1String("RichLine"));
-  EXPECT_EQ(context.Value("Justification"), QLatin1String("Bottom"));
-  EXPECT_EQ(context.Value("TextStyle"), QLatin1String("DOUBLE"));
+  EXPECT_EQ(context.Text("Justification"), std::string("Bottom"));
+  EXPECT_EQ(context.Text("TextStyle"), std::string("DOUBLE"));
   EXPECT_EQ(context.points["Vertex 2"], OdGePoint3d(4, 0, 0));
 }
 

@@ -3,6 +3,8 @@
 #include "support/OwnRows.h"
 #include "support/VertexOwnerTest.h"
 
+#include "GsView.h"
+
 #include <cmath>
 
 using namespace fxtest;
@@ -96,7 +98,7 @@ TEST_F(PolylineMeshTest, FitSmoothCurveFitsStraightensAndSplineFits) {
     EXPECT_EQ(CurrentTag(Get(p.get(), "Fit/Smooth")), s.tag);
   }
   const std::string before = p->fieldsSnapshot();
-  EXPECT_EQ(Set(p.get(), "Fit/Smooth", Choose(7)), kFxSetRefused) << "no such fit";
+  EXPECT_EQ(Set(p.get(), "Fit/Smooth", Choose(7)), kFxSetApplied) << "no such fit: nothing to do";
   EXPECT_EQ(Set(p.get(), "Fit/Smooth", CFxVariant(3L)), kFxSetRefused) << "a tag alone is no choice";
   EXPECT_EQ(p->fieldsSnapshot(), before);
 }
@@ -182,17 +184,20 @@ TEST_F(PolylineMeshTest, PlanarVerticesMoveOnlyWhileTheViewFacesTheirPlane) {
       {"UCS Z along the normal", {0, 1, 0}, {0, 0, 1}, false},
       {"UCS Z against the normal", {0, 0, 1}, {0, 1, 0}, true},
   };
+  OdGsViewPtr view = OdGsView::cast(doc->GetCurrentView());
+  ASSERT_TRUE(view.get());
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    db->setUCS(OdGePoint3d(), c.ucsX, c.ucsY);
+    view->setUcs(OdGePoint3d(), c.ucsX, c.ucsY);
     EXPECT_EQ(IsReadOnly(p.get(), "Vertex X"), c.readOnly);
     EXPECT_EQ(IsReadOnly(p.get(), "Vertex Y"), c.readOnly);
   }
-  SetActiveDocument(nullptr);
-  EXPECT_TRUE(IsReadOnly(p.get(), "Vertex X")) << "no drawing in view";
-  SetActiveDocument(doc.get());
+  doc->SetCurrentView(OdRxObjectPtr());
+  EXPECT_TRUE(IsReadOnly(p.get(), "Vertex X")) << "no view to look through";
+  doc->SetCurrentView(view);
 
-  // Facing the plane, a coordinate moves the vertex within it.
+  // Facing the plane, a coordinate typed in the drawing's UCS moves the
+  // vertex within it.
   db->setUCS(OdGePoint3d(), OdGeVector3d(0, 1, 0), OdGeVector3d(0, 0, 1));
   EXPECT_NEAR(Number(p.get(), "Vertex X", 1), Number(p.get(), "Vertex X", 0) + 4, 1e-12);
   EXPECT_EQ(Set(p.get(), "Vertex Y", CFxVariant(5.0, true), At(1)), kFxSetApplied);

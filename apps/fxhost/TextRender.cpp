@@ -6,9 +6,12 @@ namespace {
 
 QString indent(int level) { return QString(level * 2, QLatin1Char(' ')); }
 
+QString text(const QJsonObject& o, const char* key) { return o.value(QLatin1String(key)).toString(); }
+bool has(const QJsonObject& o, const char* key) { return o.contains(QLatin1String(key)); }
+
 int widest(const QJsonArray& items, const char* key) {
   int width = 0;
-  for (const QJsonValue& v : items) width = std::max(width, v.toObject().value(QLatin1String(key)).toString().size());
+  for (const QJsonValue& v : items) width = std::max(width, text(v.toObject(), key).size());
   return width;
 }
 
@@ -21,89 +24,76 @@ QString propertiesText(const QJsonArray& properties) {
   return out;
 }
 
+// "Label: value", or the bare text.
+QString listingLineText(const QJsonObject& line) {
+  return has(line, "text") ? text(line, "text") : text(line, "label") + QStringLiteral(": ") + text(line, "value");
+}
+
 QString listingText(const QJsonObject& object) {
   QString out;
-  for (const QJsonValue& v : object.value(QLatin1String("listing")).toArray()) {
-    const QJsonObject line = v.toObject();
-    out +=
-        indent(2) +
-        (line.contains(QLatin1String("text")) ? line.value(QLatin1String("text")).toString()
-                                              : line.value(QLatin1String("label")).toString() + QStringLiteral(": ") +
-                                                    line.value(QLatin1String("value")).toString()) +
-        '\n';
-  }
+  for (const QJsonValue& v : object.value(QLatin1String("listing")).toArray())
+    out += indent(2) + listingLineText(v.toObject()) + '\n';
   if (object.value(QLatin1String("stopped")).toBool())
     out += indent(2) + QStringLiteral("-- the printer stopped: line limit reached --\n");
-  if (object.contains(QLatin1String("listingError")))
-    out += indent(2) + QStringLiteral("!! the printer threw: ") +
-           object.value(QLatin1String("listingError")).toString() + '\n';
+  if (has(object, "listingError"))
+    out += indent(2) + QStringLiteral("!! the printer threw: ") + text(object, "listingError") + '\n';
   return out;
 }
 
 QString objectHeader(const QJsonObject& o) {
-  QString out =
-      o.value(QLatin1String("handle")).toString() + QStringLiteral("  ") + o.value(QLatin1String("class")).toString();
-  const QString display = o.value(QLatin1String("displayName")).toString();
-  if (!display.isEmpty()) out += QStringLiteral("  \"%1\"").arg(display);
-  const QString sample = o.value(QLatin1String("sample")).toString();
-  if (!sample.isEmpty()) out += QStringLiteral("  (%1)").arg(sample);
-  out += '\n' + indent(1) +
-         QStringLiteral("provider %1, printer %2\n")
-             .arg(o.value(QLatin1String("provider")).toString(), o.value(QLatin1String("printer")).toString());
-  if (o.contains(QLatin1String("error")))
-    out += indent(1) + QStringLiteral("!! ") + o.value(QLatin1String("error")).toString() + '\n';
+  QString out = text(o, "handle") + QStringLiteral("  ") + text(o, "class");
+  if (!text(o, "displayName").isEmpty()) out += QStringLiteral("  \"%1\"").arg(text(o, "displayName"));
+  if (!text(o, "sample").isEmpty()) out += QStringLiteral("  (%1)").arg(text(o, "sample"));
+  out += '\n' + indent(1) + QStringLiteral("provider %1, printer %2\n").arg(text(o, "provider"), text(o, "printer"));
+  if (has(o, "error")) out += indent(1) + QStringLiteral("!! ") + text(o, "error") + '\n';
+  return out;
+}
+
+// "CFxEntityPE (from OdDbEntity)" when the extension is inherited.
+QString extensionText(const QJsonObject& c, const char* name, const char* holder) {
+  QString out = text(c, name);
+  if (text(c, holder) != text(c, "class") && text(c, holder) != QLatin1String("none"))
+    out += QStringLiteral(" (from %1)").arg(text(c, holder));
   return out;
 }
 
 }  // namespace
 
 QString FxPropertyText(const QJsonObject& p, int categoryWidth, int nameWidth) {
-  QString out = p.value(QLatin1String("category")).toString().leftJustified(categoryWidth) + QStringLiteral("  ") +
-                p.value(QLatin1String("name")).toString().leftJustified(nameWidth) + QStringLiteral("  ") +
-                p.value(QLatin1String("text")).toString();
+  QString out = text(p, "category").leftJustified(categoryWidth) + QStringLiteral("  ") +
+                text(p, "name").leftJustified(nameWidth) + QStringLiteral("  ") + text(p, "text");
   if (p.value(QLatin1String("readOnly")).toBool()) out += QStringLiteral("  [read-only]");
-  if (p.contains(QLatin1String("error")))
-    out += QStringLiteral("  !! getter threw: ") + p.value(QLatin1String("error")).toString();
+  if (has(p, "error")) out += QStringLiteral("  !! getter threw: ") + text(p, "error");
   while (out.endsWith(QLatin1Char(' '))) out.chop(1);
   return out;
 }
 
 QString FxObjectText(const QJsonObject& o) {
   QString out = objectHeader(o);
-  if (o.contains(QLatin1String("properties")))
+  if (has(o, "properties"))
     out += indent(1) + QStringLiteral("Properties\n") + propertiesText(o.value(QLatin1String("properties")).toArray());
   return out + indent(1) + QStringLiteral("Listing\n") + listingText(o) + '\n';
 }
 
 QString FxSetText(const QJsonObject& report) {
-  QString out;
   const QJsonValue result = report.value(QLatin1String("result"));
-  out += QStringLiteral("result: ") + (result.isNull() ? QStringLiteral("none") : QString::number(result.toInt()));
+  QString out =
+      QStringLiteral("result: ") + (result.isNull() ? QStringLiteral("none") : QString::number(result.toInt()));
   if (result.toInt() == 5100) out += QStringLiteral(" (applied)");
   if (result.toInt() == -5001) out += QStringLiteral(" (refused)");
   out += '\n';
-  if (report.contains(QLatin1String("error")))
-    out += QStringLiteral("error: ") + report.value(QLatin1String("error")).toString() + '\n';
+  if (has(report, "error")) out += QStringLiteral("error: ") + text(report, "error") + '\n';
   const QJsonValue after = report.value(QLatin1String("after"));
-  out += QStringLiteral("after: ") +
+  return out + QStringLiteral("after: ") +
          (after.isObject() ? FxPropertyText(after.toObject()) : QStringLiteral("(the row is gone)")) + '\n';
-  return out;
 }
 
 QString FxClassesText(const QJsonObject& report) {
-  // "CFxEntityPE (from OdDbEntity)" when the extension is inherited.
-  auto extension = [](const QJsonObject& c, const char* name, const char* holder) {
-    const QString at = c.value(QLatin1String(holder)).toString();
-    QString text = c.value(QLatin1String(name)).toString();
-    if (at != c.value(QLatin1String("class")).toString() && at != QLatin1String("none"))
-      text += QStringLiteral(" (from %1)").arg(at);
-    return text;
-  };
   QList<QStringList> rows{{QStringLiteral("class"), QStringLiteral("provider"), QStringLiteral("printer")}};
   for (const QJsonValue& v : report.value(QLatin1String("classes")).toArray()) {
     const QJsonObject c = v.toObject();
-    rows.append({c.value(QLatin1String("class")).toString(), extension(c, "provider", "providerFrom"),
-                 extension(c, "printer", "printerFrom")});
+    rows.append(
+        {text(c, "class"), extensionText(c, "provider", "providerFrom"), extensionText(c, "printer", "printerFrom")});
   }
   int widths[2] = {0, 0};
   for (const QStringList& row : rows)

@@ -2,6 +2,7 @@
 // A class moves out of this list into a header of its own when it gains data.
 #pragma once
 
+#include "DbCurves.h"
 #include "DbDimension.h"
 #include "DbMeshes.h"
 #include "DbMline.h"
@@ -10,12 +11,6 @@
 
 // OD_DB_SHELL_CLASSES(X) calls X(Class, Parent) parents first.
 #define OD_DB_SHELL_CLASSES(X)                           \
-  X(OdDbArc, OdDbCurve)                                  \
-  X(OdDbCircle, OdDbCurve)                               \
-  X(OdDbEllipse, OdDbCurve)                              \
-  X(OdDbPolyline, OdDbCurve)                             \
-  X(OdDbSpline, OdDbCurve)                               \
-  X(OdDbHelix, OdDbSpline)                               \
   X(OdDbLeader, OdDbCurve)                               \
   X(OdDbAlignedDimension, OdDbDimension)                 \
   X(OdDbRotatedDimension, OdDbDimension)                 \

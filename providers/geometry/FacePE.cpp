@@ -27,13 +27,12 @@ OdResult SetEdgeVisible(F* face, bool visible) {
 
 template <OdUInt16 Edge>
 Row EdgeRow(const char* name) {
-  return YesNo<F, &IsEdgeVisible<Edge>, &SetEdgeVisible<Edge>, kVisible, kHidden>(kGeometry, name, nullptr);
+  return FlagChoice<F, &IsEdgeVisible<Edge>, &SetEdgeVisible<Edge>, kVisible, kHidden>(kGeometry, name, nullptr);
 }
 
 template <int Axis>
 Row CornerRow(const char* name) {
-  return VertexCoordinate<F, &FourVertices<F>, &CornerAt<F, &F::getVertexAt>, &SetCornerAt<F, &F::setVertexAt>,
-                          Axis>(name, nullptr);
+  return VertexCoordinate<F, &FourVertices<F>, &F::getVertexAt, &F::setVertexAt, Axis>(name, nullptr);
 }
 }  // namespace
 

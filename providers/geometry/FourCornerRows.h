@@ -8,8 +8,7 @@ namespace fx {
 
 template <class T, int Axis>
 Row FourCornerRow(const char* name, const char* icon) {
-  return VertexCoordinate<T, &FourVertices<T>, &CornerAt<T, &T::getPointAt>, &SetCornerAt<T, &T::setPointAt>, Axis>(
-      name, icon);
+  return VertexCoordinate<T, &FourVertices<T>, &T::getPointAt, &T::setPointAt, Axis>(name, icon);
 }
 
 template <class T>

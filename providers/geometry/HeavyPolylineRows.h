@@ -9,8 +9,8 @@ namespace fx {
 template <class P, const auto& FitChoices, auto Fit>
 Rows FitAndClosedRows() {
   return {
-      ChoiceRow<P, &P::polyType, FitChoices, Fit>(kMisc, QT_TRANSLATE_NOOP("property_types", "Fit/Smooth"),
-                                                  "Misc_FitSmooth"),
+      ListChoice<P, &P::polyType, Fit, FitChoices>(kMisc, QT_TRANSLATE_NOOP("property_types", "Fit/Smooth"),
+                                                   "Misc_FitSmooth"),
       YesNo<P, &P::isClosed, &Switch<P, &P::makeClosed, &P::makeOpen>>(
           kMisc, QT_TRANSLATE_NOOP("property_types", "Closed"), "Misc_Closed"),
   };

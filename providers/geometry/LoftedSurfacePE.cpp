@@ -48,10 +48,10 @@ const fx::Rows& CFxLoftedSurfacePE::Table() {
       {kGeometry, QT_TRANSLATE_NOOP("property_types", "Surface Type"), kString, nullptr, "Geometry_SurfaceType",
        &GetFixedText<S, kLoft, true>},
       {kGeometry, QT_TRANSLATE_NOOP("property_types", "Number of Cross sections"), kInt32, nullptr, nullptr,
-       &GetInt32<S, &S::numCrossSections>},
+       &GetInt<S, &S::numCrossSections>},
       {kGeometry, QT_TRANSLATE_NOOP("property_types", "Number of Guide curves"), kInt32, nullptr, nullptr,
-       &GetInt32<S, &S::numGuideCurves>},
-      ChoiceRow<S, &NormalsTag, kNormals, &SetNormals>(
+       &GetInt<S, &S::numGuideCurves>},
+      ListChoice<S, &NormalsTag, &SetNormals, kNormals>(
           kGeometry, QT_TRANSLATE_NOOP("property_types", "Surface normals"), "Geometry_SurfaceNormals"),
       {kMisc, QT_TRANSLATE_NOOP("property_types", "Closed"), kString, nullptr, "Misc_Closed",
        &GetYesNoText<S, &IsClosed>},

@@ -42,7 +42,7 @@ const fx::Rows& CFxMlinePE::Table() {
   static const Rows rows = {
       {kMisc, QT_TRANSLATE_NOOP("property_types", "RLineStyle"), kString, nullptr, "Misc_MLineStyle",
        &GetText<M, &StyleNameOf>},
-      ChoiceRow<M, &M::justification, kJustifications, &SetJustification>(
+      ListChoice<M, &M::justification, &SetJustification, kJustifications>(
           kMisc, QT_TRANSLATE_NOOP("property_types", "RLine justification"), "Misc_MLineJustification"),
       {kMisc, QT_TRANSLATE_NOOP("property_types", "RLine scale"), kDouble, nullptr, "Misc_MLineScale",
        &GetDouble<M, &M::scale, false>, &SetDouble<M, &SetScale>},

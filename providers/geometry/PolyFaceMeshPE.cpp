@@ -14,9 +14,9 @@ const fx::Rows& CFxPolyFaceMeshPE::Table() {
       VertexPointRows<SubVertices<M, OdDbPolyFaceMeshVertex>>(),
       {
           {kMesh, QT_TRANSLATE_NOOP("property_types", "Number of vertices"), kAuto, nullptr, "Mesh_NumberOfVertices",
-           &GetInt32<M, &M::numVertices>},
+           &GetInt<M, &M::numVertices>},
           {kMesh, QT_TRANSLATE_NOOP("property_types", "Number of faces"), kAuto, nullptr, "Mesh_NumberOfFaces",
-           &GetInt32<M, &M::numFaces>},
+           &GetInt<M, &M::numFaces>},
       });
   return rows;
 }

@@ -29,14 +29,14 @@ const fx::Rows& CFxPolygonMeshPE::Table() {
           YesNo<M, &M::isNClosed, &Switch<M, &M::makeNClosed, &M::makeNOpen>>(
               kMesh, QT_TRANSLATE_NOOP("property_types", "N closed"), "Mesh_NClosed"),
           {kMesh, QT_TRANSLATE_NOOP("property_types", "M density"), kInt32, nullptr, "Mesh_MDensity",
-           &GetInt32<M, &M::mSurfaceDensity>, &SetInt32<M, &M::setMSurfaceDensity>},
+           &GetInt<M, &M::mSurfaceDensity>, &SetInt<M, &M::setMSurfaceDensity>},
           {kMesh, QT_TRANSLATE_NOOP("property_types", "N density"), kInt32, nullptr, "Mesh_NDensity",
-           &GetInt32<M, &M::nSurfaceDensity>, &SetInt32<M, &M::setNSurfaceDensity>},
+           &GetInt<M, &M::nSurfaceDensity>, &SetInt<M, &M::setNSurfaceDensity>},
           {kMesh, QT_TRANSLATE_NOOP("property_types", "M vertex count"), kInt32, nullptr, "Mesh_MVertexCount",
-           &GetInt32<M, &M::mSize>},
+           &GetInt<M, &M::mSize>},
           {kMesh, QT_TRANSLATE_NOOP("property_types", "N vertex count"), kInt32, nullptr, "Mesh_NVertexCount",
-           &GetInt32<M, &M::nSize>},
-          ChoiceRow<M, &M::polyMeshType, kSurfaceChoices, &SetSurfaceType>(
+           &GetInt<M, &M::nSize>},
+          ListChoice<M, &M::polyMeshType, &SetSurfaceType, kSurfaceChoices>(
               kMisc, QT_TRANSLATE_NOOP("property_types", "Fit/Smooth"), "Misc_FitSmooth"),
       });
   return rows;

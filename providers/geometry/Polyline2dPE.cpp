@@ -93,10 +93,10 @@ const fx::Rows& CFx2dPolylinePE::Table() {
       VertexList<P, &Defining::Count>(),
       VertexCoordinate<P, &Defining::Count, &PointAt, &SetPointAt, 0>(QT_TRANSLATE_NOOP("property_types", "Vertex X"),
                                                                       "Geometry_VertexX",
-                                                                      &IsVertexPlaneReadOnly<P, &P::normal>),
+                                                                      &IsOffViewPlane<P, &P::normal>),
       VertexCoordinate<P, &Defining::Count, &PointAt, &SetPointAt, 1>(QT_TRANSLATE_NOOP("property_types", "Vertex Y"),
                                                                       "Geometry_VertexY",
-                                                                      &IsVertexPlaneReadOnly<P, &P::normal>),
+                                                                      &IsOffViewPlane<P, &P::normal>),
       {kGeometry, QT_TRANSLATE_NOOP("property_types", "Start segment width"), kAuto, &T::kVertexStartWidthGUID,
        "Geometry_StartSegmentWidth", &GetWidth<&V::startWidth>, &SetWidth<&V::setStartWidth>},
       {kGeometry, QT_TRANSLATE_NOOP("property_types", "End segment width"), kAuto, &T::kVertexEndWidthGUID,
@@ -106,12 +106,13 @@ const fx::Rows& CFx2dPolylinePE::Table() {
       {kGeometry, QT_TRANSLATE_NOOP("property_types", "Elevation"), kAuto, nullptr, "Geometry_Elevation",
        &GetDouble<P, &P::elevation>, &SetDouble<P, &P::setElevation>},
       {kGeometry, QT_TRANSLATE_NOOP("property_types", "Area"), kAuto, nullptr, "Geometry_Area",
-       &GetReportedDouble<P, &P::getArea>},
+       &GetArea<P>},
       {kGeometry, QT_TRANSLATE_NOOP("property_types", "Length"), kAuto, nullptr, "Geometry_Length",
        &GetCurveLength<P>},
   }, FitAndClosedRows<P, kFitChoices, &Fit>()), {
-      YesNo<P, &P::isLinetypeGenerationOn, &Switch<P, &P::setLinetypeGenerationOn, &P::setLinetypeGenerationOff>,
-            kEnabled, kDisabled>(kMisc, QT_TRANSLATE_NOOP("property_types", "LineStyleGen"), "Misc_LTGeneration"),
+      FlagChoice<P, &P::isLinetypeGenerationOn,
+                 &Switch<P, &P::setLinetypeGenerationOn, &P::setLinetypeGenerationOff>, kEnabled, kDisabled>(
+          kMisc, QT_TRANSLATE_NOOP("property_types", "LineStyleGen"), "Misc_LTGeneration"),
   });
   return rows;
 }

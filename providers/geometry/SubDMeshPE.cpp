@@ -15,18 +15,13 @@ OdGePoint3d PointAt(const M* m, long index) {
   m->getVertices(points);
   return points[unsigned(index)];
 }
-
-// A mesh without vertices has no list at all, not an empty one.
-CFxVariant GetVertexNumbers(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
-  OdDbSubDMeshPtr m = Readable<M>(object);
-  return m.get() && m->numOfVertices() > 0 ? VertexNumbers(m->numOfVertices()) : CFxVariant();
-}
 }  // namespace
 
 const fx::Rows& CFxSubDMeshPE::Table() {
   static const Rows rows = {
+      // A mesh without vertices has no list at all, not an empty one.
       {kGeometry, QT_TRANSLATE_NOOP("property_types", "Vertex"), kCollection, &CFxPropertyType::kVertexGUID,
-       "Geometry_Vertex", &GetVertexNumbers, &SetVertexNumber},
+       "Geometry_Vertex", &GetVertexNumbers<M, &M::numOfVertices, true>, &SetVertexNumber<M>},
       VertexCoordinate<M, &M::numOfVertices, &PointAt, nullptr, 0>(QT_TRANSLATE_NOOP("property_types", "Vertex X"),
                                                                    "Geometry_VertexX"),
       VertexCoordinate<M, &M::numOfVertices, &PointAt, nullptr, 1>(QT_TRANSLATE_NOOP("property_types", "Vertex Y"),
@@ -35,9 +30,9 @@ const fx::Rows& CFxSubDMeshPE::Table() {
                                                                    "Geometry_VertexZ"),
       // The counts keep the names the palette has always shown them under.
       {kMesh, QT_TRANSLATE_NOOP("property_types", "M vertex count"), kInt32, nullptr, "Mesh_MVertexCount",
-       &GetInt32<M, &M::numOfFaces>},
+       &GetInt<M, &M::numOfFaces>},
       {kMesh, QT_TRANSLATE_NOOP("property_types", "N vertex count"), kInt32, nullptr, "Mesh_NVertexCount",
-       &GetInt32<M, &M::numOfVertices>},
+       &GetInt<M, &M::numOfVertices>},
   };
   return rows;
 }

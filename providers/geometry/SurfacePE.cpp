@@ -9,9 +9,9 @@ const fx::Rows& CFxSurfacePE::Table() {
   using S = OdDbSurface;
   static const Rows rows = {
       {kGeometry, QT_TRANSLATE_NOOP("property_types", "U isolines"), kInt32, nullptr, "Geometry_UIsoLines",
-       &GetInt32<S, &S::uIsolineDensity>, &SetInt32<S, &S::setUIsolineDensity>},
+       &GetInt<S, &S::uIsolineDensity>, &SetInt<S, &S::setUIsolineDensity>},
       {kGeometry, QT_TRANSLATE_NOOP("property_types", "V isolines"), kInt32, nullptr, "Geometry_VIsoLines",
-       &GetInt32<S, &S::vIsolineDensity>, &SetInt32<S, &S::setVIsolineDensity>},
+       &GetInt<S, &S::vIsolineDensity>, &SetInt<S, &S::setVIsolineDensity>},
   };
   return rows;
 }

@@ -34,11 +34,11 @@ Rows UnboundedLineRows() {
       UcsCoordinate<T, &SecondPoint<T>, &SetSecondPoint<T>, 2>(
           kGeometry, QT_TRANSLATE_NOOP("property_types", "Second point Z"), "Geometry_SecondPointZ"),
       UcsDirection<T, &T::unitDir, 0>(kGeometry, QT_TRANSLATE_NOOP("property_types", "Direction vector X"),
-                                      "Geometry_DirectionX"),
+                                      "Geometry_DirectionX", kCoordinateGuid[0]),
       UcsDirection<T, &T::unitDir, 1>(kGeometry, QT_TRANSLATE_NOOP("property_types", "Direction vector Y"),
-                                      "Geometry_DirectionY"),
+                                      "Geometry_DirectionY", kCoordinateGuid[1]),
       UcsDirection<T, &T::unitDir, 2>(kGeometry, QT_TRANSLATE_NOOP("property_types", "Direction vector Z"),
-                                      "Geometry_DirectionZ"),
+                                      "Geometry_DirectionZ", kCoordinateGuid[2]),
   };
 }
 
