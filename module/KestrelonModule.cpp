@@ -28,8 +28,15 @@ const ProviderClass kProviderClasses[] = {
 
 std::vector<CKestrelonModule::Registration> CKestrelonModule::EntityRows() {
   return {
+      {&OdDbBlockReference::desc, nullptr, &m_blockReferenceInfo},
       {&OdDbEntity::desc, &m_entityPE, &m_entityInfo},
+      {&OdDbHatch::desc, nullptr, &m_hatchInfo},
       {&OdDbLine::desc, &m_linePE, &m_lineInfo},
+      {&OdDbOle2Frame::desc, nullptr, &m_ole2FrameInfo},
+      {&OdDbPdfReference::desc, nullptr, &m_pdfReferenceInfo},
+      {&OdDbDgnReference::desc, nullptr, &m_dgnReferenceInfo},
+      {&OdDbTable::desc, nullptr, &m_tableInfo},
+      {&OdDbViewport::desc, nullptr, &m_viewportInfo},
   };
 }
 
@@ -71,8 +78,10 @@ void CKestrelonModule::initApp() {
 }
 
 void CKestrelonModule::uninitApp() {
+  // A class we attach only a printer to keeps the provider another module gave it.
   const OdRxClass* propertyKey = CFxPropertyBase::desc();
-  for (const Registration& r : EntityRows()) r.dbClass()->delX(propertyKey);
+  for (const Registration& r : EntityRows())
+    if (r.provider) r.dbClass()->delX(propertyKey);
   for (const Registration& r : RecordRows()) r.dbClass()->delX(propertyKey);
 
   for (const ProviderClass& c : kProviderClasses) c.uninit();

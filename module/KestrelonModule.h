@@ -8,7 +8,15 @@
 
 #include "EntityPE.h"
 #include "LinePE.h"
+
+#include "BlockReferenceInfo.h"
+#include "DgnReferenceInfo.h"
+#include "HatchInfo.h"
 #include "LineInfo.h"
+#include "Ole2FrameInfo.h"
+#include "PdfReferenceInfo.h"
+#include "TableInfo.h"
+#include "ViewportInfo.h"
 
 #include <atomic>
 #include <vector>
@@ -37,7 +45,7 @@ public:
 
 private:
   // One row of the registration table: a database class, its provider and
-  // its printer (null where it has none of its own).
+  // its printer (either null where the class has none of its own).
   struct Registration {
     OdRxClass* (*dbClass)();
     OdRxObject* provider;
@@ -52,8 +60,15 @@ private:
   OdStaticRxObject<CFxEntityPE> m_entityPE;
   OdStaticRxObject<CFxLinePE> m_linePE;
 
+  OdStaticRxObject<CFxBlockReferenceInfo> m_blockReferenceInfo;
   OdStaticRxObject<CFxPrintObjectInfoPE> m_entityInfo;
+  OdStaticRxObject<CFxHatchInfo> m_hatchInfo;
   OdStaticRxObject<CFxLineInfo> m_lineInfo;
+  OdStaticRxObject<CFxOle2FrameInfo> m_ole2FrameInfo;
+  OdStaticRxObject<CFxPdfReferenceInfo> m_pdfReferenceInfo;
+  OdStaticRxObject<CFxDgnReferenceInfo> m_dgnReferenceInfo;
+  OdStaticRxObject<CFxTableInfo> m_tableInfo;
+  OdStaticRxObject<CFxViewportInfo> m_viewportInfo;
 
   std::atomic<OdInt32> m_refs{0};
   void* m_handle;

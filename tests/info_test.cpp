@@ -1,5 +1,5 @@
 // Listings written by the info printers.
-#include "support/ModuleHost.h"
+#include "support/RecordingContext.h"
 
 #include <cmath>
 
@@ -7,39 +7,7 @@ using namespace fxtest;
 
 namespace {
 
-// Keeps the raw values the printer hands over, by label.
-class RecordingContext : public CFxPrintInfoContext {
-public:
-  using CFxPrintInfoContext::CFxPrintInfoContext;
-  void PrintDist(const CFxString& label, double v) override {
-    numbers[label.toStdString()] = v;
-    CFxPrintInfoContext::PrintDist(label, v);
-  }
-  void PrintAngle(const CFxString& label, double v) override {
-    numbers[label.toStdString()] = v;
-    CFxPrintInfoContext::PrintAngle(label, v);
-  }
-  void PrintPoint(const CFxString& label, const OdGePoint3d& p) override {
-    points[label.toStdString()] = p;
-    CFxPrintInfoContext::PrintPoint(label, p);
-  }
-  std::vector<std::string> Labels() const {
-    std::vector<std::string> out;
-    for (const CFxInfoLine& l : Lines()) out.push_back(l.bare ? "" : l.label.toStdString());
-    return out;
-  }
-  std::map<std::string, double> numbers;
-  std::map<std::string, OdGePoint3d> points;
-};
-
-class InfoTest : public DrawingTest {
-protected:
-  void List(const OdDbObject* object, RecordingContext& context) {
-    CFxPrintObjectInfoPE* printer = PrinterOf(object->isA());
-    ASSERT_NE(printer, nullptr);
-    printer->PrintObjectInfo(object, context);
-  }
-};
+class InfoTest : public DrawingTest {};
 
 TEST_F(InfoTest, LineListsItsPointsLengthAngleAndDeltas) {
   OdDbLinePtr line = AddLine(OdGePoint3d(1, 1, 0), OdGePoint3d(0, 0, 0));

@@ -2,8 +2,13 @@
 // A class moves out of this list into a header of its own when it gains data.
 #pragma once
 
+#include "DbBlockReference.h"
 #include "DbDimension.h"
+#include "DbHatch.h"
+#include "DbOle2Frame.h"
 #include "DbSymbolTable.h"
+#include "DbUnderlay.h"
+#include "DbViewport.h"
 
 // OD_DB_SHELL_CLASSES(X) calls X(Class, Parent) parents first.
 #define OD_DB_SHELL_CLASSES(X)                           \
@@ -32,9 +37,7 @@
   X(OdDbAttribute, OdDbText)                             \
   X(OdDbMText, OdDbEntity)                               \
   X(OdDbArcAlignedText, OdDbEntity)                      \
-  X(OdDbBlockReference, OdDbEntity)                      \
   X(OdDbMInsertBlock, OdDbBlockReference)                \
-  X(OdDbTable, OdDbBlockReference)                       \
   X(OdDbPoint, OdDbEntity)                               \
   X(OdDbFace, OdDbEntity)                                \
   X(OdDbSolid, OdDbEntity)                               \
@@ -45,9 +48,7 @@
   X(OdDbBody, OdDbEntity)                                \
   X(OdDbProxyEntity, OdDbEntity)                         \
   X(OdDbMline, OdDbEntity)                               \
-  X(OdDbHatch, OdDbEntity)                               \
   X(OdDbFcf, OdDbEntity)                                 \
-  X(OdDbViewport, OdDbEntity)                            \
   X(OdDbLight, OdDbEntity)                               \
   X(OdDbSubDMesh, OdDbEntity)                            \
   X(OdDbPolyFaceMesh, OdDbEntity)                        \
@@ -68,20 +69,13 @@
   X(OdDbImage, OdDbEntity)                               \
   X(OdDbRasterImage, OdDbImage)                          \
   X(OdDbWipeout, OdDbRasterImage)                        \
-  X(OdDbUnderlayReference, OdDbEntity)                   \
-  X(OdDbPdfReference, OdDbUnderlayReference)             \
-  X(OdDbDgnReference, OdDbUnderlayReference)             \
-  X(OdDbFrame, OdDbEntity)                               \
-  X(OdDbOleFrame, OdDbFrame)                             \
-  X(OdDbOle2Frame, OdDbOleFrame)                         \
   X(OdDbTextStyleTableRecord, OdDbSymbolTableRecord)     \
   X(OdDbDimStyleTableRecord, OdDbSymbolTableRecord)      \
   X(OdDbAbstractViewTableRecord, OdDbSymbolTableRecord)  \
   X(OdDbViewportTableRecord, OdDbAbstractViewTableRecord) \
   X(OdDbViewTableRecord, OdDbAbstractViewTableRecord)    \
   X(OdDbGroup, OdDbObject)                               \
-  X(OdDbMlineStyle, OdDbObject)                          \
-  X(OdDbTableStyle, OdDbObject)
+  X(OdDbMlineStyle, OdDbObject)
 
 #define OD_DECLARE_SHELL_CLASS(Class, Parent) \
   class Class : public Parent {               \

@@ -56,7 +56,11 @@ enum OdDxfCode {
   kDxfRegAppName = 1001,
   kDxfXdControlString = 1002,
   kDxfXdLayerName = 1003,
+  kDxfXdHandle = 1005,
+  kDxfXdXCoord = 1010,
+  kDxfXdWorldXCoord = 1011,
   kDxfXdReal = 1040,
+  kDxfXdDist = 1041,
   kDxfXdInteger16 = 1070,
   kDxfXdInteger32 = 1071,
 };

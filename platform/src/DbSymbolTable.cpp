@@ -135,9 +135,20 @@ OdDbObjectId OdDbBlockTableRecord::appendOdDbEntity(OdDbEntity* entity) {
   return id;
 }
 
+OdString OdDbBlockTableRecord::pathName() const {
+  assertReadEnabled();
+  return m_pathName;
+}
+
+void OdDbBlockTableRecord::setPathName(const OdString& path) {
+  assertWriteEnabled();
+  m_pathName = path;
+}
+
 void OdDbBlockTableRecord::dwgOutFields(OdDbDwgFiler* f) const {
   OdDbSymbolTableRecord::dwgOutFields(f);
   for (const OdDbObjectId& id : m_entities) f->wrId(id);
+  f->wrString(m_pathName);
 }
 
 OdDbObjectId OdDbDictionary::getAt(const OdString& key) const {
@@ -158,6 +169,13 @@ OdDbObjectId OdDbDictionary::setAt(const OdString& key, OdDbObject* object) {
 bool OdDbDictionary::remove(const OdString& key) {
   assertWriteEnabled();
   return m_entries.erase(key) > 0;
+}
+
+OdString OdDbDictionary::nameAt(const OdDbObjectId& id) const {
+  assertReadEnabled();
+  for (const auto& e : m_entries)
+    if (e.second == id) return e.first;
+  return OdString();
 }
 
 void OdDbDictionary::dwgOutFields(OdDbDwgFiler* f) const {

@@ -1,0 +1,100 @@
+#include "DbHatch.h"
+
+ODRX_DEFINE_MEMBERS(OdDbHatch, OdDbEntity, NEWOBJ_CONSTR)
+
+OdDbHatch::HatchPatternType OdDbHatch::patternType() const {
+  assertReadEnabled();
+  return m_patternType;
+}
+OdString OdDbHatch::patternName() const {
+  assertReadEnabled();
+  return m_patternName;
+}
+void OdDbHatch::setPattern(HatchPatternType type, const OdString& name) {
+  assertWriteEnabled();
+  m_patternType = type;
+  m_patternName = name;
+}
+double OdDbHatch::patternAngle() const {
+  assertReadEnabled();
+  return m_patternAngle;
+}
+void OdDbHatch::setPatternAngle(double angle) {
+  assertWriteEnabled();
+  m_patternAngle = angle;
+}
+double OdDbHatch::patternScale() const {
+  assertReadEnabled();
+  return m_patternScale;
+}
+void OdDbHatch::setPatternScale(double scale) {
+  assertWriteEnabled();
+  m_patternScale = scale;
+}
+bool OdDbHatch::associative() const {
+  assertReadEnabled();
+  return m_associative;
+}
+void OdDbHatch::setAssociative(bool associative) {
+  assertWriteEnabled();
+  m_associative = associative;
+}
+OdGePoint2d OdDbHatch::originPoint() const {
+  assertReadEnabled();
+  return m_origin;
+}
+void OdDbHatch::setOriginPoint(const OdGePoint2d& origin) {
+  assertWriteEnabled();
+  m_origin = origin;
+}
+
+int OdDbHatch::numLoops() const {
+  assertReadEnabled();
+  return int(m_loops.size());
+}
+OdInt32 OdDbHatch::loopTypeAt(int index) const {
+  assertReadEnabled();
+  if (index < 0 || index >= int(m_loops.size())) throw OdError(eInvalidIndex);
+  return m_loops[index].type;
+}
+void OdDbHatch::getLoopAt(int index, OdGePoint2dArray& vertices, OdGeDoubleArray& bulges) const {
+  assertReadEnabled();
+  if (index < 0 || index >= int(m_loops.size())) throw OdError(eInvalidIndex);
+  vertices = m_loops[index].vertices;
+  bulges = m_loops[index].bulges;
+}
+void OdDbHatch::appendLoop(OdInt32 loopType, const OdGePoint2dArray& vertices, const OdGeDoubleArray& bulges) {
+  assertWriteEnabled();
+  m_loops.push_back({loopType, vertices, bulges});
+}
+
+OdResult OdDbHatch::getArea(double& area) const {
+  assertReadEnabled();
+  area = 0.0;
+  for (const Loop& loop : m_loops) {
+    const double enclosed = std::fabs(odgeClosedOutlineArea(loop.vertices, loop.bulges));
+    area += (loop.type & (kExternal | kOutermost)) ? enclosed : -enclosed;
+  }
+  return eOk;
+}
+
+void OdDbHatch::dwgOutFields(OdDbDwgFiler* f) const {
+  OdDbEntity::dwgOutFields(f);
+  f->wrInt(m_patternType);
+  f->wrString(m_patternName);
+  f->wrDouble(m_patternAngle);
+  f->wrDouble(m_patternScale);
+  f->wrBool(m_associative);
+  f->wrDouble(m_origin.x);
+  f->wrDouble(m_origin.y);
+  for (const Loop& loop : m_loops) {
+    f->wrInt(loop.type);
+    f->wrInt(loop.vertices.size());
+    for (const OdGePoint2d& p : loop.vertices) {
+      f->wrDouble(p.x);
+      f->wrDouble(p.y);
+    }
+    f->wrInt(loop.bulges.size());
+    for (double b : loop.bulges) f->wrDouble(b);
+  }
+}
