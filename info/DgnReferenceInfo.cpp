@@ -29,7 +29,7 @@ void CFxDgnReferenceInfo::Print(const OdDbDgnReference& underlay, CFxPrintInfoCo
   // The boundary is kept in the underlay's own coordinates; the sink gets
   // world points.
   const OdGeMatrix3d toWorld = underlay.transform();
-  const OdGePoint2dArray& boundary = underlay.clipBoundary();
+  const OdGePoint2dArray boundary = underlay.clipBoundary();
   for (unsigned i = 0; i < boundary.size(); ++i) {
     context.PrintPoint(Label("Corner Point %1").arg(i + 1), toWorld * OdGePoint3d(boundary[i].x, boundary[i].y, 0));
     if (!context.CheckCounter()) return;

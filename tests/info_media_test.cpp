@@ -46,14 +46,17 @@ protected:
     return OdDbDictionary::cast(open.get())->setAt(key, object);
   }
 
-  void SetCloudData(OdDbObject* object, const wchar_t* shape, double radius) {
+  // A revision cloud: a reference carrying "PE_CLOUD" data.
+  OdDbBlockReferencePtr AddCloud(const wchar_t* shape, double radius) {
+    OdDbBlockReferencePtr cloud = AddReference(AddBlock(L"*U2"));
     db->newRegApp(L"PE_CLOUD");
     OdResBufArray data;
     data.append(OdResBuf(kDxfRegAppName, OdString(L"PE_CLOUD")));
     data.append(OdResBuf(kDxfXdAsciiString, OdString(shape)));
     data.append(OdResBuf(kDxfXdWorldXCoord, OdGePoint3d(1, 1, 0)));
     data.append(OdResBuf(kDxfXdDist, radius));
-    ASSERT_EQ(object->setXData(data), eOk);
+    EXPECT_EQ(cloud->setXData(data), eOk);
+    return cloud;
   }
 
   OdDbDgnReferencePtr AddDgn(const OdGePoint2dArray& clip) {
@@ -118,6 +121,19 @@ protected:
   }
 };
 
+// One dynamic-block property of each kind, both flip states among them.
+Dyn::PropertyArray EveryKindOfProperty() {
+  return {{L"Width", Dyn::kDistance, 1.2},
+          {L"Swing", Dyn::kAngle, 1.5},
+          {L"Hinge side", Dyn::kFlip, OdInt32(1)},
+          {L"Other side", Dyn::kFlip, OdInt32(0)},
+          {L"Visibility", Dyn::kString, OdString(L"Double leaf")},
+          {L"Panels", Dyn::kInteger, OdInt32(3)},
+          {L"Handle position", Dyn::kPoint, OdGePoint3d(1, 2, 0)},
+          {L"Glass ratio", Dyn::kReal, 0.25},
+          {L"Opening", Dyn::kArea, 2.5}};
+}
+
 const std::vector<std::string> kPlacement = {"P Position", "Sc X scale", "Sc Y scale", "Sc Z scale",
                                              "A Rotation angle"};
 
@@ -159,26 +175,13 @@ TEST_F(InfoMediaTest, EachPrinterListsItsLinesInOrder) {
       {"PDF underlay", [&] { return Add(OdDbPdfReference::createObject()); }, {}},
       {"block reference", [&] { return AddReference(AddBlock(L"Door")); }, Joined({{"S Block"}, kPlacement})},
       {"dynamic block reference",
-       [&] {
-         return AddDynamicReference({{L"Width", Dyn::kDistance, 1.2},
-                                     {L"Swing", Dyn::kAngle, 1.0},
-                                     {L"Hinge side", Dyn::kFlip, OdInt32(0)},
-                                     {L"Visibility", Dyn::kString, OdString(L"Double leaf")},
-                                     {L"Panels", Dyn::kInteger, OdInt32(3)},
-                                     {L"Handle position", Dyn::kPoint, OdGePoint3d(1, 2, 0)},
-                                     {L"Glass ratio", Dyn::kReal, 0.25},
-                                     {L"Opening", Dyn::kArea, 2.5}});
-       },
+       [&] { return AddDynamicReference(EveryKindOfProperty()); },
        Joined({{"S Block"},
                kPlacement,
-               {"L Custom Properties", "D Width", "A Swing", "S Hinge side", "S Visibility", "I Panels",
+               {"L Custom Properties", "D Width", "A Swing", "S Hinge side", "S Other side", "S Visibility", "I Panels",
                 "P Handle position", "Sc Glass ratio", "Ar Opening"}})},
       {"revision cloud",
-       [&] {
-         OdDbBlockReferencePtr cloud = AddReference(AddBlock(L"*U2"));
-         SetCloudData(cloud.get(), L"Freehand", 0.5);
-         return cloud;
-       },
+       [&] { return AddCloud(L"Freehand", 0.5); },
        Joined({{"S Block"}, kPlacement, {"S Cloud Shape", "D Cloud Radius"}})},
       {"viewport", [&] { return Add(OdDbViewport::createObject()); }, {"S Annotative Scale"}},
   };
@@ -358,14 +361,7 @@ TEST_F(InfoMediaTest, BlockReferenceNamesItsBlockAndItsKind) {
        "Block",
        "Door"},
       {"anonymous block of its own", [&] { return AddReference(AddBlock(L"*U7")); }, "Block", "*U7"},
-      {"revision cloud",
-       [&] {
-         OdDbBlockReferencePtr cloud = AddReference(AddBlock(L"*U2"));
-         SetCloudData(cloud.get(), L"Freehand", 0.5);
-         return cloud;
-       },
-       "Cloud",
-       "*U2"},
+      {"revision cloud", [&] { return AddCloud(L"Freehand", 0.5); }, "Cloud", "*U2"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -377,15 +373,7 @@ TEST_F(InfoMediaTest, BlockReferenceNamesItsBlockAndItsKind) {
 }
 
 TEST_F(InfoMediaTest, BlockReferencePlacementAndCustomPropertyValues) {
-  OdDbBlockReferencePtr reference = AddDynamicReference({{L"Width", Dyn::kDistance, 1.2},
-                                                         {L"Swing", Dyn::kAngle, 1.5},
-                                                         {L"Hinge side", Dyn::kFlip, OdInt32(1)},
-                                                         {L"Other side", Dyn::kFlip, OdInt32(0)},
-                                                         {L"Visibility", Dyn::kString, OdString(L"Double leaf")},
-                                                         {L"Panels", Dyn::kInteger, OdInt32(3)},
-                                                         {L"Handle position", Dyn::kPoint, OdGePoint3d(1, 2, 0)},
-                                                         {L"Glass ratio", Dyn::kReal, 0.25},
-                                                         {L"Opening", Dyn::kArea, 2.5}});
+  OdDbBlockReferencePtr reference = AddDynamicReference(EveryKindOfProperty());
   reference->setPosition({7, 8, 9});
   reference->setScaleFactors(OdGeScale3d(2, 3, 4));
   reference->setRotation(0.5);
@@ -414,9 +402,7 @@ TEST_F(InfoMediaTest, CloudShapeReadsInTheUsersWordsAndRadiusAsStored) {
                {L"Zigzag", "Zigzag"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.shown);
-    OdDbBlockReferencePtr cloud = AddReference(AddBlock(L"*U2"));
-    SetCloudData(cloud.get(), c.stored, 0.75);
-    RecordingContext context = Listed(cloud.get());
+    RecordingContext context = Listed(AddCloud(c.stored, 0.75).get());
     EXPECT_EQ(context.ValueOf("Cloud Shape"), c.shown);
     EXPECT_EQ(context.numbers["Cloud Radius"], 0.75);
   }

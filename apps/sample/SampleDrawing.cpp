@@ -219,34 +219,37 @@ OdDbObjectId oleFrame(Builder& b) {
   return b.append(frame.get());
 }
 
+// An underlay of an item (page, model) of the file; its definition is filed
+// under `key` in the named-objects dictionary's `dictionary`.
+template <class Reference, class Definition>
+OdSmartPtr<Reference> underlay(Builder& b, const OdString& dictionary, const OdString& key, const OdString& file,
+                               const OdString& item, const OdGePoint3d& position) {
+  OdSmartPtr<Definition> definition = Definition::createObject();
+  definition->setSourceFileName(file);
+  definition->setItemName(item);
+  OdSmartPtr<Reference> reference = Reference::createObject();
+  reference->setDatabaseDefaults(b.db());
+  reference->setDefinitionId(b.addNamedObject(dictionary, key, definition.get()));
+  reference->setPosition(position);
+  return reference;
+}
+
 OdDbObjectId clippedDgnUnderlay(Builder& b) {
-  OdDbDgnDefinitionPtr definition = OdDbDgnDefinition::createObject();
-  definition->setSourceFileName(L"C:/projects/site.dgn");
-  definition->setItemName(L"Default");
-  OdDbObjectId definitionId = b.addNamedObject(L"ACAD_DGNDEFINITIONS", L"site-Default", definition.get());
-  OdDbDgnReferencePtr underlay = OdDbDgnReference::createObject();
-  underlay->setDatabaseDefaults(b.db());
-  underlay->setDefinitionId(definitionId);
-  underlay->setPosition({50, 20, 0});
-  underlay->setScaleFactors(OdGeScale3d(2.0));
-  underlay->setRotation(OdaPI / 2);
-  underlay->setFade(25);
-  underlay->setContrast(60);
-  underlay->setIsClipped(true);
-  underlay->setClipBoundary({{0, 0}, {5, 0}, {5, 3}, {0, 3}});
-  return b.append(underlay.get());
+  OdDbDgnReferencePtr dgn = underlay<OdDbDgnReference, OdDbDgnDefinition>(
+      b, L"ACAD_DGNDEFINITIONS", L"site-Default", L"C:/projects/site.dgn", L"Default", {50, 20, 0});
+  dgn->setScaleFactors(OdGeScale3d(2.0));
+  dgn->setRotation(OdaPI / 2);
+  dgn->setFade(25);
+  dgn->setContrast(60);
+  dgn->setIsClipped(true);
+  dgn->setClipBoundary({{0, 0}, {5, 0}, {5, 3}, {0, 3}});
+  return b.append(dgn.get());
 }
 
 OdDbObjectId pdfUnderlay(Builder& b) {
-  OdDbPdfDefinitionPtr definition = OdDbPdfDefinition::createObject();
-  definition->setSourceFileName(L"C:/projects/details.pdf");
-  definition->setItemName(L"2");
-  OdDbObjectId definitionId = b.addNamedObject(L"ACAD_PDFDEFINITIONS", L"details-2", definition.get());
-  OdDbPdfReferencePtr underlay = OdDbPdfReference::createObject();
-  underlay->setDatabaseDefaults(b.db());
-  underlay->setDefinitionId(definitionId);
-  underlay->setPosition({70, 20, 0});
-  return b.append(underlay.get());
+  return b.append(underlay<OdDbPdfReference, OdDbPdfDefinition>(b, L"ACAD_PDFDEFINITIONS", L"details-2",
+                                                                 L"C:/projects/details.pdf", L"2", {70, 20, 0})
+                      .get());
 }
 
 OdDbObjectId doorReference(Builder& b) {

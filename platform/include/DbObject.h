@@ -7,6 +7,7 @@
 #include "RxObject.h"
 
 #include <sstream>
+#include <type_traits>
 #include <variant>
 
 class OdDbDatabase;
@@ -93,7 +94,9 @@ public:
   void wrDouble(double d);
   void wrInt(long long i);
   void wrBool(bool b) { wrInt(b ? 1 : 0); }
+  void wrPoint2d(const OdGePoint2d& p);
   void wrPoint3d(const OdGePoint3d& p);
+  void wrScale3d(const OdGeScale3d& s);
   void wrVector3d(const OdGeVector3d& v);
   void wrColor(const OdCmColor& c);
   void wrId(const OdDbObjectId& id);
@@ -159,6 +162,19 @@ private:
   OdDbObjectId m_extDict;
   std::vector<std::pair<OdString, OdResBufArray>> m_xdata;
 };
+
+// Defines a plain accessor pair of a database class: the getter checks that
+// the object is open for read, the setter that it is open for write, and the
+// value is stored as given. Scalars pass by value, other types by reference.
+#define ODDB_DEFINE_ACCESSORS(Class, Type, Getter, Setter, Member)                         \
+  Type Class::Getter() const {                                                             \
+    assertReadEnabled();                                                                   \
+    return Member;                                                                         \
+  }                                                                                        \
+  void Class::Setter(std::conditional_t<std::is_scalar_v<Type>, Type, const Type&> value) { \
+    assertWriteEnabled();                                                                  \
+    Member = value;                                                                        \
+  }
 
 // Opens an id as class T for read or write; null when the id is null or
 // erased, OdError_NotThatKindOfClass when it is another class.

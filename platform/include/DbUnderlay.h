@@ -67,7 +67,7 @@ public:
   // outline in the underlay's own coordinates.
   bool isClipped() const;
   void setIsClipped(bool clipped);
-  const OdGePoint2dArray& clipBoundary() const;
+  OdGePoint2dArray clipBoundary() const;
   void setClipBoundary(const OdGePoint2dArray& boundary);
 
   void dwgOutFields(OdDbDwgFiler* filer) const override;

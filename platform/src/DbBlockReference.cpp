@@ -4,6 +4,12 @@ ODRX_DEFINE_MEMBERS(OdDbBlockReference, OdDbEntity, NEWOBJ_CONSTR)
 ODRX_DEFINE_MEMBERS(OdDbTableStyle, OdDbObject, NEWOBJ_CONSTR)
 ODRX_DEFINE_MEMBERS(OdDbTable, OdDbBlockReference, NEWOBJ_CONSTR)
 
+ODDB_DEFINE_ACCESSORS(OdDbTableStyle, OdString, name, setName, m_name)
+ODDB_DEFINE_ACCESSORS(OdDbTable, OdUInt32, numRows, setNumRows, m_rows)
+ODDB_DEFINE_ACCESSORS(OdDbTable, OdUInt32, numColumns, setNumColumns, m_columns)
+ODDB_DEFINE_ACCESSORS(OdDbTable, OdGeVector3d, direction, setDirection, m_direction)
+ODDB_DEFINE_ACCESSORS(OdDbTable, OdDbObjectId, tableStyle, setTableStyle, m_style)
+
 OdDbObjectId OdDbBlockReference::blockTableRecord() const {
   assertReadEnabled();
   return m_blockId;
@@ -58,58 +64,16 @@ void OdDbBlockReference::dwgOutFields(OdDbDwgFiler* f) const {
   OdDbEntity::dwgOutFields(f);
   f->wrId(m_blockId);
   f->wrPoint3d(m_position);
-  f->wrDouble(m_scale.sx);
-  f->wrDouble(m_scale.sy);
-  f->wrDouble(m_scale.sz);
+  f->wrScale3d(m_scale);
   f->wrDouble(m_rotation);
   f->wrVector3d(m_normal);
 }
 
-OdString OdDbTableStyle::name() const {
-  assertReadEnabled();
-  return m_name;
-}
-void OdDbTableStyle::setName(const OdString& name) {
-  assertWriteEnabled();
-  m_name = name;
-}
 void OdDbTableStyle::dwgOutFields(OdDbDwgFiler* f) const {
   OdDbObject::dwgOutFields(f);
   f->wrString(m_name);
 }
 
-OdUInt32 OdDbTable::numRows() const {
-  assertReadEnabled();
-  return m_rows;
-}
-void OdDbTable::setNumRows(OdUInt32 rows) {
-  assertWriteEnabled();
-  m_rows = rows;
-}
-OdUInt32 OdDbTable::numColumns() const {
-  assertReadEnabled();
-  return m_columns;
-}
-void OdDbTable::setNumColumns(OdUInt32 columns) {
-  assertWriteEnabled();
-  m_columns = columns;
-}
-OdGeVector3d OdDbTable::direction() const {
-  assertReadEnabled();
-  return m_direction;
-}
-void OdDbTable::setDirection(const OdGeVector3d& direction) {
-  assertWriteEnabled();
-  m_direction = direction;
-}
-OdDbObjectId OdDbTable::tableStyle() const {
-  assertReadEnabled();
-  return m_style;
-}
-void OdDbTable::setTableStyle(const OdDbObjectId& styleId) {
-  assertWriteEnabled();
-  m_style = styleId;
-}
 void OdDbTable::dwgOutFields(OdDbDwgFiler* f) const {
   OdDbBlockReference::dwgOutFields(f);
   f->wrInt(m_rows);

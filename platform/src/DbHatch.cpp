@@ -2,6 +2,11 @@
 
 ODRX_DEFINE_MEMBERS(OdDbHatch, OdDbEntity, NEWOBJ_CONSTR)
 
+ODDB_DEFINE_ACCESSORS(OdDbHatch, double, patternAngle, setPatternAngle, m_patternAngle)
+ODDB_DEFINE_ACCESSORS(OdDbHatch, double, patternScale, setPatternScale, m_patternScale)
+ODDB_DEFINE_ACCESSORS(OdDbHatch, bool, associative, setAssociative, m_associative)
+ODDB_DEFINE_ACCESSORS(OdDbHatch, OdGePoint2d, originPoint, setOriginPoint, m_origin)
+
 OdDbHatch::HatchPatternType OdDbHatch::patternType() const {
   assertReadEnabled();
   return m_patternType;
@@ -14,38 +19,6 @@ void OdDbHatch::setPattern(HatchPatternType type, const OdString& name) {
   assertWriteEnabled();
   m_patternType = type;
   m_patternName = name;
-}
-double OdDbHatch::patternAngle() const {
-  assertReadEnabled();
-  return m_patternAngle;
-}
-void OdDbHatch::setPatternAngle(double angle) {
-  assertWriteEnabled();
-  m_patternAngle = angle;
-}
-double OdDbHatch::patternScale() const {
-  assertReadEnabled();
-  return m_patternScale;
-}
-void OdDbHatch::setPatternScale(double scale) {
-  assertWriteEnabled();
-  m_patternScale = scale;
-}
-bool OdDbHatch::associative() const {
-  assertReadEnabled();
-  return m_associative;
-}
-void OdDbHatch::setAssociative(bool associative) {
-  assertWriteEnabled();
-  m_associative = associative;
-}
-OdGePoint2d OdDbHatch::originPoint() const {
-  assertReadEnabled();
-  return m_origin;
-}
-void OdDbHatch::setOriginPoint(const OdGePoint2d& origin) {
-  assertWriteEnabled();
-  m_origin = origin;
 }
 
 int OdDbHatch::numLoops() const {
@@ -85,15 +58,11 @@ void OdDbHatch::dwgOutFields(OdDbDwgFiler* f) const {
   f->wrDouble(m_patternAngle);
   f->wrDouble(m_patternScale);
   f->wrBool(m_associative);
-  f->wrDouble(m_origin.x);
-  f->wrDouble(m_origin.y);
+  f->wrPoint2d(m_origin);
   for (const Loop& loop : m_loops) {
     f->wrInt(loop.type);
     f->wrInt(loop.vertices.size());
-    for (const OdGePoint2d& p : loop.vertices) {
-      f->wrDouble(p.x);
-      f->wrDouble(p.y);
-    }
+    for (const OdGePoint2d& p : loop.vertices) f->wrPoint2d(p);
     f->wrInt(loop.bulges.size());
     for (double b : loop.bulges) f->wrDouble(b);
   }

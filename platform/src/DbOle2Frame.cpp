@@ -4,22 +4,10 @@ ODRX_DEFINE_MEMBERS(OdDbFrame, OdDbEntity, NEWOBJ_CONSTR)
 ODRX_DEFINE_MEMBERS(OdDbOleFrame, OdDbFrame, NEWOBJ_CONSTR)
 ODRX_DEFINE_MEMBERS(OdDbOle2Frame, OdDbOleFrame, NEWOBJ_CONSTR)
 
-OdDbOle2Frame::Type OdDbOle2Frame::getType() const {
-  assertReadEnabled();
-  return m_type;
-}
-void OdDbOle2Frame::setType(Type type) {
-  assertWriteEnabled();
-  m_type = type;
-}
-OdString OdDbOle2Frame::getUserType() const {
-  assertReadEnabled();
-  return m_userType;
-}
-void OdDbOle2Frame::setUserType(const OdString& userType) {
-  assertWriteEnabled();
-  m_userType = userType;
-}
+ODDB_DEFINE_ACCESSORS(OdDbOle2Frame, OdDbOle2Frame::Type, getType, setType, m_type)
+ODDB_DEFINE_ACCESSORS(OdDbOle2Frame, OdString, getUserType, setUserType, m_userType)
+ODDB_DEFINE_ACCESSORS(OdDbOle2Frame, OdUInt8, outputQuality, setOutputQuality, m_quality)
+
 void OdDbOle2Frame::position(OdRectangle3d& corners) const {
   assertReadEnabled();
   corners = m_corners;
@@ -27,14 +15,6 @@ void OdDbOle2Frame::position(OdRectangle3d& corners) const {
 void OdDbOle2Frame::setPosition(const OdRectangle3d& corners) {
   assertWriteEnabled();
   m_corners = corners;
-}
-OdUInt8 OdDbOle2Frame::outputQuality() const {
-  assertReadEnabled();
-  return m_quality;
-}
-void OdDbOle2Frame::setOutputQuality(OdUInt8 quality) {
-  assertWriteEnabled();
-  m_quality = quality;
 }
 
 void OdDbOle2Frame::dwgOutFields(OdDbDwgFiler* f) const {

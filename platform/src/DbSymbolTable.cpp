@@ -61,60 +61,23 @@ void OdDbSymbolTable::dwgOutFields(OdDbDwgFiler* f) const {
   for (const OdDbObjectId& id : m_records) f->wrId(id);
 }
 
-OdString OdDbLinetypeTableRecord::comments() const {
-  assertReadEnabled();
-  return m_comments;
-}
-void OdDbLinetypeTableRecord::setComments(const OdString& c) {
-  assertWriteEnabled();
-  m_comments = c;
-}
-double OdDbLinetypeTableRecord::patternLength() const {
-  assertReadEnabled();
-  return m_patternLength;
-}
-void OdDbLinetypeTableRecord::setPatternLength(double l) {
-  assertWriteEnabled();
-  m_patternLength = l;
-}
+ODDB_DEFINE_ACCESSORS(OdDbLinetypeTableRecord, OdString, comments, setComments, m_comments)
+ODDB_DEFINE_ACCESSORS(OdDbLinetypeTableRecord, double, patternLength, setPatternLength, m_patternLength)
+
 void OdDbLinetypeTableRecord::dwgOutFields(OdDbDwgFiler* f) const {
   OdDbSymbolTableRecord::dwgOutFields(f);
   f->wrString(m_comments);
   f->wrDouble(m_patternLength);
 }
 
-#define OD_LAYER_ACCESSORS(Type, Getter, Setter, Member) \
-  Type OdDbLayerTableRecord::Getter() const {            \
-    assertReadEnabled();                                 \
-    return Member;                                       \
-  }                                                      \
-  void OdDbLayerTableRecord::Setter(Type v) {            \
-    assertWriteEnabled();                                \
-    Member = v;                                          \
-  }
-OD_LAYER_ACCESSORS(bool, isOff, setIsOff, m_off)
-OD_LAYER_ACCESSORS(bool, isFrozen, setIsFrozen, m_frozen)
-OD_LAYER_ACCESSORS(bool, isLocked, setIsLocked, m_locked)
-OD_LAYER_ACCESSORS(bool, isHidden, setIsHidden, m_hidden)
-OD_LAYER_ACCESSORS(OdDb::LineWeight, lineWeight, setLineWeight, m_lineWeight)
-#undef OD_LAYER_ACCESSORS
+ODDB_DEFINE_ACCESSORS(OdDbLayerTableRecord, OdCmColor, color, setColor, m_color)
+ODDB_DEFINE_ACCESSORS(OdDbLayerTableRecord, OdDbObjectId, linetypeObjectId, setLinetypeObjectId, m_linetypeId)
+ODDB_DEFINE_ACCESSORS(OdDbLayerTableRecord, bool, isOff, setIsOff, m_off)
+ODDB_DEFINE_ACCESSORS(OdDbLayerTableRecord, bool, isFrozen, setIsFrozen, m_frozen)
+ODDB_DEFINE_ACCESSORS(OdDbLayerTableRecord, bool, isLocked, setIsLocked, m_locked)
+ODDB_DEFINE_ACCESSORS(OdDbLayerTableRecord, bool, isHidden, setIsHidden, m_hidden)
+ODDB_DEFINE_ACCESSORS(OdDbLayerTableRecord, OdDb::LineWeight, lineWeight, setLineWeight, m_lineWeight)
 
-OdCmColor OdDbLayerTableRecord::color() const {
-  assertReadEnabled();
-  return m_color;
-}
-void OdDbLayerTableRecord::setColor(const OdCmColor& c) {
-  assertWriteEnabled();
-  m_color = c;
-}
-OdDbObjectId OdDbLayerTableRecord::linetypeObjectId() const {
-  assertReadEnabled();
-  return m_linetypeId;
-}
-void OdDbLayerTableRecord::setLinetypeObjectId(const OdDbObjectId& id) {
-  assertWriteEnabled();
-  m_linetypeId = id;
-}
 void OdDbLayerTableRecord::dwgOutFields(OdDbDwgFiler* f) const {
   OdDbSymbolTableRecord::dwgOutFields(f);
   f->wrColor(m_color);
@@ -135,15 +98,7 @@ OdDbObjectId OdDbBlockTableRecord::appendOdDbEntity(OdDbEntity* entity) {
   return id;
 }
 
-OdString OdDbBlockTableRecord::pathName() const {
-  assertReadEnabled();
-  return m_pathName;
-}
-
-void OdDbBlockTableRecord::setPathName(const OdString& path) {
-  assertWriteEnabled();
-  m_pathName = path;
-}
+ODDB_DEFINE_ACCESSORS(OdDbBlockTableRecord, OdString, pathName, setPathName, m_pathName)
 
 void OdDbBlockTableRecord::dwgOutFields(OdDbDwgFiler* f) const {
   OdDbSymbolTableRecord::dwgOutFields(f);

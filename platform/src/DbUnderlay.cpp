@@ -7,60 +7,23 @@ ODRX_DEFINE_MEMBERS(OdDbUnderlayReference, OdDbEntity, NEWOBJ_CONSTR)
 ODRX_DEFINE_MEMBERS(OdDbPdfReference, OdDbUnderlayReference, NEWOBJ_CONSTR)
 ODRX_DEFINE_MEMBERS(OdDbDgnReference, OdDbUnderlayReference, NEWOBJ_CONSTR)
 
-OdString OdDbUnderlayDefinition::getSourceFileName() const {
-  assertReadEnabled();
-  return m_sourceFile;
-}
-void OdDbUnderlayDefinition::setSourceFileName(const OdString& file) {
-  assertWriteEnabled();
-  m_sourceFile = file;
-}
-OdString OdDbUnderlayDefinition::getItemName() const {
-  assertReadEnabled();
-  return m_itemName;
-}
-void OdDbUnderlayDefinition::setItemName(const OdString& item) {
-  assertWriteEnabled();
-  m_itemName = item;
-}
+ODDB_DEFINE_ACCESSORS(OdDbUnderlayDefinition, OdString, getSourceFileName, setSourceFileName, m_sourceFile)
+ODDB_DEFINE_ACCESSORS(OdDbUnderlayDefinition, OdString, getItemName, setItemName, m_itemName)
+ODDB_DEFINE_ACCESSORS(OdDbUnderlayReference, OdDbObjectId, definitionId, setDefinitionId, m_definition)
+ODDB_DEFINE_ACCESSORS(OdDbUnderlayReference, OdGePoint3d, position, setPosition, m_position)
+ODDB_DEFINE_ACCESSORS(OdDbUnderlayReference, OdGeScale3d, scaleFactors, setScaleFactors, m_scale)
+ODDB_DEFINE_ACCESSORS(OdDbUnderlayReference, double, rotation, setRotation, m_rotation)
+ODDB_DEFINE_ACCESSORS(OdDbUnderlayReference, bool, isMonochrome, setIsMonochrome, m_monochrome)
+ODDB_DEFINE_ACCESSORS(OdDbUnderlayReference, bool, isOn, setIsOn, m_on)
+ODDB_DEFINE_ACCESSORS(OdDbUnderlayReference, bool, isClipped, setIsClipped, m_clipped)
+ODDB_DEFINE_ACCESSORS(OdDbUnderlayReference, OdGePoint2dArray, clipBoundary, setClipBoundary, m_clipBoundary)
+
 void OdDbUnderlayDefinition::dwgOutFields(OdDbDwgFiler* f) const {
   OdDbObject::dwgOutFields(f);
   f->wrString(m_sourceFile);
   f->wrString(m_itemName);
 }
 
-OdDbObjectId OdDbUnderlayReference::definitionId() const {
-  assertReadEnabled();
-  return m_definition;
-}
-void OdDbUnderlayReference::setDefinitionId(const OdDbObjectId& id) {
-  assertWriteEnabled();
-  m_definition = id;
-}
-OdGePoint3d OdDbUnderlayReference::position() const {
-  assertReadEnabled();
-  return m_position;
-}
-void OdDbUnderlayReference::setPosition(const OdGePoint3d& position) {
-  assertWriteEnabled();
-  m_position = position;
-}
-OdGeScale3d OdDbUnderlayReference::scaleFactors() const {
-  assertReadEnabled();
-  return m_scale;
-}
-void OdDbUnderlayReference::setScaleFactors(const OdGeScale3d& scale) {
-  assertWriteEnabled();
-  m_scale = scale;
-}
-double OdDbUnderlayReference::rotation() const {
-  assertReadEnabled();
-  return m_rotation;
-}
-void OdDbUnderlayReference::setRotation(double angle) {
-  assertWriteEnabled();
-  m_rotation = angle;
-}
 OdGeVector3d OdDbUnderlayReference::normal() const {
   assertReadEnabled();
   return m_normal;
@@ -95,46 +58,12 @@ OdResult OdDbUnderlayReference::setFade(OdUInt8 fade) {
   m_fade = fade;
   return eOk;
 }
-bool OdDbUnderlayReference::isMonochrome() const {
-  assertReadEnabled();
-  return m_monochrome;
-}
-void OdDbUnderlayReference::setIsMonochrome(bool monochrome) {
-  assertWriteEnabled();
-  m_monochrome = monochrome;
-}
-bool OdDbUnderlayReference::isOn() const {
-  assertReadEnabled();
-  return m_on;
-}
-void OdDbUnderlayReference::setIsOn(bool on) {
-  assertWriteEnabled();
-  m_on = on;
-}
-bool OdDbUnderlayReference::isClipped() const {
-  assertReadEnabled();
-  return m_clipped;
-}
-void OdDbUnderlayReference::setIsClipped(bool clipped) {
-  assertWriteEnabled();
-  m_clipped = clipped;
-}
-const OdGePoint2dArray& OdDbUnderlayReference::clipBoundary() const {
-  assertReadEnabled();
-  return m_clipBoundary;
-}
-void OdDbUnderlayReference::setClipBoundary(const OdGePoint2dArray& boundary) {
-  assertWriteEnabled();
-  m_clipBoundary = boundary;
-}
 
 void OdDbUnderlayReference::dwgOutFields(OdDbDwgFiler* f) const {
   OdDbEntity::dwgOutFields(f);
   f->wrId(m_definition);
   f->wrPoint3d(m_position);
-  f->wrDouble(m_scale.sx);
-  f->wrDouble(m_scale.sy);
-  f->wrDouble(m_scale.sz);
+  f->wrScale3d(m_scale);
   f->wrDouble(m_rotation);
   f->wrVector3d(m_normal);
   f->wrInt(m_contrast);
@@ -142,8 +71,5 @@ void OdDbUnderlayReference::dwgOutFields(OdDbDwgFiler* f) const {
   f->wrBool(m_monochrome);
   f->wrBool(m_on);
   f->wrBool(m_clipped);
-  for (const OdGePoint2d& p : m_clipBoundary) {
-    f->wrDouble(p.x);
-    f->wrDouble(p.y);
-  }
+  for (const OdGePoint2d& p : m_clipBoundary) f->wrPoint2d(p);
 }
