@@ -126,7 +126,7 @@ std::string ModulePath() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  odInitialize();
+  FxHostInitialize();
   QCoreApplication app(argc, argv);
   std::string error;
   auto module = OdRxLoadedModule::load(OdString(ModulePath().c_str()), &error);
@@ -140,5 +140,6 @@ int main(int argc, char** argv) {
   benchmark::Shutdown();
   TheDrawing().db = nullptr;
   module.reset();
+  FxHostUninitialize();
   return 0;
 }

@@ -20,7 +20,7 @@ class Builder {
     layer->setColor(color);
     layer->setLinetypeObjectId(m_db->getLinetypeContinuousId());
     layer->setIsHidden(hidden);
-    return addRecord(m_db->getLayerTableId(), layer.get());
+    return odAddRecord(m_db->getLayerTableId(), layer.get());
   }
 
   OdDbObjectId addLinetype(const OdString& name, const OdString& comments, double patternLength) {
@@ -28,7 +28,7 @@ class Builder {
     linetype->setName(name);
     linetype->setComments(comments);
     linetype->setPatternLength(patternLength);
-    return addRecord(m_db->getLinetypeTableId(), linetype.get());
+    return odAddRecord(m_db->getLinetypeTableId(), linetype.get());
   }
 
   // A new line with the drawing's defaults, not yet in model space.
@@ -88,10 +88,6 @@ class Builder {
   static OdDbObjectId recordId(const OdDbObjectId& tableId, const OdString& name) {
     OdDbObjectPtr table = tableId.safeOpenObject();
     return OdDbSymbolTable::cast(table.get())->getAt(name);
-  }
-  static OdDbObjectId addRecord(const OdDbObjectId& tableId, OdDbSymbolTableRecord* record) {
-    OdDbObjectPtr table = tableId.safeOpenObject(OdDb::kForWrite);
-    return OdDbSymbolTable::cast(table.get())->add(record);
   }
 
   CFxDatabase* m_db;

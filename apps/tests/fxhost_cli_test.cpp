@@ -47,9 +47,9 @@ HostRun fxhost(const QStringList& args) {
 const std::vector<FxSampleObject>& sampleObjects() {
   static const std::vector<FxSampleObject> objects = [] {
     std::vector<FxSampleObject> out;
-    odInitialize();
+    FxHostInitialize();
     FxCreateSampleDrawing(out);
-    odUninitialize();
+    FxHostUninitialize();
     return out;
   }();
   return objects;

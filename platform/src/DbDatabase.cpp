@@ -7,14 +7,6 @@ ODRX_DEFINE_MEMBERS(OdDbDatabase, OdRxObject, NO_CONSTR)
 OD_DB_SHELL_CLASSES(OD_DEFINE_SHELL_CLASS)
 
 namespace {
-template <class Record>
-OdDbObjectId addRecord(const OdDbObjectId& tableId, const wchar_t* name) {
-  OdDbObjectPtr table = tableId.openObject(OdDb::kForWrite);
-  OdSmartPtr<Record> rec(new Record, kOdRxObjAttach);
-  rec->setName(name);
-  return OdDbSymbolTable::cast(table.get())->add(rec.get());
-}
-
 template <class T>
 OdDbObjectId addRoot(OdDbDatabase* db) {
   OdSmartPtr<T> obj(new T, kOdRxObjAttach);
@@ -28,15 +20,15 @@ OdDbDatabase::OdDbDatabase() {
   m_regAppTable = addRoot<OdDbRegAppTable>(this);
   m_blockTable = addRoot<OdDbBlockTable>(this);
   m_namedObjects = addRoot<OdDbDictionary>(this);
-  m_ltByLayer = addRecord<OdDbLinetypeTableRecord>(m_linetypeTable, L"ByLayer");
-  m_ltByBlock = addRecord<OdDbLinetypeTableRecord>(m_linetypeTable, L"ByBlock");
-  m_ltContinuous = addRecord<OdDbLinetypeTableRecord>(m_linetypeTable, L"Continuous");
-  m_layerZero = addRecord<OdDbLayerTableRecord>(m_layerTable, L"0");
+  m_ltByLayer = odAddRecord<OdDbLinetypeTableRecord>(m_linetypeTable, L"ByLayer");
+  m_ltByBlock = odAddRecord<OdDbLinetypeTableRecord>(m_linetypeTable, L"ByBlock");
+  m_ltContinuous = odAddRecord<OdDbLinetypeTableRecord>(m_linetypeTable, L"Continuous");
+  m_layerZero = odAddRecord<OdDbLayerTableRecord>(m_layerTable, L"0");
   {
     OdDbObjectPtr zero = m_layerZero.openObject(OdDb::kForWrite);
     OdDbLayerTableRecord::cast(zero.get())->setLinetypeObjectId(m_ltContinuous);
   }
-  m_modelSpace = addRecord<OdDbBlockTableRecord>(m_blockTable, L"*Model_Space");
+  m_modelSpace = odAddRecord<OdDbBlockTableRecord>(m_blockTable, L"*Model_Space");
   newRegApp(L"ACAD");
 }
 

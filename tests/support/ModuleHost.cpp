@@ -24,7 +24,7 @@ std::string DerivedModulePath() { return ExecutableDir() + "/FxDerivedTest.tx"; 
 OdRxLoadedModule* LoadedModule() { return g_module.get(); }
 
 void ModuleEnvironment::SetUp() {
-  odInitialize();
+  FxHostInitialize();
   static int argc = 1;
   static char name[] = "tests";
   static char* argv[] = {name, nullptr};
@@ -36,7 +36,7 @@ void ModuleEnvironment::SetUp() {
 
 void ModuleEnvironment::TearDown() {
   g_module.reset();
-  odUninitialize();
+  FxHostUninitialize();
   g_app.reset();
 }
 
@@ -60,22 +60,12 @@ OdDbLinePtr DrawingTest::AddLine(const OdGePoint3d& start, const OdGePoint3d& en
   return Add(line);
 }
 
-namespace {
-template <class Record>
-OdDbObjectId AddRecord(const OdDbObjectId& tableId, const wchar_t* name) {
-  OdDbObjectPtr table = tableId.openObject(OdDb::kForWrite);
-  OdSmartPtr<Record> rec(new Record, kOdRxObjAttach);
-  rec->setName(name);
-  return OdDbSymbolTable::cast(table.get())->add(rec.get());
-}
-}  // namespace
-
 OdDbObjectId DrawingTest::AddLayer(const wchar_t* name) {
-  return AddRecord<OdDbLayerTableRecord>(db->getLayerTableId(), name);
+  return odAddRecord<OdDbLayerTableRecord>(db->getLayerTableId(), name);
 }
 
 OdDbObjectId DrawingTest::AddLinetype(const wchar_t* name) {
-  return AddRecord<OdDbLinetypeTableRecord>(db->getLinetypeTableId(), name);
+  return odAddRecord<OdDbLinetypeTableRecord>(db->getLinetypeTableId(), name);
 }
 
 CFxPropertyPEImpl* ProviderOf(const OdRxClass* cls) {

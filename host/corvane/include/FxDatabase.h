@@ -59,5 +59,10 @@ private:
   CFxDatabasePtr m_db;
 };
 
+// Registers the database classes and the host's own (odInitialize and
+// CFxDatabase); counted, so nested calls pair up.
+void FxHostInitialize();
+void FxHostUninitialize();
+
 CFxDocument* ACTIVE_DOCUMENT();
 void SetActiveDocument(CFxDocument* doc);

@@ -144,5 +144,19 @@ CFxDatabase* FxDatabaseOf(const OdDbObject* object) {
   return db ? static_cast<CFxDatabase*>(db->queryX(CFxDatabase::desc())) : nullptr;
 }
 
+namespace {
+int g_hostInitCount = 0;
+}
+
+void FxHostInitialize() {
+  odInitialize();
+  if (g_hostInitCount++ == 0) CFxDatabase::rxInit();
+}
+
+void FxHostUninitialize() {
+  if (g_hostInitCount > 0 && --g_hostInitCount == 0) CFxDatabase::rxUninit();
+  odUninitialize();
+}
+
 CFxDocument* ACTIVE_DOCUMENT() { return g_activeDocument; }
 void SetActiveDocument(CFxDocument* doc) { g_activeDocument = doc; }
