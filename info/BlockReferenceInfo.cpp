@@ -6,6 +6,11 @@
 
 using fxinfo::Label;
 
+namespace {
+const char* const kFlipped = QT_TRANSLATE_NOOP("info_values", "Flipped");
+const char* const kNotFlipped = QT_TRANSLATE_NOOP("info_values", "Not flipped");
+}  // namespace
+
 CFxString CFxBlockReferenceInfo::GetClassNameW(const OdDbObject* object) const {
   OdDbBlockReferencePtr reference = OdDbBlockReference::cast(object);
   if (reference.isNull()) return CFxPrintObjectInfoPE::GetClassNameW(object);
@@ -38,8 +43,7 @@ void CFxBlockReferenceInfo::PrintCustomProperties(const OdDbBlockReference& refe
       case Dyn::kArea: context.PrintArea(name, std::get<double>(value)); break;
       case Dyn::kPoint: context.PrintPoint(name, std::get<OdGePoint3d>(value)); break;
       case Dyn::kFlip:
-        context.PrintString(name, fxinfo::Value(std::get<OdInt32>(value) ? QT_TRANSLATE_NOOP("info_values", "Flipped")
-                                                                         : QT_TRANSLATE_NOOP("info_values", "Not flipped")));
+        context.PrintString(name, fxinfo::Value(std::get<OdInt32>(value) ? kFlipped : kNotFlipped));
         break;
     }
   }

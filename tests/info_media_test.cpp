@@ -21,13 +21,14 @@ class InfoMediaTest : public DrawingTest {
 protected:
   // The block of that name, made when missing.
   OdDbObjectId AddBlock(const wchar_t* name, const wchar_t* xrefPath = L"") {
-    OdDbObjectPtr table = db->getBlockTableId().openObject(OdDb::kForWrite);
+    OdDbObjectPtr table = db->getBlockTableId().openObject();
     OdDbObjectId existing = OdDbSymbolTable::cast(table.get())->getAt(name);
+    table = nullptr;
     if (!existing.isNull()) return existing;
     OdDbBlockTableRecordPtr block = OdDbBlockTableRecord::createObject();
     block->setName(name);
     block->setPathName(xrefPath);
-    return OdDbSymbolTable::cast(table.get())->add(block.get());
+    return odAddRecord(db->getBlockTableId(), block.get());
   }
 
   OdDbBlockReferencePtr AddReference(const OdDbObjectId& blockId) {

@@ -57,7 +57,7 @@ class Builder {
   OdDbObjectId addBlock(const OdString& name, std::initializer_list<std::pair<OdGePoint3d, OdGePoint3d>> lines) {
     OdDbBlockTableRecordPtr block = OdDbBlockTableRecord::createObject();
     block->setName(name);
-    OdDbObjectId id = addRecord(m_db->getBlockTableId(), block.get());
+    OdDbObjectId id = odAddRecord(m_db->getBlockTableId(), block.get());
     for (const auto& l : lines) block->appendOdDbEntity(line(l.first, l.second).get());
     return id;
   }
