@@ -37,16 +37,6 @@ protected:
     return Add(reference);
   }
 
-  // Files `object` in the named-objects dictionary's sub-dictionary.
-  OdDbObjectId AddNamed(const wchar_t* dictionaryName, const wchar_t* key, OdDbObject* object) {
-    OdDbObjectPtr named = db->getNamedObjectsDictionaryId().openObject(OdDb::kForWrite);
-    OdDbDictionary* root = OdDbDictionary::cast(named.get()).get();
-    OdDbObjectId subId = root->getAt(dictionaryName);
-    if (subId.isNull()) subId = root->setAt(dictionaryName, OdDbDictionary::createObject().get());
-    OdDbObjectPtr open = subId.openObject(OdDb::kForWrite);
-    return OdDbDictionary::cast(open.get())->setAt(key, object);
-  }
-
   // A revision cloud: a reference carrying "PE_CLOUD" data.
   OdDbBlockReferencePtr AddCloud(const wchar_t* shape, double radius) {
     OdDbBlockReferencePtr cloud = AddReference(AddBlock(L"*U2"));
@@ -63,7 +53,7 @@ protected:
   OdDbDgnReferencePtr AddDgn(const OdGePoint2dArray& clip) {
     OdDbDgnDefinitionPtr definition = OdDbDgnDefinition::createObject();
     OdDbDgnReferencePtr underlay = OdDbDgnReference::createObject();
-    underlay->setDefinitionId(AddNamed(L"ACAD_DGNDEFINITIONS", L"site-Default", definition.get()));
+    underlay->setDefinitionId(odSetNamedObject(db.get(), L"ACAD_DGNDEFINITIONS", L"site-Default", definition.get()));
     underlay->setPosition({50, 20, 0});
     underlay->setScaleFactors(OdGeScale3d(2.0));
     underlay->setRotation(OdaPI / 2);
@@ -99,7 +89,7 @@ protected:
     if (withStyle) {
       OdDbTableStylePtr style = OdDbTableStyle::createObject();
       style->setName(L"Schedule");
-      table->setTableStyle(AddNamed(L"ACAD_TABLESTYLE", L"Schedule", style.get()));
+      table->setTableStyle(odSetNamedObject(db.get(), L"ACAD_TABLESTYLE", L"Schedule", style.get()));
     }
     return Add(table);
   }

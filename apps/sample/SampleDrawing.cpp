@@ -62,17 +62,6 @@ class Builder {
     return id;
   }
 
-  // Keeps the object under the key in the named-objects dictionary's
-  // sub-dictionary `dictionaryName`, made when missing.
-  OdDbObjectId addNamedObject(const OdString& dictionaryName, const OdString& key, OdDbObject* object) {
-    OdDbObjectPtr named = m_db->getNamedObjectsDictionaryId().safeOpenObject(OdDb::kForWrite);
-    OdDbDictionary* root = OdDbDictionary::cast(named.get()).get();
-    OdDbObjectId dictionaryId = root->getAt(dictionaryName);
-    if (dictionaryId.isNull()) dictionaryId = root->setAt(dictionaryName, OdDbDictionary::createObject().get());
-    OdDbObjectPtr dictionary = dictionaryId.safeOpenObject(OdDb::kForWrite);
-    return OdDbDictionary::cast(dictionary.get())->setAt(key, object);
-  }
-
   // A reference to the block, not yet in model space.
   OdDbBlockReferencePtr blockReference(const OdString& block, const OdGePoint3d& position) const {
     OdDbBlockReferencePtr reference = OdDbBlockReference::createObject();
@@ -192,7 +181,7 @@ OdDbObjectId hatchWithHole(Builder& b) {
 OdDbObjectId table(Builder& b) {
   OdDbTableStylePtr style = OdDbTableStyle::createObject();
   style->setName(L"Schedule");
-  OdDbObjectId styleId = b.addNamedObject(L"ACAD_TABLESTYLE", L"Schedule", style.get());
+  OdDbObjectId styleId = odSetNamedObject(b.db(), L"ACAD_TABLESTYLE", L"Schedule", style.get());
   OdDbTablePtr table = OdDbTable::createObject();
   table->setDatabaseDefaults(b.db());
   table->setPosition({20, 20, 0});
@@ -225,7 +214,7 @@ OdSmartPtr<Reference> underlay(Builder& b, const OdString& dictionary, const OdS
   definition->setItemName(item);
   OdSmartPtr<Reference> reference = Reference::createObject();
   reference->setDatabaseDefaults(b.db());
-  reference->setDefinitionId(b.addNamedObject(dictionary, key, definition.get()));
+  reference->setDefinitionId(odSetNamedObject(b.db(), dictionary, key, definition.get()));
   reference->setPosition(position);
   return reference;
 }

@@ -157,3 +157,9 @@ private:
   std::map<OdString, OdDbObjectId> m_entries;
 };
 typedef OdSmartPtr<OdDbDictionary> OdDbDictionaryPtr;
+
+// Files the object under `key` in the dictionary `dictionaryName` of the
+// drawing's named objects ("ACAD_TABLESTYLE", ...), made when missing, and
+// returns the object's id.
+OdDbObjectId odSetNamedObject(OdDbDatabase* db, const OdString& dictionaryName, const OdString& key,
+                              OdDbObject* object);

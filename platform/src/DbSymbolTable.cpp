@@ -140,6 +140,20 @@ OdString OdDbDictionary::nameAt(const OdDbObjectId& id) const {
   return OdString();
 }
 
+OdDbObjectId odSetNamedObject(OdDbDatabase* db, const OdString& dictionaryName, const OdString& key,
+                              OdDbObject* object) {
+  if (!db) throw OdError(eInvalidInput);
+  OdDbObjectPtr named = db->getNamedObjectsDictionaryId().openObject(OdDb::kForWrite);
+  OdDbDictionaryPtr root = OdDbDictionary::cast(named.get());
+  if (root.isNull()) throw OdError(eWasOpenForRead);
+  OdDbObjectId dictionaryId = root->getAt(dictionaryName);
+  if (dictionaryId.isNull()) dictionaryId = root->setAt(dictionaryName, OdDbDictionary::createObject().get());
+  OdDbObjectPtr dictionary = dictionaryId.openObject(OdDb::kForWrite);
+  OdDbDictionaryPtr typed = OdDbDictionary::cast(dictionary.get());
+  if (typed.isNull()) throw OdError_NotThatKindOfClass();
+  return typed->setAt(key, object);
+}
+
 void OdDbDictionary::dwgOutFields(OdDbDwgFiler* f) const {
   OdDbObject::dwgOutFields(f);
   for (const auto& e : m_entries) {

@@ -42,11 +42,18 @@ OdUInt8 OdDbUnderlayReference::contrast() const {
   assertReadEnabled();
   return m_contrast;
 }
+namespace {
+// Contrast and fade are percentages.
+OdResult setPercentage(OdUInt8& member, OdUInt8 value) {
+  if (value > 100) return eInvalidInput;
+  member = value;
+  return eOk;
+}
+}  // namespace
+
 OdResult OdDbUnderlayReference::setContrast(OdUInt8 contrast) {
   assertWriteEnabled();
-  if (contrast > 100) return eInvalidInput;
-  m_contrast = contrast;
-  return eOk;
+  return setPercentage(m_contrast, contrast);
 }
 OdUInt8 OdDbUnderlayReference::fade() const {
   assertReadEnabled();
@@ -54,9 +61,7 @@ OdUInt8 OdDbUnderlayReference::fade() const {
 }
 OdResult OdDbUnderlayReference::setFade(OdUInt8 fade) {
   assertWriteEnabled();
-  if (fade > 100) return eInvalidInput;
-  m_fade = fade;
-  return eOk;
+  return setPercentage(m_fade, fade);
 }
 
 void OdDbUnderlayReference::dwgOutFields(OdDbDwgFiler* f) const {
