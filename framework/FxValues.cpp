@@ -83,10 +83,15 @@ OdGePoint3d ToWcs(const OdDbObject* object, OdGePoint3d point) {
   return point;
 }
 
-CFxVariant ChoiceList(std::initializer_list<Choice> choices, long current) {
+OdGeVector3d ToUcs(const OdDbObject* object, const OdGeVector3d& direction) {
+  return ToUcs(object, OdGePoint3d::kOrigin + direction) - ToUcs(object, OdGePoint3d::kOrigin);
+}
+
+CFxVariant ChoiceList(const Choice* begin, const Choice* end, long current) {
   CFxVariantCollection list(0);
   long index = 0;
-  for (const Choice& c : choices) {
+  for (const Choice* it = begin; it != end; ++it) {
+    const Choice& c = *it;
     if (c.tag == current) list.SetCurrent(index);
     list.Add(CFxVariantCollectionElement(CFxVariant(QCoreApplication::translate("property_values", c.label)),
                                          CFxVariant(c.tag)));

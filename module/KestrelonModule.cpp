@@ -21,22 +21,34 @@ const ProviderClass kBaseProviderClassesReverse[] = {
     FX_PROVIDER_CLASS(CFxEntityPE),
 };
 const ProviderClass kProviderClasses[] = {
+    FX_PROVIDER_CLASS(CFxArcPE),
+    FX_PROVIDER_CLASS(CFxCirclePE),
+    FX_PROVIDER_CLASS(CFxEllipsePE),
+    FX_PROVIDER_CLASS(CFxHelixPE),
     FX_PROVIDER_CLASS(CFxLinePE),
+    FX_PROVIDER_CLASS(CFxPolylinePE),
+    FX_PROVIDER_CLASS(CFxSplinePE_Prop),
 };
 #undef FX_PROVIDER_CLASS
 }  // namespace
 
 std::vector<CKestrelonModule::Registration> CKestrelonModule::EntityRows() {
   return {
+      {&OdDbArc::desc, &m_arcPE, &m_arcInfo},
       {&OdDbBlockReference::desc, nullptr, &m_blockReferenceInfo},
+      {&OdDbCircle::desc, &m_circlePE, &m_circleInfo},
+      {&OdDbEllipse::desc, &m_ellipsePE, &m_ellipseInfo},
       {&OdDbEntity::desc, &m_entityPE, &m_entityInfo},
       {&OdDbHatch::desc, nullptr, &m_hatchInfo},
       {&OdDbLine::desc, &m_linePE, &m_lineInfo},
       {&OdDbOle2Frame::desc, nullptr, &m_ole2FrameInfo},
+      {&OdDbPolyline::desc, &m_polylinePE, &m_polylineInfo},
       {&OdDbPdfReference::desc, nullptr, &m_pdfReferenceInfo},
       {&OdDbDgnReference::desc, nullptr, &m_dgnReferenceInfo},
+      {&OdDbSpline::desc, &m_splinePE, &m_splineInfo},
       {&OdDbTable::desc, nullptr, &m_tableInfo},
       {&OdDbViewport::desc, nullptr, &m_viewportInfo},
+      {&OdDbHelix::desc, &m_helixPE, &m_helixInfo},
   };
 }
 

@@ -18,6 +18,19 @@
 #include "TableInfo.h"
 #include "ViewportInfo.h"
 
+#include "ArcPE.h"
+#include "ArcInfo.h"
+#include "CirclePE.h"
+#include "CircleInfo.h"
+#include "EllipsePE.h"
+#include "EllipseInfo.h"
+#include "PolylinePE.h"
+#include "PolylineInfo.h"
+#include "SplinePE.h"
+#include "SplineInfo.h"
+#include "HelixPE.h"
+#include "HelixInfo.h"
+
 #include <atomic>
 #include <vector>
 
@@ -57,18 +70,30 @@ private:
   std::vector<Registration> EntityRows();
   std::vector<Registration> RecordRows();
 
+  OdStaticRxObject<CFxArcPE> m_arcPE;
+  OdStaticRxObject<CFxCirclePE> m_circlePE;
+  OdStaticRxObject<CFxEllipsePE> m_ellipsePE;
   OdStaticRxObject<CFxEntityPE> m_entityPE;
   OdStaticRxObject<CFxLinePE> m_linePE;
+  OdStaticRxObject<CFxPolylinePE> m_polylinePE;
+  OdStaticRxObject<CFxSplinePE_Prop> m_splinePE;
+  OdStaticRxObject<CFxHelixPE> m_helixPE;
 
+  OdStaticRxObject<CFxArcInfo> m_arcInfo;
   OdStaticRxObject<CFxBlockReferenceInfo> m_blockReferenceInfo;
+  OdStaticRxObject<CFxCircleInfo> m_circleInfo;
+  OdStaticRxObject<CFxEllipseInfo> m_ellipseInfo;
   OdStaticRxObject<CFxPrintObjectInfoPE> m_entityInfo;
   OdStaticRxObject<CFxHatchInfo> m_hatchInfo;
   OdStaticRxObject<CFxLineInfo> m_lineInfo;
   OdStaticRxObject<CFxOle2FrameInfo> m_ole2FrameInfo;
+  OdStaticRxObject<CFxPolylineInfo> m_polylineInfo;
   OdStaticRxObject<CFxPdfReferenceInfo> m_pdfReferenceInfo;
   OdStaticRxObject<CFxDgnReferenceInfo> m_dgnReferenceInfo;
+  OdStaticRxObject<CFxSplineInfo> m_splineInfo;
   OdStaticRxObject<CFxTableInfo> m_tableInfo;
   OdStaticRxObject<CFxViewportInfo> m_viewportInfo;
+  OdStaticRxObject<CFxHelixInfo> m_helixInfo;
 
   std::atomic<OdInt32> m_refs{0};
   void* m_handle;

@@ -255,12 +255,12 @@ TEST_F(InfoMediaTest, HatchValues) {
   for (bool associative : {true, false}) {
     hatch->setAssociative(associative);
     RecordingContext context = Listed(hatch.get());
-    EXPECT_EQ(context.ValueOf("Hatch pattern"), "ANSI31");
+    EXPECT_EQ(context.Text("Hatch pattern"), "ANSI31");
     EXPECT_EQ(context.numbers["Hatch scale"], 2.0);
     EXPECT_EQ(context.numbers["Hatch angle"], OdaPI / 4);
-    EXPECT_EQ(context.ValueOf("Related"), associative ? "Yes" : "No");
+    EXPECT_EQ(context.Text("Related"), associative ? "Yes" : "No");
     EXPECT_EQ(context.points["Origin"], OdGePoint3d(3, 4, 0));
-    EXPECT_EQ(context.ValueOf("Annotative"), "No");
+    EXPECT_EQ(context.Text("Annotative"), "No");
   }
 }
 
@@ -279,9 +279,9 @@ TEST_F(InfoMediaTest, OleFrameTypeQualityAndSize) {
     SCOPED_TRACE(c.typeText);
     OdDbOle2FramePtr frame = AddOle(c.type, c.quality, 30);
     RecordingContext context = Listed(frame.get());
-    EXPECT_EQ(context.ValueOf("Type"), c.typeText);
-    EXPECT_EQ(context.ValueOf("Print Quality"), c.qualityText);
-    EXPECT_EQ(context.ValueOf("Source Application"), "Paintbrush Picture");
+    EXPECT_EQ(context.Text("Type"), c.typeText);
+    EXPECT_EQ(context.Text("Print Quality"), c.qualityText);
+    EXPECT_EQ(context.Text("Source Application"), "Paintbrush Picture");
     // A turned frame keeps its own width and height.
     EXPECT_NEAR(context.numbers["Width"], 4.0, 1e-12);
     EXPECT_NEAR(context.numbers["Height"], 3.0, 1e-12);
@@ -299,7 +299,7 @@ TEST_F(InfoMediaTest, TableValues) {
   EXPECT_EQ(context.vectors["Horizontal Dir"], OdGeVector3d::kYAxis);
   EXPECT_EQ(context.numbers["Number of columns"], 4);
   EXPECT_EQ(context.numbers["Number of rows"], 3);
-  EXPECT_EQ(context.ValueOf("TableStyle"), "Schedule");
+  EXPECT_EQ(context.Text("TableStyle"), "Schedule");
 }
 
 TEST_F(InfoMediaTest, DgnUnderlayNameAdjustmentAndWorldCorners) {
@@ -309,7 +309,7 @@ TEST_F(InfoMediaTest, DgnUnderlayNameAdjustmentAndWorldCorners) {
   underlay->setIsMonochrome(true);
   underlay->setIsOn(false);
   RecordingContext context = Listed(underlay.get());
-  EXPECT_EQ(context.ValueOf("Underlay Name"), "site-Default");
+  EXPECT_EQ(context.Text("Underlay Name"), "site-Default");
   EXPECT_EQ(context.numbers["Fade"], 25);
   EXPECT_EQ(context.numbers["Contrast"], 60);
   EXPECT_EQ(context.numbers["Monochrome"], 1);
@@ -359,7 +359,7 @@ TEST_F(InfoMediaTest, BlockReferenceNamesItsBlockAndItsKind) {
     OdDbBlockReferencePtr reference = c.make();
     RecordingContext context = Listed(reference.get());
     EXPECT_EQ(context.Lines().front().value.toStdString(), c.header);
-    EXPECT_EQ(context.ValueOf("Block"), c.block);
+    EXPECT_EQ(context.Text("Block"), c.block);
   }
 }
 
@@ -376,9 +376,9 @@ TEST_F(InfoMediaTest, BlockReferencePlacementAndCustomPropertyValues) {
   EXPECT_EQ(context.numbers["Rotation angle"], 0.5);
   EXPECT_EQ(context.numbers["Width"], 1.2);
   EXPECT_EQ(context.numbers["Swing"], 1.5);
-  EXPECT_EQ(context.ValueOf("Hinge side"), "Flipped");
-  EXPECT_EQ(context.ValueOf("Other side"), "Not flipped");
-  EXPECT_EQ(context.ValueOf("Visibility"), "Double leaf");
+  EXPECT_EQ(context.Text("Hinge side"), "Flipped");
+  EXPECT_EQ(context.Text("Other side"), "Not flipped");
+  EXPECT_EQ(context.Text("Visibility"), "Double leaf");
   EXPECT_EQ(context.numbers["Panels"], 3);
   EXPECT_EQ(context.points["Handle position"], OdGePoint3d(1, 2, 0));
   EXPECT_EQ(context.numbers["Glass ratio"], 0.25);
@@ -394,19 +394,19 @@ TEST_F(InfoMediaTest, CloudShapeReadsInTheUsersWordsAndRadiusAsStored) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.shown);
     RecordingContext context = Listed(AddCloud(c.stored, 0.75).get());
-    EXPECT_EQ(context.ValueOf("Cloud Shape"), c.shown);
+    EXPECT_EQ(context.Text("Cloud Shape"), c.shown);
     EXPECT_EQ(context.numbers["Cloud Radius"], 0.75);
   }
 }
 
 TEST_F(InfoMediaTest, ViewportListsItsAnnotationScale) {
   OdDbViewportPtr viewport = Add(OdDbViewport::createObject());
-  EXPECT_EQ(Listed(viewport.get()).ValueOf("Annotative Scale"), "");
+  EXPECT_EQ(Listed(viewport.get()).Text("Annotative Scale"), "");
   OdDbAnnotationScalePtr scale = OdDbAnnotationScale::createObject();
   scale->setName(L"1:50");
   scale->setUnits(1, 50);
   viewport->setAnnotationScale(scale.get());
-  EXPECT_EQ(Listed(viewport.get()).ValueOf("Annotative Scale"), "1:50");
+  EXPECT_EQ(Listed(viewport.get()).Text("Annotative Scale"), "1:50");
 }
 
 // With the UCS turned and moved, the sink still gets world points and

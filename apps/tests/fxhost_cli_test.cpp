@@ -95,7 +95,8 @@ TEST(FxhostClasses, ProvidersAreFoundThroughTheClassTree) {
   } kCases[] = {
       {"OdDbEntity", "CFxEntityPE"},
       {"OdDbLine", "CFxLinePE"},
-      {"OdDbCircle", "CFxEntityPE"},  // no provider of its own yet
+      {"OdDbCircle", "CFxCirclePE"},
+      {"OdDbMLeader", "CFxEntityPE"},  // no provider of its own
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.dbClass);

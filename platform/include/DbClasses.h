@@ -3,6 +3,7 @@
 #pragma once
 
 #include "DbBlockReference.h"
+#include "DbCurves.h"
 #include "DbDimension.h"
 #include "DbHatch.h"
 #include "DbOle2Frame.h"
@@ -12,14 +13,8 @@
 
 // OD_DB_SHELL_CLASSES(X) calls X(Class, Parent) parents first.
 #define OD_DB_SHELL_CLASSES(X)                           \
-  X(OdDbArc, OdDbCurve)                                  \
-  X(OdDbCircle, OdDbCurve)                               \
-  X(OdDbEllipse, OdDbCurve)                              \
-  X(OdDbPolyline, OdDbCurve)                             \
   X(OdDb2dPolyline, OdDbCurve)                           \
   X(OdDb3dPolyline, OdDbCurve)                           \
-  X(OdDbSpline, OdDbCurve)                               \
-  X(OdDbHelix, OdDbSpline)                               \
   X(OdDbRay, OdDbCurve)                                  \
   X(OdDbXline, OdDbCurve)                                \
   X(OdDbLeader, OdDbCurve)                               \

@@ -7,7 +7,6 @@
 #include "RxObject.h"
 
 #include <sstream>
-#include <type_traits>
 #include <variant>
 
 class OdDbDatabase;
@@ -162,19 +161,6 @@ private:
   OdDbObjectId m_extDict;
   std::vector<std::pair<OdString, OdResBufArray>> m_xdata;
 };
-
-// Defines a plain accessor pair of a database class: the getter checks that
-// the object is open for read, the setter that it is open for write, and the
-// value is stored as given. Scalars pass by value, other types by reference.
-#define ODDB_DEFINE_ACCESSORS(Class, Type, Getter, Setter, Member)                         \
-  Type Class::Getter() const {                                                             \
-    assertReadEnabled();                                                                   \
-    return Member;                                                                         \
-  }                                                                                        \
-  void Class::Setter(std::conditional_t<std::is_scalar_v<Type>, Type, const Type&> value) { \
-    assertWriteEnabled();                                                                  \
-    Member = value;                                                                        \
-  }
 
 // Opens an id as class T for read or write; null when the id is null or
 // erased, OdError_NotThatKindOfClass when it is another class.

@@ -1,13 +1,10 @@
-// Arrays of geometry values, and the area that a closed outline of straight
-// and arc segments encloses.
+// Arrays of 2D points, and the area that a closed outline of straight and arc
+// segments encloses.
 #pragma once
 
-#include "Ge.h"
-#include "OdaCommon.h"
+#include "GeCurve3d.h"
 
 typedef OdArray<OdGePoint2d> OdGePoint2dArray;
-typedef OdArray<OdGePoint3d> OdGePoint3dArray;
-typedef OdArray<double> OdGeDoubleArray;
 
 // Signed area of the closed outline through the vertices, positive when it
 // runs counter-clockwise. bulges[i] bends the segment from vertex i to the

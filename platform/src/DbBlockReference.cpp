@@ -1,19 +1,23 @@
 #include "DbBlockReference.h"
 
+#include "DbFields.h"
+
 ODRX_DEFINE_MEMBERS(OdDbBlockReference, OdDbEntity, NEWOBJ_CONSTR)
 ODRX_DEFINE_MEMBERS(OdDbTableStyle, OdDbObject, NEWOBJ_CONSTR)
 ODRX_DEFINE_MEMBERS(OdDbTable, OdDbBlockReference, NEWOBJ_CONSTR)
 
-ODDB_DEFINE_ACCESSORS(OdDbTableStyle, OdString, name, setName, m_name)
-ODDB_DEFINE_ACCESSORS(OdDbTable, OdUInt32, numRows, setNumRows, m_rows)
-ODDB_DEFINE_ACCESSORS(OdDbTable, OdUInt32, numColumns, setNumColumns, m_columns)
-ODDB_DEFINE_ACCESSORS(OdDbTable, OdGeVector3d, direction, setDirection, m_direction)
-ODDB_DEFINE_ACCESSORS(OdDbTable, OdDbObjectId, tableStyle, setTableStyle, m_style)
+OdString OdDbTableStyle::name() const { return odReadField(this, m_name); }
+void OdDbTableStyle::setName(const OdString& value) { odWriteField(this, m_name, value); }
+OdUInt32 OdDbTable::numRows() const { return odReadField(this, m_rows); }
+void OdDbTable::setNumRows(OdUInt32 value) { odWriteField(this, m_rows, value); }
+OdUInt32 OdDbTable::numColumns() const { return odReadField(this, m_columns); }
+void OdDbTable::setNumColumns(OdUInt32 value) { odWriteField(this, m_columns, value); }
+OdGeVector3d OdDbTable::direction() const { return odReadField(this, m_direction); }
+void OdDbTable::setDirection(const OdGeVector3d& value) { odWriteField(this, m_direction, value); }
+OdDbObjectId OdDbTable::tableStyle() const { return odReadField(this, m_style); }
+void OdDbTable::setTableStyle(const OdDbObjectId& value) { odWriteField(this, m_style, value); }
 
-OdDbObjectId OdDbBlockReference::blockTableRecord() const {
-  assertReadEnabled();
-  return m_blockId;
-}
+OdDbObjectId OdDbBlockReference::blockTableRecord() const { return odReadField(this, m_blockId); }
 OdResult OdDbBlockReference::setBlockTableRecord(const OdDbObjectId& blockId) {
   assertWriteEnabled();
   OdDbObjectPtr obj = blockId.openObject();
@@ -22,38 +26,26 @@ OdResult OdDbBlockReference::setBlockTableRecord(const OdDbObjectId& blockId) {
   m_blockId = blockId;
   return eOk;
 }
-OdGePoint3d OdDbBlockReference::position() const {
-  assertReadEnabled();
-  return m_position;
-}
+OdGePoint3d OdDbBlockReference::position() const { return odReadField(this, m_position); }
 OdResult OdDbBlockReference::setPosition(const OdGePoint3d& position) {
   assertWriteEnabled();
   m_position = position;
   return eOk;
 }
-OdGeScale3d OdDbBlockReference::scaleFactors() const {
-  assertReadEnabled();
-  return m_scale;
-}
+OdGeScale3d OdDbBlockReference::scaleFactors() const { return odReadField(this, m_scale); }
 OdResult OdDbBlockReference::setScaleFactors(const OdGeScale3d& scale) {
   assertWriteEnabled();
   if (scale.sx == 0.0 || scale.sy == 0.0 || scale.sz == 0.0) return eInvalidInput;
   m_scale = scale;
   return eOk;
 }
-double OdDbBlockReference::rotation() const {
-  assertReadEnabled();
-  return m_rotation;
-}
+double OdDbBlockReference::rotation() const { return odReadField(this, m_rotation); }
 OdResult OdDbBlockReference::setRotation(double angle) {
   assertWriteEnabled();
   m_rotation = angle;
   return eOk;
 }
-OdGeVector3d OdDbBlockReference::normal() const {
-  assertReadEnabled();
-  return m_normal;
-}
+OdGeVector3d OdDbBlockReference::normal() const { return odReadField(this, m_normal); }
 OdResult OdDbBlockReference::setNormal(const OdGeVector3d& normal) {
   assertWriteEnabled();
   if (normal.isZeroLength()) return eInvalidInput;

@@ -1,5 +1,6 @@
 #include "DbDatabase.h"
 #include "DbClasses.h"
+#include "GsView.h"
 
 ODRX_DEFINE_MEMBERS(OdDbDatabase, OdRxObject, NO_CONSTR)
 
@@ -107,6 +108,12 @@ const ClassEntry kClasses[] = {
     OD_CLASS_ENTRY(OdDbEntity),
     OD_CLASS_ENTRY(OdDbCurve),
     OD_CLASS_ENTRY(OdDbLine),
+    OD_CLASS_ENTRY(OdDbArc),
+    OD_CLASS_ENTRY(OdDbCircle),
+    OD_CLASS_ENTRY(OdDbEllipse),
+    OD_CLASS_ENTRY(OdDbPolyline),
+    OD_CLASS_ENTRY(OdDbSpline),
+    OD_CLASS_ENTRY(OdDbHelix),
     OD_CLASS_ENTRY(OdDbDimension),
     OD_CLASS_ENTRY(OdDbBlockReference),
     OD_CLASS_ENTRY(OdDbTable),
@@ -135,6 +142,7 @@ const ClassEntry kClasses[] = {
     OD_CLASS_ENTRY(OdDbBlockTableRecord),
     OD_CLASS_ENTRY(OdDbDictionary),
     OD_DB_SHELL_CLASSES(OD_SHELL_ENTRY)
+    {&odrxInitViewClasses, &odrxUninitViewClasses},
 };
 int g_initCount = 0;
 }  // namespace

@@ -1,20 +1,20 @@
 #include "DbHatch.h"
 
+#include "DbFields.h"
+
 ODRX_DEFINE_MEMBERS(OdDbHatch, OdDbEntity, NEWOBJ_CONSTR)
 
-ODDB_DEFINE_ACCESSORS(OdDbHatch, double, patternAngle, setPatternAngle, m_patternAngle)
-ODDB_DEFINE_ACCESSORS(OdDbHatch, double, patternScale, setPatternScale, m_patternScale)
-ODDB_DEFINE_ACCESSORS(OdDbHatch, bool, associative, setAssociative, m_associative)
-ODDB_DEFINE_ACCESSORS(OdDbHatch, OdGePoint2d, originPoint, setOriginPoint, m_origin)
+double OdDbHatch::patternAngle() const { return odReadField(this, m_patternAngle); }
+void OdDbHatch::setPatternAngle(double value) { odWriteField(this, m_patternAngle, value); }
+double OdDbHatch::patternScale() const { return odReadField(this, m_patternScale); }
+void OdDbHatch::setPatternScale(double value) { odWriteField(this, m_patternScale, value); }
+bool OdDbHatch::associative() const { return odReadField(this, m_associative); }
+void OdDbHatch::setAssociative(bool value) { odWriteField(this, m_associative, value); }
+OdGePoint2d OdDbHatch::originPoint() const { return odReadField(this, m_origin); }
+void OdDbHatch::setOriginPoint(const OdGePoint2d& value) { odWriteField(this, m_origin, value); }
 
-OdDbHatch::HatchPatternType OdDbHatch::patternType() const {
-  assertReadEnabled();
-  return m_patternType;
-}
-OdString OdDbHatch::patternName() const {
-  assertReadEnabled();
-  return m_patternName;
-}
+OdDbHatch::HatchPatternType OdDbHatch::patternType() const { return odReadField(this, m_patternType); }
+OdString OdDbHatch::patternName() const { return odReadField(this, m_patternName); }
 void OdDbHatch::setPattern(HatchPatternType type, const OdString& name) {
   assertWriteEnabled();
   m_patternType = type;

@@ -1,5 +1,7 @@
 #include "DbDatabase.h"
 
+#include "DbFields.h"
+
 ODRX_DEFINE_MEMBERS(OdDbSymbolTableRecord, OdDbObject, NEWOBJ_CONSTR)
 ODRX_DEFINE_MEMBERS(OdDbSymbolTable, OdDbObject, NEWOBJ_CONSTR)
 ODRX_DEFINE_MEMBERS(OdDbLinetypeTableRecord, OdDbSymbolTableRecord, NEWOBJ_CONSTR)
@@ -68,8 +70,10 @@ void OdDbSymbolTable::dwgOutFields(OdDbDwgFiler* f) const {
   for (const OdDbObjectId& id : m_records) f->wrId(id);
 }
 
-ODDB_DEFINE_ACCESSORS(OdDbLinetypeTableRecord, OdString, comments, setComments, m_comments)
-ODDB_DEFINE_ACCESSORS(OdDbLinetypeTableRecord, double, patternLength, setPatternLength, m_patternLength)
+OdString OdDbLinetypeTableRecord::comments() const { return odReadField(this, m_comments); }
+void OdDbLinetypeTableRecord::setComments(const OdString& value) { odWriteField(this, m_comments, value); }
+double OdDbLinetypeTableRecord::patternLength() const { return odReadField(this, m_patternLength); }
+void OdDbLinetypeTableRecord::setPatternLength(double value) { odWriteField(this, m_patternLength, value); }
 
 void OdDbLinetypeTableRecord::dwgOutFields(OdDbDwgFiler* f) const {
   OdDbSymbolTableRecord::dwgOutFields(f);
@@ -77,13 +81,20 @@ void OdDbLinetypeTableRecord::dwgOutFields(OdDbDwgFiler* f) const {
   f->wrDouble(m_patternLength);
 }
 
-ODDB_DEFINE_ACCESSORS(OdDbLayerTableRecord, OdCmColor, color, setColor, m_color)
-ODDB_DEFINE_ACCESSORS(OdDbLayerTableRecord, OdDbObjectId, linetypeObjectId, setLinetypeObjectId, m_linetypeId)
-ODDB_DEFINE_ACCESSORS(OdDbLayerTableRecord, bool, isOff, setIsOff, m_off)
-ODDB_DEFINE_ACCESSORS(OdDbLayerTableRecord, bool, isFrozen, setIsFrozen, m_frozen)
-ODDB_DEFINE_ACCESSORS(OdDbLayerTableRecord, bool, isLocked, setIsLocked, m_locked)
-ODDB_DEFINE_ACCESSORS(OdDbLayerTableRecord, bool, isHidden, setIsHidden, m_hidden)
-ODDB_DEFINE_ACCESSORS(OdDbLayerTableRecord, OdDb::LineWeight, lineWeight, setLineWeight, m_lineWeight)
+OdCmColor OdDbLayerTableRecord::color() const { return odReadField(this, m_color); }
+void OdDbLayerTableRecord::setColor(const OdCmColor& value) { odWriteField(this, m_color, value); }
+OdDbObjectId OdDbLayerTableRecord::linetypeObjectId() const { return odReadField(this, m_linetypeId); }
+void OdDbLayerTableRecord::setLinetypeObjectId(const OdDbObjectId& value) { odWriteField(this, m_linetypeId, value); }
+bool OdDbLayerTableRecord::isOff() const { return odReadField(this, m_off); }
+void OdDbLayerTableRecord::setIsOff(bool value) { odWriteField(this, m_off, value); }
+bool OdDbLayerTableRecord::isFrozen() const { return odReadField(this, m_frozen); }
+void OdDbLayerTableRecord::setIsFrozen(bool value) { odWriteField(this, m_frozen, value); }
+bool OdDbLayerTableRecord::isLocked() const { return odReadField(this, m_locked); }
+void OdDbLayerTableRecord::setIsLocked(bool value) { odWriteField(this, m_locked, value); }
+bool OdDbLayerTableRecord::isHidden() const { return odReadField(this, m_hidden); }
+void OdDbLayerTableRecord::setIsHidden(bool value) { odWriteField(this, m_hidden, value); }
+OdDb::LineWeight OdDbLayerTableRecord::lineWeight() const { return odReadField(this, m_lineWeight); }
+void OdDbLayerTableRecord::setLineWeight(OdDb::LineWeight value) { odWriteField(this, m_lineWeight, value); }
 
 void OdDbLayerTableRecord::dwgOutFields(OdDbDwgFiler* f) const {
   OdDbSymbolTableRecord::dwgOutFields(f);
@@ -105,7 +116,8 @@ OdDbObjectId OdDbBlockTableRecord::appendOdDbEntity(OdDbEntity* entity) {
   return id;
 }
 
-ODDB_DEFINE_ACCESSORS(OdDbBlockTableRecord, OdString, pathName, setPathName, m_pathName)
+OdString OdDbBlockTableRecord::pathName() const { return odReadField(this, m_pathName); }
+void OdDbBlockTableRecord::setPathName(const OdString& value) { odWriteField(this, m_pathName, value); }
 
 void OdDbBlockTableRecord::dwgOutFields(OdDbDwgFiler* f) const {
   OdDbSymbolTableRecord::dwgOutFields(f);

@@ -1,5 +1,7 @@
 #include "DbViewport.h"
 
+#include "DbFields.h"
+
 ODRX_DEFINE_MEMBERS(OdDbAnnotationScale, OdRxObject, RXIMPL_CONSTR)
 ODRX_DEFINE_MEMBERS(OdDbViewport, OdDbEntity, NEWOBJ_CONSTR)
 

@@ -5,6 +5,8 @@
 
 #include <unistd.h>
 
+#include <cmath>
+
 namespace fxtest {
 namespace {
 std::unique_ptr<QCoreApplication> g_app;
@@ -60,6 +62,11 @@ OdDbLinePtr DrawingTest::AddLine(const OdGePoint3d& start, const OdGePoint3d& en
   return Add(line);
 }
 
+void DrawingTest::RotateUcs(double degrees, const OdGePoint3d& origin) {
+  const double a = degrees * OdaPI / 180.0;
+  db->setUCS(origin, OdGeVector3d(std::cos(a), std::sin(a), 0), OdGeVector3d(-std::sin(a), std::cos(a), 0));
+}
+
 OdDbObjectId DrawingTest::AddLayer(const wchar_t* name) {
   return odAddRecord<OdDbLayerTableRecord>(db->getLayerTableId(), name);
 }
@@ -110,6 +117,13 @@ bool IsReadOnly(const OdDbObject* object, const char* name) {
   const CFxPropertyDescription* d = Row(object, name);
   EXPECT_NE(d, nullptr) << "no row " << name;
   return d ? d->GetIsReadOnlyMethod()(object, d) : true;
+}
+
+double Number(const OdDbObject* object, const char* name, const CFxVariant& context) {
+  CFxVariant v = Get(object, name, context);
+  EXPECT_EQ(v.GetType(), CFxVariant::kDouble) << name << ": " << v;
+  EXPECT_TRUE(v.HasUnits()) << name;
+  return v.GetDouble();
 }
 
 CFxVariant Choose(long tag) { return CFxVariant(CFxVariantCollectionElement(CFxVariant(), CFxVariant(tag))); }

@@ -1,5 +1,5 @@
-// A listing context that keeps, next to the formatted lines, how each line
-// was printed and the raw value the printer handed over.
+// A listing context that keeps, besides the formatted lines, the raw values
+// the printers hand over, by label, and how each line was printed.
 #pragma once
 
 #include "ModuleHost.h"
@@ -13,26 +13,17 @@ namespace fxtest {
 class RecordingContext : public CFxPrintInfoContext {
 public:
   using CFxPrintInfoContext::CFxPrintInfoContext;
-
-  void PrintPoint(const CFxString& label, const OdGePoint3d& p) override {
-    points[label.toStdString()] = p;
-    Printed("P", [&] { CFxPrintInfoContext::PrintPoint(label, p); });
-  }
-  void PrintPoint(const CFxString& label, const OdGePoint2d& p) override {
-    points[label.toStdString()] = OdGePoint3d(p.x, p.y, 0);
-    Printed("P", [&] { CFxPrintInfoContext::PrintPoint(label, p); });
-  }
   void PrintDist(const CFxString& label, double v) override {
     numbers[label.toStdString()] = v;
     Printed("D", [&] { CFxPrintInfoContext::PrintDist(label, v); });
   }
-  void PrintArea(const CFxString& label, double v) override {
-    numbers[label.toStdString()] = v;
-    Printed("Ar", [&] { CFxPrintInfoContext::PrintArea(label, v); });
-  }
   void PrintAngle(const CFxString& label, double v) override {
     numbers[label.toStdString()] = v;
     Printed("A", [&] { CFxPrintInfoContext::PrintAngle(label, v); });
+  }
+  void PrintArea(const CFxString& label, double v) override {
+    numbers[label.toStdString()] = v;
+    Printed("Ar", [&] { CFxPrintInfoContext::PrintArea(label, v); });
   }
   void PrintScale(const CFxString& label, double v) override {
     numbers[label.toStdString()] = v;
@@ -46,12 +37,20 @@ public:
     numbers[label.toStdString()] = v ? 1.0 : 0.0;
     Printed("B", [&] { CFxPrintInfoContext::PrintBool(label, v); });
   }
+  void PrintPoint(const CFxString& label, const OdGePoint3d& p) override {
+    points[label.toStdString()] = p;
+    Printed("P", [&] { CFxPrintInfoContext::PrintPoint(label, p); });
+  }
+  void PrintPoint(const CFxString& label, const OdGePoint2d& p) override {
+    points[label.toStdString()] = OdGePoint3d(p.x, p.y, 0);
+    Printed("P", [&] { CFxPrintInfoContext::PrintPoint(label, p); });
+  }
   void PrintVector3D(const CFxString& label, const OdGeVector3d& v) override {
     vectors[label.toStdString()] = v;
     Printed("V", [&] { CFxPrintInfoContext::PrintVector3D(label, v); });
   }
 
-  // Labels in order; a bare line counts as "".
+  // The label of every line, "" for a bare one.
   std::vector<std::string> Labels() const {
     std::vector<std::string> out;
     for (const CFxInfoLine& l : Lines()) out.push_back(l.bare ? "" : l.label.toStdString());
@@ -59,7 +58,7 @@ public:
   }
   // "how label" per line after the common header (which ends with the
   // handle): P point, D distance, Ar area, A angle, Sc scale, I integer,
-  // B yes/no, V vector, S labelled text, L bare text.
+  // B yes/no, V vector, S labelled text, L bare text (then the text itself).
   std::vector<std::string> OwnLines() const {
     std::vector<std::string> out;
     bool own = false;
@@ -70,11 +69,11 @@ public:
     }
     return out;
   }
-  // The text of the labelled line, or "(none)".
-  std::string ValueOf(const char* label) const {
+  // The value printed with the label (the first such line), or "".
+  std::string Text(const char* label) const {
     for (const CFxInfoLine& l : Lines())
       if (!l.bare && l.label == QLatin1String(label)) return l.value.toStdString();
-    return "(none)";
+    return std::string();
   }
 
   std::map<std::string, double> numbers;
@@ -100,8 +99,8 @@ private:
   std::vector<std::string> m_how;
 };
 
-// Lists the object through the printer the host finds for its class.
-inline void List(const OdDbObject* object, RecordingContext& context) {
+// Lists the object with the printer the host finds for its class.
+inline void List(const OdDbObject* object, CFxPrintInfoContext& context) {
   CFxPrintObjectInfoPE* printer = PrinterOf(object->isA());
   ASSERT_NE(printer, nullptr);
   printer->PrintObjectInfo(object, context);

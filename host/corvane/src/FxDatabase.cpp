@@ -1,6 +1,7 @@
 #include "FxDatabase.h"
 
 #include "DbClasses.h"
+#include "GsView.h"
 
 #include <QRegularExpression>
 #include <algorithm>
@@ -137,6 +138,8 @@ void CFxDatabase::SetCurrentAnnotationScale(const CFxString& name, double scale)
   m_annoScaleName = name;
   m_annoScale = scale;
 }
+
+CFxDocument::CFxDocument(CFxDatabase* db) : m_db(db), m_view(OdRxObjectImpl<OdGsView>::createObject()) {}
 
 CFxDatabase* FxDatabaseOf(const OdDbObject* object) {
   if (!object) return nullptr;
