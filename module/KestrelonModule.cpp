@@ -63,14 +63,17 @@ std::vector<CKestrelonModule::Registration> CKestrelonModule::EntityRows() {
       {&OdDb3dPolyline::desc, &m_3dPolylinePE, &m_3dPolylineInfo},
       {&OdDb3dSolid::desc, &m_3dSolidPE, &m_3dSolidInfo},
       {&OdDbArc::desc, &m_arcPE, &m_arcInfo},
+      {&OdDbBlockReference::desc, nullptr, &m_blockReferenceInfo},
       {&OdDbBody::desc, &m_bodyPE, &m_bodyInfo},
       {&OdDbCircle::desc, &m_circlePE, &m_circleInfo},
       {&OdDbEllipse::desc, &m_ellipsePE, &m_ellipseInfo},
       {&OdDbEntity::desc, &m_entityPE, &m_entityInfo},
       {&OdDbExtrudedSurface::desc, &m_extrudedSurfacePE, &m_extrudedSurfaceInfo},
       {&OdDbFace::desc, &m_facePE, &m_faceInfo},
+      {&OdDbHatch::desc, nullptr, &m_hatchInfo},
       {&OdDbLine::desc, &m_linePE, &m_lineInfo},
       {&OdDbMline::desc, &m_mlinePE, &m_mlineInfo},
+      {&OdDbOle2Frame::desc, nullptr, &m_ole2FrameInfo},
       {&OdDbSurface::desc, &m_surfacePE, &m_surfaceInfo},
       {&OdDbPlaneSurface::desc, &m_planeSurfacePE, &m_planeSurfaceInfo},
       {&OdDbLoftedSurface::desc, &m_loftedSurfacePE, &m_loftedSurfaceInfo},
@@ -80,13 +83,17 @@ std::vector<CKestrelonModule::Registration> CKestrelonModule::EntityRows() {
       {&OdDbSubDMesh::desc, &m_subDMeshPE, &m_subDMeshInfo},
       {&OdDbPolyline::desc, &m_polylinePE, &m_polylineInfo},
       {&OdDbProxyEntity::desc, &m_proxyEntityPE, &m_proxyEntityInfo},
+      {&OdDbPdfReference::desc, nullptr, &m_pdfReferenceInfo},
+      {&OdDbDgnReference::desc, nullptr, &m_dgnReferenceInfo},
       {&OdDbRay::desc, &m_rayPE, &m_rayInfo},
       {&OdDbRegion::desc, &m_regionPE, &m_regionInfo},
       {&OdDbShape::desc, &m_shapePE, &m_shapeInfo},
       {&OdDbSolid::desc, &m_solidPE, &m_solidInfo},
       {&OdDbSpline::desc, &m_splinePE, &m_splineInfo},
+      {&OdDbTable::desc, nullptr, &m_tableInfo},
       {&OdDbTrace::desc, &m_tracePE, &m_traceInfo},
       {&OdDbVertex::desc, &m_vertexPE, &m_vertexInfo},
+      {&OdDbViewport::desc, nullptr, &m_viewportInfo},
       {&OdDbXline::desc, &m_xlinePE, &m_xlineInfo},
       {&OdDbHelix::desc, &m_helixPE, &m_helixInfo},
       {&OdDbRevolvedSurface::desc, &m_revolvedSurfacePE, &m_revolvedSurfaceInfo},
@@ -132,8 +139,10 @@ void CKestrelonModule::initApp() {
 }
 
 void CKestrelonModule::uninitApp() {
+  // A class we attach only a printer to keeps the provider another module gave it.
   const OdRxClass* propertyKey = CFxPropertyBase::desc();
-  for (const Registration& r : EntityRows()) r.dbClass()->delX(propertyKey);
+  for (const Registration& r : EntityRows())
+    if (r.provider) r.dbClass()->delX(propertyKey);
   for (const Registration& r : RecordRows()) r.dbClass()->delX(propertyKey);
 
   for (const ProviderClass& c : kProviderClasses) c.uninit();

@@ -40,12 +40,17 @@
 #include "XlinePE.h"
 
 #include "ArcInfo.h"
+#include "BlockReferenceInfo.h"
 #include "CircleInfo.h"
+#include "DgnReferenceInfo.h"
 #include "EllipseInfo.h"
 #include "FaceInfo.h"
+#include "HatchInfo.h"
 #include "HelixInfo.h"
 #include "LineInfo.h"
 #include "MlineInfo.h"
+#include "Ole2FrameInfo.h"
+#include "PdfReferenceInfo.h"
 #include "PlainInfo.h"
 #include "PlaneSurfaceInfo.h"
 #include "PointInfo.h"
@@ -60,6 +65,8 @@
 #include "Solid3dInfo.h"
 #include "SplineInfo.h"
 #include "SubDMeshInfo.h"
+#include "TableInfo.h"
+#include "ViewportInfo.h"
 #include "XlineInfo.h"
 
 #include <atomic>
@@ -89,7 +96,7 @@ public:
 
 private:
   // One row of the registration table: a database class, its provider and
-  // its printer (null where it has none of its own).
+  // its printer (either null where the class has none of its own).
   struct Registration {
     OdRxClass* (*dbClass)();
     OdRxObject* provider;
@@ -138,14 +145,17 @@ private:
   OdStaticRxObject<CFx3dPolylineInfo> m_3dPolylineInfo;
   OdStaticRxObject<CFx3dSolidInfo> m_3dSolidInfo;
   OdStaticRxObject<CFxArcInfo> m_arcInfo;
+  OdStaticRxObject<CFxBlockReferenceInfo> m_blockReferenceInfo;
   OdStaticRxObject<CFxBodyInfo> m_bodyInfo;
   OdStaticRxObject<CFxCircleInfo> m_circleInfo;
   OdStaticRxObject<CFxEllipseInfo> m_ellipseInfo;
   OdStaticRxObject<CFxPrintObjectInfoPE> m_entityInfo;
   OdStaticRxObject<CFxExtrudedSurfaceInfo> m_extrudedSurfaceInfo;
   OdStaticRxObject<CFxFaceInfo> m_faceInfo;
+  OdStaticRxObject<CFxHatchInfo> m_hatchInfo;
   OdStaticRxObject<CFxLineInfo> m_lineInfo;
   OdStaticRxObject<CFxMlineInfo> m_mlineInfo;
+  OdStaticRxObject<CFxOle2FrameInfo> m_ole2FrameInfo;
   OdStaticRxObject<CFxSurfaceInfo> m_surfaceInfo;
   OdStaticRxObject<CFxPlaneSurfaceInfo> m_planeSurfaceInfo;
   OdStaticRxObject<CFxLoftedSurfaceInfo> m_loftedSurfaceInfo;
@@ -155,13 +165,17 @@ private:
   OdStaticRxObject<CFxSubDMeshInfo> m_subDMeshInfo;
   OdStaticRxObject<CFxPolylineInfo> m_polylineInfo;
   OdStaticRxObject<CFxProxyEntityInfo> m_proxyEntityInfo;
+  OdStaticRxObject<CFxPdfReferenceInfo> m_pdfReferenceInfo;
+  OdStaticRxObject<CFxDgnReferenceInfo> m_dgnReferenceInfo;
   OdStaticRxObject<CFxRayInfo> m_rayInfo;
   OdStaticRxObject<CFxRegionInfo> m_regionInfo;
   OdStaticRxObject<CFxShapeInfo> m_shapeInfo;
   OdStaticRxObject<CFxSolidInfo> m_solidInfo;
   OdStaticRxObject<CFxSplineInfo> m_splineInfo;
+  OdStaticRxObject<CFxTableInfo> m_tableInfo;
   OdStaticRxObject<CFxTraceInfo> m_traceInfo;
   OdStaticRxObject<CFxVertexInfo> m_vertexInfo;
+  OdStaticRxObject<CFxViewportInfo> m_viewportInfo;
   OdStaticRxObject<CFxXlineInfo> m_xlineInfo;
   OdStaticRxObject<CFxHelixInfo> m_helixInfo;
   OdStaticRxObject<CFxRevolvedSurfaceInfo> m_revolvedSurfaceInfo;

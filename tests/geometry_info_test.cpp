@@ -26,8 +26,7 @@ protected:
     OdDbMlineStylePtr style = OdDbMlineStyle::createObject();
     style->setName(L"DOUBLE");
     style->addElement(0.5);
-    OdDbObjectPtr named = db->getNamedObjectsDictionaryId().openObject(OdDb::kForWrite);
-    const OdDbObjectId styleId = OdDbDictionary::cast(named.get())->setAt(L"DOUBLE", style.get());
+    const OdDbObjectId styleId = odSetNamedObject(db.get(), L"ACAD_MLINESTYLE", L"DOUBLE", style.get());
     OdDbMlinePtr mline = Add(OdDbMline::createObject());
     mline->setStyle(styleId);
     for (const OdGePoint3d& p : points) mline->appendSeg(p);

@@ -348,9 +348,7 @@ TEST_F(SimpleEntitiesTest, MultilineChangesRebuildTheElementLines) {
   style->setName(L"WALL");
   style->addElement(1.0);
   style->addElement(-1.0);
-  OdDbObjectPtr named = db->getNamedObjectsDictionaryId().openObject(OdDb::kForWrite);
-  const OdDbObjectId styleId = OdDbDictionary::cast(named.get())->setAt(L"WALL", style.get());
-  named = nullptr;
+  const OdDbObjectId styleId = odSetNamedObject(db.get(), L"ACAD_MLINESTYLE", L"WALL", style.get());
   style = nullptr;
 
   OdDbMlinePtr mline = Add(OdDbMline::createObject());

@@ -2,12 +2,17 @@
 // A class moves out of this list into a header of its own when it gains data.
 #pragma once
 
+#include "DbBlockReference.h"
 #include "DbCurves.h"
 #include "DbDimension.h"
+#include "DbHatch.h"
 #include "DbMeshes.h"
 #include "DbMline.h"
+#include "DbOle2Frame.h"
 #include "DbSurfaces.h"
 #include "DbSymbolTable.h"
+#include "DbUnderlay.h"
+#include "DbViewport.h"
 
 // OD_DB_SHELL_CLASSES(X) calls X(Class, Parent) parents first.
 #define OD_DB_SHELL_CLASSES(X)                           \
@@ -26,32 +31,21 @@
   X(OdDbAttribute, OdDbText)                             \
   X(OdDbMText, OdDbEntity)                               \
   X(OdDbArcAlignedText, OdDbEntity)                      \
-  X(OdDbBlockReference, OdDbEntity)                      \
   X(OdDbMInsertBlock, OdDbBlockReference)                \
-  X(OdDbTable, OdDbBlockReference)                       \
   X(OdDbBody, OdDbEntity)                                \
   X(OdDbProxyEntity, OdDbEntity)                         \
-  X(OdDbHatch, OdDbEntity)                               \
   X(OdDbFcf, OdDbEntity)                                 \
-  X(OdDbViewport, OdDbEntity)                            \
   X(OdDbLight, OdDbEntity)                               \
   X(OdDbMLeader, OdDbEntity)                             \
   X(OdDbImage, OdDbEntity)                               \
   X(OdDbRasterImage, OdDbImage)                          \
   X(OdDbWipeout, OdDbRasterImage)                        \
-  X(OdDbUnderlayReference, OdDbEntity)                   \
-  X(OdDbPdfReference, OdDbUnderlayReference)             \
-  X(OdDbDgnReference, OdDbUnderlayReference)             \
-  X(OdDbFrame, OdDbEntity)                               \
-  X(OdDbOleFrame, OdDbFrame)                             \
-  X(OdDbOle2Frame, OdDbOleFrame)                         \
   X(OdDbTextStyleTableRecord, OdDbSymbolTableRecord)     \
   X(OdDbDimStyleTableRecord, OdDbSymbolTableRecord)      \
   X(OdDbAbstractViewTableRecord, OdDbSymbolTableRecord)  \
   X(OdDbViewportTableRecord, OdDbAbstractViewTableRecord) \
   X(OdDbViewTableRecord, OdDbAbstractViewTableRecord)    \
-  X(OdDbGroup, OdDbObject)                               \
-  X(OdDbTableStyle, OdDbObject)
+  X(OdDbGroup, OdDbObject)
 
 #define OD_DECLARE_SHELL_CLASS(Class, Parent) \
   class Class : public Parent {               \

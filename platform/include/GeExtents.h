@@ -1,12 +1,10 @@
-// Point lists and axis-aligned extents.
+// Axis-aligned extents, and lists of whole numbers.
 #pragma once
 
-#include "Ge.h"
-#include "OdaCommon.h"
+#include "GeCurve3d.h"
 
 #include <algorithm>
 
-typedef OdArray<OdGePoint3d> OdGePoint3dArray;
 typedef OdArray<OdInt32> OdInt32Array;
 
 // The smallest box holding every point added; invalid until the first point.

@@ -1,5 +1,6 @@
 #include "DbDatabase.h"
 #include "DbPolylines.h"
+#include "GeArrays.h"
 
 #include <cmath>
 
@@ -38,8 +39,8 @@ void adoptLook(OdDbEntity* vertex, const OdDbEntity* owner) {
   vertex->setLinetype(owner->linetypeId(), false);
 }
 
-// Length and enclosed area of a segment with a bulge (tan of a quarter of
-// the swept angle; positive counter-clockwise).
+// Length of a segment with a bulge (tan of a quarter of the swept angle;
+// positive counter-clockwise).
 double segmentLength(const OdGePoint3d& a, const OdGePoint3d& b, double bulge) {
   const double chord = a.distanceTo(b);
   if (bulge == 0.0 || chord == 0.0) return chord;
@@ -47,13 +48,6 @@ double segmentLength(const OdGePoint3d& a, const OdGePoint3d& b, double bulge) {
   return chord / (2.0 * std::sin(theta / 2.0)) * theta;
 }
 
-double bulgeArea(const OdGePoint3d& a, const OdGePoint3d& b, double bulge) {
-  const double chord = a.distanceTo(b);
-  if (bulge == 0.0 || chord == 0.0) return 0.0;
-  const double theta = 4.0 * std::atan(std::fabs(bulge));
-  const double r = chord / (2.0 * std::sin(theta / 2.0));
-  return std::copysign(r * r / 2.0 * (theta - std::sin(theta)), bulge);
-}
 
 // Segments between n drawn vertices: one fewer than the vertices, or as
 // many when the outline is closed.
@@ -415,15 +409,13 @@ std::vector<OdDb2dPolyline::Drawn> OdDb2dPolyline::drawn() const {
 }
 
 OdResult OdDb2dPolyline::getArea(double& area) const {
-  const std::vector<Drawn> pts = drawn();
-  double twice = 0.0, arcs = 0.0;
-  for (size_t i = 0; i < pts.size(); ++i) {
-    const Drawn& a = pts[i];
-    const Drawn& b = pts[(i + 1) % pts.size()];
-    twice += a.point.x * b.point.y - b.point.x * a.point.y;
-    arcs += bulgeArea(a.point, b.point, a.bulge);
+  OdGePoint2dArray outline;
+  OdGeDoubleArray bulges;
+  for (const Drawn& d : drawn()) {
+    outline.append(OdGePoint2d(d.point.x, d.point.y));
+    bulges.append(d.bulge);
   }
-  area = std::fabs(twice / 2.0 + arcs);
+  area = std::fabs(odgeClosedOutlineArea(outline, bulges));
   return eOk;
 }
 
