@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 
 ODRX_DEFINE_MEMBERS(OdDbPolyFaceMeshVertex, OdDbVertex, NEWOBJ_CONSTR)
 ODRX_DEFINE_MEMBERS(OdDbFaceRecord, OdDbVertex, NEWOBJ_CONSTR)
@@ -33,6 +34,7 @@ void OdDbFaceRecord::dwgOutFields(OdDbDwgFiler* f) const {
 
 OdResult OdDbPolyFaceMesh::appendVertex(OdDbPolyFaceMeshVertex* vertex) {
   assertWriteEnabled();
+  if (m_numVertices == std::numeric_limits<OdInt16>::max()) return eOutOfRange;  // the count is 16 bits
   OdResult r = m_subents.insertAt(this, unsigned(m_numVertices), vertex);
   if (r == eOk) ++m_numVertices;
   return r;
@@ -41,6 +43,7 @@ OdResult OdDbPolyFaceMesh::appendVertex(OdDbPolyFaceMeshVertex* vertex) {
 OdResult OdDbPolyFaceMesh::appendFaceRecord(OdDbFaceRecord* face) {
   assertWriteEnabled();
   if (!face) return eInvalidInput;
+  if (m_numFaces == std::numeric_limits<OdInt16>::max()) return eOutOfRange;
   for (int i = 0; i < 4; ++i)
     if (std::abs(face->getVertexAt(i)) > m_numVertices || (i < 3 && face->getVertexAt(i) == 0)) return eInvalidInput;
   OdResult r = m_subents.append(this, face);
