@@ -83,13 +83,21 @@ OdGePoint3d ToWcs(const OdDbObject* object, OdGePoint3d point) {
   return point;
 }
 
-CFxVariant ChoiceList(std::initializer_list<Choice> choices, long current) {
+OdGeVector3d ToUcs(const OdDbObject* object, const OdGeVector3d& direction) {
+  return ToUcs(object, OdGePoint3d::kOrigin + direction) - ToUcs(object, OdGePoint3d::kOrigin);
+}
+
+CFxVariant ChoiceList(const Choice* begin, const Choice* end, long current) {
   CFxVariantCollection list(0);
   long index = 0;
-  for (const Choice& c : choices) {
-    if (c.tag == current) list.SetCurrent(index);
-    list.Add(CFxVariantCollectionElement(CFxVariant(QCoreApplication::translate("property_values", c.label)),
-                                         CFxVariant(c.tag)));
+  bool found = false;
+  for (const Choice* c = begin; c != end; ++c) {
+    if (c->tag == current && !found) {
+      list.SetCurrent(index);
+      found = true;
+    }
+    list.Add(CFxVariantCollectionElement(CFxVariant(QCoreApplication::translate("property_values", c->label)),
+                                         CFxVariant(c->tag)));
     ++index;
   }
   return CFxVariant(list);

@@ -66,6 +66,8 @@ bool ParseArea(const CFxString& text, double& area);
 // WCS as its UCS.
 OdGePoint3d ToUcs(const OdDbObject* object, OdGePoint3d point);
 OdGePoint3d ToWcs(const OdDbObject* object, OdGePoint3d point);
+// A direction (normal, axis) in the current UCS: turned, not moved.
+OdGeVector3d ToUcs(const OdDbObject* object, const OdGeVector3d& direction);
 
 extern const CFxString* const kCoordinateGuid[3];  // X, Y, Z
 
@@ -112,6 +114,55 @@ long SetDouble(OdDbObject* object, const CFxPropertyDescription*, const CFxVaria
   return detail::Apply<Set>(p.get(), value.GetDouble());
 }
 
+// Numbers a row takes; anything else is refused without a message.
+inline bool IsPositive(double v) { return v > 0.0; }
+inline bool IsNonNegative(double v) { return v >= 0.0; }
+
+// A finite Double that Accept takes is passed to the mutator.
+template <class T, auto Set, bool (*Accept)(double)>
+long SetDoubleWhen(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value, const CFxVariant&) {
+  OdSmartPtr<T> p = Writable<T>(object);
+  if (p.isNull() || !IsFiniteDouble(value) || !Accept(value.GetDouble())) return kFxSetRefused;
+  return detail::Apply<Set>(p.get(), value.GetDouble());
+}
+
+// A number where 0 means "keep": a value not above 1e-10 in magnitude
+// changes nothing and is reported applied.
+template <class T, auto Set>
+long SetDoubleOrKeep(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value, const CFxVariant&) {
+  OdSmartPtr<T> p = Writable<T>(object);
+  if (p.isNull() || !IsFiniteDouble(value)) return kFxSetRefused;
+  if (std::fabs(value.GetDouble()) <= 1e-10) return kFxSetApplied;
+  return detail::Apply<Set>(p.get(), value.GetDouble());
+}
+
+// An angle in [0, 2pi).
+template <class T, auto Get>
+CFxVariant GetAngle(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
+  OdSmartPtr<T> p = Readable<T>(object);
+  return p.get() ? CFxVariant(NormalizedAngle(std::invoke(Get, p.get())), true) : CFxVariant();
+}
+
+// Text of the object, as an OdString.
+template <class T, auto Get>
+CFxVariant GetText(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
+  OdSmartPtr<T> p = Readable<T>(object);
+  return p.get() ? CFxVariant(QString::fromStdWString(OdString(std::invoke(Get, p.get())).str())) : CFxVariant();
+}
+
+template <class T, auto Set>
+long SetText(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value, const CFxVariant&) {
+  OdSmartPtr<T> p = Writable<T>(object);
+  if (p.isNull() || value.GetType() != CFxVariant::kString) return kFxSetRefused;
+  return detail::Apply<Set>(p.get(), OdString(value.GetString().toStdWString()));
+}
+
+template <class T, auto Get>
+CFxVariant GetObjectId(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
+  OdSmartPtr<T> p = Readable<T>(object);
+  return p.get() ? CFxVariant(OdDbObjectId(std::invoke(Get, p.get()))) : CFxVariant();
+}
+
 // One coordinate of a point, shown in the current UCS.
 template <class T, auto Get, int Axis>
 CFxVariant GetUcsCoordinate(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
@@ -129,6 +180,13 @@ long SetUcsCoordinate(OdDbObject* object, const CFxPropertyDescription*, const C
   if (point[Axis] == value.GetDouble()) return kFxSetApplied;
   point[Axis] = value.GetDouble();
   return detail::Apply<Set>(p.get(), ToWcs(object, point));
+}
+
+// One coordinate of a direction, shown in the current UCS.
+template <class T, auto Get, int Axis>
+CFxVariant GetUcsDirection(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
+  OdSmartPtr<T> p = Readable<T>(object);
+  return p.get() ? CFxVariant(ToUcs(object, OdGeVector3d(std::invoke(Get, p.get())))[Axis], true) : CFxVariant();
 }
 
 // The coordinate row of an axis; without a mutator it is read-only.
@@ -149,20 +207,67 @@ struct Choice {
 
 // The Collection of the choices with the one whose tag is `current` selected
 // (the first when none is).
-CFxVariant ChoiceList(std::initializer_list<Choice> choices, long current);
+CFxVariant ChoiceList(const Choice* begin, const Choice* end, long current);
+inline CFxVariant ChoiceList(std::initializer_list<Choice> choices, long current) {
+  return ChoiceList(choices.begin(), choices.end(), current);
+}
+template <size_t N>
+CFxVariant ChoiceList(const Choice (&choices)[N], long current) {
+  return ChoiceList(choices, choices + N, current);
+}
 // The tag of a chosen element: the value must be a CollectionElement with an
 // Int32 tag.
 bool ChosenTag(const CFxVariant& value, long& tag);
+// The tag of a chosen element that is one of the choices.
+template <size_t N>
+bool ChosenTagOf(const Choice (&choices)[N], const CFxVariant& value, long& tag) {
+  if (!ChosenTag(value, tag)) return false;
+  for (const Choice& c : choices)
+    if (c.tag == tag) return true;
+  return false;
+}
 
 extern const Choice kYes;  // "Yes", 1
 extern const Choice kNo;   // "No", 0
+inline CFxVariant YesNoList(bool yes) { return ChoiceList({kYes, kNo}, yes ? kYes.tag : kNo.tag); }
+
+namespace detail {
+// The parameter type of a one-argument mutator.
+template <class F>
+struct ValueOf;
+template <class R, class C, class V>
+struct ValueOf<R (C::*)(V)> {
+  typedef std::decay_t<V> type;
+};
+}  // namespace detail
+
+// A choice over a value of the object (an enumeration, as a rule): the list
+// shows what Get reads; Set takes a chosen tag that is one of the list's.
+template <class T, auto Get, const auto& Choices>
+CFxVariant GetChoice(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
+  OdSmartPtr<T> p = Readable<T>(object);
+  return p.get() ? ChoiceList(Choices, long(std::invoke(Get, p.get()))) : CFxVariant();
+}
+
+template <class T, auto Set, const auto& Choices>
+long SetChoice(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value, const CFxVariant&) {
+  OdSmartPtr<T> p = Writable<T>(object);
+  long tag = 0;
+  if (p.isNull() || !ChosenTagOf(Choices, value, tag)) return kFxSetRefused;
+  return detail::Apply<Set>(p.get(), typename detail::ValueOf<decltype(Set)>::type(tag));
+}
+
+template <class T, auto Get, auto Set, const auto& Choices>
+Row ChoiceRow(const char* category, const char* name, const char* icon) {
+  return Row{category, name, kAuto, nullptr, icon, &GetChoice<T, Get, Choices>, &SetChoice<T, Set, Choices>};
+}
 
 // "Yes"/"No" over a flag; tag 1 sets it, tag 0 clears it, another tag
 // changes nothing.
 template <class T, auto Get>
 CFxVariant GetYesNo(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
   OdSmartPtr<T> p = Readable<T>(object);
-  return p.get() ? ChoiceList({kYes, kNo}, std::invoke(Get, p.get()) ? kYes.tag : kNo.tag) : CFxVariant();
+  return p.get() ? YesNoList(std::invoke(Get, p.get())) : CFxVariant();
 }
 
 template <class T, auto Set>

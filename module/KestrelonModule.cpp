@@ -21,15 +21,25 @@ const ProviderClass kBaseProviderClassesReverse[] = {
     FX_PROVIDER_CLASS(CFxEntityPE),
 };
 const ProviderClass kProviderClasses[] = {
+    FX_PROVIDER_CLASS(CFxArcAlignedTextPE),
+    FX_PROVIDER_CLASS(CFxAttributeDefinitionPE),
+    FX_PROVIDER_CLASS(CFxAttributePE),
     FX_PROVIDER_CLASS(CFxLinePE),
+    FX_PROVIDER_CLASS(CFxMTextPE),
+    FX_PROVIDER_CLASS(CFxTextPE),
 };
 #undef FX_PROVIDER_CLASS
 }  // namespace
 
 std::vector<CKestrelonModule::Registration> CKestrelonModule::EntityRows() {
   return {
+      {&OdDbArcAlignedText::desc, &m_arcAlignedTextPE, nullptr},
+      {&OdDbAttributeDefinition::desc, &m_attributeDefinitionPE, &m_attributeDefinitionInfo},
+      {&OdDbAttribute::desc, &m_attributePE, &m_blockAttributeInfo},
       {&OdDbEntity::desc, &m_entityPE, &m_entityInfo},
       {&OdDbLine::desc, &m_linePE, &m_lineInfo},
+      {&OdDbMText::desc, &m_mtextPE, &m_mtextInfo},
+      {&OdDbText::desc, &m_textPE, &m_textInfo},
   };
 }
 

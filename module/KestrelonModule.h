@@ -6,9 +6,18 @@
 
 #include "FxPrintInfo.h"
 
+#include "ArcAlignedTextPE.h"
+#include "AttributeDefinitionInfo.h"
+#include "AttributeDefinitionPE.h"
+#include "AttributePE.h"
+#include "BlockAttributeInfo.h"
 #include "EntityPE.h"
-#include "LinePE.h"
 #include "LineInfo.h"
+#include "LinePE.h"
+#include "MTextInfo.h"
+#include "MTextPE.h"
+#include "TextInfo.h"
+#include "TextPE.h"
 
 #include <atomic>
 #include <vector>
@@ -49,11 +58,20 @@ private:
   std::vector<Registration> EntityRows();
   std::vector<Registration> RecordRows();
 
+  OdStaticRxObject<CFxArcAlignedTextPE> m_arcAlignedTextPE;
+  OdStaticRxObject<CFxAttributeDefinitionPE> m_attributeDefinitionPE;
+  OdStaticRxObject<CFxAttributePE> m_attributePE;
   OdStaticRxObject<CFxEntityPE> m_entityPE;
   OdStaticRxObject<CFxLinePE> m_linePE;
+  OdStaticRxObject<CFxMTextPE> m_mtextPE;
+  OdStaticRxObject<CFxTextPE> m_textPE;
 
+  OdStaticRxObject<CFxAttributeDefinitionInfo> m_attributeDefinitionInfo;
+  OdStaticRxObject<CFxBlockAttributeInfo> m_blockAttributeInfo;
   OdStaticRxObject<CFxPrintObjectInfoPE> m_entityInfo;
   OdStaticRxObject<CFxLineInfo> m_lineInfo;
+  OdStaticRxObject<CFxMTextInfo> m_mtextInfo;
+  OdStaticRxObject<CFxTextInfo> m_textInfo;
 
   std::atomic<OdInt32> m_refs{0};
   void* m_handle;

@@ -4,6 +4,8 @@
 
 #include "DbDimension.h"
 #include "DbSymbolTable.h"
+#include "DbText.h"
+#include "DbTextStyle.h"
 
 // OD_DB_SHELL_CLASSES(X) calls X(Class, Parent) parents first.
 #define OD_DB_SHELL_CLASSES(X)                           \
@@ -27,11 +29,6 @@
   X(OdDb3PointAngularDimension, OdDbDimension)           \
   X(OdDbArcDimension, OdDbDimension)                     \
   X(OdDbRadialDimensionLarge, OdDbDimension)             \
-  X(OdDbText, OdDbEntity)                                \
-  X(OdDbAttributeDefinition, OdDbText)                   \
-  X(OdDbAttribute, OdDbText)                             \
-  X(OdDbMText, OdDbEntity)                               \
-  X(OdDbArcAlignedText, OdDbEntity)                      \
   X(OdDbBlockReference, OdDbEntity)                      \
   X(OdDbMInsertBlock, OdDbBlockReference)                \
   X(OdDbTable, OdDbBlockReference)                       \
@@ -74,7 +71,6 @@
   X(OdDbFrame, OdDbEntity)                               \
   X(OdDbOleFrame, OdDbFrame)                             \
   X(OdDbOle2Frame, OdDbOleFrame)                         \
-  X(OdDbTextStyleTableRecord, OdDbSymbolTableRecord)     \
   X(OdDbDimStyleTableRecord, OdDbSymbolTableRecord)      \
   X(OdDbAbstractViewTableRecord, OdDbSymbolTableRecord)  \
   X(OdDbViewportTableRecord, OdDbAbstractViewTableRecord) \

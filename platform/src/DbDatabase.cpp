@@ -1,5 +1,6 @@
 #include "DbDatabase.h"
 #include "DbClasses.h"
+#include "DbField.h"
 
 ODRX_DEFINE_MEMBERS(OdDbDatabase, OdRxObject, NO_CONSTR)
 
@@ -27,6 +28,7 @@ OdDbDatabase::OdDbDatabase() {
   m_linetypeTable = addRoot<OdDbLinetypeTable>(this);
   m_regAppTable = addRoot<OdDbRegAppTable>(this);
   m_blockTable = addRoot<OdDbBlockTable>(this);
+  m_textStyleTable = addRoot<OdDbTextStyleTable>(this);
   m_namedObjects = addRoot<OdDbDictionary>(this);
   m_ltByLayer = addRecord<OdDbLinetypeTableRecord>(m_linetypeTable, L"ByLayer");
   m_ltByBlock = addRecord<OdDbLinetypeTableRecord>(m_linetypeTable, L"ByBlock");
@@ -36,6 +38,7 @@ OdDbDatabase::OdDbDatabase() {
     OdDbObjectPtr zero = m_layerZero.openObject(OdDb::kForWrite);
     OdDbLayerTableRecord::cast(zero.get())->setLinetypeObjectId(m_ltContinuous);
   }
+  m_styleStandard = m_textStyle = addRecord<OdDbTextStyleTableRecord>(m_textStyleTable, L"Standard");
   m_modelSpace = addRecord<OdDbBlockTableRecord>(m_blockTable, L"*Model_Space");
   newRegApp(L"ACAD");
 }
@@ -115,6 +118,12 @@ const ClassEntry kClasses[] = {
     OD_CLASS_ENTRY(OdDbEntity),
     OD_CLASS_ENTRY(OdDbCurve),
     OD_CLASS_ENTRY(OdDbLine),
+    OD_CLASS_ENTRY(OdDbText),
+    OD_CLASS_ENTRY(OdDbAttributeDefinition),
+    OD_CLASS_ENTRY(OdDbAttribute),
+    OD_CLASS_ENTRY(OdDbMText),
+    OD_CLASS_ENTRY(OdDbArcAlignedText),
+    OD_CLASS_ENTRY(OdDbField),
     OD_CLASS_ENTRY(OdDbDimension),
     OD_CLASS_ENTRY(OdDbSymbolTable),
     OD_CLASS_ENTRY(OdDbSymbolTableRecord),
@@ -122,10 +131,12 @@ const ClassEntry kClasses[] = {
     OD_CLASS_ENTRY(OdDbLinetypeTable),
     OD_CLASS_ENTRY(OdDbRegAppTable),
     OD_CLASS_ENTRY(OdDbBlockTable),
+    OD_CLASS_ENTRY(OdDbTextStyleTable),
     OD_CLASS_ENTRY(OdDbLayerTableRecord),
     OD_CLASS_ENTRY(OdDbLinetypeTableRecord),
     OD_CLASS_ENTRY(OdDbRegAppTableRecord),
     OD_CLASS_ENTRY(OdDbBlockTableRecord),
+    OD_CLASS_ENTRY(OdDbTextStyleTableRecord),
     OD_CLASS_ENTRY(OdDbDictionary),
     OD_DB_SHELL_CLASSES(OD_SHELL_ENTRY)
 };

@@ -25,6 +25,13 @@ public:
   virtual OdGeMatrix3d WorldToUcs() const = 0;
 };
 
+// An annotation scale of a drawing: its name ("1:2") and its factor, paper
+// units per drawing unit (0.5).
+struct CFxAnnotationScale {
+  CFxString name;
+  double factor;
+};
+
 class CFxDatabase : public OdDbDatabase {
   ODRX_DECLARE_MEMBERS(CFxDatabase);
 
@@ -38,11 +45,16 @@ public:
   CFxString GetCurrentAnnotationScaleName() const { return m_annoScaleName; }
   double GetCurrentAnnotationScale() const { return m_annoScale; }
   void SetCurrentAnnotationScale(const CFxString& name, double scale);
+  // The drawing's scale list, "1:1" first.
+  const std::vector<CFxAnnotationScale>& GetAnnotationScales() const { return m_scales; }
+  // Adds a scale, or gives the one of that name the new factor.
+  void AddAnnotationScale(const CFxString& name, double factor);
 
 private:
   std::unique_ptr<CFxDrawingUnitService> m_units;
   CFxString m_annoScaleName = QStringLiteral("1:1");
   double m_annoScale = 1.0;
+  std::vector<CFxAnnotationScale> m_scales;
 };
 typedef OdSmartPtr<CFxDatabase> CFxDatabasePtr;
 

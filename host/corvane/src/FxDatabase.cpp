@@ -128,7 +128,10 @@ private:
 CFxDocument* g_activeDocument = nullptr;
 }  // namespace
 
-CFxDatabase::CFxDatabase() : m_units(new DrawingUnitService(this)) {}
+CFxDatabase::CFxDatabase()
+    : m_units(new DrawingUnitService(this)),
+      m_scales{{QStringLiteral("1:1"), 1.0},   {QStringLiteral("1:2"), 0.5},  {QStringLiteral("1:4"), 0.25},
+               {QStringLiteral("1:10"), 0.1},  {QStringLiteral("1:100"), 0.01}, {QStringLiteral("2:1"), 2.0}} {}
 CFxDatabase::~CFxDatabase() = default;
 
 CFxDrawingUnitService* CFxDatabase::GetDrawingUnitService() const { return m_units.get(); }
@@ -136,6 +139,15 @@ CFxDrawingUnitService* CFxDatabase::GetDrawingUnitService() const { return m_uni
 void CFxDatabase::SetCurrentAnnotationScale(const CFxString& name, double scale) {
   m_annoScaleName = name;
   m_annoScale = scale;
+}
+
+void CFxDatabase::AddAnnotationScale(const CFxString& name, double factor) {
+  for (CFxAnnotationScale& scale : m_scales)
+    if (scale.name == name) {
+      scale.factor = factor;
+      return;
+    }
+  m_scales.push_back({name, factor});
 }
 
 CFxDatabase* FxDatabaseOf(const OdDbObject* object) {
