@@ -1,36 +1,12 @@
 // Listings written by the info printers.
 #include "support/ModuleHost.h"
+#include "support/RecordingContext.h"
 
 #include <cmath>
 
 using namespace fxtest;
 
 namespace {
-
-// Keeps the raw values the printer hands over, by label.
-class RecordingContext : public CFxPrintInfoContext {
-public:
-  using CFxPrintInfoContext::CFxPrintInfoContext;
-  void PrintDist(const CFxString& label, double v) override {
-    numbers[label.toStdString()] = v;
-    CFxPrintInfoContext::PrintDist(label, v);
-  }
-  void PrintAngle(const CFxString& label, double v) override {
-    numbers[label.toStdString()] = v;
-    CFxPrintInfoContext::PrintAngle(label, v);
-  }
-  void PrintPoint(const CFxString& label, const OdGePoint3d& p) override {
-    points[label.toStdString()] = p;
-    CFxPrintInfoContext::PrintPoint(label, p);
-  }
-  std::vector<std::string> Labels() const {
-    std::vector<std::string> out;
-    for (const CFxInfoLine& l : Lines()) out.push_back(l.bare ? "" : l.label.toStdString());
-    return out;
-  }
-  std::map<std::string, double> numbers;
-  std::map<std::string, OdGePoint3d> points;
-};
 
 class InfoTest : public DrawingTest {
 protected:
