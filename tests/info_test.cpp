@@ -8,14 +8,7 @@ using namespace fxtest;
 
 namespace {
 
-class InfoTest : public DrawingTest {
-protected:
-  void List(const OdDbObject* object, RecordingContext& context) {
-    CFxPrintObjectInfoPE* printer = PrinterOf(object->isA());
-    ASSERT_NE(printer, nullptr);
-    printer->PrintObjectInfo(object, context);
-  }
-};
+class InfoTest : public DrawingTest {};
 
 TEST_F(InfoTest, LineListsItsPointsLengthAngleAndDeltas) {
   OdDbLinePtr line = AddLine(OdGePoint3d(1, 1, 0), OdGePoint3d(0, 0, 0));

@@ -8,11 +8,6 @@ namespace {
 
 class TextInfoTest : public TextDrawingTest {
 protected:
-  void List(const OdDbObject* object, RecordingContext& context) {
-    CFxPrintObjectInfoPE* printer = PrinterOf(object->isA());
-    ASSERT_NE(printer, nullptr);
-    printer->PrintObjectInfo(object, context);
-  }
   typedef std::vector<std::string> Labels;
   const Labels kHeader = {"", "Layer", "Space", "Handle"};
   static Labels Joined(Labels a, const Labels& b) {

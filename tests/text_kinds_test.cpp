@@ -198,7 +198,7 @@ TEST_F(AttributeDefinitionTest, MultilinesTurnsTheDefinitionIntoAMultilineText) 
 TEST_F(AttributeDefinitionTest, AnAttributeShowsOnlyTheGeneralRows) {
   OdDbAttributePtr attribute = Add(OdDbAttribute::createObject());
   attribute->setTag(L"ROOM");
-  EXPECT_EQ(Rows(attribute.get())->GetCount(), 8);
+  EXPECT_TRUE(OwnRowNames(attribute.get()).empty());
   EXPECT_EQ(ProviderOf(attribute.get())->GetClassNameW(attribute.get()), QStringLiteral("BlockAttribute"));
 }
 

@@ -50,7 +50,10 @@ OdInt32 OdResBuf::getInt32() const {
   return i ? *i : 0;
 }
 
-void OdDbDwgFiler::wrString(const OdString& s) { m_out << 's' << s.toUtf8().size() << ':' << s.toUtf8() << ';'; }
+void OdDbDwgFiler::wrString(const OdString& s) {
+  const std::string utf8 = s.toUtf8();
+  m_out << 's' << utf8.size() << ':' << utf8 << ';';
+}
 void OdDbDwgFiler::wrDouble(double d) {
   if (std::isnan(d))
     m_out << "dnan;";  // NaN != NaN, but a stored NaN is still the same state

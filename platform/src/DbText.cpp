@@ -1,4 +1,5 @@
 #include "DbDatabase.h"
+#include "DbAccessors.h"
 #include "DbText.h"
 
 #include <algorithm>
@@ -11,8 +12,8 @@ ODRX_DEFINE_MEMBERS(OdDbAttribute, OdDbText, NEWOBJ_CONSTR)
 ODRX_DEFINE_MEMBERS(OdDbArcAlignedText, OdDbEntity, NEWOBJ_CONSTR)
 
 namespace {
-bool isPositive(double v) { return v > 0.0 && std::isfinite(v); }
-bool isNonNegative(double v) { return v >= 0.0 && std::isfinite(v); }
+// A normal of length 1; Z for a zero vector.
+OdGeVector3d unitNormal(const OdGeVector3d& n) { return n.isZeroLength() ? OdGeVector3d::kZAxis : n.normal(); }
 
 // Unit vectors of an angle in the plane of a normal, in WCS.
 void planeAxes(const OdGeVector3d& normal, double angle, OdGeVector3d& along, OdGeVector3d& up) {
@@ -34,71 +35,32 @@ void boxCorners(const OdGePoint3d& topLeft, const OdGeVector3d& along, const OdG
 
 // ---------------------------------------------------------------- OdDbText
 
-#define OD_TEXT_ACCESSORS(Class, Type, Getter, Setter, Member) \
-  Type Class::Getter() const {                                 \
-    assertReadEnabled();                                       \
-    return Member;                                             \
-  }                                                            \
-  void Class::Setter(Type v) {                                 \
-    assertWriteEnabled();                                      \
-    Member = v;                                                \
-  }
-
-#define OD_TEXT_CHECKED_SETTER(Class, Setter, Member, Check) \
-  OdResult Class::Setter(double v) {                         \
-    assertWriteEnabled();                                    \
-    if (!Check(v)) return eInvalidInput;                     \
-    Member = v;                                              \
-    return eOk;                                              \
-  }
-
-#define OD_TEXT_GETTER(Class, Type, Getter, Member) \
-  Type Class::Getter() const {                      \
-    assertReadEnabled();                            \
-    return Member;                                  \
-  }
-
-OD_TEXT_GETTER(OdDbText, OdGePoint3d, position, m_position)
-OD_TEXT_GETTER(OdDbText, OdGePoint3d, alignmentPoint, m_alignment)
-OD_TEXT_GETTER(OdDbText, OdGeVector3d, normal, m_normal)
-OD_TEXT_GETTER(OdDbText, OdString, textString, m_string)
-OD_TEXT_GETTER(OdDbText, OdDbObjectId, textStyle, m_style)
-OD_TEXT_ACCESSORS(OdDbText, double, thickness, setThickness, m_thickness)
-OD_TEXT_ACCESSORS(OdDbText, double, rotation, setRotation, m_rotation)
-OD_TEXT_ACCESSORS(OdDbText, double, oblique, setOblique, m_oblique)
-OD_TEXT_ACCESSORS(OdDbText, OdDb::TextHorzMode, horizontalMode, setHorizontalMode, m_horz)
-OD_TEXT_ACCESSORS(OdDbText, OdDb::TextVertMode, verticalMode, setVerticalMode, m_vert)
-OD_TEXT_ACCESSORS(OdDbText, bool, isMirroredInX, mirrorInX, m_mirrorX)
-OD_TEXT_ACCESSORS(OdDbText, bool, isMirroredInY, mirrorInY, m_mirrorY)
-OD_TEXT_GETTER(OdDbText, double, height, m_height)
-OD_TEXT_GETTER(OdDbText, double, widthFactor, m_widthFactor)
-OD_TEXT_CHECKED_SETTER(OdDbText, setHeight, m_height, isPositive)
-OD_TEXT_CHECKED_SETTER(OdDbText, setWidthFactor, m_widthFactor, isPositive)
-
-void OdDbText::setPosition(const OdGePoint3d& p) {
-  assertWriteEnabled();
-  m_position = p;
-}
-
-void OdDbText::setAlignmentPoint(const OdGePoint3d& p) {
-  assertWriteEnabled();
-  m_alignment = p;
-}
+OD_GETTER(OdDbText, OdGePoint3d, position, m_position)
+OD_GETTER(OdDbText, OdGePoint3d, alignmentPoint, m_alignment)
+OD_GETTER(OdDbText, OdGeVector3d, normal, m_normal)
+OD_GETTER(OdDbText, OdString, textString, m_string)
+OD_GETTER(OdDbText, OdDbObjectId, textStyle, m_style)
+OD_ACCESSORS(OdDbText, double, thickness, setThickness, m_thickness)
+OD_ACCESSORS(OdDbText, double, rotation, setRotation, m_rotation)
+OD_ACCESSORS(OdDbText, double, oblique, setOblique, m_oblique)
+OD_ACCESSORS(OdDbText, OdDb::TextHorzMode, horizontalMode, setHorizontalMode, m_horz)
+OD_ACCESSORS(OdDbText, OdDb::TextVertMode, verticalMode, setVerticalMode, m_vert)
+OD_ACCESSORS(OdDbText, bool, isMirroredInX, mirrorInX, m_mirrorX)
+OD_ACCESSORS(OdDbText, bool, isMirroredInY, mirrorInY, m_mirrorY)
+OD_GETTER(OdDbText, double, height, m_height)
+OD_GETTER(OdDbText, double, widthFactor, m_widthFactor)
+OD_CHECKED_SETTER(OdDbText, setHeight, m_height, odIsPositive)
+OD_CHECKED_SETTER(OdDbText, setWidthFactor, m_widthFactor, odIsPositive)
+OD_SETTER(OdDbText, const OdGePoint3d&, setPosition, m_position)
+OD_SETTER(OdDbText, const OdGePoint3d&, setAlignmentPoint, m_alignment)
 
 void OdDbText::setNormal(const OdGeVector3d& n) {
   assertWriteEnabled();
-  m_normal = n.isZeroLength() ? OdGeVector3d::kZAxis : n.normal();
+  m_normal = unitNormal(n);
 }
 
-void OdDbText::setTextString(const OdString& s) {
-  assertWriteEnabled();
-  m_string = s;
-}
-
-void OdDbText::setTextStyle(const OdDbObjectId& id) {
-  assertWriteEnabled();
-  m_style = id;
-}
+OD_SETTER(OdDbText, const OdString&, setTextString, m_string)
+OD_SETTER(OdDbText, const OdDbObjectId&, setTextStyle, m_style)
 
 bool OdDbText::isDefaultAlignment() const {
   assertReadEnabled();
@@ -171,48 +133,37 @@ void OdDbText::dwgOutFields(OdDbDwgFiler* f) const {
 
 // --------------------------------------------------------------- OdDbMText
 
-OD_TEXT_GETTER(OdDbMText, OdGePoint3d, location, m_location)
-OD_TEXT_GETTER(OdDbMText, OdGeVector3d, normal, m_normal)
-OD_TEXT_GETTER(OdDbMText, OdString, contents, m_contents)
-OD_TEXT_GETTER(OdDbMText, OdDbObjectId, textStyle, m_style)
-OD_TEXT_ACCESSORS(OdDbMText, double, rotation, setRotation, m_rotation)
-OD_TEXT_ACCESSORS(OdDbMText, OdDbMText::AttachmentPoint, attachment, setAttachment, m_attachment)
-OD_TEXT_ACCESSORS(OdDbMText, OdDbMText::FlowDirection, flowDirection, setFlowDirection, m_flow)
-OD_TEXT_ACCESSORS(OdDbMText, OdDb::LineSpacingStyle, lineSpacingStyle, setLineSpacingStyle, m_lineSpacingStyle)
-OD_TEXT_ACCESSORS(OdDbMText, bool, backgroundFillOn, setBackgroundFill, m_backgroundFill)
-OD_TEXT_ACCESSORS(OdDbMText, OdDbMText::ColumnType, columnType, setColumnType, m_columnType)
-OD_TEXT_GETTER(OdDbMText, double, width, m_width)
-OD_TEXT_GETTER(OdDbMText, double, height, m_height)
-OD_TEXT_GETTER(OdDbMText, double, textHeight, m_textHeight)
-OD_TEXT_GETTER(OdDbMText, double, lineSpacingFactor, m_lineSpacingFactor)
-OD_TEXT_GETTER(OdDbMText, int, columnCount, m_columnCount)
-OD_TEXT_GETTER(OdDbMText, double, columnWidth, m_columnWidth)
-OD_TEXT_GETTER(OdDbMText, double, columnGutterWidth, m_columnGutterWidth)
-OD_TEXT_CHECKED_SETTER(OdDbMText, setWidth, m_width, isNonNegative)
-OD_TEXT_CHECKED_SETTER(OdDbMText, setHeight, m_height, isNonNegative)
-OD_TEXT_CHECKED_SETTER(OdDbMText, setTextHeight, m_textHeight, isPositive)
-OD_TEXT_CHECKED_SETTER(OdDbMText, setColumnWidth, m_columnWidth, isPositive)
-OD_TEXT_CHECKED_SETTER(OdDbMText, setColumnGutterWidth, m_columnGutterWidth, isNonNegative)
-
-void OdDbMText::setLocation(const OdGePoint3d& p) {
-  assertWriteEnabled();
-  m_location = p;
-}
+OD_GETTER(OdDbMText, OdGePoint3d, location, m_location)
+OD_GETTER(OdDbMText, OdGeVector3d, normal, m_normal)
+OD_GETTER(OdDbMText, OdString, contents, m_contents)
+OD_GETTER(OdDbMText, OdDbObjectId, textStyle, m_style)
+OD_ACCESSORS(OdDbMText, double, rotation, setRotation, m_rotation)
+OD_ACCESSORS(OdDbMText, OdDbMText::AttachmentPoint, attachment, setAttachment, m_attachment)
+OD_ACCESSORS(OdDbMText, OdDbMText::FlowDirection, flowDirection, setFlowDirection, m_flow)
+OD_ACCESSORS(OdDbMText, OdDb::LineSpacingStyle, lineSpacingStyle, setLineSpacingStyle, m_lineSpacingStyle)
+OD_ACCESSORS(OdDbMText, bool, backgroundFillOn, setBackgroundFill, m_backgroundFill)
+OD_ACCESSORS(OdDbMText, OdDbMText::ColumnType, columnType, setColumnType, m_columnType)
+OD_GETTER(OdDbMText, double, width, m_width)
+OD_GETTER(OdDbMText, double, height, m_height)
+OD_GETTER(OdDbMText, double, textHeight, m_textHeight)
+OD_GETTER(OdDbMText, double, lineSpacingFactor, m_lineSpacingFactor)
+OD_GETTER(OdDbMText, int, columnCount, m_columnCount)
+OD_GETTER(OdDbMText, double, columnWidth, m_columnWidth)
+OD_GETTER(OdDbMText, double, columnGutterWidth, m_columnGutterWidth)
+OD_CHECKED_SETTER(OdDbMText, setWidth, m_width, odIsNonNegative)
+OD_CHECKED_SETTER(OdDbMText, setHeight, m_height, odIsNonNegative)
+OD_CHECKED_SETTER(OdDbMText, setTextHeight, m_textHeight, odIsPositive)
+OD_CHECKED_SETTER(OdDbMText, setColumnWidth, m_columnWidth, odIsPositive)
+OD_CHECKED_SETTER(OdDbMText, setColumnGutterWidth, m_columnGutterWidth, odIsNonNegative)
+OD_SETTER(OdDbMText, const OdGePoint3d&, setLocation, m_location)
 
 void OdDbMText::setNormal(const OdGeVector3d& n) {
   assertWriteEnabled();
-  m_normal = n.isZeroLength() ? OdGeVector3d::kZAxis : n.normal();
+  m_normal = unitNormal(n);
 }
 
-void OdDbMText::setContents(const OdString& s) {
-  assertWriteEnabled();
-  m_contents = s;
-}
-
-void OdDbMText::setTextStyle(const OdDbObjectId& id) {
-  assertWriteEnabled();
-  m_style = id;
-}
+OD_SETTER(OdDbMText, const OdString&, setContents, m_contents)
+OD_SETTER(OdDbMText, const OdDbObjectId&, setTextStyle, m_style)
 
 OdResult OdDbMText::setLineSpacingFactor(double f) {
   assertWriteEnabled();
@@ -321,13 +272,13 @@ OdDbMTextPtr copyOf(const OdDbMText& from) {
 }
 }  // namespace
 
-OD_TEXT_GETTER(OdDbAttributeDefinition, OdString, tag, m_tag)
-OD_TEXT_GETTER(OdDbAttributeDefinition, OdString, prompt, m_prompt)
-OD_TEXT_ACCESSORS(OdDbAttributeDefinition, bool, isInvisible, setInvisible, m_invisible)
-OD_TEXT_ACCESSORS(OdDbAttributeDefinition, bool, isConstant, setConstant, m_constant)
-OD_TEXT_ACCESSORS(OdDbAttributeDefinition, bool, isVerifiable, setVerifiable, m_verifiable)
-OD_TEXT_ACCESSORS(OdDbAttributeDefinition, bool, isPreset, setPreset, m_preset)
-OD_TEXT_ACCESSORS(OdDbAttributeDefinition, bool, lockPositionInBlock, setLockPositionInBlock, m_lockPosition)
+OD_GETTER(OdDbAttributeDefinition, OdString, tag, m_tag)
+OD_GETTER(OdDbAttributeDefinition, OdString, prompt, m_prompt)
+OD_ACCESSORS(OdDbAttributeDefinition, bool, isInvisible, setInvisible, m_invisible)
+OD_ACCESSORS(OdDbAttributeDefinition, bool, isConstant, setConstant, m_constant)
+OD_ACCESSORS(OdDbAttributeDefinition, bool, isVerifiable, setVerifiable, m_verifiable)
+OD_ACCESSORS(OdDbAttributeDefinition, bool, isPreset, setPreset, m_preset)
+OD_ACCESSORS(OdDbAttributeDefinition, bool, lockPositionInBlock, setLockPositionInBlock, m_lockPosition)
 
 OdResult OdDbAttributeDefinition::setTag(const OdString& tag) {
   assertWriteEnabled();
@@ -336,10 +287,7 @@ OdResult OdDbAttributeDefinition::setTag(const OdString& tag) {
   return eOk;
 }
 
-void OdDbAttributeDefinition::setPrompt(const OdString& prompt) {
-  assertWriteEnabled();
-  m_prompt = prompt;
-}
+OD_SETTER(OdDbAttributeDefinition, const OdString&, setPrompt, m_prompt)
 
 bool OdDbAttributeDefinition::isMTextAttributeDefinition() const {
   assertReadEnabled();
@@ -389,9 +337,9 @@ void OdDbAttributeDefinition::dwgOutFields(OdDbDwgFiler* f) const {
 
 // ------------------------------------------------------------- attributes
 
-OD_TEXT_GETTER(OdDbAttribute, OdString, tag, m_tag)
-OD_TEXT_ACCESSORS(OdDbAttribute, bool, isInvisible, setInvisible, m_invisible)
-OD_TEXT_ACCESSORS(OdDbAttribute, bool, isConstant, setConstant, m_constant)
+OD_GETTER(OdDbAttribute, OdString, tag, m_tag)
+OD_ACCESSORS(OdDbAttribute, bool, isInvisible, setInvisible, m_invisible)
+OD_ACCESSORS(OdDbAttribute, bool, isConstant, setConstant, m_constant)
 
 OdResult OdDbAttribute::setTag(const OdString& tag) {
   assertWriteEnabled();
@@ -409,46 +357,35 @@ void OdDbAttribute::dwgOutFields(OdDbDwgFiler* f) const {
 
 // ------------------------------------------------------ arc-aligned text
 
-OD_TEXT_GETTER(OdDbArcAlignedText, OdString, textString, m_string)
-OD_TEXT_GETTER(OdDbArcAlignedText, OdGePoint3d, center, m_center)
-OD_TEXT_GETTER(OdDbArcAlignedText, OdGeVector3d, normal, m_normal)
-OD_TEXT_GETTER(OdDbArcAlignedText, OdDbObjectId, textStyle, m_style)
-OD_TEXT_ACCESSORS(OdDbArcAlignedText, double, startAngle, setStartAngle, m_startAngle)
-OD_TEXT_ACCESSORS(OdDbArcAlignedText, double, endAngle, setEndAngle, m_endAngle)
-OD_TEXT_ACCESSORS(OdDbArcAlignedText, double, offsetFromArc, setOffsetFromArc, m_offsetFromArc)
-OD_TEXT_ACCESSORS(OdDbArcAlignedText, OdDbArcAlignedText::Alignment, alignment, setAlignment, m_alignment)
-OD_TEXT_GETTER(OdDbArcAlignedText, double, textSize, m_textSize)
-OD_TEXT_GETTER(OdDbArcAlignedText, double, xScale, m_xScale)
-OD_TEXT_GETTER(OdDbArcAlignedText, double, charSpacing, m_charSpacing)
-OD_TEXT_GETTER(OdDbArcAlignedText, double, radius, m_radius)
-OD_TEXT_GETTER(OdDbArcAlignedText, double, leftOffset, m_leftOffset)
-OD_TEXT_GETTER(OdDbArcAlignedText, double, rightOffset, m_rightOffset)
-OD_TEXT_CHECKED_SETTER(OdDbArcAlignedText, setTextSize, m_textSize, isPositive)
-OD_TEXT_CHECKED_SETTER(OdDbArcAlignedText, setXScale, m_xScale, isPositive)
-OD_TEXT_CHECKED_SETTER(OdDbArcAlignedText, setCharSpacing, m_charSpacing, std::isfinite)
-OD_TEXT_CHECKED_SETTER(OdDbArcAlignedText, setRadius, m_radius, isPositive)
-OD_TEXT_CHECKED_SETTER(OdDbArcAlignedText, setLeftOffset, m_leftOffset, isNonNegative)
-OD_TEXT_CHECKED_SETTER(OdDbArcAlignedText, setRightOffset, m_rightOffset, isNonNegative)
-
-void OdDbArcAlignedText::setTextString(const OdString& s) {
-  assertWriteEnabled();
-  m_string = s;
-}
-
-void OdDbArcAlignedText::setCenter(const OdGePoint3d& c) {
-  assertWriteEnabled();
-  m_center = c;
-}
+OD_GETTER(OdDbArcAlignedText, OdString, textString, m_string)
+OD_GETTER(OdDbArcAlignedText, OdGePoint3d, center, m_center)
+OD_GETTER(OdDbArcAlignedText, OdGeVector3d, normal, m_normal)
+OD_GETTER(OdDbArcAlignedText, OdDbObjectId, textStyle, m_style)
+OD_ACCESSORS(OdDbArcAlignedText, double, startAngle, setStartAngle, m_startAngle)
+OD_ACCESSORS(OdDbArcAlignedText, double, endAngle, setEndAngle, m_endAngle)
+OD_ACCESSORS(OdDbArcAlignedText, double, offsetFromArc, setOffsetFromArc, m_offsetFromArc)
+OD_ACCESSORS(OdDbArcAlignedText, OdDbArcAlignedText::Alignment, alignment, setAlignment, m_alignment)
+OD_GETTER(OdDbArcAlignedText, double, textSize, m_textSize)
+OD_GETTER(OdDbArcAlignedText, double, xScale, m_xScale)
+OD_GETTER(OdDbArcAlignedText, double, charSpacing, m_charSpacing)
+OD_GETTER(OdDbArcAlignedText, double, radius, m_radius)
+OD_GETTER(OdDbArcAlignedText, double, leftOffset, m_leftOffset)
+OD_GETTER(OdDbArcAlignedText, double, rightOffset, m_rightOffset)
+OD_CHECKED_SETTER(OdDbArcAlignedText, setTextSize, m_textSize, odIsPositive)
+OD_CHECKED_SETTER(OdDbArcAlignedText, setXScale, m_xScale, odIsPositive)
+OD_CHECKED_SETTER(OdDbArcAlignedText, setCharSpacing, m_charSpacing, std::isfinite)
+OD_CHECKED_SETTER(OdDbArcAlignedText, setRadius, m_radius, odIsPositive)
+OD_CHECKED_SETTER(OdDbArcAlignedText, setLeftOffset, m_leftOffset, odIsNonNegative)
+OD_CHECKED_SETTER(OdDbArcAlignedText, setRightOffset, m_rightOffset, odIsNonNegative)
+OD_SETTER(OdDbArcAlignedText, const OdString&, setTextString, m_string)
+OD_SETTER(OdDbArcAlignedText, const OdGePoint3d&, setCenter, m_center)
 
 void OdDbArcAlignedText::setNormal(const OdGeVector3d& n) {
   assertWriteEnabled();
-  m_normal = n.isZeroLength() ? OdGeVector3d::kZAxis : n.normal();
+  m_normal = unitNormal(n);
 }
 
-void OdDbArcAlignedText::setTextStyle(const OdDbObjectId& id) {
-  assertWriteEnabled();
-  m_style = id;
-}
+OD_SETTER(OdDbArcAlignedText, const OdDbObjectId&, setTextStyle, m_style)
 
 void OdDbArcAlignedText::subSetDatabaseDefaults(OdDbDatabase* db) { m_style = db->getTEXTSTYLE(); }
 

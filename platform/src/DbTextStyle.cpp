@@ -1,74 +1,19 @@
+#include "DbAccessors.h"
 #include "DbDatabase.h"
 #include "DbTextStyle.h"
-
-#include <cmath>
 
 ODRX_DEFINE_MEMBERS(OdDbTextStyleTableRecord, OdDbSymbolTableRecord, NEWOBJ_CONSTR)
 ODRX_DEFINE_MEMBERS(OdDbTextStyleTable, OdDbSymbolTable, NEWOBJ_CONSTR)
 
-double OdDbTextStyleTableRecord::textSize() const {
-  assertReadEnabled();
-  return m_textSize;
-}
-
-OdResult OdDbTextStyleTableRecord::setTextSize(double size) {
-  assertWriteEnabled();
-  if (!(size >= 0.0) || !std::isfinite(size)) return eInvalidInput;
-  m_textSize = size;
-  return eOk;
-}
-
-double OdDbTextStyleTableRecord::xScale() const {
-  assertReadEnabled();
-  return m_xScale;
-}
-
-OdResult OdDbTextStyleTableRecord::setXScale(double scale) {
-  assertWriteEnabled();
-  if (!(scale > 0.0) || !std::isfinite(scale)) return eInvalidInput;
-  m_xScale = scale;
-  return eOk;
-}
-
-double OdDbTextStyleTableRecord::obliquingAngle() const {
-  assertReadEnabled();
-  return m_obliquingAngle;
-}
-
-void OdDbTextStyleTableRecord::setObliquingAngle(double radians) {
-  assertWriteEnabled();
-  m_obliquingAngle = radians;
-}
-
-bool OdDbTextStyleTableRecord::isBackwards() const {
-  assertReadEnabled();
-  return m_backwards;
-}
-
-void OdDbTextStyleTableRecord::setIsBackwards(bool backwards) {
-  assertWriteEnabled();
-  m_backwards = backwards;
-}
-
-bool OdDbTextStyleTableRecord::isUpsideDown() const {
-  assertReadEnabled();
-  return m_upsideDown;
-}
-
-void OdDbTextStyleTableRecord::setIsUpsideDown(bool upsideDown) {
-  assertWriteEnabled();
-  m_upsideDown = upsideDown;
-}
-
-OdString OdDbTextStyleTableRecord::fileName() const {
-  assertReadEnabled();
-  return m_fileName;
-}
-
-void OdDbTextStyleTableRecord::setFileName(const OdString& name) {
-  assertWriteEnabled();
-  m_fileName = name;
-}
+OD_GETTER(OdDbTextStyleTableRecord, double, textSize, m_textSize)
+OD_GETTER(OdDbTextStyleTableRecord, double, xScale, m_xScale)
+OD_CHECKED_SETTER(OdDbTextStyleTableRecord, setTextSize, m_textSize, odIsNonNegative)
+OD_CHECKED_SETTER(OdDbTextStyleTableRecord, setXScale, m_xScale, odIsPositive)
+OD_ACCESSORS(OdDbTextStyleTableRecord, double, obliquingAngle, setObliquingAngle, m_obliquingAngle)
+OD_ACCESSORS(OdDbTextStyleTableRecord, bool, isBackwards, setIsBackwards, m_backwards)
+OD_ACCESSORS(OdDbTextStyleTableRecord, bool, isUpsideDown, setIsUpsideDown, m_upsideDown)
+OD_GETTER(OdDbTextStyleTableRecord, OdString, fileName, m_fileName)
+OD_SETTER(OdDbTextStyleTableRecord, const OdString&, setFileName, m_fileName)
 
 void OdDbTextStyleTableRecord::getFont(OdString& typeface, bool& bold, bool& italic, int& charset,
                                        int& pitchAndFamily) const {

@@ -30,6 +30,7 @@ OdString::OdString(const char* s) : m_s(s ? fromUtf8(s) : std::wstring()) {}
 
 std::string OdString::toUtf8() const {
   std::string out;
+  out.reserve(m_s.size());
   for (wchar_t wc : m_s) {
     unsigned c = unsigned(wc);
     if (c < 0x80) {

@@ -2,7 +2,7 @@
 // label, besides the formatted lines.
 #pragma once
 
-#include "FxPrintInfo.h"
+#include "ModuleHost.h"
 
 #include <map>
 #include <string>
@@ -43,5 +43,12 @@ public:
   std::map<std::string, OdGePoint3d> points;
   std::map<std::string, std::string> strings;
 };
+
+// Lists the object with the printer the host finds for its class.
+inline void List(const OdDbObject* object, RecordingContext& context) {
+  CFxPrintObjectInfoPE* printer = PrinterOf(object->isA());
+  ASSERT_NE(printer, nullptr);
+  printer->PrintObjectInfo(object, context);
+}
 
 }  // namespace fxtest
