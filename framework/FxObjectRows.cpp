@@ -5,14 +5,14 @@ namespace fx {
 void AddDynamicRows(CKestrelonContainerPtr& container, const Rows& rows, const char* classContext) {
   if (container.isNull()) return;
   for (const Row& row : rows) {
-    if (StaticRow(container, row.category, row.name)) continue;
+    if (FindRow(container, row.category, row.name)) continue;
     CFxPropertyDescriptionImpl* d = BuildDescriptor(row, true);
     if (row.description) d->SetDescription(QCoreApplication::translate(classContext, row.description));
     container->AddDynamic(d);
   }
 }
 
-CFxPropertyDescriptionImpl* StaticRow(const CKestrelonContainerPtr& container, const char* category,
+CFxPropertyDescriptionImpl* FindRow(const CKestrelonContainerPtr& container, const char* category,
                                       const char* name) {
   if (container.isNull()) return nullptr;
   const CFxPropertyDescription* d = container->GetByName(QCoreApplication::translate("property_types", name),
@@ -23,7 +23,7 @@ CFxPropertyDescriptionImpl* StaticRow(const CKestrelonContainerPtr& container, c
 
 void Retype(const CKestrelonContainerPtr& container, const char* category, const char* name, int kind,
             const CFxString& customType) {
-  if (CFxPropertyDescriptionImpl* d = StaticRow(container, category, name))
+  if (CFxPropertyDescriptionImpl* d = FindRow(container, category, name))
     d->SetType(CFxPropertyTypeImpl(kind, customType));
 }
 
@@ -32,7 +32,7 @@ void ShowTitleFor(const CKestrelonContainerPtr& container, const char* category,
   const char* from = annotative ? title.plain : title.model;
   const char* to = annotative ? title.model : title.plain;
   const char* icon = annotative ? title.modelIcon : title.plainIcon;
-  CFxPropertyDescriptionImpl* d = StaticRow(container, category, from);
+  CFxPropertyDescriptionImpl* d = FindRow(container, category, from);
   if (!d) return;
   d->SetName(QCoreApplication::translate("property_types", to));
   d->PutIsReadOnlyMethod(annotative ? &CFxPropertyPEImpl::IsReadOnlyTrue : &CFxPropertyPEImpl::IsReadOnlyFalse);

@@ -14,10 +14,10 @@ namespace fx {
 // are translated in the provider's class context.
 void AddDynamicRows(CKestrelonContainerPtr& container, const Rows& rows, const char* classContext);
 
-// The static row of that name and category in the container, or null.
-// Static rows are shared by every object of the class: a change made here
-// holds until the next object changes it back.
-CFxPropertyDescriptionImpl* StaticRow(const CKestrelonContainerPtr& container, const char* category,
+// The row of that name and category in the container, or null. A static
+// row is shared by every object of its class: a change made to it holds
+// until the pass of another object changes it back.
+CFxPropertyDescriptionImpl* FindRow(const CKestrelonContainerPtr& container, const char* category,
                                       const char* name);
 
 // Gives the row another value kind and custom type.

@@ -32,9 +32,7 @@ QString folderOf(const char* baseName) {
 CFxString text(const char* context, const char* source, bool translate) {
   return translate ? QCoreApplication::translate(context, source, nullptr, -1) : QString::fromUtf8(source);
 }
-}  // namespace
 
-namespace {
 // Folder and file name of an icon: "F/B" names both, "F_Name" its file and
 // the folder in front.
 std::pair<QString, QString> iconFile(const char* baseName) {
