@@ -60,7 +60,7 @@ case "$cmd" in
     install_packages
     build "$BUILD_DIR"
     run_tests "$BUILD_DIR"
-    build "$ASAN_BUILD_DIR" -DKESTRELON_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
+    build "$ASAN_BUILD_DIR" -DKESTRELON_SANITIZE=ON -DKESTRELON_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug
     ASAN_OPTIONS=detect_leaks=1:halt_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
       run_tests "$ASAN_BUILD_DIR"
     ;;

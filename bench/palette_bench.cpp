@@ -1,5 +1,6 @@
 // The palette's read of many lines (rows plus every getter of every row)
 // against reading the same values straight from the database.
+#include "BenchModule.h"
 #include "FxDatabase.h"
 #include "FxPropertyPEImpl.h"
 #include "RxModule.h"
@@ -7,10 +8,6 @@
 #include "DbClasses.h"
 
 #include <benchmark/benchmark.h>
-
-#include <QCoreApplication>
-
-#include <unistd.h>
 
 namespace {
 
@@ -116,29 +113,9 @@ private:
   double m_palette = 0, m_direct = 0;
 };
 
-std::string ModulePath() {
-  char buffer[4096];
-  ssize_t n = readlink("/proc/self/exe", buffer, sizeof(buffer) - 1);
-  std::string path(buffer, n > 0 ? size_t(n) : 0);
-  return path.substr(0, path.find_last_of('/')) + "/Kestrelon.tx";
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
-  odInitialize();
-  QCoreApplication app(argc, argv);
-  std::string error;
-  auto module = OdRxLoadedModule::load(OdString(ModulePath().c_str()), &error);
-  if (!module) {
-    std::fprintf(stderr, "%s\n", error.c_str());
-    return 1;
-  }
-  benchmark::Initialize(&argc, argv);
   RatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  benchmark::Shutdown();
-  TheDrawing().db = nullptr;
-  module.reset();
-  return 0;
+  return fxbench::RunBenchmarks(argc, argv, &reporter, [] { TheDrawing().db = nullptr; });
 }

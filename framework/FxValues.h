@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <functional>
+#include <iterator>
 #include <type_traits>
 
 // The framework is the module's interface for providers of other modules.
@@ -66,24 +67,57 @@ bool ParseArea(const CFxString& text, double& area);
 // WCS as its UCS.
 OdGePoint3d ToUcs(const OdDbObject* object, OdGePoint3d point);
 OdGePoint3d ToWcs(const OdDbObject* object, OdGePoint3d point);
-// A direction (normal, axis) in the current UCS: turned, not moved.
-OdGeVector3d ToUcs(const OdDbObject* object, const OdGeVector3d& direction);
 
 extern const CFxString* const kCoordinateGuid[3];  // X, Y, Z
+
+// A direction of the object's drawing shown in its current UCS: turned as
+// the UCS is turned, never moved by the UCS origin.
+OdGeVector3d ToUcs(const OdDbObject* object, const OdGeVector3d& direction);
+
+// A negative angle with 2pi added; 2pi itself stays (a full turn).
+inline double PositiveAngle(double radians) { return radians < 0 ? radians + Oda2PI : radians; }
 
 namespace detail {
 // Accessors and mutators are member functions of T or free functions taking
 // the object first.
 
+// out = Get(p, args...), or Get(p, args..., out); false when Get reports a
+// failure through an OdResult.
+template <auto Get, class T, class Out, class... Args>
+bool ReadInto(const T* p, Out& out, Args... args) {
+  using F = decltype(Get);
+  if constexpr (std::is_invocable_v<F, const T*, Args..., Out&>) {
+    if constexpr (std::is_same_v<std::invoke_result_t<F, const T*, Args..., Out&>, OdResult>) {
+      return std::invoke(Get, p, args..., out) == eOk;
+    } else {
+      std::invoke(Get, p, args..., out);
+      return true;
+    }
+  } else {
+    out = std::invoke(Get, p, args...);
+    return true;
+  }
+}
+
 // A point through `Get(p)` or through `Get(p, out)`.
 template <auto Get, class T>
 OdGePoint3d ReadPoint(const T* p) {
-  if constexpr (std::is_invocable_r_v<OdGePoint3d, decltype(Get), const T*>) {
-    return std::invoke(Get, p);
-  } else {
+  OdGePoint3d point;
+  ReadInto<Get>(p, point);
+  return point;
+}
+
+// The coordinates of a point or a vector, however Get hands it over.
+template <auto Get, class T>
+bool ReadXyz(const T* p, OdGeVector3d& xyz) {
+  if constexpr (std::is_invocable_v<decltype(Get), const T*, OdGePoint3d&> ||
+                std::is_invocable_r_v<OdGePoint3d, decltype(Get), const T*>) {
     OdGePoint3d point;
-    std::invoke(Get, p, point);
-    return point;
+    if (!ReadInto<Get>(p, point)) return false;
+    xyz = point.asVector();
+    return true;
+  } else {
+    return ReadInto<Get>(p, xyz);
   }
 }
 
@@ -112,6 +146,39 @@ long SetDouble(OdDbObject* object, const CFxPropertyDescription*, const CFxVaria
   OdSmartPtr<T> p = Writable<T>(object);
   if (p.isNull() || !IsFiniteDouble(value)) return kFxSetRefused;
   return detail::Apply<Set>(p.get(), value.GetDouble());
+}
+
+// A size whose sign does not count: the mutator gets the magnitude of a
+// finite Double; 0 is refused without a word.
+template <class T, auto Set>
+long SetMagnitude(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value, const CFxVariant&) {
+  OdSmartPtr<T> p = Writable<T>(object);
+  if (p.isNull() || !IsFiniteDouble(value) || value.GetDouble() == 0.0) return kFxSetRefused;
+  return detail::Apply<Set>(p.get(), std::fabs(value.GetDouble()));
+}
+
+// A count as an Int32.
+template <class T, auto Get>
+CFxVariant GetInt(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
+  OdSmartPtr<T> p = Readable<T>(object);
+  return p.get() ? CFxVariant(long(std::invoke(Get, p.get()))) : CFxVariant();
+}
+
+// The area of a curve (OdDbCurve::getArea) as a number; empty when the curve
+// has none.
+template <class T>
+CFxVariant GetArea(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
+  OdSmartPtr<T> p = Readable<T>(object);
+  double area = 0.0;
+  return p.get() && p->getArea(area) == eOk ? CFxVariant(area, true) : CFxVariant();
+}
+
+// The same as the palette shows areas (AreaValue).
+template <class T>
+CFxVariant GetAreaText(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& context) {
+  OdSmartPtr<T> p = Readable<T>(object);
+  double area = 0.0;
+  return p.get() && p->getArea(area) == eOk ? AreaValue(area, context) : CFxVariant();
 }
 
 // Numbers a row takes; anything else is refused without a message.
@@ -182,13 +249,6 @@ long SetUcsCoordinate(OdDbObject* object, const CFxPropertyDescription*, const C
   return detail::Apply<Set>(p.get(), ToWcs(object, point));
 }
 
-// One coordinate of a direction, shown in the current UCS.
-template <class T, auto Get, int Axis>
-CFxVariant GetUcsDirection(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
-  OdSmartPtr<T> p = Readable<T>(object);
-  return p.get() ? CFxVariant(ToUcs(object, OdGeVector3d(std::invoke(Get, p.get())))[Axis], true) : CFxVariant();
-}
-
 // The coordinate row of an axis; without a mutator it is read-only.
 template <class T, auto Get, auto Set, int Axis>
 Row UcsCoordinate(const char* category, const char* name, const char* icon) {
@@ -196,6 +256,35 @@ Row UcsCoordinate(const char* category, const char* name, const char* icon) {
   Row row{category, name, kDouble, kCoordinateGuid[Axis], icon, &GetUcsCoordinate<T, Get, Axis>};
   if constexpr (!std::is_same_v<decltype(Set), std::nullptr_t>) row.set = &SetUcsCoordinate<T, Get, Set, Axis>;
   return row;
+}
+
+// One coordinate of a point or vector as stored, in world coordinates; empty
+// when Get reports a failure.
+template <class T, auto Get, int Axis>
+CFxVariant GetWorldCoordinate(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
+  OdSmartPtr<T> p = Readable<T>(object);
+  OdGeVector3d xyz;
+  if (p.isNull() || !detail::ReadXyz<Get>(p.get(), xyz)) return CFxVariant();
+  return CFxVariant(xyz[Axis], true);
+}
+
+template <class T, auto Get, int Axis>
+Row WorldCoordinate(const char* category, const char* name, const char* icon) {
+  return Row{category, name, kDouble, kCoordinateGuid[Axis], icon, &GetWorldCoordinate<T, Get, Axis>};
+}
+
+// One component of a direction (a normal, an axis) shown in the current UCS.
+template <class T, auto Get, int Axis>
+CFxVariant GetUcsDirection(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
+  OdSmartPtr<T> p = Readable<T>(object);
+  OdGeVector3d v;
+  if (p.isNull() || !detail::ReadXyz<Get>(p.get(), v)) return CFxVariant();
+  return CFxVariant(ToUcs(object, v)[Axis], true);
+}
+
+template <class T, auto Get, int Axis>
+Row UcsDirection(const char* category, const char* name, const char* icon, const CFxString* customType = nullptr) {
+  return Row{category, name, kDouble, customType, icon, &GetUcsDirection<T, Get, Axis>};
 }
 
 // A choice of a list: its label (context "property_values") and the database
@@ -211,77 +300,72 @@ CFxVariant ChoiceList(const Choice* begin, const Choice* end, long current);
 inline CFxVariant ChoiceList(std::initializer_list<Choice> choices, long current) {
   return ChoiceList(choices.begin(), choices.end(), current);
 }
-template <size_t N>
-CFxVariant ChoiceList(const Choice (&choices)[N], long current) {
-  return ChoiceList(choices, choices + N, current);
-}
 // The tag of a chosen element: the value must be a CollectionElement with an
 // Int32 tag.
 bool ChosenTag(const CFxVariant& value, long& tag);
-// The tag of a chosen element that is one of the choices.
-template <size_t N>
-bool ChosenTagOf(const Choice (&choices)[N], const CFxVariant& value, long& tag) {
-  if (!ChosenTag(value, tag)) return false;
-  for (const Choice& c : choices)
-    if (c.tag == tag) return true;
-  return false;
-}
 
 extern const Choice kYes;  // "Yes", 1
 extern const Choice kNo;   // "No", 0
 inline CFxVariant YesNoList(bool yes) { return ChoiceList({kYes, kNo}, yes ? kYes.tag : kNo.tag); }
 
-namespace detail {
-// The parameter type of a one-argument mutator.
-template <class F>
-struct ValueOf;
-template <class R, class C, class V>
-struct ValueOf<R (C::*)(V)> {
-  typedef std::decay_t<V> type;
-};
-}  // namespace detail
-
-// A choice over a value of the object (an enumeration, as a rule): the list
-// shows what Get reads; Set takes a chosen tag that is one of the list's.
-template <class T, auto Get, const auto& Choices>
-CFxVariant GetChoice(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
+// A choice of two over a flag: On stands for true, Off for false. Choosing
+// On sets the flag, Off clears it, a tag of neither changes nothing.
+template <class T, auto Get, const Choice& On, const Choice& Off>
+CFxVariant GetFlagChoice(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
   OdSmartPtr<T> p = Readable<T>(object);
-  return p.get() ? ChoiceList(Choices, long(std::invoke(Get, p.get()))) : CFxVariant();
+  return p.get() ? ChoiceList({On, Off}, std::invoke(Get, p.get()) ? On.tag : Off.tag) : CFxVariant();
 }
 
-template <class T, auto Set, const auto& Choices>
-long SetChoice(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value, const CFxVariant&) {
-  OdSmartPtr<T> p = Writable<T>(object);
-  long tag = 0;
-  if (p.isNull() || !ChosenTagOf(Choices, value, tag)) return kFxSetRefused;
-  return detail::Apply<Set>(p.get(), typename detail::ValueOf<decltype(Set)>::type(tag));
-}
-
-template <class T, auto Get, auto Set, const auto& Choices>
-Row ChoiceRow(const char* category, const char* name, const char* icon) {
-  return Row{category, name, kAuto, nullptr, icon, &GetChoice<T, Get, Choices>, &SetChoice<T, Set, Choices>};
-}
-
-// "Yes"/"No" over a flag; tag 1 sets it, tag 0 clears it, another tag
-// changes nothing.
-template <class T, auto Get>
-CFxVariant GetYesNo(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
-  OdSmartPtr<T> p = Readable<T>(object);
-  return p.get() ? YesNoList(std::invoke(Get, p.get())) : CFxVariant();
-}
-
-template <class T, auto Set>
-long SetYesNo(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value, const CFxVariant&) {
+template <class T, auto Set, const Choice& On, const Choice& Off>
+long SetFlagChoice(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value, const CFxVariant&) {
   OdSmartPtr<T> p = Writable<T>(object);
   long tag = 0;
   if (p.isNull() || !ChosenTag(value, tag)) return kFxSetRefused;
-  if (tag != kYes.tag && tag != kNo.tag) return kFxSetApplied;
-  return detail::Apply<Set>(p.get(), tag == kYes.tag);
+  if (tag != On.tag && tag != Off.tag) return kFxSetApplied;
+  return detail::Apply<Set>(p.get(), tag == On.tag);
 }
 
+template <class T, auto Get, auto Set, const Choice& On, const Choice& Off>
+Row FlagChoice(const char* category, const char* name, const char* icon) {
+  return Row{category, name, kAuto, nullptr, icon, &GetFlagChoice<T, Get, On, Off>, &SetFlagChoice<T, Set, On, Off>};
+}
+
+// "Yes"/"No" over a flag; tag 1 sets it, tag 0 clears it.
 template <class T, auto Get, auto Set>
 Row YesNo(const char* category, const char* name, const char* icon) {
-  return Row{category, name, kAuto, nullptr, icon, &GetYesNo<T, Get>, &SetYesNo<T, Set>};
+  return FlagChoice<T, Get, Set, kYes, kNo>(category, name, icon);
+}
+
+// "Yes" or "No" as text, for a flag that is shown but not chosen.
+template <class T, auto Get>
+CFxVariant GetYesNoText(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
+  OdSmartPtr<T> p = Readable<T>(object);
+  if (p.isNull()) return CFxVariant();
+  return CFxVariant(QCoreApplication::translate("property_values", std::invoke(Get, p.get()) ? kYes.label : kNo.label));
+}
+
+// A choice list over a value of the object: Get gives the current value,
+// Set(p, tag) takes the chosen one; a tag of no choice changes nothing.
+template <class T, auto Get, auto Set, const auto& Choices>
+CFxVariant GetListChoice(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
+  OdSmartPtr<T> p = Readable<T>(object);
+  return p.get() ? ChoiceList(std::begin(Choices), std::end(Choices), long(std::invoke(Get, p.get()))) : CFxVariant();
+}
+
+template <class T, auto Get, auto Set, const auto& Choices>
+long SetListChoice(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value, const CFxVariant&) {
+  OdSmartPtr<T> p = Writable<T>(object);
+  long tag = 0;
+  if (p.isNull() || !ChosenTag(value, tag)) return kFxSetRefused;
+  for (const Choice& c : Choices)
+    if (c.tag == tag) return detail::Apply<Set>(p.get(), tag);
+  return kFxSetApplied;
+}
+
+template <class T, auto Get, auto Set, const auto& Choices>
+Row ListChoice(const char* category, const char* name, const char* icon) {
+  return Row{category, name, kAuto, nullptr, icon, &GetListChoice<T, Get, Set, Choices>,
+             &SetListChoice<T, Get, Set, Choices>};
 }
 
 }  // namespace fx

@@ -1,5 +1,7 @@
 #include "FxVertexList.h"
 
+#include "GsView.h"
+
 namespace fx {
 
 const CFxString* const kVertexGuid[3] = {&CFxPropertyType::kVertexXGUID, &CFxPropertyType::kVertexYGUID,
@@ -11,8 +13,17 @@ CFxVariant VertexNumbers(long count) {
   return CFxVariant(list);
 }
 
-long SetVertexNumber(OdDbObject*, const CFxPropertyDescription*, const CFxVariant&, const CFxVariant&) {
-  return kFxSetApplied;
+bool FacesCurrentView(const OdGeVector3d& normal) {
+  CFxDocument* doc = ACTIVE_DOCUMENT();
+  OdRxObject* view = doc ? doc->GetCurrentView() : nullptr;
+  if (!view || !OdAbstractViewPE::desc()) return false;
+  // A view without the extension cannot say how it looks at the plane.
+  OdAbstractViewPEPtr abstractView = OdAbstractViewPE::cast(view);
+  if (abstractView.isNull()) return false;
+  OdGePoint3d origin;
+  OdGeVector3d xAxis, yAxis;
+  abstractView->getUcs(view, origin, xAxis, yAxis);
+  return xAxis.crossProduct(yAxis).isCodirectionalTo(normal, OdGeContext::gTol);
 }
 
 }  // namespace fx

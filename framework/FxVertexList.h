@@ -19,33 +19,48 @@ inline bool VertexAt(const CFxVariant& context, long count, long& index) {
   return index >= 0 && index < count;
 }
 
-// Accepts anything and changes nothing: choosing a vertex is the palette's business.
-long SetVertexNumber(OdDbObject* object, const CFxPropertyDescription* desc, const CFxVariant& value,
-                     const CFxVariant& context);
+// Accepts any value for an object it may write and changes nothing: choosing
+// a vertex is the palette's business.
+template <class T>
+long SetVertexNumber(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&, const CFxVariant&) {
+  return Writable<T>(object).get() ? kFxSetApplied : kFxSetRefused;
+}
 
-// Count(p) gives the number of vertices.
-template <class T, auto Count>
+// Count(p) gives the number of vertices. Lists that show nothing when there
+// are none (EmptyWhenNone) answer the empty variant then.
+template <class T, auto Count, bool EmptyWhenNone = false>
 CFxVariant GetVertexNumbers(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
   OdSmartPtr<T> p = Readable<T>(object);
-  return p.get() ? VertexNumbers(long(std::invoke(Count, p.get()))) : CFxVariant();
+  if (p.isNull()) return CFxVariant();
+  const long count = long(std::invoke(Count, p.get()));
+  return EmptyWhenNone && count == 0 ? CFxVariant() : VertexNumbers(count);
 }
 
 template <class T, auto Count>
 Row VertexList(const char* category = kGeometry, const char* icon = "Geometry_Vertex") {
   return Row{category, QT_TRANSLATE_NOOP("property_types", "Vertex"), kCollection, &CFxPropertyType::kVertexGUID,
-             icon, &GetVertexNumbers<T, Count>, &SetVertexNumber};
+             icon, &GetVertexNumbers<T, Count>, &SetVertexNumber<T>};
+}
+
+// The same walk over other points of an object (control points, fit points).
+template <class T, auto Count>
+Row PointList(const char* category, const char* name, const CFxString* customType, const char* icon) {
+  return Row{category, name, kCollection, customType, icon, &GetVertexNumbers<T, Count, true>, &SetVertexNumber<T>};
 }
 
 extern const CFxString* const kVertexGuid[3];  // X, Y, Z
 
 // One UCS coordinate of the current vertex. PointAt(p, index) gives the WCS
-// point; SetPointAt(p, index, point) stores one (nullptr: read-only).
+// point, or PointAt(p, index, out) fills it in; SetPointAt(p, index, point)
+// stores one (nullptr: read-only).
 template <class T, auto Count, auto PointAt, int Axis>
 CFxVariant GetVertexCoordinate(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& context) {
   OdSmartPtr<T> p = Readable<T>(object);
   long index = 0;
-  if (p.isNull() || !VertexAt(context, long(std::invoke(Count, p.get())), index)) return CFxVariant();
-  OdGePoint3d point = std::invoke(PointAt, p.get(), index);
+  OdGePoint3d point;
+  if (p.isNull() || !VertexAt(context, long(std::invoke(Count, p.get())), index) ||
+      !detail::ReadInto<PointAt>(p.get(), point, index))
+    return CFxVariant();
   return CFxVariant(ToUcs(object, point)[Axis], true);
 }
 
@@ -54,9 +69,11 @@ long SetVertexCoordinate(OdDbObject* object, const CFxPropertyDescription*, cons
                          const CFxVariant& context) {
   OdSmartPtr<T> p = Writable<T>(object);
   long index = 0;
-  if (p.isNull() || !IsFiniteDouble(value) || !VertexAt(context, long(std::invoke(Count, p.get())), index))
+  OdGePoint3d point;
+  if (p.isNull() || !IsFiniteDouble(value) || !VertexAt(context, long(std::invoke(Count, p.get())), index) ||
+      !detail::ReadInto<PointAt>(p.get(), point, index))
     return kFxSetRefused;
-  OdGePoint3d point = ToUcs(object, std::invoke(PointAt, p.get(), index));
+  point = ToUcs(object, point);
   if (point[Axis] == value.GetDouble()) return kFxSetApplied;
   point[Axis] = value.GetDouble();
   point = ToWcs(object, point);
@@ -68,14 +85,30 @@ long SetVertexCoordinate(OdDbObject* object, const CFxPropertyDescription*, cons
   }
 }
 
+// customType: the vertex coordinate type of the axis unless given.
 template <class T, auto Count, auto PointAt, auto SetPointAt, int Axis>
 Row VertexCoordinate(const char* name, const char* icon, FxIsReadOnlyMethod readOnly = nullptr,
-                     const char* category = kGeometry) {
-  Row row{category, name, kDouble, kVertexGuid[Axis], icon, &GetVertexCoordinate<T, Count, PointAt, Axis>};
+                     const char* category = kGeometry, const CFxString* customType = nullptr) {
+  Row row{category, name, kDouble, customType ? customType : kVertexGuid[Axis], icon,
+          &GetVertexCoordinate<T, Count, PointAt, Axis>};
   if constexpr (!std::is_same_v<decltype(SetPointAt), std::nullptr_t>)
     row.set = &SetVertexCoordinate<T, Count, PointAt, SetPointAt, Axis>;
   row.readOnly = readOnly;
   return row;
+}
+
+// True when the current view of the active document looks straight at a
+// plane with this normal: its UCS Z axis runs along the normal. False
+// without a current view or with one that cannot tell its UCS.
+bool FacesCurrentView(const OdGeVector3d& normal);
+
+// Read-only test of the vertex coordinates of a planar object: a coordinate
+// typed in the UCS of a view that looks at the plane askew would pull the
+// vertex out of its plane.
+template <class T, auto Normal>
+bool IsOffViewPlane(const OdDbObject* object, const CFxPropertyDescription*) {
+  OdSmartPtr<T> p = Readable<T>(object);
+  return p.isNull() || !FacesCurrentView(std::invoke(Normal, p.get()));
 }
 
 }  // namespace fx

@@ -20,6 +20,18 @@ inline OdGePoint3d Working(const CFxPrintInfoContext& context, const OdGePoint3d
   return context.IsPrintInUCS() ? context.GetWorldToWorkingPlaneMatrix() * world : world;
 }
 
+// Repeated entries: print(i) for each i below count, each entry counted by
+// the context. False once the context stops the listing; the printer then
+// prints nothing more.
+template <class PrintEntry>
+bool PrintEach(CFxPrintInfoContext& context, unsigned count, PrintEntry print) {
+  for (unsigned i = 0; i < count; ++i) {
+    print(i);
+    if (!context.CheckCounter()) return false;
+  }
+  return true;
+}
+
 // Self provides `static void Print(const DbClass& object, CFxPrintInfoContext& context)`.
 template <class Self, class DbClass>
 class Printer : public CFxPrintObjectInfoPE {

@@ -22,10 +22,16 @@ const ProviderClass kBaseProviderClassesReverse[] = {
 };
 const ProviderClass kProviderClasses[] = {
     FX_PROVIDER_CLASS(CFxArcAlignedTextPE),
+    FX_PROVIDER_CLASS(CFxArcPE),
     FX_PROVIDER_CLASS(CFxAttributeDefinitionPE),
     FX_PROVIDER_CLASS(CFxAttributePE),
+    FX_PROVIDER_CLASS(CFxCirclePE),
+    FX_PROVIDER_CLASS(CFxEllipsePE),
+    FX_PROVIDER_CLASS(CFxHelixPE),
     FX_PROVIDER_CLASS(CFxLinePE),
     FX_PROVIDER_CLASS(CFxMTextPE),
+    FX_PROVIDER_CLASS(CFxPolylinePE),
+    FX_PROVIDER_CLASS(CFxSplinePE_Prop),
     FX_PROVIDER_CLASS(CFxTextPE),
 };
 #undef FX_PROVIDER_CLASS
@@ -34,12 +40,18 @@ const ProviderClass kProviderClasses[] = {
 std::vector<CKestrelonModule::Registration> CKestrelonModule::EntityRows() {
   return {
       {&OdDbArcAlignedText::desc, &m_arcAlignedTextPE, nullptr},
+      {&OdDbArc::desc, &m_arcPE, &m_arcInfo},
       {&OdDbAttributeDefinition::desc, &m_attributeDefinitionPE, &m_attributeDefinitionInfo},
       {&OdDbAttribute::desc, &m_attributePE, &m_blockAttributeInfo},
+      {&OdDbCircle::desc, &m_circlePE, &m_circleInfo},
+      {&OdDbEllipse::desc, &m_ellipsePE, &m_ellipseInfo},
       {&OdDbEntity::desc, &m_entityPE, &m_entityInfo},
       {&OdDbLine::desc, &m_linePE, &m_lineInfo},
       {&OdDbMText::desc, &m_mtextPE, &m_mtextInfo},
+      {&OdDbPolyline::desc, &m_polylinePE, &m_polylineInfo},
+      {&OdDbSpline::desc, &m_splinePE, &m_splineInfo},
       {&OdDbText::desc, &m_textPE, &m_textInfo},
+      {&OdDbHelix::desc, &m_helixPE, &m_helixInfo},
   };
 }
 

@@ -19,6 +19,19 @@
 #include "TextInfo.h"
 #include "TextPE.h"
 
+#include "ArcPE.h"
+#include "ArcInfo.h"
+#include "CirclePE.h"
+#include "CircleInfo.h"
+#include "EllipsePE.h"
+#include "EllipseInfo.h"
+#include "PolylinePE.h"
+#include "PolylineInfo.h"
+#include "SplinePE.h"
+#include "SplineInfo.h"
+#include "HelixPE.h"
+#include "HelixInfo.h"
+
 #include <atomic>
 #include <vector>
 
@@ -59,19 +72,31 @@ private:
   std::vector<Registration> RecordRows();
 
   OdStaticRxObject<CFxArcAlignedTextPE> m_arcAlignedTextPE;
+  OdStaticRxObject<CFxArcPE> m_arcPE;
   OdStaticRxObject<CFxAttributeDefinitionPE> m_attributeDefinitionPE;
   OdStaticRxObject<CFxAttributePE> m_attributePE;
+  OdStaticRxObject<CFxCirclePE> m_circlePE;
+  OdStaticRxObject<CFxEllipsePE> m_ellipsePE;
   OdStaticRxObject<CFxEntityPE> m_entityPE;
   OdStaticRxObject<CFxLinePE> m_linePE;
   OdStaticRxObject<CFxMTextPE> m_mtextPE;
+  OdStaticRxObject<CFxPolylinePE> m_polylinePE;
+  OdStaticRxObject<CFxSplinePE_Prop> m_splinePE;
   OdStaticRxObject<CFxTextPE> m_textPE;
+  OdStaticRxObject<CFxHelixPE> m_helixPE;
 
+  OdStaticRxObject<CFxArcInfo> m_arcInfo;
   OdStaticRxObject<CFxAttributeDefinitionInfo> m_attributeDefinitionInfo;
   OdStaticRxObject<CFxBlockAttributeInfo> m_blockAttributeInfo;
+  OdStaticRxObject<CFxCircleInfo> m_circleInfo;
+  OdStaticRxObject<CFxEllipseInfo> m_ellipseInfo;
   OdStaticRxObject<CFxPrintObjectInfoPE> m_entityInfo;
   OdStaticRxObject<CFxLineInfo> m_lineInfo;
   OdStaticRxObject<CFxMTextInfo> m_mtextInfo;
+  OdStaticRxObject<CFxPolylineInfo> m_polylineInfo;
+  OdStaticRxObject<CFxSplineInfo> m_splineInfo;
   OdStaticRxObject<CFxTextInfo> m_textInfo;
+  OdStaticRxObject<CFxHelixInfo> m_helixInfo;
 
   std::atomic<OdInt32> m_refs{0};
   void* m_handle;

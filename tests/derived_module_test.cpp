@@ -21,12 +21,12 @@ protected:
 };
 
 TEST_F(DerivedModuleTest, GeneralRowsComeFirstThenItsOwn) {
-  OdDbCirclePtr circle = Add(OdDbCirclePtr(new OdDbCircle, kOdRxObjAttach));
-  CFxPropertyPEImpl* pe = ProviderOf(circle.get());
+  OdDbMLeaderPtr leader = Add(OdDbMLeaderPtr(new OdDbMLeader, kOdRxObjAttach));
+  CFxPropertyPEImpl* pe = ProviderOf(leader.get());
   ASSERT_NE(pe, nullptr);
-  EXPECT_EQ(pe->isA()->name(), OdString(L"CFxTestCirclePE"));
+  EXPECT_EQ(pe->isA()->name(), OdString(L"CFxTestMLeaderPE"));
   EXPECT_TRUE(pe->isA()->isDerivedFrom(odrxFindClass(L"CFxEntityPE")));
-  CKestrelonContainerPtr rows = Rows(circle.get());
+  CKestrelonContainerPtr rows = Rows(leader.get());
   ASSERT_EQ(rows->GetCount(), 9);
   EXPECT_EQ(rows->GetAt(0)->GetName(), QStringLiteral("LineColor"));
   EXPECT_EQ(rows->GetAt(7)->GetName(), QStringLiteral("Transparency"));
@@ -37,23 +37,23 @@ TEST_F(DerivedModuleTest, GeneralRowsComeFirstThenItsOwn) {
 }
 
 TEST_F(DerivedModuleTest, ItsYesNoRowReadsAndWritesByTag) {
-  OdDbCirclePtr circle = Add(OdDbCirclePtr(new OdDbCircle, kOdRxObjAttach));
-  CFxVariant list = Get(circle.get(), "Visible");
+  OdDbMLeaderPtr leader = Add(OdDbMLeaderPtr(new OdDbMLeader, kOdRxObjAttach));
+  CFxVariant list = Get(leader.get(), "Visible");
   ASSERT_EQ(list.GetType(), CFxVariant::kCollection);
   EXPECT_EQ(list.GetCollection().GetCurrent(), 0) << "visible: Yes is current";
-  EXPECT_EQ(Set(circle.get(), "Visible", Choose(0)), kFxSetApplied);
-  EXPECT_FALSE(circle->visibility());
-  EXPECT_EQ(Get(circle.get(), "Visible").GetCollection().GetCurrent(), 1);
-  EXPECT_EQ(Set(circle.get(), "Visible", Choose(7)), kFxSetApplied) << "an unknown tag changes nothing";
-  EXPECT_FALSE(circle->visibility());
-  EXPECT_EQ(Set(circle.get(), "Visible", CFxVariant(QStringLiteral("Yes"))), kFxSetRefused) << "a String is no choice";
-  EXPECT_EQ(Set(circle.get(), "Visible", CFxVariant(1L)), kFxSetRefused);
-  EXPECT_FALSE(circle->visibility());
+  EXPECT_EQ(Set(leader.get(), "Visible", Choose(0)), kFxSetApplied);
+  EXPECT_FALSE(leader->visibility());
+  EXPECT_EQ(Get(leader.get(), "Visible").GetCollection().GetCurrent(), 1);
+  EXPECT_EQ(Set(leader.get(), "Visible", Choose(7)), kFxSetApplied) << "an unknown tag changes nothing";
+  EXPECT_FALSE(leader->visibility());
+  EXPECT_EQ(Set(leader.get(), "Visible", CFxVariant(QStringLiteral("Yes"))), kFxSetRefused) << "a String is no choice";
+  EXPECT_EQ(Set(leader.get(), "Visible", CFxVariant(1L)), kFxSetRefused);
+  EXPECT_FALSE(leader->visibility());
 }
 
-TEST_F(DerivedModuleTest, UnloadingItGivesCirclesBackToTheEntityProvider) {
+TEST_F(DerivedModuleTest, UnloadingItGivesMultileadersBackToTheEntityProvider) {
   derived->unload();
-  EXPECT_EQ(ProviderOf(OdDbCircle::desc())->isA()->name(), OdString(L"CFxEntityPE"));
+  EXPECT_EQ(ProviderOf(OdDbMLeader::desc())->isA()->name(), OdString(L"CFxEntityPE"));
 }
 
 }  // namespace

@@ -10,7 +10,6 @@ using namespace fxtest;
 namespace {
 
 TEST(Icons, EveryIconADescriptorNamesIsInTheBundle) {
-  odInitialize();
   CFxDatabasePtr sample = FxCreateSampleDrawing();
   int icons = 0;
   for (const OdDbObjectId& id : FxModelSpaceIds(sample.get())) {

@@ -60,10 +60,10 @@ TEST_F(InfoTest, LengthInCcsOnlyWhenPrintingInUcs) {
 }
 
 TEST_F(InfoTest, EntitiesWithoutPrinterOfTheirOwnListTheCommonLines) {
-  OdDbCirclePtr circle = Add(OdDbCirclePtr(new OdDbCircle, kOdRxObjAttach));
-  circle->setColor(OdCmColor::fromIndex(1));
+  OdDbMLeaderPtr leader = Add(OdDbMLeaderPtr(new OdDbMLeader, kOdRxObjAttach));
+  leader->setColor(OdCmColor::fromIndex(1));
   RecordingContext context(db.get());
-  List(circle.get(), context);
+  List(leader.get(), context);
   const std::vector<std::string> expected = {"", "Layer", "Space", "Handle", "Color"};
   EXPECT_EQ(context.Labels(), expected);
   EXPECT_EQ(context.Lines().back().value, QStringLiteral("Red"));

@@ -65,7 +65,8 @@ std::string ClassName(const OdRxObject* ext) { return ext ? ext->isA()->name().t
 TEST(Registration, LookupFindsTheNearestProvider) {
   const std::pair<OdRxClass*, const char*> cases[] = {
       {OdDbLine::desc(), "CFxLinePE"},     {OdDbEntity::desc(), "CFxEntityPE"},
-      {OdDbCircle::desc(), "CFxEntityPE"}, {OdDbMLeader::desc(), "CFxEntityPE"},
+      {OdDbCircle::desc(), "CFxCirclePE"}, {OdDbMLeader::desc(), "CFxEntityPE"},
+      {OdDbSpline::desc(), "CFxSplinePE_Prop"}, {OdDbHelix::desc(), "CFxHelixPE"},
       {OdDbWipeout::desc(), "CFxEntityPE"},
   };
   for (const auto& c : cases) EXPECT_EQ(ClassName(ProviderOf(c.first)), c.second) << c.first->name().toUtf8();

@@ -62,13 +62,13 @@ TEST_F(MTextTest, TopLeftToBottomRightMovesTheLocationToTheOldCorner) {
   EXPECT_EQ(Chosen(text.get(), "Justify"), QStringLiteral("Bottom Right"));
 }
 
-TEST_F(MTextTest, ChoicesOutsideTheListsAreRefused) {
+TEST_F(MTextTest, ChoicesOutsideTheListsChangeNothing) {
   OdDbMTextPtr text = AddMText(L"Notes");
-  const std::pair<const char*, long> refused[] = {{"Justify", 0}, {"Justify", 10}, {"Direction", 2},
+  const std::pair<const char*, long> ignored[] = {{"Justify", 0}, {"Justify", 10}, {"Direction", 2},
                                                   {"Direction", 4}, {"Line space style", 0}, {"Line space style", 3}};
-  for (const auto& r : refused) {
+  for (const auto& r : ignored) {
     const std::string before = text->fieldsSnapshot();
-    EXPECT_EQ(Set(text.get(), r.first, Choose(r.second)), kFxSetRefused) << r.first << " " << r.second;
+    EXPECT_EQ(Set(text.get(), r.first, Choose(r.second)), kFxSetApplied) << r.first << " " << r.second;
     EXPECT_EQ(text->fieldsSnapshot(), before);
   }
   EXPECT_EQ(Set(text.get(), "Direction", Choose(5)), kFxSetApplied);

@@ -17,8 +17,8 @@ namespace {
 
 class RuntimeTest : public ::testing::Test {
 protected:
-  static void SetUpTestSuite() { odInitialize(); }
-  static void TearDownTestSuite() { odUninitialize(); }
+  static void SetUpTestSuite() { FxHostInitialize(); }
+  static void TearDownTestSuite() { FxHostUninitialize(); }
 };
 
 struct Ext : OdRxObject {

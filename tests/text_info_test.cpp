@@ -33,14 +33,14 @@ TEST_F(TextInfoTest, TextListsStyleFontPointHeightAndAngles) {
   EXPECT_EQ(context.Labels(), Joined(kHeader, {"TextStyle", "Typeface", "Font file", "Start point", "height", "text",
                                                "rotation angle", "width scale", "obliquing angle", "Annotative"}));
   EXPECT_EQ(context.Lines().front().value, QStringLiteral("TEXT"));
-  EXPECT_EQ(context.strings["TextStyle"], "Notes");
-  EXPECT_EQ(context.strings["Typeface"], "Arial");
-  EXPECT_EQ(context.strings["Font file"], "arial.ttf");
+  EXPECT_EQ(context.Text("TextStyle"), "Notes");
+  EXPECT_EQ(context.Text("Typeface"), "Arial");
+  EXPECT_EQ(context.Text("Font file"), "arial.ttf");
   EXPECT_EQ(context.points["Start point"], OdGePoint3d(1, 2, 0));
   EXPECT_EQ(context.numbers["height"], 2.5);
   EXPECT_EQ(context.numbers["rotation angle"], 0.5);
   EXPECT_EQ(context.numbers["width scale"], 0.8);
-  EXPECT_EQ(context.strings["Annotative"], "No");
+  EXPECT_EQ(context.Text("Annotative"), "No");
 }
 
 TEST_F(TextInfoTest, AnnotativeTextListsSheetAndModelHeightAndItsScale) {
@@ -54,8 +54,8 @@ TEST_F(TextInfoTest, AnnotativeTextListsSheetAndModelHeightAndItsScale) {
                              "Annotative", "Annotative Scale"}));
   EXPECT_EQ(context.numbers["Sheet text height"], 2.5);
   EXPECT_EQ(context.numbers["Model text height"], 5.0);
-  EXPECT_EQ(context.strings["Annotative"], "Yes");
-  EXPECT_EQ(context.strings["Annotative Scale"], "1:2");
+  EXPECT_EQ(context.Text("Annotative"), "Yes");
+  EXPECT_EQ(context.Text("Annotative Scale"), "1:2");
 }
 
 struct FlagsCase {
@@ -85,9 +85,9 @@ TEST_F(TextInfoTest, AttributeDefinitionListsPromptTagAndFlags) {
               Joined(kHeader, {"TextStyle", "Font file", "Start point", "height", "text", "prompt", "tag",
                                "rotation angle", "width scale", "obliquing angle", "flags", "Annotative"}));
     EXPECT_EQ(context.Lines().front().value, QStringLiteral("ATTDEF"));
-    EXPECT_EQ(context.strings["flags"], c.listed);
-    EXPECT_EQ(context.strings["prompt"], "Room number?");
-    EXPECT_EQ(context.strings["tag"], "ROOM");
+    EXPECT_EQ(context.Text("flags"), c.listed);
+    EXPECT_EQ(context.Text("prompt"), "Room number?");
+    EXPECT_EQ(context.Text("tag"), "ROOM");
   }
 }
 
@@ -104,10 +104,10 @@ TEST_F(TextInfoTest, MultilineTextListsItsBoxSpacingAttachmentAndDirection) {
   EXPECT_EQ(context.Lines().front().value, QStringLiteral("MTEXT"));
   EXPECT_EQ(context.numbers["Width"], 20.0);
   EXPECT_EQ(context.numbers["Line Spacing"], 10.0);
-  EXPECT_EQ(context.strings["Attachment"], "MiddleRight");
-  EXPECT_EQ(context.strings["Direction"], "Top to Bottom");
-  EXPECT_EQ(context.strings["Contents"], "Keep\\Pclear");
-  EXPECT_EQ(context.strings["TextStyle"], "Standard");
+  EXPECT_EQ(context.Text("Attachment"), "MiddleRight");
+  EXPECT_EQ(context.Text("Direction"), "Top to Bottom");
+  EXPECT_EQ(context.Text("Contents"), "Keep\\Pclear");
+  EXPECT_EQ(context.Text("TextStyle"), "Standard");
 
   Annotate(text.get(), L"1:4");
   RecordingContext annotative(db.get());

@@ -137,14 +137,18 @@ TEST_F(TextTest, JustificationRefusals) {
   } refusals[] = {
       {"annotative to Fit", annotative.get(), Choose(5)},
       {"annotative to Aligned", annotative.get(), Choose(3)},
-      {"no such entry", plain.get(), Choose(15)},
-      {"negative entry", plain.get(), Choose(-1)},
       {"a label", plain.get(), CFxVariant(QStringLiteral("Center"))},
   };
   for (Refusal& r : refusals) {
     const std::string before = r.text->fieldsSnapshot();
     EXPECT_EQ(Set(r.text, "Justify", r.value), kFxSetRefused) << r.what;
     EXPECT_EQ(r.text->fieldsSnapshot(), before) << r.what;
+  }
+  // A tag that names no entry changes nothing, as with every list.
+  for (long tag : {15L, -1L}) {
+    const std::string before = plain->fieldsSnapshot();
+    EXPECT_EQ(Set(plain.get(), "Justify", Choose(tag)), kFxSetApplied) << tag;
+    EXPECT_EQ(plain->fieldsSnapshot(), before) << tag;
   }
   // An annotative text that is fit already is refused Aligned before anything is reset.
   OdDbTextPtr fit = AddText(L"Fit");

@@ -34,10 +34,10 @@ TEST_F(TranslationTest, ChoiceLabelsAreTranslatedAndTagsAreNot) {
   auto derived = OdRxLoadedModule::load(OdString(DerivedModulePath().c_str()), &error);
   ASSERT_TRUE(derived) << error;
   {
-    OdDbCirclePtr circle = Add(OdDbCirclePtr(new OdDbCircle, kOdRxObjAttach));
-    const CFxPropertyDescription* visible = Rows(circle.get())->GetByName(QStringLiteral("Sichtbar"), QStringLiteral("Verschiedenes"));
+    OdDbMLeaderPtr leader = Add(OdDbMLeaderPtr(new OdDbMLeader, kOdRxObjAttach));
+    const CFxPropertyDescription* visible = Rows(leader.get())->GetByName(QStringLiteral("Sichtbar"), QStringLiteral("Verschiedenes"));
     ASSERT_NE(visible, nullptr);
-    CFxVariant list = visible->GetGetMethod()(circle.get(), visible, CFxVariant());
+    CFxVariant list = visible->GetGetMethod()(leader.get(), visible, CFxVariant());
     ASSERT_EQ(list.GetType(), CFxVariant::kCollection);
     const auto& elements = list.GetCollection().GetElements();
     ASSERT_EQ(elements.size(), 2u);

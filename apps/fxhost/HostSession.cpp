@@ -10,7 +10,7 @@ QString FxDefaultModulePath() {
   return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("Kestrelon.tx"));
 }
 
-FxHostSession::FxHostSession() { odInitialize(); }
+FxHostSession::FxHostSession() { FxHostInitialize(); }
 
 FxHostSession::~FxHostSession() {
   if (m_module) m_module->unload();
@@ -18,8 +18,7 @@ FxHostSession::~FxHostSession() {
   SetActiveDocument(nullptr);
   m_document.reset();
   m_db = nullptr;
-  if (m_registeredDatabaseClass) CFxDatabase::rxUninit();
-  odUninitialize();
+  FxHostUninitialize();
 }
 
 bool FxHostSession::LoadModule(const QString& path, QString* error) {
@@ -32,11 +31,6 @@ bool FxHostSession::LoadModule(const QString& path, QString* error) {
   if (!m_module) {
     *error = QStringLiteral("module %1 did not load: %2").arg(path, QString::fromStdString(why));
     return false;
-  }
-  // The host's own database class; the module may have registered it already.
-  if (!CFxDatabase::desc() && !odrxFindClass(OdString(L"CFxDatabase"))) {
-    CFxDatabase::rxInit();
-    m_registeredDatabaseClass = true;
   }
   return true;
 }

@@ -10,8 +10,8 @@
 
 class FxHostSession {
  public:
-  FxHostSession();   // odInitialize
-  ~FxHostSession();  // unloads the module, drops the drawing, odUninitialize
+  FxHostSession();   // FxHostInitialize
+  ~FxHostSession();  // unloads the module, drops the drawing, FxHostUninitialize
   FxHostSession(const FxHostSession&) = delete;
   FxHostSession& operator=(const FxHostSession&) = delete;
 
@@ -31,7 +31,6 @@ class FxHostSession {
 
  private:
   std::unique_ptr<OdRxLoadedModule> m_module;
-  bool m_registeredDatabaseClass = false;
   CFxDatabasePtr m_db;
   std::unique_ptr<CFxDocument> m_document;
   std::vector<FxSampleObject> m_samples;

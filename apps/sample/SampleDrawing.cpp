@@ -22,7 +22,7 @@ class Builder {
     layer->setColor(color);
     layer->setLinetypeObjectId(m_db->getLinetypeContinuousId());
     layer->setIsHidden(hidden);
-    return addRecord(m_db->getLayerTableId(), layer.get());
+    return odAddRecord(m_db->getLayerTableId(), layer.get());
   }
 
   // A style in a TrueType font, or (without a typeface) in a shape font
@@ -38,7 +38,7 @@ class Builder {
       style->setObliquingAngle(OdaPI / 12);
       style->setXScale(0.8);
     }
-    return addRecord(m_db->getTextStyleTableId(), style.get());
+    return odAddRecord(m_db->getTextStyleTableId(), style.get());
   }
 
   OdDbObjectId addLinetype(const OdString& name, const OdString& comments, double patternLength) {
@@ -46,7 +46,7 @@ class Builder {
     linetype->setName(name);
     linetype->setComments(comments);
     linetype->setPatternLength(patternLength);
-    return addRecord(m_db->getLinetypeTableId(), linetype.get());
+    return odAddRecord(m_db->getLinetypeTableId(), linetype.get());
   }
 
   // A new line with the drawing's defaults, not yet in model space.
@@ -83,10 +83,6 @@ class Builder {
   static OdDbObjectId recordId(const OdDbObjectId& tableId, const OdString& name) {
     OdDbObjectPtr table = tableId.safeOpenObject();
     return OdDbSymbolTable::cast(table.get())->getAt(name);
-  }
-  static OdDbObjectId addRecord(const OdDbObjectId& tableId, OdDbSymbolTableRecord* record) {
-    OdDbObjectPtr table = tableId.safeOpenObject(OdDb::kForWrite);
-    return OdDbSymbolTable::cast(table.get())->add(record);
   }
 
   CFxDatabase* m_db;
@@ -167,8 +163,80 @@ OdDbObjectId wallLine(Builder& b) {
   return b.append(line.get());
 }
 
-// A class without a provider of its own: the palette shows the General rows.
-OdDbObjectId circle(Builder& b) { return b.appendNew(OdDbCircle::createObject()); }
+OdDbObjectId circle(Builder& b) {
+  OdDbCirclePtr circle = OdDbCircle::createObject();
+  circle->setCenter({20, 0, 0});
+  circle->setRadius(2.5);
+  return b.appendNew(circle);
+}
+
+OdDbObjectId arc(Builder& b, const OdGePoint3d& center, double startDegrees, double endDegrees) {
+  OdDbArcPtr arc = OdDbArc::createObject();
+  arc->setCenter(center);
+  arc->setRadius(2.0);
+  arc->setStartAngle(startDegrees * OdaPI / 180);
+  arc->setEndAngle(endDegrees * OdaPI / 180);
+  return b.appendNew(arc);
+}
+OdDbObjectId quarterArc(Builder& b) { return arc(b, {10, 0, 0}, 0, 90); }
+OdDbObjectId arcAcrossZero(Builder& b) { return arc(b, {10, 5, 0}, 350, 10); }
+OdDbObjectId nearlyFullArc(Builder& b) { return arc(b, {10, 10, 0}, 1, 359); }
+
+struct Vertex {
+  double x, y, bulge, startWidth, endWidth;
+};
+OdDbPolylinePtr polyline(std::initializer_list<Vertex> vertices) {
+  OdDbPolylinePtr polyline = OdDbPolyline::createObject();
+  for (const Vertex& v : vertices)
+    polyline->addVertexAt(polyline->numVerts(), {v.x, v.y}, v.bulge, v.startWidth, v.endWidth);
+  return polyline;
+}
+
+OdDbObjectId openPolyline(Builder& b) {
+  OdDbPolylinePtr p = polyline({{30, 0, 0, 0, 0.5}, {34, 0, 0.5, 0.5, 0.5}, {36, 3, 0, 0.2, 0.2}, {40, 3, 0, 0, 0}});
+  p->setElevation(1.5);
+  return b.appendNew(p);
+}
+
+OdDbObjectId closedPolyline(Builder& b) {
+  OdDbPolylinePtr p = polyline({{30, 10, 0, 0, 0}, {36, 10, 1, 0, 0}, {36, 14, 0, 0, 0}, {30, 14, -0.25, 0, 0}});
+  p->setClosed(true);
+  p->setConstantWidth(0.25);
+  p->setPlinegen(true);
+  return b.appendNew(p);
+}
+
+OdDbObjectId ellipseArc(Builder& b) {
+  OdDbEllipsePtr ellipse = OdDbEllipse::createObject();
+  ellipse->set({50, 0, 0}, OdGeVector3d::kZAxis, {4, 0, 0}, 0.5, 0.5, 4.0);
+  return b.appendNew(ellipse);
+}
+
+OdDbObjectId fitSpline(Builder& b) {
+  OdDbSplinePtr spline = OdDbSpline::createObject();
+  spline->setFitData({{60, 0, 0}, {62, 3, 0}, {65, 1, 0}, {68, 4, 0}}, 3, 0.01, {1, 1, 0}, {1, 0, 0});
+  return b.appendNew(spline);
+}
+
+OdDbObjectId controlSpline(Builder& b) {
+  OdDbSplinePtr spline = OdDbSpline::createObject();
+  spline->setNurbsData(3, false, false, false, {{60, 10, 0}, {61, 13, 0}, {64, 14, 1}, {66, 11, 0}, {69, 12, 0}},
+                       {0, 0, 0, 0, 0.5, 1, 1, 1, 1}, {});
+  return b.appendNew(spline);
+}
+
+OdDbObjectId helix(Builder& b) {
+  OdDbHelixPtr helix = OdDbHelix::createObject();
+  helix->setAxisPoint({80, 0, 0}, false);
+  helix->setStartPoint({82, 0, 0});
+  helix->setTopRadius(1.0);
+  helix->setConstrain(OdDbHelix::kTurns);
+  helix->setTurnHeight(0.75);
+  helix->setConstrain(OdDbHelix::kTurnHeight);
+  helix->setTurns(4);
+  helix->setConstrain(OdDbHelix::kHeight);
+  return b.appendNew(helix);
+}
 
 // The data by which an annotative object's orientation follows the sheet.
 void SetSheetOrientation(OdDbObject* object) {
@@ -350,6 +418,15 @@ const struct {
     {"hyperlink line", hyperlinkLine},
     {"line on Walls", wallLine},
     {"circle", circle},
+    {"arc 0 to 90 degrees", quarterArc},
+    {"arc 350 to 10 degrees", arcAcrossZero},
+    {"arc 1 to 359 degrees", nearlyFullArc},
+    {"open polyline with bulge and widths", openPolyline},
+    {"closed polyline with constant width", closedPolyline},
+    {"ellipse arc", ellipseArc},
+    {"spline through fit points", fitSpline},
+    {"spline by control points", controlSpline},
+    {"helix", helix},
     {"text", plainText},
     {"annotative text", annotativeText},
     {"Middle Left text", middleLeftText},

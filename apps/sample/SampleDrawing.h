@@ -13,7 +13,7 @@ struct FxSampleObject {
   OdDbHandle handle;
 };
 
-// A new sample drawing (call after odInitialize). Its objects come in
+// A new sample drawing (call after FxHostInitialize). Its objects come in
 // model-space order, which stays the same from run to run.
 CFxDatabasePtr FxCreateSampleDrawing();
 CFxDatabasePtr FxCreateSampleDrawing(std::vector<FxSampleObject>& objects);

@@ -47,9 +47,9 @@ HostRun fxhost(const QStringList& args) {
 const std::vector<FxSampleObject>& sampleObjects() {
   static const std::vector<FxSampleObject> objects = [] {
     std::vector<FxSampleObject> out;
-    odInitialize();
+    FxHostInitialize();
     FxCreateSampleDrawing(out);
-    odUninitialize();
+    FxHostUninitialize();
     return out;
   }();
   return objects;
@@ -95,7 +95,8 @@ TEST(FxhostClasses, ProvidersAreFoundThroughTheClassTree) {
   } kCases[] = {
       {"OdDbEntity", "CFxEntityPE"},
       {"OdDbLine", "CFxLinePE"},
-      {"OdDbCircle", "CFxEntityPE"},  // no provider of its own yet
+      {"OdDbCircle", "CFxCirclePE"},
+      {"OdDbMLeader", "CFxEntityPE"},  // no provider of its own
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.dbClass);

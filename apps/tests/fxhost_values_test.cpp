@@ -20,13 +20,13 @@ std::string str(const QString& s) { return s.toStdString(); }
 class Values : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    odInitialize();
+    FxHostInitialize();
     s_db = FxCreateSampleDrawing().detach();
   }
   static void TearDownTestSuite() {
     s_db->release();
     s_db = nullptr;
-    odUninitialize();
+    FxHostUninitialize();
   }
   static OdDbObjectId layer(const wchar_t* name) {
     OdDbObjectPtr table = s_db->getLayerTableId().openObject();

@@ -2,6 +2,7 @@
 // A class moves out of this list into a header of its own when it gains data.
 #pragma once
 
+#include "DbCurves.h"
 #include "DbDimension.h"
 #include "DbSymbolTable.h"
 #include "DbText.h"
@@ -9,14 +10,8 @@
 
 // OD_DB_SHELL_CLASSES(X) calls X(Class, Parent) parents first.
 #define OD_DB_SHELL_CLASSES(X)                           \
-  X(OdDbArc, OdDbCurve)                                  \
-  X(OdDbCircle, OdDbCurve)                               \
-  X(OdDbEllipse, OdDbCurve)                              \
-  X(OdDbPolyline, OdDbCurve)                             \
   X(OdDb2dPolyline, OdDbCurve)                           \
   X(OdDb3dPolyline, OdDbCurve)                           \
-  X(OdDbSpline, OdDbCurve)                               \
-  X(OdDbHelix, OdDbSpline)                               \
   X(OdDbRay, OdDbCurve)                                  \
   X(OdDbXline, OdDbCurve)                                \
   X(OdDbLeader, OdDbCurve)                               \

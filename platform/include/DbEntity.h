@@ -61,6 +61,9 @@ public:
   virtual OdResult getStartPoint(OdGePoint3d& p) const;
   virtual OdResult getEndPoint(OdGePoint3d& p) const;
   virtual OdResult getArea(double& area) const;
+  virtual OdResult getEndParam(double& param) const;
+  // Length along the curve from its start to the parameter.
+  virtual OdResult getDistAtParam(double param, double& dist) const;
 };
 typedef OdSmartPtr<OdDbCurve> OdDbCurvePtr;
 

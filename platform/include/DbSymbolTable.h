@@ -41,6 +41,17 @@ private:
 };
 typedef OdSmartPtr<OdDbSymbolTable> OdDbSymbolTablePtr;
 
+// Adds the record to the table (opened for write meanwhile) and returns its id.
+OdDbObjectId odAddRecord(const OdDbObjectId& tableId, OdDbSymbolTableRecord* record);
+
+// A new record of class Record with the name, added to the table.
+template <class Record>
+OdDbObjectId odAddRecord(const OdDbObjectId& tableId, const OdString& name) {
+  OdSmartPtr<Record> record(new Record, kOdRxObjAttach);
+  record->setName(name);
+  return odAddRecord(tableId, record.get());
+}
+
 class OdDbLinetypeTableRecord : public OdDbSymbolTableRecord {
   ODRX_DECLARE_MEMBERS(OdDbLinetypeTableRecord);
 

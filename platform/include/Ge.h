@@ -7,6 +7,7 @@ const double Oda2PI = 6.283185307179586;
 const double OdaPI = 3.141592653589793;
 
 class OdGeMatrix3d;
+class OdGePlane;
 
 class OdGeTol {
 public:
@@ -104,6 +105,8 @@ public:
   }
   OdGeVector3d asVector() const { return {x, y, z}; }
   OdGePoint3d& transformBy(const OdGeMatrix3d& m);
+  // The point projected onto the plane, in the plane's own coordinates.
+  OdGePoint2d convert2d(const OdGePlane& plane) const;
   double& operator[](int i) { return i == 0 ? x : (i == 1 ? y : z); }
   double operator[](int i) const { return i == 0 ? x : (i == 1 ? y : z); }
 };

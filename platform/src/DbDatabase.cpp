@@ -1,6 +1,7 @@
 #include "DbDatabase.h"
 #include "DbClasses.h"
 #include "DbField.h"
+#include "GsView.h"
 
 ODRX_DEFINE_MEMBERS(OdDbDatabase, OdRxObject, NO_CONSTR)
 
@@ -8,14 +9,6 @@ ODRX_DEFINE_MEMBERS(OdDbDatabase, OdRxObject, NO_CONSTR)
 OD_DB_SHELL_CLASSES(OD_DEFINE_SHELL_CLASS)
 
 namespace {
-template <class Record>
-OdDbObjectId addRecord(const OdDbObjectId& tableId, const wchar_t* name) {
-  OdDbObjectPtr table = tableId.openObject(OdDb::kForWrite);
-  OdSmartPtr<Record> rec(new Record, kOdRxObjAttach);
-  rec->setName(name);
-  return OdDbSymbolTable::cast(table.get())->add(rec.get());
-}
-
 template <class T>
 OdDbObjectId addRoot(OdDbDatabase* db) {
   OdSmartPtr<T> obj(new T, kOdRxObjAttach);
@@ -30,16 +23,16 @@ OdDbDatabase::OdDbDatabase() {
   m_blockTable = addRoot<OdDbBlockTable>(this);
   m_textStyleTable = addRoot<OdDbTextStyleTable>(this);
   m_namedObjects = addRoot<OdDbDictionary>(this);
-  m_ltByLayer = addRecord<OdDbLinetypeTableRecord>(m_linetypeTable, L"ByLayer");
-  m_ltByBlock = addRecord<OdDbLinetypeTableRecord>(m_linetypeTable, L"ByBlock");
-  m_ltContinuous = addRecord<OdDbLinetypeTableRecord>(m_linetypeTable, L"Continuous");
-  m_layerZero = addRecord<OdDbLayerTableRecord>(m_layerTable, L"0");
+  m_ltByLayer = odAddRecord<OdDbLinetypeTableRecord>(m_linetypeTable, L"ByLayer");
+  m_ltByBlock = odAddRecord<OdDbLinetypeTableRecord>(m_linetypeTable, L"ByBlock");
+  m_ltContinuous = odAddRecord<OdDbLinetypeTableRecord>(m_linetypeTable, L"Continuous");
+  m_layerZero = odAddRecord<OdDbLayerTableRecord>(m_layerTable, L"0");
   {
     OdDbObjectPtr zero = m_layerZero.openObject(OdDb::kForWrite);
     OdDbLayerTableRecord::cast(zero.get())->setLinetypeObjectId(m_ltContinuous);
   }
-  m_styleStandard = m_textStyle = addRecord<OdDbTextStyleTableRecord>(m_textStyleTable, L"Standard");
-  m_modelSpace = addRecord<OdDbBlockTableRecord>(m_blockTable, L"*Model_Space");
+  m_styleStandard = m_textStyle = odAddRecord<OdDbTextStyleTableRecord>(m_textStyleTable, L"Standard");
+  m_modelSpace = odAddRecord<OdDbBlockTableRecord>(m_blockTable, L"*Model_Space");
   newRegApp(L"ACAD");
 }
 
@@ -118,6 +111,12 @@ const ClassEntry kClasses[] = {
     OD_CLASS_ENTRY(OdDbEntity),
     OD_CLASS_ENTRY(OdDbCurve),
     OD_CLASS_ENTRY(OdDbLine),
+    OD_CLASS_ENTRY(OdDbArc),
+    OD_CLASS_ENTRY(OdDbCircle),
+    OD_CLASS_ENTRY(OdDbEllipse),
+    OD_CLASS_ENTRY(OdDbPolyline),
+    OD_CLASS_ENTRY(OdDbSpline),
+    OD_CLASS_ENTRY(OdDbHelix),
     OD_CLASS_ENTRY(OdDbText),
     OD_CLASS_ENTRY(OdDbAttributeDefinition),
     OD_CLASS_ENTRY(OdDbAttribute),
@@ -139,6 +138,7 @@ const ClassEntry kClasses[] = {
     OD_CLASS_ENTRY(OdDbTextStyleTableRecord),
     OD_CLASS_ENTRY(OdDbDictionary),
     OD_DB_SHELL_CLASSES(OD_SHELL_ENTRY)
+    {&odrxInitViewClasses, &odrxUninitViewClasses},
 };
 int g_initCount = 0;
 }  // namespace

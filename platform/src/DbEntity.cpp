@@ -173,6 +173,8 @@ void OdDbEntity::dwgOutFields(OdDbDwgFiler* f) const {
 OdResult OdDbCurve::getStartPoint(OdGePoint3d&) const { return eNotApplicable; }
 OdResult OdDbCurve::getEndPoint(OdGePoint3d&) const { return eNotApplicable; }
 OdResult OdDbCurve::getArea(double&) const { return eNotApplicable; }
+OdResult OdDbCurve::getEndParam(double&) const { return eNotApplicable; }
+OdResult OdDbCurve::getDistAtParam(double, double&) const { return eNotApplicable; }
 
 OdGePoint3d OdDbLine::startPoint() const {
   assertReadEnabled();

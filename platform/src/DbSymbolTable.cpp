@@ -12,6 +12,13 @@ ODRX_DEFINE_MEMBERS(OdDbRegAppTable, OdDbSymbolTable, NEWOBJ_CONSTR)
 ODRX_DEFINE_MEMBERS(OdDbBlockTable, OdDbSymbolTable, NEWOBJ_CONSTR)
 ODRX_DEFINE_MEMBERS(OdDbDictionary, OdDbObject, NEWOBJ_CONSTR)
 
+OdDbObjectId odAddRecord(const OdDbObjectId& tableId, OdDbSymbolTableRecord* record) {
+  OdDbObjectPtr table = tableId.openObject(OdDb::kForWrite);
+  OdDbSymbolTablePtr typed = OdDbSymbolTable::cast(table.get());
+  if (typed.isNull()) throw OdError_NotThatKindOfClass();
+  return typed->add(record);
+}
+
 OdString OdDbSymbolTableRecord::getName() const {
   assertReadEnabled();
   return m_name;

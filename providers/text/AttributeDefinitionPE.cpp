@@ -41,9 +41,9 @@ const fx::Rows& LayoutRows() {
       {kText, QT_TRANSLATE_NOOP("property_types", "Angle"), kDouble, &CFxPropertyType::kAngleGUID, "Text_Obliquing",
        &GetAngle<T, &T::oblique>, &SetDouble<T, &T::setOblique>, &P::IsMultiline},
       {kMisc, QT_TRANSLATE_NOOP("property_types", "UpsideDown"), kAuto, nullptr, "Misc_UpsideDown",
-       &GetYesNo<T, &T::isMirroredInY>, &SetYesNo<T, &T::mirrorInY>, &P::IsMultiline},
+       &GetFlagChoice<T, &T::isMirroredInY, kYes, kNo>, &SetFlagChoice<T, &T::mirrorInY, kYes, kNo>, &P::IsMultiline},
       {kMisc, QT_TRANSLATE_NOOP("property_types", "Backward"), kAuto, nullptr, "Misc_Backward",
-       &GetYesNo<T, &T::isMirroredInX>, &SetYesNo<T, &T::mirrorInX>, &P::IsMultiline},
+       &GetFlagChoice<T, &T::isMirroredInX, kYes, kNo>, &SetFlagChoice<T, &T::mirrorInX, kYes, kNo>, &P::IsMultiline},
       YesNo<A, &A::isMTextAttributeDefinition, &A::convertIntoMTextAttributeDefinition>(
           kMisc, QT_TRANSLATE_NOOP("property_types", "Multilines"), "Misc_Multilines"),
       {kText, QT_TRANSLATE_NOOP("property_types", "Width"), kDouble, &CFxPropertyType::kWidthGUID, "Text_Width",
@@ -103,7 +103,7 @@ CFxVariant CFxAttributeDefinitionPE::GetJustify(const OdDbObject* object, const 
                                                 const CFxVariant& context) {
   OdDbMTextPtr mtext = MTextOf(object);
   if (mtext.isNull()) return CFxTextPE::GetJustify(object, desc, context);
-  return fx::ChoiceList(CFxMTextPE::kAttachments, mtext->attachment());
+  return fx::ChoiceList(std::begin(CFxMTextPE::kAttachments), std::end(CFxMTextPE::kAttachments), mtext->attachment());
 }
 
 long CFxAttributeDefinitionPE::SetJustify(OdDbObject* object, const CFxPropertyDescription* desc,

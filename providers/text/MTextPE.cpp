@@ -77,6 +77,9 @@ long SetLineSpacing(OdDbMText* text, double factor) {
 }
 
 OdGePoint3d Midpoint(const OdGePoint3d& a, const OdGePoint3d& b) { return a + (b - a) * 0.5; }
+
+void SetFlowDirection(T* text, long tag) { text->setFlowDirection(T::FlowDirection(tag)); }
+void SetLineSpacingStyle(T* text, long tag) { text->setLineSpacingStyle(OdDb::LineSpacingStyle(tag)); }
 }  // namespace
 
 const fx::Rows& CFxMTextPE::Table() {
@@ -88,8 +91,8 @@ const fx::Rows& CFxMTextPE::Table() {
       {kText, QT_TRANSLATE_NOOP("property_types", "Style"), kAuto, nullptr, "Text_TextStyle",
        &GetObjectId<T, &T::textStyle>, &FxSetStyleAndUpdate<T>},
       {kText, QT_TRANSLATE_NOOP("property_types", "Justify"), kAuto, nullptr, "Text_Justify",
-       &GetChoice<T, &T::attachment, kAttachments>, &SetAttachment},
-      ChoiceRow<T, &T::flowDirection, &T::setFlowDirection, kDirections>(
+       &GetListChoice<T, &T::attachment, nullptr, kAttachments>, &SetAttachment},
+      ListChoice<T, &T::flowDirection, &SetFlowDirection, kDirections>(
           kText, QT_TRANSLATE_NOOP("property_types", "Direction"), "Text_Direction"),
       {kText, QT_TRANSLATE_NOOP("property_types", "Width"), kDouble, nullptr, "Text_Width", &GetWidth, &SetWidth},
       {kText, QT_TRANSLATE_NOOP("property_types", "Text Height"), kDouble, nullptr, "Text_Height",
@@ -102,7 +105,7 @@ const fx::Rows& CFxMTextPE::Table() {
        &GetDouble<T, &T::lineSpacingFactor>, &SetLineSpaceFactor},
       {kText, QT_TRANSLATE_NOOP("property_types", "Line space distance"), kAuto, nullptr, "Text_LineSpaceDistance",
        &GetLineSpaceDistance, &SetLineSpaceDistance},
-      ChoiceRow<T, &T::lineSpacingStyle, &T::setLineSpacingStyle, kLineSpaceStyles>(
+      ListChoice<T, &T::lineSpacingStyle, &SetLineSpacingStyle, kLineSpaceStyles>(
           kText, QT_TRANSLATE_NOOP("property_types", "Line space style"), "Text_LineSpaceStyle"),
       UcsCoordinate<T, &T::location, &T::setLocation, 0>(kGeometry, QT_TRANSLATE_NOOP("property_types", "Position X"),
                                                          "Geometry_CoordinateX"),
@@ -146,7 +149,8 @@ long CFxMTextPE::SetAttachment(OdDbObject* object, const CFxPropertyDescription*
                                const CFxVariant&) {
   OdDbMTextPtr text = fx::Writable<OdDbMText>(object);
   long tag = 0;
-  if (text.isNull() || !fx::ChosenTagOf(kAttachments, value, tag)) return kFxSetRefused;
+  if (text.isNull() || !fx::ChosenTag(value, tag)) return kFxSetRefused;
+  if (tag < OdDbMText::kTopLeft || tag > OdDbMText::kBottomRight) return kFxSetApplied;  // no attachment point
   OdGePoint3dArray box;  // top-left, top-right, bottom-left, bottom-right
   text->getBoundingPoints(box);
   if (box.size() < 4) return kFxSetRefused;

@@ -96,9 +96,9 @@ const fx::Rows& CFxTextPE::Table() {
       PositionRow<1>(kDouble),
       PositionRow<2>(kDouble),
       {kMisc, QT_TRANSLATE_NOOP("property_types", "UpsideDown"), kAuto, nullptr, "Misc_UpsideDown", &GetUpsideDown,
-       &SetYesNo<T, &T::mirrorInY>, &IsUpsideDownReadOnly},
+       &SetFlagChoice<T, &T::mirrorInY, kYes, kNo>, &IsUpsideDownReadOnly},
       {kMisc, QT_TRANSLATE_NOOP("property_types", "Backward"), kAuto, nullptr, "Misc_Backward", &GetBackward,
-       &SetYesNo<T, &T::mirrorInX>, &IsBackwardReadOnly},
+       &SetFlagChoice<T, &T::mirrorInX, kYes, kNo>, &IsBackwardReadOnly},
   };
   return rows;
 }
@@ -129,7 +129,7 @@ CFxVariant CFxTextPE::GetJustify(const OdDbObject* object, const CFxPropertyDesc
   if (text.isNull()) return CFxVariant();
   fx::Choice choices[15];
   for (long i = 0; i < 15; ++i) choices[i] = {kJustifications[i].label, i};
-  return fx::ChoiceList(choices, CurrentJustification(*text));
+  return fx::ChoiceList(std::begin(choices), std::end(choices), CurrentJustification(*text));
 }
 
 // Annotative text that follows the sheet's orientation has no rotation of its own.
@@ -202,8 +202,8 @@ long CFxTextPE::SetTextStyle(OdDbObject* object, const CFxPropertyDescription* d
   text->setTextStyle(value.GetId());
   fx::SetDouble<T, &T::setOblique>(object, desc, CFxVariant(style->obliquingAngle(), true), context);
   fx::SetDoubleOrKeep<T, &T::setWidthFactor>(object, desc, CFxVariant(style->xScale(), false), context);
-  fx::SetYesNo<T, &T::mirrorInY>(object, desc, Chosen(style->isUpsideDown()), context);
-  fx::SetYesNo<T, &T::mirrorInX>(object, desc, Chosen(style->isBackwards()), context);
+  fx::SetFlagChoice<T, &T::mirrorInY, fx::kYes, fx::kNo>(object, desc, Chosen(style->isUpsideDown()), context);
+  fx::SetFlagChoice<T, &T::mirrorInX, fx::kYes, fx::kNo>(object, desc, Chosen(style->isBackwards()), context);
   CFxObjectAnnotationContext::UpdateTextFromTextStyle(text.get());
   return kFxSetApplied;
 }
@@ -212,7 +212,8 @@ long CFxTextPE::SetJustify(OdDbObject* object, const CFxPropertyDescription*, co
                            const CFxVariant&) {
   OdDbTextPtr text = fx::Writable<OdDbText>(object);
   long tag = 0;
-  if (text.isNull() || !fx::ChosenTag(value, tag) || tag < 0 || tag >= 15) return kFxSetRefused;
+  if (text.isNull() || !fx::ChosenTag(value, tag)) return kFxSetRefused;
+  if (tag < 0 || tag >= 15) return kFxSetApplied;  // no entry: nothing to change
   const Justification& chosen = kJustifications[tag];
   if (chosen.horizontal == text->horizontalMode() && chosen.vertical == text->verticalMode()) return kFxSetApplied;
   const int current = CurrentJustification(*text);

@@ -1,5 +1,5 @@
 // A second module that derives a provider from the exported CFxEntityPE, as
-// another vendor's module would: circles get the General rows, then a
+// another vendor's module would: multileaders get the General rows, then a
 // "Visible" Yes/No row of its own.
 #include "EntityPE.h"
 #include "FxValues.h"
@@ -8,15 +8,15 @@
 
 #include "DbClasses.h"
 
-class CFxTestCirclePE : public fx::Provider<CFxTestCirclePE, CFxEntityPE, OdDbCircle> {
-  ODRX_DECLARE_MEMBERS(CFxTestCirclePE);
+class CFxTestMLeaderPE : public fx::Provider<CFxTestMLeaderPE, CFxEntityPE, OdDbMLeader> {
+  ODRX_DECLARE_MEMBERS(CFxTestMLeaderPE);
 
 public:
-  static constexpr const char* kDisplayName = QT_TRANSLATE_NOOP("entity_types", "Circle");
+  static constexpr const char* kDisplayName = QT_TRANSLATE_NOOP("entity_types", "MLeader");
   static fx::DescriptorList s_Names;
   static const fx::Rows& Table() {
     static const fx::Rows rows = {
-        fx::YesNo<OdDbEntity, &OdDbEntity::visibility, &CFxTestCirclePE::SetVisible>(
+        fx::YesNo<OdDbEntity, &OdDbEntity::visibility, &CFxTestMLeaderPE::SetVisible>(
             fx::kMisc, QT_TRANSLATE_NOOP("property_types", "Visible"), "Misc_Visible"),
     };
     return rows;
@@ -26,8 +26,8 @@ private:
   static void SetVisible(OdDbEntity* e, bool visible) { e->setVisibility(visible); }
 };
 
-ODRX_DEFINE_MEMBERS(CFxTestCirclePE, CFxEntityPE, RXIMPL_CONSTR)
-fx::DescriptorList CFxTestCirclePE::s_Names;
+ODRX_DEFINE_MEMBERS(CFxTestMLeaderPE, CFxEntityPE, RXIMPL_CONSTR)
+fx::DescriptorList CFxTestMLeaderPE::s_Names;
 
 namespace {
 class DerivedModule : public OdRxModule {
@@ -38,17 +38,17 @@ public:
   void* sysData() override { return m_handle; }
   void deleteModule() override;
   void initApp() override {
-    CFxTestCirclePE::rxInit();
-    OdDbCircle::desc()->addX(CFxPropertyBase::desc(), &m_circlePE);
+    CFxTestMLeaderPE::rxInit();
+    OdDbMLeader::desc()->addX(CFxPropertyBase::desc(), &m_mleaderPE);
   }
   void uninitApp() override {
-    OdDbCircle::desc()->delX(CFxPropertyBase::desc());
-    CFxTestCirclePE::rxUninit();
+    OdDbMLeader::desc()->delX(CFxPropertyBase::desc());
+    CFxTestMLeaderPE::rxUninit();
   }
   OdString moduleName() const override { return odrxModulePathOfHandle(m_handle); }
 
 private:
-  OdStaticRxObject<CFxTestCirclePE> m_circlePE;
+  OdStaticRxObject<CFxTestMLeaderPE> m_mleaderPE;
   void* m_handle;
 };
 DerivedModule* g_module = nullptr;

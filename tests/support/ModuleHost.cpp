@@ -5,6 +5,8 @@
 
 #include <unistd.h>
 
+#include <cmath>
+
 namespace fxtest {
 namespace {
 std::unique_ptr<QCoreApplication> g_app;
@@ -28,7 +30,7 @@ std::string DerivedModulePath() { return ExecutableDir() + "/FxDerivedTest.tx"; 
 OdRxLoadedModule* LoadedModule() { return g_module.get(); }
 
 void ModuleEnvironment::SetUp() {
-  odInitialize();
+  FxHostInitialize();
   static int argc = 1;
   static char name[] = "tests";
   static char* argv[] = {name, nullptr};
@@ -41,7 +43,7 @@ void ModuleEnvironment::SetUp() {
 void ModuleEnvironment::TearDown() {
   g_lastRows = nullptr;
   g_module.reset();
-  odUninitialize();
+  FxHostUninitialize();
   g_app.reset();
 }
 
@@ -66,22 +68,17 @@ OdDbLinePtr DrawingTest::AddLine(const OdGePoint3d& start, const OdGePoint3d& en
   return Add(line);
 }
 
-namespace {
-template <class Record>
-OdDbObjectId AddRecord(const OdDbObjectId& tableId, const wchar_t* name) {
-  OdDbObjectPtr table = tableId.openObject(OdDb::kForWrite);
-  OdSmartPtr<Record> rec(new Record, kOdRxObjAttach);
-  rec->setName(name);
-  return OdDbSymbolTable::cast(table.get())->add(rec.get());
+void DrawingTest::RotateUcs(double degrees, const OdGePoint3d& origin) {
+  const double a = degrees * OdaPI / 180.0;
+  db->setUCS(origin, OdGeVector3d(std::cos(a), std::sin(a), 0), OdGeVector3d(-std::sin(a), std::cos(a), 0));
 }
-}  // namespace
 
 OdDbObjectId DrawingTest::AddLayer(const wchar_t* name) {
-  return AddRecord<OdDbLayerTableRecord>(db->getLayerTableId(), name);
+  return odAddRecord<OdDbLayerTableRecord>(db->getLayerTableId(), name);
 }
 
 OdDbObjectId DrawingTest::AddLinetype(const wchar_t* name) {
-  return AddRecord<OdDbLinetypeTableRecord>(db->getLinetypeTableId(), name);
+  return odAddRecord<OdDbLinetypeTableRecord>(db->getLinetypeTableId(), name);
 }
 
 CFxPropertyPEImpl* ProviderOf(const OdRxClass* cls) {
@@ -127,6 +124,13 @@ bool IsReadOnly(const OdDbObject* object, const char* name) {
   const CFxPropertyDescription* d = Row(object, name);
   EXPECT_NE(d, nullptr) << "no row " << name;
   return d ? d->GetIsReadOnlyMethod()(object, d) : true;
+}
+
+double Number(const OdDbObject* object, const char* name, const CFxVariant& context) {
+  CFxVariant v = Get(object, name, context);
+  EXPECT_EQ(v.GetType(), CFxVariant::kDouble) << name << ": " << v;
+  EXPECT_TRUE(v.HasUnits()) << name;
+  return v.GetDouble();
 }
 
 CFxVariant Choose(long tag) { return CFxVariant(CFxVariantCollectionElement(CFxVariant(), CFxVariant(tag))); }

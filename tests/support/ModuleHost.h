@@ -49,6 +49,8 @@ protected:
     return entity;
   }
   OdDbLinePtr AddLine(const OdGePoint3d& start, const OdGePoint3d& end);
+  // Turns the current UCS about the world Z axis and puts its origin there.
+  void RotateUcs(double degrees, const OdGePoint3d& origin = OdGePoint3d());
   OdDbObjectId AddLayer(const wchar_t* name);
   OdDbObjectId AddLinetype(const wchar_t* name);
 
@@ -68,6 +70,8 @@ const CFxPropertyDescription* Row(const OdDbObject* object, const char* name, co
 CFxVariant Get(const OdDbObject* object, const char* name, const CFxVariant& context = CFxVariant());
 long Set(OdDbObject* object, const char* name, const CFxVariant& value, const CFxVariant& context = CFxVariant());
 bool IsReadOnly(const OdDbObject* object, const char* name);
+// The row's value, which must be a Double with the unit flag.
+double Number(const OdDbObject* object, const char* name, const CFxVariant& context = CFxVariant());
 
 // The choice element whose tag is the given value.
 CFxVariant Choose(long tag);

@@ -38,10 +38,7 @@ protected:
   }
 
   OdDbObjectId AddStyle(const wchar_t* name) {
-    OdDbTextStyleTableRecordPtr style = OdDbTextStyleTableRecord::createObject();
-    style->setName(name);
-    OdDbObjectPtr table = db->getTextStyleTableId().openObject(OdDb::kForWrite);
-    return OdDbSymbolTable::cast(table.get())->add(style.get());
+    return odAddRecord<OdDbTextStyleTableRecord>(db->getTextStyleTableId(), name);
   }
 
   // Makes the object annotative at a scale of the drawing's list; the

@@ -61,15 +61,24 @@ typedef OdSmartPtr<CFxDatabase> CFxDatabasePtr;
 // The host database of an object's drawing, or null.
 CFxDatabase* FxDatabaseOf(const OdDbObject* object);
 
-// The open drawing the user works in.
+// The open drawing the user works in, and the view the user works in: a
+// plan view of the world until the host sets another, null for none.
 class CFxDocument {
 public:
-  explicit CFxDocument(CFxDatabase* db) : m_db(db) {}
+  explicit CFxDocument(CFxDatabase* db);
   CFxDatabase* GetFxDatabase() const { return m_db.get(); }
+  OdRxObject* GetCurrentView() const { return m_view.get(); }
+  void SetCurrentView(const OdRxObjectPtr& view) { m_view = view; }
 
 private:
   CFxDatabasePtr m_db;
+  OdRxObjectPtr m_view;
 };
+
+// Registers the database classes and the host's own (odInitialize and
+// CFxDatabase); counted, so nested calls pair up.
+void FxHostInitialize();
+void FxHostUninitialize();
 
 CFxDocument* ACTIVE_DOCUMENT();
 void SetActiveDocument(CFxDocument* doc);

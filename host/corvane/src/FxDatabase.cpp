@@ -1,6 +1,7 @@
 #include "FxDatabase.h"
 
 #include "DbClasses.h"
+#include "GsView.h"
 
 #include <QRegularExpression>
 #include <algorithm>
@@ -150,10 +151,26 @@ void CFxDatabase::AddAnnotationScale(const CFxString& name, double factor) {
   m_scales.push_back({name, factor});
 }
 
+CFxDocument::CFxDocument(CFxDatabase* db) : m_db(db), m_view(OdRxObjectImpl<OdGsView>::createObject()) {}
+
 CFxDatabase* FxDatabaseOf(const OdDbObject* object) {
   if (!object) return nullptr;
   OdDbDatabase* db = object->database();
   return db ? static_cast<CFxDatabase*>(db->queryX(CFxDatabase::desc())) : nullptr;
+}
+
+namespace {
+int g_hostInitCount = 0;
+}
+
+void FxHostInitialize() {
+  odInitialize();
+  if (g_hostInitCount++ == 0) CFxDatabase::rxInit();
+}
+
+void FxHostUninitialize() {
+  if (g_hostInitCount > 0 && --g_hostInitCount == 0) CFxDatabase::rxUninit();
+  odUninitialize();
 }
 
 CFxDocument* ACTIVE_DOCUMENT() { return g_activeDocument; }

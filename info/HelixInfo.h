@@ -1,0 +1,11 @@
+// Listing of a helix: position, length, radii, turns and axis.
+#pragma once
+
+#include "InfoPrinter.h"
+
+#include "DbCurves.h"
+
+class CFxHelixInfo : public fxinfo::Printer<CFxHelixInfo, OdDbHelix> {
+public:
+  static void Print(const OdDbHelix& helix, CFxPrintInfoContext& context);
+};

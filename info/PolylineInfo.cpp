@@ -1,0 +1,17 @@
+#include "PolylineInfo.h"
+
+#include "PolylinePE.h"
+
+void CFxPolylineInfo::Print(const OdDbPolyline& polyline, CFxPrintInfoContext& context) {
+  using fxinfo::Label;
+  context.PrintString(Label("PolyLine Flags"), fxinfo::Value(polyline.isClosed() ? "Closed" : "Open"));
+  double area = 0.0;
+  polyline.getArea(area);
+  context.PrintArea(Label("Area"), area);
+  context.PrintDist(Label("Perimeter"), CFxPolylinePE::Length(&polyline));
+  fxinfo::PrintEach(context, polyline.numVerts(), [&](unsigned i) {
+    OdGePoint3d point;
+    polyline.getPointAt(i, point);
+    context.PrintPoint(Label("Location %1").arg(i + 1), point);
+  });
+}

@@ -1,0 +1,53 @@
+#include "CirclePE.h"
+
+#include "FxValues.h"
+
+ODRX_DEFINE_MEMBERS(CFxCirclePE, CFxEntityPE, RXIMPL_CONSTR)
+
+fx::DescriptorList CFxCirclePE::s_Names;
+
+namespace {
+using C = OdDbCircle;
+double Diameter(const C* c) { return 2.0 * c->radius(); }
+void SetDiameter(C* c, double diameter) { c->setRadius(diameter * 0.5); }
+double Circumference(const C* c) { return Oda2PI * c->radius(); }
+void SetCircumference(C* c, double length) { c->setRadius(length / Oda2PI); }
+}  // namespace
+
+const fx::Rows& CFxCirclePE::Table() {
+  using namespace fx;
+  static const Rows rows = {
+      {kGeneral, QT_TRANSLATE_NOOP("property_types", "Thickness"), kAuto, nullptr, "General_Thickness",
+       &GetDouble<C, &C::thickness>, &SetDouble<C, &C::setThickness>},
+      UcsCoordinate<C, &C::center, &C::setCenter, 0>(kGeometry, QT_TRANSLATE_NOOP("property_types", "Center X"),
+                                                     "Geometry_CenterX"),
+      UcsCoordinate<C, &C::center, &C::setCenter, 1>(kGeometry, QT_TRANSLATE_NOOP("property_types", "Center Y"),
+                                                     "Geometry_CenterY"),
+      UcsCoordinate<C, &C::center, &C::setCenter, 2>(kGeometry, QT_TRANSLATE_NOOP("property_types", "Center Z"),
+                                                     "Geometry_CenterZ"),
+      {kGeometry, QT_TRANSLATE_NOOP("property_types", "Radius"), kDouble, nullptr, "Geometry_Radius",
+       &GetDouble<C, &C::radius>, &SetMagnitude<C, &C::setRadius>},
+      {kGeometry, QT_TRANSLATE_NOOP("property_types", "Diameter"), kDouble, nullptr, "Geometry_Diameter",
+       &GetDouble<C, &Diameter>, &SetMagnitude<C, &SetDiameter>},
+      {kGeometry, QT_TRANSLATE_NOOP("property_types", "Circumference"), kDouble, nullptr, "Geometry_Circumference",
+       &GetDouble<C, &Circumference>, &SetMagnitude<C, &SetCircumference>},
+      {kGeometry, QT_TRANSLATE_NOOP("property_types", "Area"), kDouble, nullptr, "Geometry_Area", &GetAreaText<C>,
+       &SetArea},
+      UcsDirection<C, &C::normal, 0>(kGeometry, QT_TRANSLATE_NOOP("property_types", "Normal X"), "Geometry_NormalX"),
+      UcsDirection<C, &C::normal, 1>(kGeometry, QT_TRANSLATE_NOOP("property_types", "Normal Y"), "Geometry_NormalY"),
+      UcsDirection<C, &C::normal, 2>(kGeometry, QT_TRANSLATE_NOOP("property_types", "Normal Z"), "Geometry_NormalZ"),
+  };
+  return rows;
+}
+
+// A text that reads as 0, or does not read at all, is refused.
+long CFxCirclePE::SetArea(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value,
+                          const CFxVariant&) {
+  OdDbCirclePtr circle = fx::Writable<OdDbCircle>(object);
+  double area = 0.0;
+  if (circle.isNull() || value.GetType() != CFxVariant::kString || !fx::ParseArea(value.GetString(), area) ||
+      area == 0.0 || !std::isfinite(area))
+    return kFxSetRefused;
+  circle->setRadius(std::sqrt(std::fabs(area) / OdaPI));
+  return kFxSetApplied;
+}

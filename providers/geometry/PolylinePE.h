@@ -1,0 +1,23 @@
+// Lightweight polyline: thickness, elevation and widths, the vertices one at
+// a time (the palette passes the current one in the context variant), area,
+// length and the two flags.
+#pragma once
+
+#include "EntityPE.h"
+
+#include "DbCurves.h"
+
+class CFxPolylinePE : public fx::Provider<CFxPolylinePE, CFxEntityPE, OdDbPolyline> {
+  ODRX_DECLARE_MEMBERS(CFxPolylinePE);
+
+public:
+  static constexpr const char* kDisplayName = QT_TRANSLATE_NOOP("entity_types", "PolyLine");
+  static fx::DescriptorList s_Names;
+  static const fx::Rows& Table();
+
+  // Sum of the line and arc segments.
+  static double Length(const OdDbPolyline* polyline);
+
+  static CFxVariant GetGlobalWidth(const OdDbObject* object, const CFxPropertyDescription* desc,
+                                   const CFxVariant& context);
+};
