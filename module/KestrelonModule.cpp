@@ -43,14 +43,21 @@ std::vector<CKestrelonModule::Registration> CKestrelonModule::EntityRows() {
       {&OdDbArc::desc, &m_arcPE, &m_arcInfo},
       {&OdDbAttributeDefinition::desc, &m_attributeDefinitionPE, &m_attributeDefinitionInfo},
       {&OdDbAttribute::desc, &m_attributePE, &m_blockAttributeInfo},
+      {&OdDbBlockReference::desc, nullptr, &m_blockReferenceInfo},
       {&OdDbCircle::desc, &m_circlePE, &m_circleInfo},
       {&OdDbEllipse::desc, &m_ellipsePE, &m_ellipseInfo},
       {&OdDbEntity::desc, &m_entityPE, &m_entityInfo},
+      {&OdDbHatch::desc, nullptr, &m_hatchInfo},
       {&OdDbLine::desc, &m_linePE, &m_lineInfo},
       {&OdDbMText::desc, &m_mtextPE, &m_mtextInfo},
+      {&OdDbOle2Frame::desc, nullptr, &m_ole2FrameInfo},
       {&OdDbPolyline::desc, &m_polylinePE, &m_polylineInfo},
+      {&OdDbPdfReference::desc, nullptr, &m_pdfReferenceInfo},
+      {&OdDbDgnReference::desc, nullptr, &m_dgnReferenceInfo},
       {&OdDbSpline::desc, &m_splinePE, &m_splineInfo},
+      {&OdDbTable::desc, nullptr, &m_tableInfo},
       {&OdDbText::desc, &m_textPE, &m_textInfo},
+      {&OdDbViewport::desc, nullptr, &m_viewportInfo},
       {&OdDbHelix::desc, &m_helixPE, &m_helixInfo},
   };
 }
@@ -93,8 +100,10 @@ void CKestrelonModule::initApp() {
 }
 
 void CKestrelonModule::uninitApp() {
+  // A class we attach only a printer to keeps the provider another module gave it.
   const OdRxClass* propertyKey = CFxPropertyBase::desc();
-  for (const Registration& r : EntityRows()) r.dbClass()->delX(propertyKey);
+  for (const Registration& r : EntityRows())
+    if (r.provider) r.dbClass()->delX(propertyKey);
   for (const Registration& r : RecordRows()) r.dbClass()->delX(propertyKey);
 
   for (const ProviderClass& c : kProviderClasses) c.uninit();

@@ -19,6 +19,14 @@
 #include "TextInfo.h"
 #include "TextPE.h"
 
+#include "BlockReferenceInfo.h"
+#include "DgnReferenceInfo.h"
+#include "HatchInfo.h"
+#include "Ole2FrameInfo.h"
+#include "PdfReferenceInfo.h"
+#include "TableInfo.h"
+#include "ViewportInfo.h"
+
 #include "ArcPE.h"
 #include "ArcInfo.h"
 #include "CirclePE.h"
@@ -59,7 +67,7 @@ public:
 
 private:
   // One row of the registration table: a database class, its provider and
-  // its printer (null where it has none of its own).
+  // its printer (either null where the class has none of its own).
   struct Registration {
     OdRxClass* (*dbClass)();
     OdRxObject* provider;
@@ -88,14 +96,21 @@ private:
   OdStaticRxObject<CFxArcInfo> m_arcInfo;
   OdStaticRxObject<CFxAttributeDefinitionInfo> m_attributeDefinitionInfo;
   OdStaticRxObject<CFxBlockAttributeInfo> m_blockAttributeInfo;
+  OdStaticRxObject<CFxBlockReferenceInfo> m_blockReferenceInfo;
   OdStaticRxObject<CFxCircleInfo> m_circleInfo;
   OdStaticRxObject<CFxEllipseInfo> m_ellipseInfo;
   OdStaticRxObject<CFxPrintObjectInfoPE> m_entityInfo;
+  OdStaticRxObject<CFxHatchInfo> m_hatchInfo;
   OdStaticRxObject<CFxLineInfo> m_lineInfo;
   OdStaticRxObject<CFxMTextInfo> m_mtextInfo;
+  OdStaticRxObject<CFxOle2FrameInfo> m_ole2FrameInfo;
   OdStaticRxObject<CFxPolylineInfo> m_polylineInfo;
+  OdStaticRxObject<CFxPdfReferenceInfo> m_pdfReferenceInfo;
+  OdStaticRxObject<CFxDgnReferenceInfo> m_dgnReferenceInfo;
   OdStaticRxObject<CFxSplineInfo> m_splineInfo;
+  OdStaticRxObject<CFxTableInfo> m_tableInfo;
   OdStaticRxObject<CFxTextInfo> m_textInfo;
+  OdStaticRxObject<CFxViewportInfo> m_viewportInfo;
   OdStaticRxObject<CFxHelixInfo> m_helixInfo;
 
   std::atomic<OdInt32> m_refs{0};

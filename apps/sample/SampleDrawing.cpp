@@ -3,6 +3,7 @@
 #include "DbClasses.h"
 #include "DbField.h"
 #include "FxAnnotationContext.h"
+#include "FxDynBlocks.h"
 #include "FxUtils.h"
 
 namespace {
@@ -79,6 +80,28 @@ class Builder {
     return append(entity.get());
   }
 
+  OdDbObjectId blockId(const OdString& name) const { return recordId(m_db->getBlockTableId(), name); }
+
+  // A block definition drawn by the given lines.
+  OdDbObjectId addBlock(const OdString& name, std::initializer_list<std::pair<OdGePoint3d, OdGePoint3d>> lines) {
+    OdDbBlockTableRecordPtr block = OdDbBlockTableRecord::createObject();
+    block->setName(name);
+    OdDbObjectId id = odAddRecord(m_db->getBlockTableId(), block.get());
+    for (const auto& l : lines) block->appendOdDbEntity(line(l.first, l.second).get());
+    return id;
+  }
+
+  // A reference to the block, not yet in model space.
+  OdDbBlockReferencePtr blockReference(const OdString& block, const OdGePoint3d& position) const {
+    OdDbBlockReferencePtr reference = OdDbBlockReference::createObject();
+    reference->setDatabaseDefaults(m_db);
+    reference->setBlockTableRecord(blockId(block));
+    reference->setPosition(position);
+    return reference;
+  }
+
+  CFxDatabase* db() const { return m_db; }
+
  private:
   static OdDbObjectId recordId(const OdDbObjectId& tableId, const OdString& name) {
     OdDbObjectPtr table = tableId.safeOpenObject();
@@ -93,6 +116,12 @@ void addTables(Builder& b) {
   b.addLayer(L"Walls", OdCmColor::fromIndex(1));
   b.addLayer(L"Hidden", OdCmColor::fromIndex(7), true);
   b.addLayer(L"XREF|Doors", OdCmColor::fromIndex(3));
+  b.addBlock(L"Door", {{{0, 0, 0}, {0.9, 0, 0}}, {{0.9, 0, 0}, {0.9, 2.1, 0}}});
+  // An anonymous definition showing the dynamic block Door in a changed state.
+  OdDbObjectId representation = b.addBlock(L"*U1", {{{0, 0, 0}, {1.2, 0, 0}}, {{1.2, 0, 0}, {1.2, 2.1, 0}}});
+  OdDbObjectPtr anonymous = representation.safeOpenObject(OdDb::kForWrite);
+  CFxModuleDynBlocks::SetRepresentedBlock(OdDbBlockTableRecord::cast(anonymous.get()).get(), b.blockId(L"Door"));
+  b.addBlock(L"*U2", {{{0, 0, 0}, {4, 0, 0}}, {{4, 0, 0}, {4, 3, 0}}, {{4, 3, 0}, {0, 3, 0}}, {{0, 3, 0}, {0, 0, 0}}});
   b.addTextStyle(L"Notes", L"Arial", L"arial.ttf");
   b.addTextStyle(L"Mirrored", OdString(), L"romans.shx");
 }
@@ -236,6 +265,131 @@ OdDbObjectId helix(Builder& b) {
   helix->setTurns(4);
   helix->setConstrain(OdDbHelix::kHeight);
   return b.appendNew(helix);
+}
+
+// A square with a round hole; the pattern follows the boundary.
+OdDbObjectId hatchWithHole(Builder& b) {
+  OdDbHatchPtr hatch = OdDbHatch::createObject();
+  hatch->setDatabaseDefaults(b.db());
+  hatch->setPattern(OdDbHatch::kPreDefined, L"ANSI31");
+  hatch->setPatternScale(2.0);
+  hatch->setPatternAngle(OdaPI / 4);
+  hatch->setAssociative(true);
+  hatch->setOriginPoint(OdGePoint2d(20, 0));
+  hatch->appendLoop(OdDbHatch::kExternal | OdDbHatch::kPolyline, {{20, 0}, {30, 0}, {30, 10}, {20, 10}}, {});
+  hatch->appendLoop(OdDbHatch::kPolyline, {{24, 5}, {26, 5}}, {1.0, 1.0});
+  return b.append(hatch.get());
+}
+
+OdDbObjectId table(Builder& b) {
+  OdDbTableStylePtr style = OdDbTableStyle::createObject();
+  style->setName(L"Schedule");
+  OdDbObjectId styleId = odSetNamedObject(b.db(), L"ACAD_TABLESTYLE", L"Schedule", style.get());
+  OdDbTablePtr table = OdDbTable::createObject();
+  table->setDatabaseDefaults(b.db());
+  table->setPosition({20, 20, 0});
+  table->setNumRows(3);
+  table->setNumColumns(4);
+  table->setTableStyle(styleId);
+  return b.append(table.get());
+}
+
+// Turned by 30 degrees, printing at the host's other high quality.
+OdDbObjectId oleFrame(Builder& b) {
+  OdDbOle2FramePtr frame = OdDbOle2Frame::createObject();
+  frame->setDatabaseDefaults(b.db());
+  frame->setType(OdDbOle2Frame::kEmbedded);
+  frame->setUserType(L"Paintbrush Picture");
+  const OdGePoint3d corner(40, 0, 0);
+  const OdGeVector3d along(std::cos(OdaPI / 6), std::sin(OdaPI / 6), 0), up(-along.y, along.x, 0);
+  frame->setPosition({corner + up * 3, corner + along * 4 + up * 3, corner, corner + along * 4});
+  frame->setOutputQuality(3);
+  return b.append(frame.get());
+}
+
+// An underlay of an item (page, model) of the file; its definition is filed
+// under `key` in the named-objects dictionary's `dictionary`.
+template <class Reference, class Definition>
+OdSmartPtr<Reference> underlay(Builder& b, const OdString& dictionary, const OdString& key, const OdString& file,
+                               const OdString& item, const OdGePoint3d& position) {
+  OdSmartPtr<Definition> definition = Definition::createObject();
+  definition->setSourceFileName(file);
+  definition->setItemName(item);
+  OdSmartPtr<Reference> reference = Reference::createObject();
+  reference->setDatabaseDefaults(b.db());
+  reference->setDefinitionId(odSetNamedObject(b.db(), dictionary, key, definition.get()));
+  reference->setPosition(position);
+  return reference;
+}
+
+OdDbObjectId clippedDgnUnderlay(Builder& b) {
+  OdDbDgnReferencePtr dgn = underlay<OdDbDgnReference, OdDbDgnDefinition>(
+      b, L"ACAD_DGNDEFINITIONS", L"site-Default", L"C:/projects/site.dgn", L"Default", {50, 20, 0});
+  dgn->setScaleFactors(OdGeScale3d(2.0));
+  dgn->setRotation(OdaPI / 2);
+  dgn->setFade(25);
+  dgn->setContrast(60);
+  dgn->setIsClipped(true);
+  dgn->setClipBoundary({{0, 0}, {5, 0}, {5, 3}, {0, 3}});
+  return b.append(dgn.get());
+}
+
+OdDbObjectId pdfUnderlay(Builder& b) {
+  return b.append(underlay<OdDbPdfReference, OdDbPdfDefinition>(b, L"ACAD_PDFDEFINITIONS", L"details-2",
+                                                                 L"C:/projects/details.pdf", L"2", {70, 20, 0})
+                      .get());
+}
+
+OdDbObjectId doorReference(Builder& b) {
+  OdDbBlockReferencePtr door = b.blockReference(L"Door", {0, 30, 0});
+  door->setScaleFactors(OdGeScale3d(2, 2, 1));
+  door->setRotation(OdaPI / 2);
+  return b.append(door.get());
+}
+
+// A dynamic block in a changed state: the reference inserts the anonymous
+// representation and carries a property of every kind.
+OdDbObjectId dynamicDoorReference(Builder& b) {
+  typedef CFxModuleDynBlocks Dyn;
+  OdDbBlockReferencePtr door = b.blockReference(L"*U1", {5, 30, 0});
+  OdDbObjectId id = b.append(door.get());
+  Dyn::DbDynBlockReference_wrapper(door.get())
+      .setBlockProperties(door.get(), {
+                                          {L"Width", Dyn::kDistance, 1.2, L"Door leaf width"},
+                                          {L"Swing", Dyn::kAngle, OdaPI / 2},
+                                          {L"Hinge side", Dyn::kFlip, OdInt32(1)},
+                                          {L"Visibility", Dyn::kString, OdString(L"Double leaf")},
+                                          {L"Panels", Dyn::kInteger, OdInt32(3)},
+                                          {L"Handle position", Dyn::kPoint, OdGePoint3d(6.1, 31, 0)},
+                                          {L"Glass ratio", Dyn::kReal, 0.25},
+                                          {L"Opening", Dyn::kArea, 2.52},
+                                      });
+  return id;
+}
+
+// A revision cloud kept as a block reference with its "PE_CLOUD" data.
+OdDbObjectId revisionCloud(Builder& b) {
+  OdDbBlockReferencePtr cloud = b.blockReference(L"*U2", {10, 30, 0});
+  OdDbObjectId id = b.append(cloud.get());
+  b.db()->newRegApp(L"PE_CLOUD");
+  OdResBufArray data;
+  data.append(OdResBuf(kDxfRegAppName, OdString(L"PE_CLOUD")));
+  data.append(OdResBuf(kDxfXdAsciiString, OdString(L"RECTANGULAR")));
+  for (const OdGePoint3d& p : {OdGePoint3d(10, 30, 0), OdGePoint3d(14, 33, 0)})
+    data.append(OdResBuf(kDxfXdWorldXCoord, p));
+  data.append(OdResBuf(kDxfXdDist, 0.5));
+  cloud->setXData(data);
+  return id;
+}
+
+OdDbObjectId viewport(Builder& b) {
+  OdDbAnnotationScalePtr scale = OdDbAnnotationScale::createObject();
+  scale->setName(L"1:50");
+  scale->setUnits(1, 50);
+  OdDbViewportPtr viewport = OdDbViewport::createObject();
+  viewport->setDatabaseDefaults(b.db());
+  viewport->setAnnotationScale(scale.get());
+  return b.append(viewport.get());
 }
 
 // The data by which an annotative object's orientation follows the sheet.
@@ -427,6 +581,15 @@ const struct {
     {"spline through fit points", fitSpline},
     {"spline by control points", controlSpline},
     {"helix", helix},
+    {"hatch with a hole", hatchWithHole},
+    {"table", table},
+    {"OLE frame", oleFrame},
+    {"clipped DGN underlay", clippedDgnUnderlay},
+    {"PDF underlay", pdfUnderlay},
+    {"door block", doorReference},
+    {"dynamic door block", dynamicDoorReference},
+    {"revision cloud", revisionCloud},
+    {"viewport", viewport},
     {"text", plainText},
     {"annotative text", annotativeText},
     {"Middle Left text", middleLeftText},

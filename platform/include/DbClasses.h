@@ -2,11 +2,16 @@
 // A class moves out of this list into a header of its own when it gains data.
 #pragma once
 
+#include "DbBlockReference.h"
 #include "DbCurves.h"
 #include "DbDimension.h"
+#include "DbHatch.h"
+#include "DbOle2Frame.h"
 #include "DbSymbolTable.h"
 #include "DbText.h"
 #include "DbTextStyle.h"
+#include "DbUnderlay.h"
+#include "DbViewport.h"
 
 // OD_DB_SHELL_CLASSES(X) calls X(Class, Parent) parents first.
 #define OD_DB_SHELL_CLASSES(X)                           \
@@ -24,9 +29,7 @@
   X(OdDb3PointAngularDimension, OdDbDimension)           \
   X(OdDbArcDimension, OdDbDimension)                     \
   X(OdDbRadialDimensionLarge, OdDbDimension)             \
-  X(OdDbBlockReference, OdDbEntity)                      \
   X(OdDbMInsertBlock, OdDbBlockReference)                \
-  X(OdDbTable, OdDbBlockReference)                       \
   X(OdDbPoint, OdDbEntity)                               \
   X(OdDbFace, OdDbEntity)                                \
   X(OdDbSolid, OdDbEntity)                               \
@@ -37,9 +40,7 @@
   X(OdDbBody, OdDbEntity)                                \
   X(OdDbProxyEntity, OdDbEntity)                         \
   X(OdDbMline, OdDbEntity)                               \
-  X(OdDbHatch, OdDbEntity)                               \
   X(OdDbFcf, OdDbEntity)                                 \
-  X(OdDbViewport, OdDbEntity)                            \
   X(OdDbLight, OdDbEntity)                               \
   X(OdDbSubDMesh, OdDbEntity)                            \
   X(OdDbPolyFaceMesh, OdDbEntity)                        \
@@ -60,19 +61,12 @@
   X(OdDbImage, OdDbEntity)                               \
   X(OdDbRasterImage, OdDbImage)                          \
   X(OdDbWipeout, OdDbRasterImage)                        \
-  X(OdDbUnderlayReference, OdDbEntity)                   \
-  X(OdDbPdfReference, OdDbUnderlayReference)             \
-  X(OdDbDgnReference, OdDbUnderlayReference)             \
-  X(OdDbFrame, OdDbEntity)                               \
-  X(OdDbOleFrame, OdDbFrame)                             \
-  X(OdDbOle2Frame, OdDbOleFrame)                         \
   X(OdDbDimStyleTableRecord, OdDbSymbolTableRecord)      \
   X(OdDbAbstractViewTableRecord, OdDbSymbolTableRecord)  \
   X(OdDbViewportTableRecord, OdDbAbstractViewTableRecord) \
   X(OdDbViewTableRecord, OdDbAbstractViewTableRecord)    \
   X(OdDbGroup, OdDbObject)                               \
-  X(OdDbMlineStyle, OdDbObject)                          \
-  X(OdDbTableStyle, OdDbObject)
+  X(OdDbMlineStyle, OdDbObject)
 
 #define OD_DECLARE_SHELL_CLASS(Class, Parent) \
   class Class : public Parent {               \

@@ -57,7 +57,11 @@ enum OdDxfCode {
   kDxfRegAppName = 1001,
   kDxfXdControlString = 1002,
   kDxfXdLayerName = 1003,
+  kDxfXdHandle = 1005,
+  kDxfXdXCoord = 1010,
+  kDxfXdWorldXCoord = 1011,
   kDxfXdReal = 1040,
+  kDxfXdDist = 1041,
   kDxfXdInteger16 = 1070,
   kDxfXdInteger32 = 1071,
 };
@@ -90,7 +94,9 @@ public:
   void wrDouble(double d);
   void wrInt(long long i);
   void wrBool(bool b) { wrInt(b ? 1 : 0); }
+  void wrPoint2d(const OdGePoint2d& p);
   void wrPoint3d(const OdGePoint3d& p);
+  void wrScale3d(const OdGeScale3d& s);
   void wrVector3d(const OdGeVector3d& v);
   void wrColor(const OdCmColor& c);
   void wrId(const OdDbObjectId& id);

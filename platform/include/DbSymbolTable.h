@@ -108,10 +108,16 @@ class OdDbBlockTableRecord : public OdDbSymbolTableRecord {
 public:
   OdDbObjectId appendOdDbEntity(OdDbEntity* entity);
   const OdArray<OdDbObjectId>& entityIds() const { return m_entities; }
+  // The drawing file an external reference's definition is read from;
+  // empty for a block of this drawing.
+  OdString pathName() const;
+  void setPathName(const OdString& path);
+  bool isFromExternalReference() const { return !pathName().isEmpty(); }
   void dwgOutFields(OdDbDwgFiler* filer) const override;
 
 private:
   OdArray<OdDbObjectId> m_entities;
+  OdString m_pathName;
 };
 typedef OdSmartPtr<OdDbBlockTableRecord> OdDbBlockTableRecordPtr;
 
@@ -142,6 +148,8 @@ public:
   // Adds or replaces; the dictionary becomes the object's owner.
   OdDbObjectId setAt(const OdString& key, OdDbObject* object);
   bool remove(const OdString& key);
+  // The key under which the object is kept; empty when it is not here.
+  OdString nameAt(const OdDbObjectId& id) const;
   unsigned numEntries() const { return unsigned(m_entries.size()); }
   void dwgOutFields(OdDbDwgFiler* filer) const override;
 
@@ -149,3 +157,9 @@ private:
   std::map<OdString, OdDbObjectId> m_entries;
 };
 typedef OdSmartPtr<OdDbDictionary> OdDbDictionaryPtr;
+
+// Files the object under `key` in the dictionary `dictionaryName` of the
+// drawing's named objects ("ACAD_TABLESTYLE", ...), made when missing, and
+// returns the object's id.
+OdDbObjectId odSetNamedObject(OdDbDatabase* db, const OdString& dictionaryName, const OdString& key,
+                              OdDbObject* object);

@@ -111,6 +111,18 @@ public:
   double operator[](int i) const { return i == 0 ? x : (i == 1 ? y : z); }
 };
 
+// Scale factors along X, Y and Z.
+class OdGeScale3d {
+public:
+  double sx = 1, sy = 1, sz = 1;
+  OdGeScale3d() = default;
+  explicit OdGeScale3d(double s) : sx(s), sy(s), sz(s) {}
+  OdGeScale3d(double x, double y, double z) : sx(x), sy(y), sz(z) {}
+  static const OdGeScale3d kIdentity;
+  bool operator==(const OdGeScale3d& s) const { return sx == s.sx && sy == s.sy && sz == s.sz; }
+  bool operator!=(const OdGeScale3d& s) const { return !(*this == s); }
+};
+
 // Affine transform as a 4x4 matrix acting on column vectors.
 class OdGeMatrix3d {
 public:
@@ -120,6 +132,7 @@ public:
   static OdGeMatrix3d translation(const OdGeVector3d& v);
   static OdGeMatrix3d rotation(double angle, const OdGeVector3d& axis,
                                const OdGePoint3d& center = OdGePoint3d::kOrigin);
+  static OdGeMatrix3d scaling(const OdGeScale3d& scale, const OdGePoint3d& center = OdGePoint3d::kOrigin);
   // Maps the world to the coordinate system (origin, x, y, x cross y) and back.
   static OdGeMatrix3d worldToAlignedCoordSys(const OdGePoint3d& origin, const OdGeVector3d& xAxis,
                                              const OdGeVector3d& yAxis, const OdGeVector3d& zAxis);

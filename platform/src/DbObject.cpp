@@ -61,6 +61,15 @@ void OdDbDwgFiler::wrDouble(double d) {
     m_out << 'd' << std::setprecision(17) << d << ';';
 }
 void OdDbDwgFiler::wrInt(long long i) { m_out << 'i' << i << ';'; }
+void OdDbDwgFiler::wrPoint2d(const OdGePoint2d& p) {
+  wrDouble(p.x);
+  wrDouble(p.y);
+}
+void OdDbDwgFiler::wrScale3d(const OdGeScale3d& s) {
+  wrDouble(s.sx);
+  wrDouble(s.sy);
+  wrDouble(s.sz);
+}
 void OdDbDwgFiler::wrPoint3d(const OdGePoint3d& p) {
   wrDouble(p.x);
   wrDouble(p.y);

@@ -1,5 +1,7 @@
 #include "DbDatabase.h"
 
+#include "DbFields.h"
+
 ODRX_DEFINE_MEMBERS(OdDbSymbolTableRecord, OdDbObject, NEWOBJ_CONSTR)
 ODRX_DEFINE_MEMBERS(OdDbSymbolTable, OdDbObject, NEWOBJ_CONSTR)
 ODRX_DEFINE_MEMBERS(OdDbLinetypeTableRecord, OdDbSymbolTableRecord, NEWOBJ_CONSTR)
@@ -68,60 +70,32 @@ void OdDbSymbolTable::dwgOutFields(OdDbDwgFiler* f) const {
   for (const OdDbObjectId& id : m_records) f->wrId(id);
 }
 
-OdString OdDbLinetypeTableRecord::comments() const {
-  assertReadEnabled();
-  return m_comments;
-}
-void OdDbLinetypeTableRecord::setComments(const OdString& c) {
-  assertWriteEnabled();
-  m_comments = c;
-}
-double OdDbLinetypeTableRecord::patternLength() const {
-  assertReadEnabled();
-  return m_patternLength;
-}
-void OdDbLinetypeTableRecord::setPatternLength(double l) {
-  assertWriteEnabled();
-  m_patternLength = l;
-}
+OdString OdDbLinetypeTableRecord::comments() const { return odReadField(this, m_comments); }
+void OdDbLinetypeTableRecord::setComments(const OdString& value) { odWriteField(this, m_comments, value); }
+double OdDbLinetypeTableRecord::patternLength() const { return odReadField(this, m_patternLength); }
+void OdDbLinetypeTableRecord::setPatternLength(double value) { odWriteField(this, m_patternLength, value); }
+
 void OdDbLinetypeTableRecord::dwgOutFields(OdDbDwgFiler* f) const {
   OdDbSymbolTableRecord::dwgOutFields(f);
   f->wrString(m_comments);
   f->wrDouble(m_patternLength);
 }
 
-#define OD_LAYER_ACCESSORS(Type, Getter, Setter, Member) \
-  Type OdDbLayerTableRecord::Getter() const {            \
-    assertReadEnabled();                                 \
-    return Member;                                       \
-  }                                                      \
-  void OdDbLayerTableRecord::Setter(Type v) {            \
-    assertWriteEnabled();                                \
-    Member = v;                                          \
-  }
-OD_LAYER_ACCESSORS(bool, isOff, setIsOff, m_off)
-OD_LAYER_ACCESSORS(bool, isFrozen, setIsFrozen, m_frozen)
-OD_LAYER_ACCESSORS(bool, isLocked, setIsLocked, m_locked)
-OD_LAYER_ACCESSORS(bool, isHidden, setIsHidden, m_hidden)
-OD_LAYER_ACCESSORS(OdDb::LineWeight, lineWeight, setLineWeight, m_lineWeight)
-#undef OD_LAYER_ACCESSORS
+OdCmColor OdDbLayerTableRecord::color() const { return odReadField(this, m_color); }
+void OdDbLayerTableRecord::setColor(const OdCmColor& value) { odWriteField(this, m_color, value); }
+OdDbObjectId OdDbLayerTableRecord::linetypeObjectId() const { return odReadField(this, m_linetypeId); }
+void OdDbLayerTableRecord::setLinetypeObjectId(const OdDbObjectId& value) { odWriteField(this, m_linetypeId, value); }
+bool OdDbLayerTableRecord::isOff() const { return odReadField(this, m_off); }
+void OdDbLayerTableRecord::setIsOff(bool value) { odWriteField(this, m_off, value); }
+bool OdDbLayerTableRecord::isFrozen() const { return odReadField(this, m_frozen); }
+void OdDbLayerTableRecord::setIsFrozen(bool value) { odWriteField(this, m_frozen, value); }
+bool OdDbLayerTableRecord::isLocked() const { return odReadField(this, m_locked); }
+void OdDbLayerTableRecord::setIsLocked(bool value) { odWriteField(this, m_locked, value); }
+bool OdDbLayerTableRecord::isHidden() const { return odReadField(this, m_hidden); }
+void OdDbLayerTableRecord::setIsHidden(bool value) { odWriteField(this, m_hidden, value); }
+OdDb::LineWeight OdDbLayerTableRecord::lineWeight() const { return odReadField(this, m_lineWeight); }
+void OdDbLayerTableRecord::setLineWeight(OdDb::LineWeight value) { odWriteField(this, m_lineWeight, value); }
 
-OdCmColor OdDbLayerTableRecord::color() const {
-  assertReadEnabled();
-  return m_color;
-}
-void OdDbLayerTableRecord::setColor(const OdCmColor& c) {
-  assertWriteEnabled();
-  m_color = c;
-}
-OdDbObjectId OdDbLayerTableRecord::linetypeObjectId() const {
-  assertReadEnabled();
-  return m_linetypeId;
-}
-void OdDbLayerTableRecord::setLinetypeObjectId(const OdDbObjectId& id) {
-  assertWriteEnabled();
-  m_linetypeId = id;
-}
 void OdDbLayerTableRecord::dwgOutFields(OdDbDwgFiler* f) const {
   OdDbSymbolTableRecord::dwgOutFields(f);
   f->wrColor(m_color);
@@ -142,9 +116,13 @@ OdDbObjectId OdDbBlockTableRecord::appendOdDbEntity(OdDbEntity* entity) {
   return id;
 }
 
+OdString OdDbBlockTableRecord::pathName() const { return odReadField(this, m_pathName); }
+void OdDbBlockTableRecord::setPathName(const OdString& value) { odWriteField(this, m_pathName, value); }
+
 void OdDbBlockTableRecord::dwgOutFields(OdDbDwgFiler* f) const {
   OdDbSymbolTableRecord::dwgOutFields(f);
   for (const OdDbObjectId& id : m_entities) f->wrId(id);
+  f->wrString(m_pathName);
 }
 
 OdDbObjectId OdDbDictionary::getAt(const OdString& key) const {
@@ -165,6 +143,27 @@ OdDbObjectId OdDbDictionary::setAt(const OdString& key, OdDbObject* object) {
 bool OdDbDictionary::remove(const OdString& key) {
   assertWriteEnabled();
   return m_entries.erase(key) > 0;
+}
+
+OdString OdDbDictionary::nameAt(const OdDbObjectId& id) const {
+  assertReadEnabled();
+  for (const auto& e : m_entries)
+    if (e.second == id) return e.first;
+  return OdString();
+}
+
+OdDbObjectId odSetNamedObject(OdDbDatabase* db, const OdString& dictionaryName, const OdString& key,
+                              OdDbObject* object) {
+  if (!db) throw OdError(eInvalidInput);
+  OdDbObjectPtr named = db->getNamedObjectsDictionaryId().openObject(OdDb::kForWrite);
+  OdDbDictionaryPtr root = OdDbDictionary::cast(named.get());
+  if (root.isNull()) throw OdError(eWasOpenForRead);
+  OdDbObjectId dictionaryId = root->getAt(dictionaryName);
+  if (dictionaryId.isNull()) dictionaryId = root->setAt(dictionaryName, OdDbDictionary::createObject().get());
+  OdDbObjectPtr dictionary = dictionaryId.openObject(OdDb::kForWrite);
+  OdDbDictionaryPtr typed = OdDbDictionary::cast(dictionary.get());
+  if (typed.isNull()) throw OdError_NotThatKindOfClass();
+  return typed->setAt(key, object);
 }
 
 void OdDbDictionary::dwgOutFields(OdDbDwgFiler* f) const {

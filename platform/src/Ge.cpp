@@ -8,6 +8,7 @@ const OdGeVector3d OdGeVector3d::kZAxis(0, 0, 1);
 const OdGeVector3d OdGeVector3d::kIdentity(1, 1, 1);
 const OdGePoint3d OdGePoint3d::kOrigin(0, 0, 0);
 const OdGeMatrix3d OdGeMatrix3d::kIdentity;
+const OdGeScale3d OdGeScale3d::kIdentity;
 
 OdGeVector3d OdGeVector3d::perpVector() const {
   // Arbitrary axis algorithm of the drawing format.
@@ -45,6 +46,15 @@ OdGeMatrix3d OdGeMatrix3d::rotation(double angle, const OdGeVector3d& axis, cons
   r.entry[2][2] = t * u.z * u.z + c;
   OdGeVector3d cv = center.asVector();
   return translation(cv) * r * translation(-cv);
+}
+
+OdGeMatrix3d OdGeMatrix3d::scaling(const OdGeScale3d& scale, const OdGePoint3d& center) {
+  OdGeMatrix3d m;
+  m.entry[0][0] = scale.sx;
+  m.entry[1][1] = scale.sy;
+  m.entry[2][2] = scale.sz;
+  OdGeVector3d cv = center.asVector();
+  return translation(cv) * m * translation(-cv);
 }
 
 OdGeMatrix3d OdGeMatrix3d::alignedCoordSysToWorld(const OdGePoint3d& origin, const OdGeVector3d& xAxis,

@@ -13,4 +13,10 @@ public:
   // "ByLayer", "ByBlock", a colour name for the first seven indexes,
   // "Color 42" for other indexes, "R,G,B" for true colours.
   static CFxString ColorToDisplayString(const OdCmColor& color);
+  // The dynamic block definition that the block definition `blockId`
+  // represents when it is an anonymous representation of one; otherwise
+  // `blockId` itself.
+  static OdDbObjectId GetDynBlockId(const OdDbObjectId& blockId);
+  // The name of the definition GetDynBlockId gives; empty when it does not open.
+  static CFxString GetDynBlockName(const OdDbObjectId& blockId);
 };

@@ -1,0 +1,57 @@
+#include "BlockReferenceInfo.h"
+
+#include "FxBlocks.h"
+#include "FxDynBlocks.h"
+#include "InfoLines.h"
+
+using fxinfo::Label;
+
+namespace {
+const char* const kFlipped = QT_TRANSLATE_NOOP("info_values", "Flipped");
+const char* const kNotFlipped = QT_TRANSLATE_NOOP("info_values", "Not flipped");
+}  // namespace
+
+CFxString CFxBlockReferenceInfo::GetClassNameW(const OdDbObject* object) const {
+  OdDbBlockReferencePtr reference = OdDbBlockReference::cast(object);
+  if (reference.isNull()) return CFxPrintObjectInfoPE::GetClassNameW(object);
+  return QCoreApplication::translate("entity_types", fx::BlockReferenceKind(*reference));
+}
+
+void CFxBlockReferenceInfo::Print(const OdDbBlockReference& reference, CFxPrintInfoContext& context) {
+  context.PrintString(Label("Block"), fx::BlockName(reference));
+  fxinfo::PrintInsertion(context, reference.position(), reference.scaleFactors(), reference.rotation());
+  PrintCustomProperties(reference, context);
+  PrintCloud(reference, context);
+}
+
+void CFxBlockReferenceInfo::PrintCustomProperties(const OdDbBlockReference& reference, CFxPrintInfoContext& context) {
+  typedef CFxModuleDynBlocks Dyn;
+  if (!Dyn::instance()) return;
+  const Dyn::PropertyArray properties = Dyn::DbDynBlockReference_wrapper(&reference).getBlockProperties();
+  if (properties.empty()) return;
+  context.PrintString(Label("Custom Properties"));
+  for (const Dyn::DbDynBlockReferenceProperty_wrapper& property : properties) {
+    // The block's author named the property: the name is shown as it is.
+    const CFxString name = fxinfo::Text(property.propertyName());
+    const OdResBuf::Value& value = property.value();
+    switch (property.kind()) {
+      case Dyn::kString: context.PrintString(name, fxinfo::Text(std::get<OdString>(value))); break;
+      case Dyn::kInteger: context.PrintInt(name, std::get<OdInt32>(value)); break;
+      case Dyn::kReal: context.PrintScale(name, std::get<double>(value)); break;
+      case Dyn::kDistance: context.PrintDist(name, std::get<double>(value)); break;
+      case Dyn::kAngle: context.PrintAngle(name, std::get<double>(value)); break;
+      case Dyn::kArea: context.PrintArea(name, std::get<double>(value)); break;
+      case Dyn::kPoint: context.PrintPoint(name, std::get<OdGePoint3d>(value)); break;
+      case Dyn::kFlip:
+        context.PrintString(name, fxinfo::Value(std::get<OdInt32>(value) ? kFlipped : kNotFlipped));
+        break;
+    }
+  }
+}
+
+void CFxBlockReferenceInfo::PrintCloud(const OdDbBlockReference& reference, CFxPrintInfoContext& context) {
+  fx::Cloud cloud;
+  if (!fx::ReadCloud(reference, cloud)) return;
+  context.PrintString(Label("Cloud Shape"), fx::CloudShapeLabel(cloud.shape));
+  context.PrintDist(Label("Cloud Radius"), cloud.radius);
+}

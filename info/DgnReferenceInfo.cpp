@@ -1,0 +1,37 @@
+#include "DgnReferenceInfo.h"
+
+#include "InfoLines.h"
+
+using fxinfo::Label;
+
+namespace {
+// The key its definition is kept under in its dictionary; empty when the
+// definition or the dictionary does not open.
+CFxString UnderlayName(const OdDbUnderlayReference& underlay) {
+  const OdDbObjectId definitionId = underlay.definitionId();
+  OdDbObjectPtr definition = definitionId.openObject();
+  if (definition.isNull()) return CFxString();
+  OdDbObjectPtr owner = definition->ownerId().openObject();
+  OdDbDictionaryPtr dictionary = OdDbDictionary::cast(owner.get());
+  return dictionary.get() ? fxinfo::Text(dictionary->nameAt(definitionId)) : CFxString();
+}
+}  // namespace
+
+void CFxDgnReferenceInfo::Print(const OdDbDgnReference& underlay, CFxPrintInfoContext& context) {
+  context.PrintString(Label("Underlay Name"), UnderlayName(underlay));
+  fxinfo::PrintInsertion(context, underlay.position(), underlay.scaleFactors(), underlay.rotation());
+  context.PrintInt(Label("Fade"), underlay.fade());
+  context.PrintInt(Label("Contrast"), underlay.contrast());
+  context.PrintBool(Label("Monochrome"), underlay.isMonochrome());
+  context.PrintBool(Label("Underlay Visibility"), underlay.isOn());
+  context.PrintBool(Label("Underlay Clipping"), underlay.isClipped());
+  if (!underlay.isClipped()) return;
+  // The boundary is kept in the underlay's own coordinates; the sink gets
+  // world points.
+  const OdGeMatrix3d toWorld = underlay.transform();
+  const OdGePoint2dArray boundary = underlay.clipBoundary();
+  for (unsigned i = 0; i < boundary.size(); ++i) {
+    context.PrintPoint(Label("Corner Point %1").arg(i + 1), toWorld * OdGePoint3d(boundary[i].x, boundary[i].y, 0));
+    if (!context.CheckCounter()) return;
+  }
+}

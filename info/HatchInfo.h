@@ -1,0 +1,14 @@
+// Listing of a hatch: its pattern, area, associativity and origin.
+#pragma once
+
+#include "InfoPrinter.h"
+
+#include "DbHatch.h"
+
+class CFxHatchInfo : public fxinfo::Printer<CFxHatchInfo, OdDbHatch> {
+public:
+  static void Print(const OdDbHatch& hatch, CFxPrintInfoContext& context);
+
+private:
+  static void PrintAnnotative(const OdDbHatch& hatch, CFxPrintInfoContext& context);
+};

@@ -1,0 +1,28 @@
+// Values and groups of lines that several printers share.
+#pragma once
+
+#include "InfoPrinter.h"
+
+#include "Ge.h"
+
+namespace fxinfo {
+
+inline CFxString Text(const OdString& text) { return QString::fromStdWString(text.str()); }
+
+// "Yes" or "No" in the words of the palette's choice lists.
+inline CFxString YesNo(bool yes) {
+  return QCoreApplication::translate("property_values", yes ? "Yes" : "No");
+}
+
+// Where an inserted object sits: its position, its scale along each axis and
+// its rotation.
+inline void PrintInsertion(CFxPrintInfoContext& context, const OdGePoint3d& position, const OdGeScale3d& scale,
+                           double rotation) {
+  context.PrintPoint(Label("Position"), position);
+  context.PrintScale(Label("X scale"), scale.sx);
+  context.PrintScale(Label("Y scale"), scale.sy);
+  context.PrintScale(Label("Z scale"), scale.sz);
+  context.PrintAngle(Label("Rotation angle"), rotation);
+}
+
+}  // namespace fxinfo

@@ -1,0 +1,6 @@
+// Listing of a PDF underlay: the common lines alone.
+#pragma once
+
+#include "FxPrintInfo.h"
+
+class CFxPdfReferenceInfo : public CFxPrintObjectInfoPE {};

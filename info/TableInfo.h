@@ -1,0 +1,12 @@
+// Listing of a table: where it stands, which way it runs, its size and style.
+#pragma once
+
+#include "InfoPrinter.h"
+
+#include "DbBlockReference.h"
+
+class CFxTableInfo : public fxinfo::Printer<CFxTableInfo, OdDbTable> {
+public:
+  CFxString GetClassNameW(const OdDbObject* object) const override;
+  static void Print(const OdDbTable& table, CFxPrintInfoContext& context);
+};

@@ -1,0 +1,11 @@
+// Listing of a viewport entity: its annotation scale.
+#pragma once
+
+#include "InfoPrinter.h"
+
+#include "DbViewport.h"
+
+class CFxViewportInfo : public fxinfo::Printer<CFxViewportInfo, OdDbViewport> {
+public:
+  static void Print(const OdDbViewport& viewport, CFxPrintInfoContext& context);
+};

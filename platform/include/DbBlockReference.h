@@ -1,0 +1,71 @@
+// Block references (insertions of a block definition) and tables, which are
+// block references drawn from their rows, columns and table style.
+#pragma once
+
+#include "DbSymbolTable.h"
+
+class OdDbBlockReference : public OdDbEntity {
+  ODRX_DECLARE_MEMBERS(OdDbBlockReference);
+
+public:
+  // The block definition (OdDbBlockTableRecord) this reference inserts.
+  OdDbObjectId blockTableRecord() const;
+  OdResult setBlockTableRecord(const OdDbObjectId& blockId);
+  OdGePoint3d position() const;
+  OdResult setPosition(const OdGePoint3d& position);
+  OdGeScale3d scaleFactors() const;
+  // Zero factors are refused.
+  OdResult setScaleFactors(const OdGeScale3d& scale);
+  double rotation() const;
+  OdResult setRotation(double angle);
+  OdGeVector3d normal() const;
+  OdResult setNormal(const OdGeVector3d& normal);
+
+  void dwgOutFields(OdDbDwgFiler* filer) const override;
+
+private:
+  OdDbObjectId m_blockId;
+  OdGePoint3d m_position;
+  OdGeScale3d m_scale;
+  double m_rotation = 0.0;
+  OdGeVector3d m_normal = OdGeVector3d::kZAxis;
+};
+typedef OdSmartPtr<OdDbBlockReference> OdDbBlockReferencePtr;
+
+// A named table style, kept in the named-objects dictionary under
+// "ACAD_TABLESTYLE".
+class OdDbTableStyle : public OdDbObject {
+  ODRX_DECLARE_MEMBERS(OdDbTableStyle);
+
+public:
+  OdString name() const;
+  void setName(const OdString& name);
+  void dwgOutFields(OdDbDwgFiler* filer) const override;
+
+private:
+  OdString m_name;
+};
+typedef OdSmartPtr<OdDbTableStyle> OdDbTableStylePtr;
+
+class OdDbTable : public OdDbBlockReference {
+  ODRX_DECLARE_MEMBERS(OdDbTable);
+
+public:
+  OdUInt32 numRows() const;
+  void setNumRows(OdUInt32 rows);
+  OdUInt32 numColumns() const;
+  void setNumColumns(OdUInt32 columns);
+  // The table's horizontal direction (along its rows).
+  OdGeVector3d direction() const;
+  void setDirection(const OdGeVector3d& direction);
+  OdDbObjectId tableStyle() const;
+  void setTableStyle(const OdDbObjectId& styleId);
+
+  void dwgOutFields(OdDbDwgFiler* filer) const override;
+
+private:
+  OdUInt32 m_rows = 1, m_columns = 1;
+  OdGeVector3d m_direction = OdGeVector3d::kXAxis;
+  OdDbObjectId m_style;
+};
+typedef OdSmartPtr<OdDbTable> OdDbTablePtr;

@@ -1,0 +1,75 @@
+#include "DbBlockReference.h"
+
+#include "DbFields.h"
+
+ODRX_DEFINE_MEMBERS(OdDbBlockReference, OdDbEntity, NEWOBJ_CONSTR)
+ODRX_DEFINE_MEMBERS(OdDbTableStyle, OdDbObject, NEWOBJ_CONSTR)
+ODRX_DEFINE_MEMBERS(OdDbTable, OdDbBlockReference, NEWOBJ_CONSTR)
+
+OdString OdDbTableStyle::name() const { return odReadField(this, m_name); }
+void OdDbTableStyle::setName(const OdString& value) { odWriteField(this, m_name, value); }
+OdUInt32 OdDbTable::numRows() const { return odReadField(this, m_rows); }
+void OdDbTable::setNumRows(OdUInt32 value) { odWriteField(this, m_rows, value); }
+OdUInt32 OdDbTable::numColumns() const { return odReadField(this, m_columns); }
+void OdDbTable::setNumColumns(OdUInt32 value) { odWriteField(this, m_columns, value); }
+OdGeVector3d OdDbTable::direction() const { return odReadField(this, m_direction); }
+void OdDbTable::setDirection(const OdGeVector3d& value) { odWriteField(this, m_direction, value); }
+OdDbObjectId OdDbTable::tableStyle() const { return odReadField(this, m_style); }
+void OdDbTable::setTableStyle(const OdDbObjectId& value) { odWriteField(this, m_style, value); }
+
+OdDbObjectId OdDbBlockReference::blockTableRecord() const { return odReadField(this, m_blockId); }
+OdResult OdDbBlockReference::setBlockTableRecord(const OdDbObjectId& blockId) {
+  assertWriteEnabled();
+  OdDbObjectPtr obj = blockId.openObject();
+  if (obj.isNull()) return eNullObjectId;
+  if (!obj->isKindOf(OdDbBlockTableRecord::desc())) return eNotThatKindOfClass;
+  m_blockId = blockId;
+  return eOk;
+}
+OdGePoint3d OdDbBlockReference::position() const { return odReadField(this, m_position); }
+OdResult OdDbBlockReference::setPosition(const OdGePoint3d& position) {
+  assertWriteEnabled();
+  m_position = position;
+  return eOk;
+}
+OdGeScale3d OdDbBlockReference::scaleFactors() const { return odReadField(this, m_scale); }
+OdResult OdDbBlockReference::setScaleFactors(const OdGeScale3d& scale) {
+  assertWriteEnabled();
+  if (scale.sx == 0.0 || scale.sy == 0.0 || scale.sz == 0.0) return eInvalidInput;
+  m_scale = scale;
+  return eOk;
+}
+double OdDbBlockReference::rotation() const { return odReadField(this, m_rotation); }
+OdResult OdDbBlockReference::setRotation(double angle) {
+  assertWriteEnabled();
+  m_rotation = angle;
+  return eOk;
+}
+OdGeVector3d OdDbBlockReference::normal() const { return odReadField(this, m_normal); }
+OdResult OdDbBlockReference::setNormal(const OdGeVector3d& normal) {
+  assertWriteEnabled();
+  if (normal.isZeroLength()) return eInvalidInput;
+  m_normal = normal.normal();
+  return eOk;
+}
+void OdDbBlockReference::dwgOutFields(OdDbDwgFiler* f) const {
+  OdDbEntity::dwgOutFields(f);
+  f->wrId(m_blockId);
+  f->wrPoint3d(m_position);
+  f->wrScale3d(m_scale);
+  f->wrDouble(m_rotation);
+  f->wrVector3d(m_normal);
+}
+
+void OdDbTableStyle::dwgOutFields(OdDbDwgFiler* f) const {
+  OdDbObject::dwgOutFields(f);
+  f->wrString(m_name);
+}
+
+void OdDbTable::dwgOutFields(OdDbDwgFiler* f) const {
+  OdDbBlockReference::dwgOutFields(f);
+  f->wrInt(m_rows);
+  f->wrInt(m_columns);
+  f->wrVector3d(m_direction);
+  f->wrId(m_style);
+}

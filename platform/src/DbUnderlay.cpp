@@ -1,0 +1,83 @@
+#include "DbUnderlay.h"
+
+#include "DbFields.h"
+
+ODRX_DEFINE_MEMBERS(OdDbUnderlayDefinition, OdDbObject, NEWOBJ_CONSTR)
+ODRX_DEFINE_MEMBERS(OdDbPdfDefinition, OdDbUnderlayDefinition, NEWOBJ_CONSTR)
+ODRX_DEFINE_MEMBERS(OdDbDgnDefinition, OdDbUnderlayDefinition, NEWOBJ_CONSTR)
+ODRX_DEFINE_MEMBERS(OdDbUnderlayReference, OdDbEntity, NEWOBJ_CONSTR)
+ODRX_DEFINE_MEMBERS(OdDbPdfReference, OdDbUnderlayReference, NEWOBJ_CONSTR)
+ODRX_DEFINE_MEMBERS(OdDbDgnReference, OdDbUnderlayReference, NEWOBJ_CONSTR)
+
+OdString OdDbUnderlayDefinition::getSourceFileName() const { return odReadField(this, m_sourceFile); }
+void OdDbUnderlayDefinition::setSourceFileName(const OdString& value) { odWriteField(this, m_sourceFile, value); }
+OdString OdDbUnderlayDefinition::getItemName() const { return odReadField(this, m_itemName); }
+void OdDbUnderlayDefinition::setItemName(const OdString& value) { odWriteField(this, m_itemName, value); }
+OdDbObjectId OdDbUnderlayReference::definitionId() const { return odReadField(this, m_definition); }
+void OdDbUnderlayReference::setDefinitionId(const OdDbObjectId& value) { odWriteField(this, m_definition, value); }
+OdGePoint3d OdDbUnderlayReference::position() const { return odReadField(this, m_position); }
+void OdDbUnderlayReference::setPosition(const OdGePoint3d& value) { odWriteField(this, m_position, value); }
+OdGeScale3d OdDbUnderlayReference::scaleFactors() const { return odReadField(this, m_scale); }
+void OdDbUnderlayReference::setScaleFactors(const OdGeScale3d& value) { odWriteField(this, m_scale, value); }
+double OdDbUnderlayReference::rotation() const { return odReadField(this, m_rotation); }
+void OdDbUnderlayReference::setRotation(double value) { odWriteField(this, m_rotation, value); }
+bool OdDbUnderlayReference::isMonochrome() const { return odReadField(this, m_monochrome); }
+void OdDbUnderlayReference::setIsMonochrome(bool value) { odWriteField(this, m_monochrome, value); }
+bool OdDbUnderlayReference::isOn() const { return odReadField(this, m_on); }
+void OdDbUnderlayReference::setIsOn(bool value) { odWriteField(this, m_on, value); }
+bool OdDbUnderlayReference::isClipped() const { return odReadField(this, m_clipped); }
+void OdDbUnderlayReference::setIsClipped(bool value) { odWriteField(this, m_clipped, value); }
+OdGePoint2dArray OdDbUnderlayReference::clipBoundary() const { return odReadField(this, m_clipBoundary); }
+void OdDbUnderlayReference::setClipBoundary(const OdGePoint2dArray& value) { odWriteField(this, m_clipBoundary, value); }
+
+void OdDbUnderlayDefinition::dwgOutFields(OdDbDwgFiler* f) const {
+  OdDbObject::dwgOutFields(f);
+  f->wrString(m_sourceFile);
+  f->wrString(m_itemName);
+}
+
+OdGeVector3d OdDbUnderlayReference::normal() const { return odReadField(this, m_normal); }
+void OdDbUnderlayReference::setNormal(const OdGeVector3d& normal) {
+  assertWriteEnabled();
+  if (!normal.isZeroLength()) m_normal = normal.normal();
+}
+OdGeMatrix3d OdDbUnderlayReference::transform() const {
+  assertReadEnabled();
+  return OdGeMatrix3d::translation(m_position.asVector()) * OdGeMatrix3d::planeToWorld(m_normal) *
+         OdGeMatrix3d::rotation(m_rotation, OdGeVector3d::kZAxis) * OdGeMatrix3d::scaling(m_scale);
+}
+
+OdUInt8 OdDbUnderlayReference::contrast() const { return odReadField(this, m_contrast); }
+namespace {
+// Contrast and fade are percentages.
+OdResult setPercentage(OdUInt8& member, OdUInt8 value) {
+  if (value > 100) return eInvalidInput;
+  member = value;
+  return eOk;
+}
+}  // namespace
+
+OdResult OdDbUnderlayReference::setContrast(OdUInt8 contrast) {
+  assertWriteEnabled();
+  return setPercentage(m_contrast, contrast);
+}
+OdUInt8 OdDbUnderlayReference::fade() const { return odReadField(this, m_fade); }
+OdResult OdDbUnderlayReference::setFade(OdUInt8 fade) {
+  assertWriteEnabled();
+  return setPercentage(m_fade, fade);
+}
+
+void OdDbUnderlayReference::dwgOutFields(OdDbDwgFiler* f) const {
+  OdDbEntity::dwgOutFields(f);
+  f->wrId(m_definition);
+  f->wrPoint3d(m_position);
+  f->wrScale3d(m_scale);
+  f->wrDouble(m_rotation);
+  f->wrVector3d(m_normal);
+  f->wrInt(m_contrast);
+  f->wrInt(m_fade);
+  f->wrBool(m_monochrome);
+  f->wrBool(m_on);
+  f->wrBool(m_clipped);
+  for (const OdGePoint2d& p : m_clipBoundary) f->wrPoint2d(p);
+}
