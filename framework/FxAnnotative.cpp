@@ -20,9 +20,11 @@ CFxString CurrentScaleName(const OdDbObject* object) {
 }
 
 double AnnotationFactor(const OdDbObject* object) {
-  if (!object) return 1.0;
-  const CFxAnnotationScale* scale = CFxObjectAnnotationContext::GetByName(CurrentScaleName(object), object->database());
-  return scale ? scale->factor : 1.0;
+  OdDbAnnotationScalePtr scale =
+      object ? CFxObjectAnnotationContext::GetByName(CurrentScaleName(object), object->database()) : nullptr;
+  double factor = 1.0;
+  if (scale.get()) scale->getScale(factor);
+  return factor;
 }
 
 double OnSheet(const OdDbObject* object, double modelSize) {

@@ -1,13 +1,13 @@
 #include "AnnotativeInfo.h"
 
 #include "FxAnnotative.h"
+#include "InfoLines.h"
 
 namespace fxinfo {
 
 void PrintAnnotative(const OdDbObject& object, CFxPrintInfoContext& context) {
   const bool annotative = fx::IsAnnotative(&object);
-  const fx::Choice& answer = annotative ? fx::kYes : fx::kNo;
-  context.PrintString(Label("Annotative"), QCoreApplication::translate("property_values", answer.label));
+  context.PrintString(Label("Annotative"), YesNo(annotative));
   if (annotative) context.PrintString(Label("Annotative Scale"), fx::CurrentScaleName(&object));
 }
 

@@ -1,6 +1,7 @@
 #include "AttributeDefinitionInfo.h"
 
 #include "AnnotativeInfo.h"
+#include "InfoLines.h"
 #include "TextInfo.h"
 
 CFxString CFxAttributeDefinitionInfo::GetClassNameW(const OdDbObject*) const { return fxinfo::Value("ATTDEF"); }
@@ -12,9 +13,9 @@ void CFxAttributeDefinitionInfo::Print(const OdDbAttributeDefinition& definition
   fxinfo::PrintFontFile(style.get(), context);
   context.PrintPoint(Label("Start point"), definition.position());
   fxinfo::PrintTextHeight(definition, definition.height(), "height", context);
-  context.PrintString(Label("text"), QString::fromStdWString(definition.textString().str()));
-  context.PrintString(Label("prompt"), QString::fromStdWString(definition.prompt().str()));
-  context.PrintString(Label("tag"), QString::fromStdWString(definition.tag().str()));
+  context.PrintString(Label("text"), fxinfo::Text(definition.textString()));
+  context.PrintString(Label("prompt"), fxinfo::Text(definition.prompt()));
+  context.PrintString(Label("tag"), fxinfo::Text(definition.tag()));
   fxinfo::PrintTextAngles(definition, context);
   // The flags that apply, in this order, each with its blank; "normal" for none.
   QString flags;

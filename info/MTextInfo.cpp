@@ -1,6 +1,7 @@
 #include "MTextInfo.h"
 
 #include "AnnotativeInfo.h"
+#include "InfoLines.h"
 #include "TextInfo.h"
 
 namespace {
@@ -39,6 +40,6 @@ void CFxMTextInfo::Print(const OdDbMText& text, CFxPrintInfoContext& context) {
   context.PrintDist(Label("Line Spacing"), text.textHeight() * text.lineSpacingFactor() * 5.0 / 3.0);
   context.PrintString(Label("Attachment"), NameOf(kAttachments, text.attachment()));
   context.PrintString(Label("Direction"), NameOf(kDirections, text.flowDirection()));
-  context.PrintString(Label("Contents"), QString::fromStdWString(text.contents().str()));
+  context.PrintString(Label("Contents"), fxinfo::Text(text.contents()));
   fxinfo::PrintAnnotative(text, context);
 }

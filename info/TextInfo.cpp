@@ -1,11 +1,9 @@
 #include "TextInfo.h"
 
 #include "AnnotativeInfo.h"
+#include "InfoLines.h"
 
 namespace fxinfo {
-namespace {
-CFxString Text(const OdString& s) { return QString::fromStdWString(s.str()); }
-}  // namespace
 
 OdDbTextStyleTableRecordPtr StyleOf(const OdDbObjectId& style) {
   OdDbObjectPtr record = style.openObject();
@@ -37,11 +35,11 @@ void CFxTextInfo::Print(const OdDbText& text, CFxPrintInfoContext& context) {
   int charset = 0, pitchAndFamily = 0;
   if (style.get()) style->getFont(typeface, bold, italic, charset, pitchAndFamily);
   fxinfo::PrintStyleName(style.get(), context);
-  context.PrintString(Label("Typeface"), QString::fromStdWString(typeface.str()));
+  context.PrintString(Label("Typeface"), fxinfo::Text(typeface));
   fxinfo::PrintFontFile(style.get(), context);
   context.PrintPoint(Label("Start point"), text.position());
   fxinfo::PrintTextHeight(text, text.height(), "height", context);
-  context.PrintString(Label("text"), QString::fromStdWString(text.textString().str()));
+  context.PrintString(Label("text"), fxinfo::Text(text.textString()));
   fxinfo::PrintTextAngles(text, context);
   fxinfo::PrintAnnotative(text, context);
 }

@@ -121,7 +121,8 @@ TEST_F(TextInfoTest, AttributesAndArcTextListTheCommonLinesOnly) {
   OdDbAttributePtr attribute = Add(OdDbAttribute::createObject());
   attribute->setTag(L"ROOM");
   OdDbArcAlignedTextPtr arcText = Add(OdDbArcAlignedText::createObject());
-  for (const OdDbEntity* entity : {static_cast<OdDbEntity*>(attribute.get()), static_cast<OdDbEntity*>(arcText.get())}) {
+  const OdDbEntity* entities[] = {attribute.get(), arcText.get()};
+  for (const OdDbEntity* entity : entities) {
     RecordingContext context(db.get());
     List(entity, context);
     EXPECT_EQ(context.Labels(), kHeader);

@@ -21,9 +21,10 @@ protected:
 
 TEST_F(ArcTextTest, RowsFollowTheGeneralOnes) {
   OdDbArcAlignedTextPtr text = AddArcText();
-  const std::vector<std::string> expected = {
-      "Contents", "Height",   "Width Factor", "Char Spacing", "Center X",   "Center Y",    "Center Z",    "Normal X",
-      "Normal Y", "Normal Z", "Radius",       "Start Angle",  "End Angle",  "Arc Offset",  "Left Offset", "Right Offset"};
+  const std::vector<std::string> expected = {"Contents",    "Height",      "Width Factor", "Char Spacing",
+                                             "Center X",    "Center Y",    "Center Z",     "Normal X",
+                                             "Normal Y",    "Normal Z",    "Radius",       "Start Angle",
+                                             "End Angle",   "Arc Offset",  "Left Offset",  "Right Offset"};
   EXPECT_EQ(OwnRowNames(text.get()), expected);
   EXPECT_EQ(Row(text.get(), "Center X")->GetCategory(), QStringLiteral("Position"));
   EXPECT_EQ(Row(text.get(), "Arc Offset")->GetIcon(), QStringLiteral(":/Misc/Arc_Offset.png"));

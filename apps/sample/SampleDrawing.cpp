@@ -70,7 +70,7 @@ class Builder {
     const CFxString current = m_db->GetCurrentAnnotationScaleName();
     const double currentFactor = m_db->GetCurrentAnnotationScale();
     for (const CFxAnnotationScale& s : m_db->GetAnnotationScales())
-      if (s.name == scale) m_db->SetCurrentAnnotationScale(s.name, s.factor);
+      if (s.name == scale) m_db->SetCurrentAnnotationScale(s.name, s.Factor());
     CFxObjectAnnotationContext::SetAnnotative(id, true);
     m_db->SetCurrentAnnotationScale(current, currentFactor);
   }

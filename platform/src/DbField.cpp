@@ -77,7 +77,8 @@ OdString OdDbField::getFieldCode(FieldCodeFlag flag) const {
     if (close == std::wstring::npos) break;
     out += code.substr(at, found - at);
     std::wstring index = code.substr(digits, close - digits);
-    const bool numeric = !index.empty() && index.size() < 6 && index.find_first_not_of(L"0123456789") == std::wstring::npos;
+    const bool numeric =
+        !index.empty() && index.size() < 6 && index.find_first_not_of(L"0123456789") == std::wstring::npos;
     OdDbFieldPtr child = numeric ? getChild(OdUInt32(std::stoul(index))) : OdDbFieldPtr();
     out += child.get() ? child->getFieldCode(kEvaluatedText).str() : std::wstring(L"####");
     at = close + 2;

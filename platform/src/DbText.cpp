@@ -1,5 +1,5 @@
 #include "DbDatabase.h"
-#include "DbAccessors.h"
+#include "DbFields.h"
 #include "DbText.h"
 
 #include <algorithm>
@@ -35,32 +35,38 @@ void boxCorners(const OdGePoint3d& topLeft, const OdGeVector3d& along, const OdG
 
 // ---------------------------------------------------------------- OdDbText
 
-OD_GETTER(OdDbText, OdGePoint3d, position, m_position)
-OD_GETTER(OdDbText, OdGePoint3d, alignmentPoint, m_alignment)
-OD_GETTER(OdDbText, OdGeVector3d, normal, m_normal)
-OD_GETTER(OdDbText, OdString, textString, m_string)
-OD_GETTER(OdDbText, OdDbObjectId, textStyle, m_style)
-OD_ACCESSORS(OdDbText, double, thickness, setThickness, m_thickness)
-OD_ACCESSORS(OdDbText, double, rotation, setRotation, m_rotation)
-OD_ACCESSORS(OdDbText, double, oblique, setOblique, m_oblique)
-OD_ACCESSORS(OdDbText, OdDb::TextHorzMode, horizontalMode, setHorizontalMode, m_horz)
-OD_ACCESSORS(OdDbText, OdDb::TextVertMode, verticalMode, setVerticalMode, m_vert)
-OD_ACCESSORS(OdDbText, bool, isMirroredInX, mirrorInX, m_mirrorX)
-OD_ACCESSORS(OdDbText, bool, isMirroredInY, mirrorInY, m_mirrorY)
-OD_GETTER(OdDbText, double, height, m_height)
-OD_GETTER(OdDbText, double, widthFactor, m_widthFactor)
-OD_CHECKED_SETTER(OdDbText, setHeight, m_height, odIsPositive)
-OD_CHECKED_SETTER(OdDbText, setWidthFactor, m_widthFactor, odIsPositive)
-OD_SETTER(OdDbText, const OdGePoint3d&, setPosition, m_position)
-OD_SETTER(OdDbText, const OdGePoint3d&, setAlignmentPoint, m_alignment)
-
-void OdDbText::setNormal(const OdGeVector3d& n) {
-  assertWriteEnabled();
-  m_normal = unitNormal(n);
+OdGePoint3d OdDbText::position() const { return odReadField(this, m_position); }
+OdGePoint3d OdDbText::alignmentPoint() const { return odReadField(this, m_alignment); }
+OdGeVector3d OdDbText::normal() const { return odReadField(this, m_normal); }
+OdString OdDbText::textString() const { return odReadField(this, m_string); }
+OdDbObjectId OdDbText::textStyle() const { return odReadField(this, m_style); }
+double OdDbText::thickness() const { return odReadField(this, m_thickness); }
+void OdDbText::setThickness(double value) { odWriteField(this, m_thickness, value); }
+double OdDbText::rotation() const { return odReadField(this, m_rotation); }
+void OdDbText::setRotation(double value) { odWriteField(this, m_rotation, value); }
+double OdDbText::oblique() const { return odReadField(this, m_oblique); }
+void OdDbText::setOblique(double value) { odWriteField(this, m_oblique, value); }
+OdDb::TextHorzMode OdDbText::horizontalMode() const { return odReadField(this, m_horz); }
+void OdDbText::setHorizontalMode(OdDb::TextHorzMode value) { odWriteField(this, m_horz, value); }
+OdDb::TextVertMode OdDbText::verticalMode() const { return odReadField(this, m_vert); }
+void OdDbText::setVerticalMode(OdDb::TextVertMode value) { odWriteField(this, m_vert, value); }
+bool OdDbText::isMirroredInX() const { return odReadField(this, m_mirrorX); }
+void OdDbText::mirrorInX(bool value) { odWriteField(this, m_mirrorX, value); }
+bool OdDbText::isMirroredInY() const { return odReadField(this, m_mirrorY); }
+void OdDbText::mirrorInY(bool value) { odWriteField(this, m_mirrorY, value); }
+double OdDbText::height() const { return odReadField(this, m_height); }
+double OdDbText::widthFactor() const { return odReadField(this, m_widthFactor); }
+OdResult OdDbText::setHeight(double value) { return odWriteFieldIf(this, m_height, value, odIsPositive(value)); }
+OdResult OdDbText::setWidthFactor(double value) {
+  return odWriteFieldIf(this, m_widthFactor, value, odIsPositive(value));
 }
+void OdDbText::setPosition(const OdGePoint3d& value) { odWriteField(this, m_position, value); }
+void OdDbText::setAlignmentPoint(const OdGePoint3d& value) { odWriteField(this, m_alignment, value); }
 
-OD_SETTER(OdDbText, const OdString&, setTextString, m_string)
-OD_SETTER(OdDbText, const OdDbObjectId&, setTextStyle, m_style)
+void OdDbText::setNormal(const OdGeVector3d& n) { odWriteField(this, m_normal, unitNormal(n)); }
+
+void OdDbText::setTextString(const OdString& value) { odWriteField(this, m_string, value); }
+void OdDbText::setTextStyle(const OdDbObjectId& value) { odWriteField(this, m_style, value); }
 
 bool OdDbText::isDefaultAlignment() const {
   assertReadEnabled();
@@ -69,9 +75,7 @@ bool OdDbText::isDefaultAlignment() const {
 
 void OdDbText::subSetDatabaseDefaults(OdDbDatabase* db) { m_style = db->getTEXTSTYLE(); }
 
-void OdDbText::baselineAxes(OdGeVector3d& along, OdGeVector3d& up) const {
-  planeAxes(m_normal, m_rotation, along, up);
-}
+void OdDbText::baselineAxes(OdGeVector3d& along, OdGeVector3d& up) const { planeAxes(m_normal, m_rotation, along, up); }
 
 double OdDbText::boxWidth() const { return double(m_string.getLength()) * m_height * m_widthFactor; }
 
@@ -103,7 +107,10 @@ void OdDbText::adjustAlignment(OdDbDatabase*) {
   switch (m_horz) {
     case OdDb::kTextCenter: dx = w / 2; break;
     case OdDb::kTextRight: dx = w; break;
-    case OdDb::kTextMid: dx = w / 2; dy = h / 2; break;
+    case OdDb::kTextMid:
+      dx = w / 2;
+      dy = h / 2;
+      break;
     default: break;
   }
   if (m_vert == OdDb::kTextVertMid) dy = h / 2;
@@ -133,37 +140,46 @@ void OdDbText::dwgOutFields(OdDbDwgFiler* f) const {
 
 // --------------------------------------------------------------- OdDbMText
 
-OD_GETTER(OdDbMText, OdGePoint3d, location, m_location)
-OD_GETTER(OdDbMText, OdGeVector3d, normal, m_normal)
-OD_GETTER(OdDbMText, OdString, contents, m_contents)
-OD_GETTER(OdDbMText, OdDbObjectId, textStyle, m_style)
-OD_ACCESSORS(OdDbMText, double, rotation, setRotation, m_rotation)
-OD_ACCESSORS(OdDbMText, OdDbMText::AttachmentPoint, attachment, setAttachment, m_attachment)
-OD_ACCESSORS(OdDbMText, OdDbMText::FlowDirection, flowDirection, setFlowDirection, m_flow)
-OD_ACCESSORS(OdDbMText, OdDb::LineSpacingStyle, lineSpacingStyle, setLineSpacingStyle, m_lineSpacingStyle)
-OD_ACCESSORS(OdDbMText, bool, backgroundFillOn, setBackgroundFill, m_backgroundFill)
-OD_ACCESSORS(OdDbMText, OdDbMText::ColumnType, columnType, setColumnType, m_columnType)
-OD_GETTER(OdDbMText, double, width, m_width)
-OD_GETTER(OdDbMText, double, height, m_height)
-OD_GETTER(OdDbMText, double, textHeight, m_textHeight)
-OD_GETTER(OdDbMText, double, lineSpacingFactor, m_lineSpacingFactor)
-OD_GETTER(OdDbMText, int, columnCount, m_columnCount)
-OD_GETTER(OdDbMText, double, columnWidth, m_columnWidth)
-OD_GETTER(OdDbMText, double, columnGutterWidth, m_columnGutterWidth)
-OD_CHECKED_SETTER(OdDbMText, setWidth, m_width, odIsNonNegative)
-OD_CHECKED_SETTER(OdDbMText, setHeight, m_height, odIsNonNegative)
-OD_CHECKED_SETTER(OdDbMText, setTextHeight, m_textHeight, odIsPositive)
-OD_CHECKED_SETTER(OdDbMText, setColumnWidth, m_columnWidth, odIsPositive)
-OD_CHECKED_SETTER(OdDbMText, setColumnGutterWidth, m_columnGutterWidth, odIsNonNegative)
-OD_SETTER(OdDbMText, const OdGePoint3d&, setLocation, m_location)
-
-void OdDbMText::setNormal(const OdGeVector3d& n) {
-  assertWriteEnabled();
-  m_normal = unitNormal(n);
+OdGePoint3d OdDbMText::location() const { return odReadField(this, m_location); }
+OdGeVector3d OdDbMText::normal() const { return odReadField(this, m_normal); }
+OdString OdDbMText::contents() const { return odReadField(this, m_contents); }
+OdDbObjectId OdDbMText::textStyle() const { return odReadField(this, m_style); }
+double OdDbMText::rotation() const { return odReadField(this, m_rotation); }
+void OdDbMText::setRotation(double value) { odWriteField(this, m_rotation, value); }
+OdDbMText::AttachmentPoint OdDbMText::attachment() const { return odReadField(this, m_attachment); }
+void OdDbMText::setAttachment(OdDbMText::AttachmentPoint value) { odWriteField(this, m_attachment, value); }
+OdDbMText::FlowDirection OdDbMText::flowDirection() const { return odReadField(this, m_flow); }
+void OdDbMText::setFlowDirection(OdDbMText::FlowDirection value) { odWriteField(this, m_flow, value); }
+OdDb::LineSpacingStyle OdDbMText::lineSpacingStyle() const { return odReadField(this, m_lineSpacingStyle); }
+void OdDbMText::setLineSpacingStyle(OdDb::LineSpacingStyle value) { odWriteField(this, m_lineSpacingStyle, value); }
+bool OdDbMText::backgroundFillOn() const { return odReadField(this, m_backgroundFill); }
+void OdDbMText::setBackgroundFill(bool value) { odWriteField(this, m_backgroundFill, value); }
+OdDbMText::ColumnType OdDbMText::columnType() const { return odReadField(this, m_columnType); }
+void OdDbMText::setColumnType(OdDbMText::ColumnType value) { odWriteField(this, m_columnType, value); }
+double OdDbMText::width() const { return odReadField(this, m_width); }
+double OdDbMText::height() const { return odReadField(this, m_height); }
+double OdDbMText::textHeight() const { return odReadField(this, m_textHeight); }
+double OdDbMText::lineSpacingFactor() const { return odReadField(this, m_lineSpacingFactor); }
+int OdDbMText::columnCount() const { return odReadField(this, m_columnCount); }
+double OdDbMText::columnWidth() const { return odReadField(this, m_columnWidth); }
+double OdDbMText::columnGutterWidth() const { return odReadField(this, m_columnGutterWidth); }
+OdResult OdDbMText::setWidth(double value) { return odWriteFieldIf(this, m_width, value, odIsNonNegative(value)); }
+OdResult OdDbMText::setHeight(double value) { return odWriteFieldIf(this, m_height, value, odIsNonNegative(value)); }
+OdResult OdDbMText::setTextHeight(double value) {
+  return odWriteFieldIf(this, m_textHeight, value, odIsPositive(value));
 }
+OdResult OdDbMText::setColumnWidth(double value) {
+  return odWriteFieldIf(this, m_columnWidth, value, odIsPositive(value));
+}
+OdResult OdDbMText::setColumnGutterWidth(double value) {
+  return odWriteFieldIf(this, m_columnGutterWidth, value, odIsNonNegative(value));
+}
+void OdDbMText::setLocation(const OdGePoint3d& value) { odWriteField(this, m_location, value); }
 
-OD_SETTER(OdDbMText, const OdString&, setContents, m_contents)
-OD_SETTER(OdDbMText, const OdDbObjectId&, setTextStyle, m_style)
+void OdDbMText::setNormal(const OdGeVector3d& n) { odWriteField(this, m_normal, unitNormal(n)); }
+
+void OdDbMText::setContents(const OdString& value) { odWriteField(this, m_contents, value); }
+void OdDbMText::setTextStyle(const OdDbObjectId& value) { odWriteField(this, m_style, value); }
 
 OdResult OdDbMText::setLineSpacingFactor(double f) {
   assertWriteEnabled();
@@ -272,13 +288,18 @@ OdDbMTextPtr copyOf(const OdDbMText& from) {
 }
 }  // namespace
 
-OD_GETTER(OdDbAttributeDefinition, OdString, tag, m_tag)
-OD_GETTER(OdDbAttributeDefinition, OdString, prompt, m_prompt)
-OD_ACCESSORS(OdDbAttributeDefinition, bool, isInvisible, setInvisible, m_invisible)
-OD_ACCESSORS(OdDbAttributeDefinition, bool, isConstant, setConstant, m_constant)
-OD_ACCESSORS(OdDbAttributeDefinition, bool, isVerifiable, setVerifiable, m_verifiable)
-OD_ACCESSORS(OdDbAttributeDefinition, bool, isPreset, setPreset, m_preset)
-OD_ACCESSORS(OdDbAttributeDefinition, bool, lockPositionInBlock, setLockPositionInBlock, m_lockPosition)
+OdString OdDbAttributeDefinition::tag() const { return odReadField(this, m_tag); }
+OdString OdDbAttributeDefinition::prompt() const { return odReadField(this, m_prompt); }
+bool OdDbAttributeDefinition::isInvisible() const { return odReadField(this, m_invisible); }
+void OdDbAttributeDefinition::setInvisible(bool value) { odWriteField(this, m_invisible, value); }
+bool OdDbAttributeDefinition::isConstant() const { return odReadField(this, m_constant); }
+void OdDbAttributeDefinition::setConstant(bool value) { odWriteField(this, m_constant, value); }
+bool OdDbAttributeDefinition::isVerifiable() const { return odReadField(this, m_verifiable); }
+void OdDbAttributeDefinition::setVerifiable(bool value) { odWriteField(this, m_verifiable, value); }
+bool OdDbAttributeDefinition::isPreset() const { return odReadField(this, m_preset); }
+void OdDbAttributeDefinition::setPreset(bool value) { odWriteField(this, m_preset, value); }
+bool OdDbAttributeDefinition::lockPositionInBlock() const { return odReadField(this, m_lockPosition); }
+void OdDbAttributeDefinition::setLockPositionInBlock(bool value) { odWriteField(this, m_lockPosition, value); }
 
 OdResult OdDbAttributeDefinition::setTag(const OdString& tag) {
   assertWriteEnabled();
@@ -287,7 +308,7 @@ OdResult OdDbAttributeDefinition::setTag(const OdString& tag) {
   return eOk;
 }
 
-OD_SETTER(OdDbAttributeDefinition, const OdString&, setPrompt, m_prompt)
+void OdDbAttributeDefinition::setPrompt(const OdString& value) { odWriteField(this, m_prompt, value); }
 
 bool OdDbAttributeDefinition::isMTextAttributeDefinition() const {
   assertReadEnabled();
@@ -337,9 +358,11 @@ void OdDbAttributeDefinition::dwgOutFields(OdDbDwgFiler* f) const {
 
 // ------------------------------------------------------------- attributes
 
-OD_GETTER(OdDbAttribute, OdString, tag, m_tag)
-OD_ACCESSORS(OdDbAttribute, bool, isInvisible, setInvisible, m_invisible)
-OD_ACCESSORS(OdDbAttribute, bool, isConstant, setConstant, m_constant)
+OdString OdDbAttribute::tag() const { return odReadField(this, m_tag); }
+bool OdDbAttribute::isInvisible() const { return odReadField(this, m_invisible); }
+void OdDbAttribute::setInvisible(bool value) { odWriteField(this, m_invisible, value); }
+bool OdDbAttribute::isConstant() const { return odReadField(this, m_constant); }
+void OdDbAttribute::setConstant(bool value) { odWriteField(this, m_constant, value); }
 
 OdResult OdDbAttribute::setTag(const OdString& tag) {
   assertWriteEnabled();
@@ -357,35 +380,48 @@ void OdDbAttribute::dwgOutFields(OdDbDwgFiler* f) const {
 
 // ------------------------------------------------------ arc-aligned text
 
-OD_GETTER(OdDbArcAlignedText, OdString, textString, m_string)
-OD_GETTER(OdDbArcAlignedText, OdGePoint3d, center, m_center)
-OD_GETTER(OdDbArcAlignedText, OdGeVector3d, normal, m_normal)
-OD_GETTER(OdDbArcAlignedText, OdDbObjectId, textStyle, m_style)
-OD_ACCESSORS(OdDbArcAlignedText, double, startAngle, setStartAngle, m_startAngle)
-OD_ACCESSORS(OdDbArcAlignedText, double, endAngle, setEndAngle, m_endAngle)
-OD_ACCESSORS(OdDbArcAlignedText, double, offsetFromArc, setOffsetFromArc, m_offsetFromArc)
-OD_ACCESSORS(OdDbArcAlignedText, OdDbArcAlignedText::Alignment, alignment, setAlignment, m_alignment)
-OD_GETTER(OdDbArcAlignedText, double, textSize, m_textSize)
-OD_GETTER(OdDbArcAlignedText, double, xScale, m_xScale)
-OD_GETTER(OdDbArcAlignedText, double, charSpacing, m_charSpacing)
-OD_GETTER(OdDbArcAlignedText, double, radius, m_radius)
-OD_GETTER(OdDbArcAlignedText, double, leftOffset, m_leftOffset)
-OD_GETTER(OdDbArcAlignedText, double, rightOffset, m_rightOffset)
-OD_CHECKED_SETTER(OdDbArcAlignedText, setTextSize, m_textSize, odIsPositive)
-OD_CHECKED_SETTER(OdDbArcAlignedText, setXScale, m_xScale, odIsPositive)
-OD_CHECKED_SETTER(OdDbArcAlignedText, setCharSpacing, m_charSpacing, std::isfinite)
-OD_CHECKED_SETTER(OdDbArcAlignedText, setRadius, m_radius, odIsPositive)
-OD_CHECKED_SETTER(OdDbArcAlignedText, setLeftOffset, m_leftOffset, odIsNonNegative)
-OD_CHECKED_SETTER(OdDbArcAlignedText, setRightOffset, m_rightOffset, odIsNonNegative)
-OD_SETTER(OdDbArcAlignedText, const OdString&, setTextString, m_string)
-OD_SETTER(OdDbArcAlignedText, const OdGePoint3d&, setCenter, m_center)
-
-void OdDbArcAlignedText::setNormal(const OdGeVector3d& n) {
-  assertWriteEnabled();
-  m_normal = unitNormal(n);
+OdString OdDbArcAlignedText::textString() const { return odReadField(this, m_string); }
+OdGePoint3d OdDbArcAlignedText::center() const { return odReadField(this, m_center); }
+OdGeVector3d OdDbArcAlignedText::normal() const { return odReadField(this, m_normal); }
+OdDbObjectId OdDbArcAlignedText::textStyle() const { return odReadField(this, m_style); }
+double OdDbArcAlignedText::startAngle() const { return odReadField(this, m_startAngle); }
+void OdDbArcAlignedText::setStartAngle(double value) { odWriteField(this, m_startAngle, value); }
+double OdDbArcAlignedText::endAngle() const { return odReadField(this, m_endAngle); }
+void OdDbArcAlignedText::setEndAngle(double value) { odWriteField(this, m_endAngle, value); }
+double OdDbArcAlignedText::offsetFromArc() const { return odReadField(this, m_offsetFromArc); }
+void OdDbArcAlignedText::setOffsetFromArc(double value) { odWriteField(this, m_offsetFromArc, value); }
+OdDbArcAlignedText::Alignment OdDbArcAlignedText::alignment() const { return odReadField(this, m_alignment); }
+void OdDbArcAlignedText::setAlignment(OdDbArcAlignedText::Alignment value) { odWriteField(this, m_alignment, value); }
+double OdDbArcAlignedText::textSize() const { return odReadField(this, m_textSize); }
+double OdDbArcAlignedText::xScale() const { return odReadField(this, m_xScale); }
+double OdDbArcAlignedText::charSpacing() const { return odReadField(this, m_charSpacing); }
+double OdDbArcAlignedText::radius() const { return odReadField(this, m_radius); }
+double OdDbArcAlignedText::leftOffset() const { return odReadField(this, m_leftOffset); }
+double OdDbArcAlignedText::rightOffset() const { return odReadField(this, m_rightOffset); }
+OdResult OdDbArcAlignedText::setTextSize(double value) {
+  return odWriteFieldIf(this, m_textSize, value, odIsPositive(value));
 }
+OdResult OdDbArcAlignedText::setXScale(double value) {
+  return odWriteFieldIf(this, m_xScale, value, odIsPositive(value));
+}
+OdResult OdDbArcAlignedText::setCharSpacing(double value) {
+  return odWriteFieldIf(this, m_charSpacing, value, std::isfinite(value));
+}
+OdResult OdDbArcAlignedText::setRadius(double value) {
+  return odWriteFieldIf(this, m_radius, value, odIsPositive(value));
+}
+OdResult OdDbArcAlignedText::setLeftOffset(double value) {
+  return odWriteFieldIf(this, m_leftOffset, value, odIsNonNegative(value));
+}
+OdResult OdDbArcAlignedText::setRightOffset(double value) {
+  return odWriteFieldIf(this, m_rightOffset, value, odIsNonNegative(value));
+}
+void OdDbArcAlignedText::setTextString(const OdString& value) { odWriteField(this, m_string, value); }
+void OdDbArcAlignedText::setCenter(const OdGePoint3d& value) { odWriteField(this, m_center, value); }
 
-OD_SETTER(OdDbArcAlignedText, const OdDbObjectId&, setTextStyle, m_style)
+void OdDbArcAlignedText::setNormal(const OdGeVector3d& n) { odWriteField(this, m_normal, unitNormal(n)); }
+
+void OdDbArcAlignedText::setTextStyle(const OdDbObjectId& value) { odWriteField(this, m_style, value); }
 
 void OdDbArcAlignedText::subSetDatabaseDefaults(OdDbDatabase* db) { m_style = db->getTEXTSTYLE(); }
 

@@ -1,19 +1,26 @@
-#include "DbAccessors.h"
+#include "DbFields.h"
 #include "DbDatabase.h"
 #include "DbTextStyle.h"
 
 ODRX_DEFINE_MEMBERS(OdDbTextStyleTableRecord, OdDbSymbolTableRecord, NEWOBJ_CONSTR)
 ODRX_DEFINE_MEMBERS(OdDbTextStyleTable, OdDbSymbolTable, NEWOBJ_CONSTR)
 
-OD_GETTER(OdDbTextStyleTableRecord, double, textSize, m_textSize)
-OD_GETTER(OdDbTextStyleTableRecord, double, xScale, m_xScale)
-OD_CHECKED_SETTER(OdDbTextStyleTableRecord, setTextSize, m_textSize, odIsNonNegative)
-OD_CHECKED_SETTER(OdDbTextStyleTableRecord, setXScale, m_xScale, odIsPositive)
-OD_ACCESSORS(OdDbTextStyleTableRecord, double, obliquingAngle, setObliquingAngle, m_obliquingAngle)
-OD_ACCESSORS(OdDbTextStyleTableRecord, bool, isBackwards, setIsBackwards, m_backwards)
-OD_ACCESSORS(OdDbTextStyleTableRecord, bool, isUpsideDown, setIsUpsideDown, m_upsideDown)
-OD_GETTER(OdDbTextStyleTableRecord, OdString, fileName, m_fileName)
-OD_SETTER(OdDbTextStyleTableRecord, const OdString&, setFileName, m_fileName)
+double OdDbTextStyleTableRecord::textSize() const { return odReadField(this, m_textSize); }
+double OdDbTextStyleTableRecord::xScale() const { return odReadField(this, m_xScale); }
+OdResult OdDbTextStyleTableRecord::setTextSize(double value) {
+  return odWriteFieldIf(this, m_textSize, value, odIsNonNegative(value));
+}
+OdResult OdDbTextStyleTableRecord::setXScale(double value) {
+  return odWriteFieldIf(this, m_xScale, value, odIsPositive(value));
+}
+double OdDbTextStyleTableRecord::obliquingAngle() const { return odReadField(this, m_obliquingAngle); }
+void OdDbTextStyleTableRecord::setObliquingAngle(double value) { odWriteField(this, m_obliquingAngle, value); }
+bool OdDbTextStyleTableRecord::isBackwards() const { return odReadField(this, m_backwards); }
+void OdDbTextStyleTableRecord::setIsBackwards(bool value) { odWriteField(this, m_backwards, value); }
+bool OdDbTextStyleTableRecord::isUpsideDown() const { return odReadField(this, m_upsideDown); }
+void OdDbTextStyleTableRecord::setIsUpsideDown(bool value) { odWriteField(this, m_upsideDown, value); }
+OdString OdDbTextStyleTableRecord::fileName() const { return odReadField(this, m_fileName); }
+void OdDbTextStyleTableRecord::setFileName(const OdString& value) { odWriteField(this, m_fileName, value); }
 
 void OdDbTextStyleTableRecord::getFont(OdString& typeface, bool& bold, bool& italic, int& charset,
                                        int& pitchAndFamily) const {

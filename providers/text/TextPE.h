@@ -114,8 +114,8 @@ fx::Row CFxTextPE::PositionRow(int kind) {
                                       QT_TRANSLATE_NOOP("property_types", "Position Y"),
                                       QT_TRANSLATE_NOOP("property_types", "Position Z")};
   static const char* const icons[] = {"Geometry_CoordinateX", "Geometry_CoordinateY", "Geometry_CoordinateZ"};
-  fx::Row row = fx::UcsCoordinate<OdDbText, &OdDbText::position, &OdDbText::setPosition, Axis>(fx::kGeometry,
-                                                                                               names[Axis], icons[Axis]);
+  fx::Row row = fx::UcsCoordinate<OdDbText, &OdDbText::position, &OdDbText::setPosition, Axis>(
+      fx::kGeometry, names[Axis], icons[Axis]);
   row.kind = kind;
   if (kind != fx::kDouble) row.customType = nullptr;
   row.readOnly = &IsPositionReadOnly;

@@ -46,7 +46,7 @@ protected:
   void Annotate(const OdDbObject* object, const wchar_t* scale = L"1:1") {
     const QString name = QString::fromWCharArray(scale);
     for (const CFxAnnotationScale& s : db->GetAnnotationScales())
-      if (s.name == name) db->SetCurrentAnnotationScale(s.name, s.factor);
+      if (s.name == name) db->SetCurrentAnnotationScale(s.name, s.Factor());
     ASSERT_TRUE(CFxObjectAnnotationContext::SetAnnotative(object->objectId(), true));
     db->SetCurrentAnnotationScale(QStringLiteral("1:1"), 1.0);
   }

@@ -25,11 +25,14 @@ public:
   virtual OdGeMatrix3d WorldToUcs() const = 0;
 };
 
-// An annotation scale of a drawing: its name ("1:2") and its factor, paper
-// units per drawing unit (0.5).
+// An annotation scale of a drawing: its name ("1:2") and how many paper
+// units (1) stand for how many drawing units (2).
 struct CFxAnnotationScale {
   CFxString name;
-  double factor;
+  double paperUnits;
+  double drawingUnits;
+  // Paper units per drawing unit (0.5).
+  double Factor() const { return paperUnits / drawingUnits; }
 };
 
 class CFxDatabase : public OdDbDatabase {
@@ -47,8 +50,8 @@ public:
   void SetCurrentAnnotationScale(const CFxString& name, double scale);
   // The drawing's scale list, "1:1" first.
   const std::vector<CFxAnnotationScale>& GetAnnotationScales() const { return m_scales; }
-  // Adds a scale, or gives the one of that name the new factor.
-  void AddAnnotationScale(const CFxString& name, double factor);
+  // Adds a scale, or gives the one of that name the new units.
+  void AddAnnotationScale(const CFxString& name, double paperUnits, double drawingUnits);
 
 private:
   std::unique_ptr<CFxDrawingUnitService> m_units;

@@ -131,8 +131,8 @@ CFxDocument* g_activeDocument = nullptr;
 
 CFxDatabase::CFxDatabase()
     : m_units(new DrawingUnitService(this)),
-      m_scales{{QStringLiteral("1:1"), 1.0},   {QStringLiteral("1:2"), 0.5},  {QStringLiteral("1:4"), 0.25},
-               {QStringLiteral("1:10"), 0.1},  {QStringLiteral("1:100"), 0.01}, {QStringLiteral("2:1"), 2.0}} {}
+      m_scales{{QStringLiteral("1:1"), 1, 1},   {QStringLiteral("1:2"), 1, 2},     {QStringLiteral("1:4"), 1, 4},
+               {QStringLiteral("1:10"), 1, 10}, {QStringLiteral("1:100"), 1, 100}, {QStringLiteral("2:1"), 2, 1}} {}
 CFxDatabase::~CFxDatabase() = default;
 
 CFxDrawingUnitService* CFxDatabase::GetDrawingUnitService() const { return m_units.get(); }
@@ -142,13 +142,13 @@ void CFxDatabase::SetCurrentAnnotationScale(const CFxString& name, double scale)
   m_annoScale = scale;
 }
 
-void CFxDatabase::AddAnnotationScale(const CFxString& name, double factor) {
+void CFxDatabase::AddAnnotationScale(const CFxString& name, double paperUnits, double drawingUnits) {
   for (CFxAnnotationScale& scale : m_scales)
     if (scale.name == name) {
-      scale.factor = factor;
+      scale = {name, paperUnits, drawingUnits};
       return;
     }
-  m_scales.push_back({name, factor});
+  m_scales.push_back({name, paperUnits, drawingUnits});
 }
 
 CFxDocument::CFxDocument(CFxDatabase* db) : m_db(db), m_view(OdRxObjectImpl<OdGsView>::createObject()) {}

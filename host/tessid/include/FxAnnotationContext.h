@@ -6,7 +6,7 @@
 
 #include "FxDatabase.h"
 
-class OdDbEntity;
+#include "DbViewport.h"
 
 class CFxObjectAnnotationContext {
 public:
@@ -28,7 +28,7 @@ public:
   // the object's style. False when nothing could be changed.
   static bool SetAnnotative(const OdDbObjectId& id, bool annotative, bool byStyle = false);
   // The drawing's scale of that name, or null.
-  static const CFxAnnotationScale* GetByName(const CFxString& name, OdDbDatabase* db);
+  static OdDbAnnotationScalePtr GetByName(const CFxString& name, OdDbDatabase* db);
   // Gives a text (single-line or multiline, open for write) a new height:
   // the height on the sheet for an annotative text at its current scale,
   // the height in the model otherwise. False when the text does not take it.

@@ -32,8 +32,10 @@ QStringList scalesOf(const OdDbObjectId& id) {
 // The object's factor of its current scale (1.0 when the scale is unknown).
 double currentFactor(const OdDbObject* object) {
   const CFxString name = CFxObjectAnnotationContext(object->objectId()).GetCurrentScale();
-  const CFxAnnotationScale* scale = CFxObjectAnnotationContext::GetByName(name, object->database());
-  return scale ? scale->factor : 1.0;
+  OdDbAnnotationScalePtr scale = CFxObjectAnnotationContext::GetByName(name, object->database());
+  double factor = 1.0;
+  if (scale.get()) scale->getScale(factor);
+  return factor;
 }
 }  // namespace
 
@@ -51,8 +53,9 @@ CFxString CFxObjectAnnotationContext::GetCurrentScale() const {
 void CFxObjectAnnotationContext::ShowAddRemoveUI() const {
   QStringList handles;
   for (const OdDbObjectId& id : m_ids) handles << fx(id.getHandle().ascii());
-  GetFxSystemServices()->ShowDialog(QCoreApplication::translate("CFxObjectAnnotationContext", "Annotation Object Scale"),
-                                    handles.join(QLatin1Char(',')));
+  GetFxSystemServices()->ShowDialog(
+      QCoreApplication::translate("CFxObjectAnnotationContext", "Annotation Object Scale"),
+      handles.join(QLatin1Char(',')));
 }
 
 bool CFxObjectAnnotationContext::IsAnnotative(const OdDbObjectId& id) { return !scalesOf(id).isEmpty(); }
@@ -77,12 +80,17 @@ bool CFxObjectAnnotationContext::SetAnnotative(const OdDbObjectId& id, bool anno
   return object->setXData(data) == eOk;
 }
 
-const CFxAnnotationScale* CFxObjectAnnotationContext::GetByName(const CFxString& name, OdDbDatabase* db) {
+OdDbAnnotationScalePtr CFxObjectAnnotationContext::GetByName(const CFxString& name, OdDbDatabase* db) {
   CFxDatabase* host = hostDatabase(db);
-  if (!host) return nullptr;
-  for (const CFxAnnotationScale& scale : host->GetAnnotationScales())
-    if (scale.name == name) return &scale;
-  return nullptr;
+  if (!host) return OdDbAnnotationScalePtr();
+  for (const CFxAnnotationScale& entry : host->GetAnnotationScales())
+    if (entry.name == name) {
+      OdDbAnnotationScalePtr scale = OdDbAnnotationScale::createObject();
+      scale->setName(od(entry.name));
+      scale->setUnits(entry.paperUnits, entry.drawingUnits);
+      return scale;
+    }
+  return OdDbAnnotationScalePtr();
 }
 
 bool CFxObjectAnnotationContext::UpdateAnnotativeTextHeight(OdDbEntity* text, double height) {
