@@ -23,11 +23,16 @@ public:
                         const OdRxClass* providerClass) override {
     if constexpr (std::is_same_v<Base, CFxPropertyPEImpl>) container = nullptr;
     Base::GetPropertyNames(object, container, objectClass, providerClass);
-    AddOwnList(Self::desc(), DbClass::desc(), Self::s_Names, Self::Table(), container, objectClass, providerClass,
-               Self::kTranslated);
+    if (AddOwnList(Self::desc(), DbClass::desc(), Self::s_Names, Self::Table(), container, objectClass,
+                   providerClass, Self::kTranslated) &&
+        Self::kObjectRowsWithList)
+      this->GetPropertyNamesDynamic(object, container);
   }
 
   static constexpr bool kTranslated = true;
+  // Providers whose per-object pass adjusts their static rows run it right
+  // after adding the list, so the adjustments hold after every request.
+  static constexpr bool kObjectRowsWithList = false;
 };
 
 // The table of a provider that adds no rows of its own.

@@ -33,17 +33,27 @@ QString folderOf(const char* baseName) {
 CFxString text(const char* context, const char* source, bool translate) {
   return translate ? QCoreApplication::translate(context, source, nullptr, -1) : QString::fromUtf8(source);
 }
+
+// Folder and file name of an icon: "F/B" names both, "F_Name" its file and
+// the folder in front.
+std::pair<QString, QString> iconFile(const char* baseName) {
+  const QString name = QLatin1String(baseName);
+  const int slash = name.indexOf(QLatin1Char('/'));
+  if (slash >= 0) return {name.left(slash), name.mid(slash + 1)};
+  return {folderOf(baseName), name};
+}
 }  // namespace
 
 CFxString IconPath(const char* baseName) {
   if (!baseName || !*baseName) return CFxString();
-  return QStringLiteral(":/%1/%2.png").arg(folderOf(baseName), QLatin1String(baseName));
+  const auto [folder, file] = iconFile(baseName);
+  return QStringLiteral(":/%1/%2.png").arg(folder, file);
 }
 
 CFxString DarkIconPath(const char* baseName) {
   if (!baseName || !*baseName) return CFxString();
-  QString folder = folderOf(baseName);
-  return QStringLiteral(":/%1/svg_icons/%1/%2.svg").arg(folder, QLatin1String(baseName));
+  const auto [folder, file] = iconFile(baseName);
+  return QStringLiteral(":/%1/svg_icons/%1/%2.svg").arg(folder, file);
 }
 
 CFxPropertyDescriptionImpl* BuildDescriptor(const Row& row, bool dynamic, bool translate) {
@@ -65,15 +75,16 @@ CFxPropertyDescriptionImpl* BuildDescriptor(const Row& row, bool dynamic, bool t
   return d;
 }
 
-void AddOwnList(const OdRxClass* providerRecord, const OdRxClass* dbClass, DescriptorList& list, const Rows& rows,
+bool AddOwnList(const OdRxClass* providerRecord, const OdRxClass* dbClass, DescriptorList& list, const Rows& rows,
                 CKestrelonContainerPtr& container, const OdRxClass* objectClass, const OdRxClass* providerClass,
                 bool translate) {
-  if (providerClass && !providerClass->isDerivedFrom(providerRecord)) return;
-  if (container.isNull()) return;
+  if (providerClass && !providerClass->isDerivedFrom(providerRecord)) return false;
+  if (container.isNull()) return false;
   const bool passes = !objectClass || objectClass->isDerivedFrom(dbClass);
   if (list.isEmpty())
     for (const Row& row : rows) list.append(BuildDescriptor(row, false, translate));
   if (passes) container->Add(list);
+  return passes;
 }
 
 }  // namespace fx

@@ -53,6 +53,9 @@ struct Row {
   FxSetMethod set = nullptr;
   FxIsReadOnlyMethod readOnly = nullptr;
   FxGroupActionMethod groupAction = nullptr;
+  // What the group action does; per-object rows only, translated in the
+  // provider's own class context.
+  const char* description = nullptr;
 };
 
 typedef std::vector<Row> Rows;
@@ -76,7 +79,8 @@ public:
 };
 
 // Icon paths of a base name: ":/F/B.png" and ":/F/svg_icons/F/B.svg", the
-// folder F being the part of B before its own name. Empty for no icon.
+// folder F being the part of B before its own name. An icon whose name does
+// not begin with its folder is written "F/B". Empty for no icon.
 CFxString IconPath(const char* baseName);
 CFxString DarkIconPath(const char* baseName);
 
@@ -86,8 +90,9 @@ CFxPropertyDescriptionImpl* BuildDescriptor(const Row& row, bool dynamic, bool t
 
 // The descriptor-list step of every provider: builds the list on first use
 // (whether or not this object passes the class filter), then adds it to the
-// container when the provider class and the object class allow.
-void AddOwnList(const OdRxClass* providerRecord, const OdRxClass* dbClass, DescriptorList& list, const Rows& rows,
+// container when the provider class and the object class allow. True when
+// it was added.
+bool AddOwnList(const OdRxClass* providerRecord, const OdRxClass* dbClass, DescriptorList& list, const Rows& rows,
                 CKestrelonContainerPtr& container, const OdRxClass* objectClass, const OdRxClass* providerClass,
                 bool translate = true);
 

@@ -95,11 +95,14 @@ OdGeVector3d ToUcs(const OdDbObject* object, const OdGeVector3d& direction) {
 CFxVariant ChoiceList(const Choice* begin, const Choice* end, long current) {
   CFxVariantCollection list(0);
   long index = 0;
-  for (const Choice* it = begin; it != end; ++it) {
-    const Choice& c = *it;
-    if (c.tag == current) list.SetCurrent(index);
-    list.Add(CFxVariantCollectionElement(CFxVariant(QCoreApplication::translate("property_values", c.label)),
-                                         CFxVariant(c.tag)));
+  bool found = false;
+  for (const Choice* c = begin; c != end; ++c) {
+    if (c->tag == current && !found) {
+      list.SetCurrent(index);
+      found = true;
+    }
+    list.Add(CFxVariantCollectionElement(CFxVariant(QCoreApplication::translate("property_values", c->label)),
+                                         CFxVariant(c->tag)));
     ++index;
   }
   return CFxVariant(list);

@@ -204,7 +204,36 @@ CFxVariant GetCurveLength(const OdDbObject* object, const CFxPropertyDescription
   return p.get() ? CFxVariant(CurveLength(*p), true) : CFxVariant();
 }
 
-// Text from an OdString accessor.
+// Numbers a row takes; anything else is refused without a message.
+inline bool IsPositive(double v) { return v > 0.0; }
+inline bool IsNonNegative(double v) { return v >= 0.0; }
+
+// A finite Double that Accept takes is passed to the mutator.
+template <class T, auto Set, bool (*Accept)(double)>
+long SetDoubleWhen(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value, const CFxVariant&) {
+  OdSmartPtr<T> p = Writable<T>(object);
+  if (p.isNull() || !IsFiniteDouble(value) || !Accept(value.GetDouble())) return kFxSetRefused;
+  return detail::Apply<Set>(p.get(), value.GetDouble());
+}
+
+// A number where 0 means "keep": a value not above 1e-10 in magnitude
+// changes nothing and is reported applied.
+template <class T, auto Set>
+long SetDoubleOrKeep(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value, const CFxVariant&) {
+  OdSmartPtr<T> p = Writable<T>(object);
+  if (p.isNull() || !IsFiniteDouble(value)) return kFxSetRefused;
+  if (std::fabs(value.GetDouble()) <= 1e-10) return kFxSetApplied;
+  return detail::Apply<Set>(p.get(), value.GetDouble());
+}
+
+// An angle in [0, 2pi).
+template <class T, auto Get>
+CFxVariant GetAngle(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
+  OdSmartPtr<T> p = Readable<T>(object);
+  return p.get() ? CFxVariant(NormalizedAngle(std::invoke(Get, p.get())), true) : CFxVariant();
+}
+
+// Text of the object, as an OdString.
 template <class T, auto Get>
 CFxVariant GetText(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
   OdSmartPtr<T> p = Readable<T>(object);
@@ -236,6 +265,20 @@ long SetInt(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&
 
 // The drawing's spline-segment setting, as spline fitting takes it.
 OdInt16 SplineSegments(const OdDbObject* object);
+
+// Text typed in the palette, handed to the mutator as an OdString.
+template <class T, auto Set>
+long SetText(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value, const CFxVariant&) {
+  OdSmartPtr<T> p = Writable<T>(object);
+  if (p.isNull() || value.GetType() != CFxVariant::kString) return kFxSetRefused;
+  return detail::Apply<Set>(p.get(), OdString(value.GetString().toStdWString()));
+}
+
+template <class T, auto Get>
+CFxVariant GetObjectId(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
+  OdSmartPtr<T> p = Readable<T>(object);
+  return p.get() ? CFxVariant(OdDbObjectId(std::invoke(Get, p.get()))) : CFxVariant();
+}
 
 // One coordinate of a point, shown in the current UCS.
 template <class T, auto Get, int Axis>
@@ -315,6 +358,7 @@ extern const Choice kYes;       // "Yes", 1
 extern const Choice kNo;        // "No", 0
 extern const Choice kEnabled;   // "Enabled", 1
 extern const Choice kDisabled;  // "Disabled", 0
+inline CFxVariant YesNoList(bool yes) { return ChoiceList({kYes, kNo}, yes ? kYes.tag : kNo.tag); }
 
 // A choice of two over a flag: On stands for true, Off for false. Choosing
 // On sets the flag, Off clears it, a tag of neither changes nothing.

@@ -1,5 +1,6 @@
 #include "HatchInfo.h"
 
+#include "AnnotativeInfo.h"
 #include "InfoLines.h"
 
 using fxinfo::Label;
@@ -13,11 +14,5 @@ void CFxHatchInfo::Print(const OdDbHatch& hatch, CFxPrintInfoContext& context) {
   context.PrintArea(Label("Area"), area);
   context.PrintString(Label("Related"), fxinfo::YesNo(hatch.associative()));
   context.PrintPoint(Label("Origin"), hatch.originPoint());
-  PrintAnnotative(hatch, context);
-}
-
-// The annotative lines every annotation-capable printer ends with; until
-// the annotation scales are wired in, a hatch lists as not annotative.
-void CFxHatchInfo::PrintAnnotative(const OdDbHatch&, CFxPrintInfoContext& context) {
-  context.PrintString(Label("Annotative"), fxinfo::YesNo(false));
+  fxinfo::PrintAnnotative(hatch, context);
 }

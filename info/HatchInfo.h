@@ -8,7 +8,4 @@
 class CFxHatchInfo : public fxinfo::Printer<CFxHatchInfo, OdDbHatch> {
 public:
   static void Print(const OdDbHatch& hatch, CFxPrintInfoContext& context);
-
-private:
-  static void PrintAnnotative(const OdDbHatch& hatch, CFxPrintInfoContext& context);
 };

@@ -6,7 +6,10 @@
 
 #include "FxPrintInfo.h"
 
+#include "ArcAlignedTextPE.h"
 #include "ArcPE.h"
+#include "AttributeDefinitionPE.h"
+#include "AttributePE.h"
 #include "BodyPE.h"
 #include "CirclePE.h"
 #include "EllipsePE.h"
@@ -16,6 +19,7 @@
 #include "HelixPE.h"
 #include "LinePE.h"
 #include "LoftedSurfacePE.h"
+#include "MTextPE.h"
 #include "MlinePE.h"
 #include "PlaneSurfacePE.h"
 #include "PointPE.h"
@@ -35,11 +39,14 @@
 #include "SubDMeshPE.h"
 #include "SurfacePE.h"
 #include "SweptSurfacePE.h"
+#include "TextPE.h"
 #include "TracePE.h"
 #include "VertexPE.h"
 #include "XlinePE.h"
 
 #include "ArcInfo.h"
+#include "AttributeDefinitionInfo.h"
+#include "BlockAttributeInfo.h"
 #include "BlockReferenceInfo.h"
 #include "CircleInfo.h"
 #include "DgnReferenceInfo.h"
@@ -48,6 +55,7 @@
 #include "HatchInfo.h"
 #include "HelixInfo.h"
 #include "LineInfo.h"
+#include "MTextInfo.h"
 #include "MlineInfo.h"
 #include "Ole2FrameInfo.h"
 #include "PdfReferenceInfo.h"
@@ -66,6 +74,7 @@
 #include "SplineInfo.h"
 #include "SubDMeshInfo.h"
 #include "TableInfo.h"
+#include "TextInfo.h"
 #include "ViewportInfo.h"
 #include "XlineInfo.h"
 
@@ -113,6 +122,9 @@ private:
   OdStaticRxObject<CFx3dSolidPE> m_3dSolidPE;
   OdStaticRxObject<CFxArcPE> m_arcPE;
   OdStaticRxObject<CFxBodyPE> m_bodyPE;
+  OdStaticRxObject<CFxArcAlignedTextPE> m_arcAlignedTextPE;
+  OdStaticRxObject<CFxAttributeDefinitionPE> m_attributeDefinitionPE;
+  OdStaticRxObject<CFxAttributePE> m_attributePE;
   OdStaticRxObject<CFxCirclePE> m_circlePE;
   OdStaticRxObject<CFxEllipsePE> m_ellipsePE;
   OdStaticRxObject<CFxEntityPE> m_entityPE;
@@ -127,6 +139,7 @@ private:
   OdStaticRxObject<CFxPolyFaceMeshPE> m_polyFaceMeshPE;
   OdStaticRxObject<CFxPolygonMeshPE> m_polygonMeshPE;
   OdStaticRxObject<CFxSubDMeshPE> m_subDMeshPE;
+  OdStaticRxObject<CFxMTextPE> m_mtextPE;
   OdStaticRxObject<CFxPolylinePE> m_polylinePE;
   OdStaticRxObject<CFxProxyEntityPE> m_proxyEntityPE;
   OdStaticRxObject<CFxRayPE> m_rayPE;
@@ -137,6 +150,7 @@ private:
   OdStaticRxObject<CFxTracePE> m_tracePE;
   OdStaticRxObject<CFxVertexPE> m_vertexPE;
   OdStaticRxObject<CFxXlinePE> m_xlinePE;
+  OdStaticRxObject<CFxTextPE> m_textPE;
   OdStaticRxObject<CFxHelixPE> m_helixPE;
   OdStaticRxObject<CFxRevolvedSurfacePE> m_revolvedSurfacePE;
   OdStaticRxObject<CFxSweptSurfacePE> m_sweptSurfacePE;
@@ -145,6 +159,8 @@ private:
   OdStaticRxObject<CFx3dPolylineInfo> m_3dPolylineInfo;
   OdStaticRxObject<CFx3dSolidInfo> m_3dSolidInfo;
   OdStaticRxObject<CFxArcInfo> m_arcInfo;
+  OdStaticRxObject<CFxAttributeDefinitionInfo> m_attributeDefinitionInfo;
+  OdStaticRxObject<CFxBlockAttributeInfo> m_blockAttributeInfo;
   OdStaticRxObject<CFxBlockReferenceInfo> m_blockReferenceInfo;
   OdStaticRxObject<CFxBodyInfo> m_bodyInfo;
   OdStaticRxObject<CFxCircleInfo> m_circleInfo;
@@ -155,6 +171,7 @@ private:
   OdStaticRxObject<CFxHatchInfo> m_hatchInfo;
   OdStaticRxObject<CFxLineInfo> m_lineInfo;
   OdStaticRxObject<CFxMlineInfo> m_mlineInfo;
+  OdStaticRxObject<CFxMTextInfo> m_mtextInfo;
   OdStaticRxObject<CFxOle2FrameInfo> m_ole2FrameInfo;
   OdStaticRxObject<CFxSurfaceInfo> m_surfaceInfo;
   OdStaticRxObject<CFxPlaneSurfaceInfo> m_planeSurfaceInfo;
@@ -175,6 +192,7 @@ private:
   OdStaticRxObject<CFxTableInfo> m_tableInfo;
   OdStaticRxObject<CFxTraceInfo> m_traceInfo;
   OdStaticRxObject<CFxVertexInfo> m_vertexInfo;
+  OdStaticRxObject<CFxTextInfo> m_textInfo;
   OdStaticRxObject<CFxViewportInfo> m_viewportInfo;
   OdStaticRxObject<CFxXlineInfo> m_xlineInfo;
   OdStaticRxObject<CFxHelixInfo> m_helixInfo;

@@ -1,6 +1,8 @@
 #include "SampleDrawing.h"
 
 #include "DbClasses.h"
+#include "DbField.h"
+#include "FxAnnotationContext.h"
 #include "FxDynBlocks.h"
 #include "FxUtils.h"
 
@@ -13,6 +15,7 @@ class Builder {
 
   OdDbObjectId layerId(const OdString& name) const { return recordId(m_db->getLayerTableId(), name); }
   OdDbObjectId linetypeId(const OdString& name) const { return recordId(m_db->getLinetypeTableId(), name); }
+  OdDbObjectId textStyleId(const OdString& name) const { return recordId(m_db->getTextStyleTableId(), name); }
 
   OdDbObjectId addLayer(const OdString& name, const OdCmColor& color = OdCmColor::fromIndex(7), bool hidden = false) {
     OdDbLayerTableRecordPtr layer = OdDbLayerTableRecord::createObject();
@@ -21,6 +24,22 @@ class Builder {
     layer->setLinetypeObjectId(m_db->getLinetypeContinuousId());
     layer->setIsHidden(hidden);
     return odAddRecord(m_db->getLayerTableId(), layer.get());
+  }
+
+  // A style in a TrueType font, or (without a typeface) in a shape font
+  // that draws upside down and backwards.
+  OdDbObjectId addTextStyle(const OdString& name, const OdString& typeface, const OdString& fileName) {
+    OdDbTextStyleTableRecordPtr style = OdDbTextStyleTableRecord::createObject();
+    style->setName(name);
+    style->setFont(typeface, false, false, 0, 34);
+    style->setFileName(fileName);
+    if (typeface.isEmpty()) {
+      style->setIsUpsideDown(true);
+      style->setIsBackwards(true);
+      style->setObliquingAngle(OdaPI / 12);
+      style->setXScale(0.8);
+    }
+    return odAddRecord(m_db->getTextStyleTableId(), style.get());
   }
 
   OdDbObjectId addLinetype(const OdString& name, const OdString& comments, double patternLength) {
@@ -44,6 +63,16 @@ class Builder {
   OdDbObjectId append(OdDbEntity* entity) const {
     OdDbObjectPtr space = m_db->getModelSpaceId().safeOpenObject(OdDb::kForWrite);
     return OdDbBlockTableRecord::cast(space.get())->appendOdDbEntity(entity);
+  }
+
+  // Annotative at the given scale of the drawing's list.
+  void makeAnnotative(const OdDbObjectId& id, const CFxString& scale) const {
+    const CFxString current = m_db->GetCurrentAnnotationScaleName();
+    const double currentFactor = m_db->GetCurrentAnnotationScale();
+    for (const CFxAnnotationScale& s : m_db->GetAnnotationScales())
+      if (s.name == scale) m_db->SetCurrentAnnotationScale(s.name, s.Factor());
+    CFxObjectAnnotationContext::SetAnnotative(id, true);
+    m_db->SetCurrentAnnotationScale(current, currentFactor);
   }
 
   OdDbObjectId appendNew(const OdDbEntityPtr& entity) const {
@@ -93,6 +122,8 @@ void addTables(Builder& b) {
   OdDbObjectPtr anonymous = representation.safeOpenObject(OdDb::kForWrite);
   CFxModuleDynBlocks::SetRepresentedBlock(OdDbBlockTableRecord::cast(anonymous.get()).get(), b.blockId(L"Door"));
   b.addBlock(L"*U2", {{{0, 0, 0}, {4, 0, 0}}, {{4, 0, 0}, {4, 3, 0}}, {{4, 3, 0}, {0, 3, 0}}, {{0, 3, 0}, {0, 0, 0}}});
+  b.addTextStyle(L"Notes", L"Arial", L"arial.ttf");
+  b.addTextStyle(L"Mirrored", OdString(), L"romans.shx");
 }
 
 // One recipe per sample object. New classes add their recipes to kRecipes,
@@ -625,6 +656,169 @@ OdDbObjectId looseVertex(Builder& b) {
   return b.appendNew(vertex);
 }
 
+// The data by which an annotative object's orientation follows the sheet.
+void SetSheetOrientation(OdDbObject* object) {
+  object->database()->newRegApp(L"AcadAnnoPO");
+  OdResBufArray data;
+  data.append(OdResBuf(kDxfRegAppName, OdString(L"AcadAnnoPO")));
+  data.append(OdResBuf(kDxfXdInteger16, OdInt32(1)));
+  object->setXData(data);
+}
+
+OdDbTextPtr text(const OdString& contents, const OdGePoint3d& position, double height) {
+  OdDbTextPtr text = OdDbText::createObject();
+  text->setTextString(contents);
+  text->setPosition(position);
+  text->setHeight(height);
+  return text;
+}
+
+OdDbObjectId plainText(Builder& b) { return b.appendNew(text(L"Room 101", {0, 20, 0}, 2.5)); }
+
+// Drawn at 1:2 while the drawing shows 1:1; its orientation follows the sheet.
+OdDbObjectId annotativeText(Builder& b) {
+  OdDbTextPtr t = text(L"Section A-A", {0, 24, 0}, 5.0);
+  t->setRotation(OdaPI / 4);
+  OdDbObjectId id = b.appendNew(t);
+  b.makeAnnotative(id, QStringLiteral("1:2"));
+  SetSheetOrientation(t.get());
+  return id;
+}
+
+OdDbObjectId middleLeftText(Builder& b) {
+  OdDbTextPtr t = text(L"Door", {0, 0, 0}, 1.5);
+  t->setHorizontalMode(OdDb::kTextLeft);
+  t->setVerticalMode(OdDb::kTextVertMid);
+  t->setAlignmentPoint({0, 28, 0});
+  t->setRotation(OdaPI / 6);
+  OdDbObjectId id = b.appendNew(t);
+  t->adjustAlignment();
+  return id;
+}
+
+OdDbObjectId fitText(Builder& b) {
+  OdDbTextPtr t = text(L"Corridor", {0, 31, 0}, 1.0);
+  t->setHorizontalMode(OdDb::kTextFit);
+  t->setAlignmentPoint({12, 31, 0});
+  OdDbObjectId id = b.appendNew(t);
+  t->adjustAlignment();
+  return id;
+}
+
+// "Drawn <date> by <author>", the date and the author from fields.
+OdDbObjectId fieldText(Builder& b) {
+  OdDbTextPtr t = text(L"", {0, 34, 0}, 1.0);
+  OdDbObjectId id = b.appendNew(t);
+  OdDbFieldArray children;
+  const wchar_t* const sources[][2] = {{L"%<\\AcVar SaveDate>%", L"2024-05-02"}, {L"%<\\AcVar Author>%", L"Ann"}};
+  for (const auto& source : sources) {
+    OdDbFieldPtr child = OdDbField::createObject();
+    child->setFieldCode(source[0]);
+    child->setValue(source[1]);
+    children.append(child);
+  }
+  OdDbFieldPtr field = OdDbField::createObject();
+  t->setField(L"TEXT", field.get());
+  field->setFieldCode(L"Drawn %<\\_FldIdx 0>% by %<\\_FldIdx 1>%", OdDbField::kPreserveFields, &children);
+  t->setTextString(field->getFieldCode(OdDbField::kEvaluatedText));
+  return id;
+}
+
+OdDbObjectId styledText(Builder& b, const OdString& style, const OdString& contents, double y) {
+  OdDbTextPtr t = text(contents, {0, y, 0}, 1.0);
+  OdDbObjectId id = b.appendNew(t);
+  t->setTextStyle(b.textStyleId(style));
+  return id;
+}
+OdDbObjectId notesText(Builder& b) { return styledText(b, L"Notes", L"Arial note", 37); }
+OdDbObjectId mirroredText(Builder& b) { return styledText(b, L"Mirrored", L"Reflected", 40); }
+
+OdDbMTextPtr mtext(const OdString& contents, const OdGePoint3d& location, double height) {
+  OdDbMTextPtr text = OdDbMText::createObject();
+  text->setContents(contents);
+  text->setLocation(location);
+  text->setTextHeight(height);
+  return text;
+}
+
+OdDbObjectId columnsMText(Builder& b) {
+  OdDbMTextPtr t = mtext(L"General notes\\P1. Walls are 200 mm\\P2. Doors open inwards", {20, 20, 0}, 2.5);
+  t->setColumnType(OdDbMText::kStaticColumns);
+  t->setColumnCount(2);
+  t->setColumnWidth(30.0);
+  t->setColumnGutterWidth(5.0);
+  t->setHeight(10.0);
+  t->setBackgroundFill(true);
+  return b.appendNew(t);
+}
+
+OdDbObjectId annotativeMText(Builder& b) {
+  OdDbMTextPtr t = mtext(L"Keep clear", {20, 35, 0}, 2.0);
+  t->setWidth(20.0);
+  t->setAttachment(OdDbMText::kMiddleCenter);
+  t->setRotation(OdaPI / 2);
+  t->setLineSpacingFactor(1.5);
+  OdDbObjectId id = b.appendNew(t);
+  b.makeAnnotative(id, QStringLiteral("1:4"));
+  return id;
+}
+
+OdDbObjectId arcText(Builder& b) {
+  OdDbArcAlignedTextPtr t = OdDbArcAlignedText::createObject();
+  t->setTextString(L"NORTH GATE");
+  t->setCenter({40, 20, 0});
+  t->setRadius(8.0);
+  t->setStartAngle(-OdaPI / 2);
+  t->setEndAngle(OdaPI / 2);
+  t->setTextSize(1.5);
+  t->setCharSpacing(0.2);
+  return b.appendNew(t);
+}
+
+OdDbObjectId fitArcText(Builder& b) {
+  OdDbArcAlignedTextPtr t = OdDbArcAlignedText::createObject();
+  t->setTextString(L"FOUNTAIN");
+  t->setCenter({40, 40, 0});
+  t->setRadius(5.0);
+  t->setAlignment(OdDbArcAlignedText::kFit);
+  t->setLeftOffset(0.5);
+  t->setRightOffset(0.5);
+  return b.appendNew(t);
+}
+
+OdDbAttributeDefinitionPtr attributeDefinition(const OdString& tag, const OdGePoint3d& position) {
+  OdDbAttributeDefinitionPtr def = OdDbAttributeDefinition::createObject();
+  def->setTag(tag);
+  def->setPrompt(L"Room number?");
+  def->setTextString(L"000");
+  def->setPosition(position);
+  def->setHeight(1.0);
+  return def;
+}
+
+OdDbObjectId roomAttributeDefinition(Builder& b) {
+  OdDbAttributeDefinitionPtr def = attributeDefinition(L"ROOM", {50, 20, 0});
+  def->setVerifiable(true);
+  def->setPreset(true);
+  return b.appendNew(def);
+}
+
+OdDbObjectId multilineAttributeDefinition(Builder& b) {
+  OdDbAttributeDefinitionPtr def = attributeDefinition(L"REMARKS", {50, 24, 0});
+  def->setTextString(L"None\\Pso far");
+  def->convertIntoMTextAttributeDefinition(true);
+  def->setInvisible(true);
+  return b.appendNew(def);
+}
+
+OdDbObjectId roomAttribute(Builder& b) {
+  OdDbAttributePtr attribute = OdDbAttribute::createObject();
+  attribute->setTag(L"ROOM");
+  attribute->setTextString(L"101");
+  attribute->setPosition({50, 28, 0});
+  return b.appendNew(attribute);
+}
+
 const struct {
   const char* label;
   Recipe make;
@@ -690,6 +884,20 @@ const struct {
     {"swept surface", sweptSurface},
     {"multiline", mline},
     {"vertex on its own", looseVertex},
+    {"text", plainText},
+    {"annotative text", annotativeText},
+    {"Middle Left text", middleLeftText},
+    {"fit text", fitText},
+    {"text with fields", fieldText},
+    {"text in style Notes", notesText},
+    {"upside-down backward text", mirroredText},
+    {"multiline text in columns", columnsMText},
+    {"annotative multiline text", annotativeMText},
+    {"arc-aligned text", arcText},
+    {"fit arc-aligned text", fitArcText},
+    {"attribute definition", roomAttributeDefinition},
+    {"multiline attribute definition", multilineAttributeDefinition},
+    {"attribute", roomAttribute},
 };
 
 }  // namespace

@@ -11,6 +11,8 @@
 #include "DbOle2Frame.h"
 #include "DbSurfaces.h"
 #include "DbSymbolTable.h"
+#include "DbText.h"
+#include "DbTextStyle.h"
 #include "DbUnderlay.h"
 #include "DbViewport.h"
 
@@ -26,11 +28,6 @@
   X(OdDb3PointAngularDimension, OdDbDimension)           \
   X(OdDbArcDimension, OdDbDimension)                     \
   X(OdDbRadialDimensionLarge, OdDbDimension)             \
-  X(OdDbText, OdDbEntity)                                \
-  X(OdDbAttributeDefinition, OdDbText)                   \
-  X(OdDbAttribute, OdDbText)                             \
-  X(OdDbMText, OdDbEntity)                               \
-  X(OdDbArcAlignedText, OdDbEntity)                      \
   X(OdDbMInsertBlock, OdDbBlockReference)                \
   X(OdDbBody, OdDbEntity)                                \
   X(OdDbProxyEntity, OdDbEntity)                         \
@@ -40,7 +37,6 @@
   X(OdDbImage, OdDbEntity)                               \
   X(OdDbRasterImage, OdDbImage)                          \
   X(OdDbWipeout, OdDbRasterImage)                        \
-  X(OdDbTextStyleTableRecord, OdDbSymbolTableRecord)     \
   X(OdDbDimStyleTableRecord, OdDbSymbolTableRecord)      \
   X(OdDbAbstractViewTableRecord, OdDbSymbolTableRecord)  \
   X(OdDbViewportTableRecord, OdDbAbstractViewTableRecord) \

@@ -19,7 +19,8 @@ class OdDbDatabase : public OdRxObject {
 
 public:
   // Makes an empty drawing: the tables, layer "0", linetypes "ByLayer",
-  // "ByBlock" and "Continuous", model space and the named-objects dictionary.
+  // "ByBlock" and "Continuous", text style "Standard", model space and the
+  // named-objects dictionary.
   OdDbDatabase();
   ~OdDbDatabase() override;
   void addRef() override;
@@ -33,6 +34,7 @@ public:
   OdDbObjectId getLayerTableId() const { return m_layerTable; }
   OdDbObjectId getLinetypeTableId() const { return m_linetypeTable; }
   OdDbObjectId getRegAppTableId() const { return m_regAppTable; }
+  OdDbObjectId getTextStyleTableId() const { return m_textStyleTable; }
   OdDbObjectId getBlockTableId() const { return m_blockTable; }
   OdDbObjectId getModelSpaceId() const { return m_modelSpace; }
   OdDbObjectId getNamedObjectsDictionaryId() const { return m_namedObjects; }
@@ -40,6 +42,10 @@ public:
   OdDbObjectId getLinetypeByLayerId() const { return m_ltByLayer; }
   OdDbObjectId getLinetypeByBlockId() const { return m_ltByBlock; }
   OdDbObjectId getLinetypeContinuousId() const { return m_ltContinuous; }
+  OdDbObjectId getTextStyleStandardId() const { return m_styleStandard; }
+  // The text style new texts take.
+  OdDbObjectId getTEXTSTYLE() const { return m_textStyle; }
+  void setTEXTSTYLE(const OdDbObjectId& id) { m_textStyle = id; }
 
   // Registers an application name for extended data (no-op when present).
   OdDbObjectId newRegApp(const OdString& name);
@@ -77,6 +83,7 @@ private:
   std::unordered_map<OdUInt64, OdDbStub*> m_byHandle;
   OdDbObjectId m_layerTable, m_linetypeTable, m_regAppTable, m_blockTable, m_modelSpace, m_namedObjects;
   OdDbObjectId m_layerZero, m_ltByLayer, m_ltByBlock, m_ltContinuous;
+  OdDbObjectId m_textStyleTable, m_styleStandard, m_textStyle;
   bool m_pstyleMode = true;
   int m_lunits = 2, m_luprec = 4, m_aunits = 0, m_auprec = 0, m_insunits = 4;
   OdGePoint3d m_ucsOrigin;

@@ -34,6 +34,9 @@ public:
   void dwgOutFields(OdDbDwgFiler* filer) const override;
 
 protected:
+  // The class's own defaults, after the common ones (a text takes the
+  // drawing's text style).
+  virtual void subSetDatabaseDefaults(OdDbDatabase* db);
   // Called by the common setters when doSubents is set: entities that own
   // sub-entities (vertices) apply the change to them too.
   virtual void forEachSubentity(void (*apply)(OdDbEntity* sub, const void* arg), const void* arg);

@@ -11,6 +11,7 @@
 
 class OdDbDatabase;
 class OdDbObject;
+class OdDbField;
 struct OdDbStub;
 typedef OdSmartPtr<OdDbObject> OdDbObjectPtr;
 
@@ -144,6 +145,13 @@ public:
   OdResult setXData(const OdResBufArray& data);
   OdDbObjectId extensionDictionary() const { return m_extDict; }
   OdResult createExtensionDictionary();
+
+  // Fields of the object by name ("TEXT"), kept in its extension dictionary.
+  OdDbObjectId getField(const OdString& name) const;
+  // Adds the field to the database (owned by this object) under the name.
+  OdDbObjectId setField(const OdString& name, OdDbField* field);
+  // Takes the field off the object and erases it with its children.
+  OdResult removeField(const OdString& name);
 
   virtual void dwgOutFields(OdDbDwgFiler* filer) const;
   // Everything dwgOutFields writes, as one string.

@@ -1,5 +1,6 @@
 #include "DbDatabase.h"
 #include "DbClasses.h"
+#include "DbField.h"
 #include "GsView.h"
 
 ODRX_DEFINE_MEMBERS(OdDbDatabase, OdRxObject, NO_CONSTR)
@@ -20,6 +21,7 @@ OdDbDatabase::OdDbDatabase() {
   m_linetypeTable = addRoot<OdDbLinetypeTable>(this);
   m_regAppTable = addRoot<OdDbRegAppTable>(this);
   m_blockTable = addRoot<OdDbBlockTable>(this);
+  m_textStyleTable = addRoot<OdDbTextStyleTable>(this);
   m_namedObjects = addRoot<OdDbDictionary>(this);
   m_ltByLayer = odAddRecord<OdDbLinetypeTableRecord>(m_linetypeTable, L"ByLayer");
   m_ltByBlock = odAddRecord<OdDbLinetypeTableRecord>(m_linetypeTable, L"ByBlock");
@@ -29,6 +31,7 @@ OdDbDatabase::OdDbDatabase() {
     OdDbObjectPtr zero = m_layerZero.openObject(OdDb::kForWrite);
     OdDbLayerTableRecord::cast(zero.get())->setLinetypeObjectId(m_ltContinuous);
   }
+  m_styleStandard = m_textStyle = odAddRecord<OdDbTextStyleTableRecord>(m_textStyleTable, L"Standard");
   m_modelSpace = odAddRecord<OdDbBlockTableRecord>(m_blockTable, L"*Model_Space");
   newRegApp(L"ACAD");
 }
@@ -114,6 +117,12 @@ const ClassEntry kClasses[] = {
     OD_CLASS_ENTRY(OdDbPolyline),
     OD_CLASS_ENTRY(OdDbSpline),
     OD_CLASS_ENTRY(OdDbHelix),
+    OD_CLASS_ENTRY(OdDbText),
+    OD_CLASS_ENTRY(OdDbAttributeDefinition),
+    OD_CLASS_ENTRY(OdDbAttribute),
+    OD_CLASS_ENTRY(OdDbMText),
+    OD_CLASS_ENTRY(OdDbArcAlignedText),
+    OD_CLASS_ENTRY(OdDbField),
     OD_CLASS_ENTRY(OdDbDimension),
     OD_CLASS_ENTRY(OdDbBlockReference),
     OD_CLASS_ENTRY(OdDbTable),
@@ -136,10 +145,12 @@ const ClassEntry kClasses[] = {
     OD_CLASS_ENTRY(OdDbLinetypeTable),
     OD_CLASS_ENTRY(OdDbRegAppTable),
     OD_CLASS_ENTRY(OdDbBlockTable),
+    OD_CLASS_ENTRY(OdDbTextStyleTable),
     OD_CLASS_ENTRY(OdDbLayerTableRecord),
     OD_CLASS_ENTRY(OdDbLinetypeTableRecord),
     OD_CLASS_ENTRY(OdDbRegAppTableRecord),
     OD_CLASS_ENTRY(OdDbBlockTableRecord),
+    OD_CLASS_ENTRY(OdDbTextStyleTableRecord),
     OD_CLASS_ENTRY(OdDbDictionary),
     OD_CLASS_ENTRY(OdDbVertex),
     OD_CLASS_ENTRY(OdDb2dVertex),

@@ -21,7 +21,10 @@ void OdDbEntity::setDatabaseDefaults(OdDbDatabase* db) {
   if (!db) return;
   m_layerId = db->getLayerZeroId();
   m_linetypeId = db->getLinetypeByLayerId();
+  subSetDatabaseDefaults(db);
 }
+
+void OdDbEntity::subSetDatabaseDefaults(OdDbDatabase*) {}
 
 void OdDbEntity::forEachSubentity(void (*)(OdDbEntity*, const void*), const void*) {}
 

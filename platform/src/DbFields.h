@@ -4,6 +4,8 @@
 
 #include "DbObject.h"
 
+#include <cmath>
+
 template <class Object, class Value>
 Value odReadField(const Object* object, const Value& field) {
   object->assertReadEnabled();
@@ -15,6 +17,19 @@ void odWriteField(Object* object, Value& field, const Value& value) {
   object->assertWriteEnabled();
   field = value;
 }
+
+// A write of a value the check accepted; eInvalidInput, and nothing
+// written, otherwise.
+template <class Object, class Value>
+OdResult odWriteFieldIf(Object* object, Value& field, const Value& value, bool accepted) {
+  object->assertWriteEnabled();
+  if (!accepted) return eInvalidInput;
+  field = value;
+  return eOk;
+}
+
+inline bool odIsPositive(double v) { return v > 0.0 && std::isfinite(v); }
+inline bool odIsNonNegative(double v) { return v >= 0.0 && std::isfinite(v); }
 
 // The angle brought into [0, 2pi).
 double odNormalizedAngle(double radians);

@@ -11,6 +11,10 @@ namespace fxtest {
 namespace {
 std::unique_ptr<QCoreApplication> g_app;
 std::unique_ptr<OdRxLoadedModule> g_module;
+// Per-object rows belong to their container: the last one Row() asked for
+// is kept, so a row found stays valid until the next request. It goes
+// before the drawing and the module do.
+CKestrelonContainerPtr g_lastRows;
 
 std::string ExecutableDir() {
   char buffer[4096];
@@ -37,6 +41,7 @@ void ModuleEnvironment::SetUp() {
 }
 
 void ModuleEnvironment::TearDown() {
+  g_lastRows = nullptr;
   g_module.reset();
   FxHostUninitialize();
   g_app.reset();
@@ -50,6 +55,7 @@ void DrawingTest::SetUp() {
 }
 
 void DrawingTest::TearDown() {
+  g_lastRows = nullptr;
   SetActiveDocument(nullptr);
   doc.reset();
   db = nullptr;
@@ -92,7 +98,8 @@ CKestrelonContainerPtr Rows(const OdDbObject* object) {
 }
 
 const CFxPropertyDescription* Row(const OdDbObject* object, const char* name, const char* category) {
-  CKestrelonContainerPtr rows = Rows(object);
+  CKestrelonContainerPtr& rows = g_lastRows;
+  rows = Rows(object);
   for (int i = 0; rows.get() && i < rows->GetCount(); ++i) {
     const CFxPropertyDescription* d = rows->GetAt(i);
     if (d->GetName() == QLatin1String(name) && (!category || d->GetCategory() == QLatin1String(category))) return d;

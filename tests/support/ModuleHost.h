@@ -64,7 +64,8 @@ CFxPropertyPEImpl* ProviderOf(const OdRxClass* cls);
 CFxPrintObjectInfoPE* PrinterOf(const OdRxClass* cls);
 // Every row of the object, static then per-object.
 CKestrelonContainerPtr Rows(const OdDbObject* object);
-// The row named so (untranslated source names), or null.
+// The row named so (untranslated source names), or null. A per-object row
+// stays valid until the next call.
 const CFxPropertyDescription* Row(const OdDbObject* object, const char* name, const char* category = nullptr);
 CFxVariant Get(const OdDbObject* object, const char* name, const CFxVariant& context = CFxVariant());
 long Set(OdDbObject* object, const char* name, const CFxVariant& value, const CFxVariant& context = CFxVariant());

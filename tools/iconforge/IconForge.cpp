@@ -154,9 +154,11 @@ const QStringList& knownFolders() {
 
 QString folderOf(const QString& baseName) {
   QString best;
+  const int slash = baseName.indexOf(QLatin1Char('/'));
   for (const QString& f : knownFolders()) {
     if (f.size() <= best.size()) continue;
-    if (baseName.size() < f.size() + 2 || !baseName.startsWith(f) || baseName[f.size()] != QLatin1Char('_'))
+    const QChar separator = slash >= 0 ? QLatin1Char('/') : QLatin1Char('_');
+    if (baseName.size() < f.size() + 2 || !baseName.startsWith(f) || baseName[f.size()] != separator)
       continue;
     bool ok = true;
     for (int i = f.size() + 1; i < baseName.size() && ok; ++i) ok = isNameChar(baseName[i]);
@@ -404,14 +406,19 @@ QByteArray makeSvg(const QString& text, const Palette& palette, const QString& t
   return out;
 }
 
+QString fileNameOf(const QString& baseName) {
+  const int slash = baseName.indexOf(QLatin1Char('/'));
+  return slash >= 0 ? baseName.mid(slash + 1) : baseName;
+}
+
 QString pngPath(const QString& baseName) {
   const QString f = folderOf(baseName);
-  return f + QLatin1Char('/') + baseName + QStringLiteral(".png");
+  return f + QLatin1Char('/') + fileNameOf(baseName) + QStringLiteral(".png");
 }
 
 QString svgPath(const QString& baseName) {
   const QString f = folderOf(baseName);
-  return f + QStringLiteral("/svg_icons/") + f + QLatin1Char('/') + baseName + QStringLiteral(".svg");
+  return f + QStringLiteral("/svg_icons/") + f + QLatin1Char('/') + fileNameOf(baseName) + QStringLiteral(".svg");
 }
 
 QByteArray makeQrc(const QStringList& files, const QByteArray& contentDigest) {

@@ -34,8 +34,11 @@ using Pixels = std::array<Rgba, kIconSize * kIconSize>;
 const QStringList& knownFolders();
 
 // Longest known folder F such that baseName is "F_<Name>" with Name made of
-// [A-Za-z0-9_]; empty when there is none.
+// [A-Za-z0-9_]; empty when there is none. An icon whose name does not begin
+// with its folder is written "F/<Name>".
 QString folderOf(const QString& baseName);
+// The name of the icon's files: baseName itself, or <Name> of "F/<Name>".
+QString fileNameOf(const QString& baseName);
 
 // String literals of the C++ text that are icon base names, sorted, without
 // duplicates. Comments and character literals are skipped.
@@ -69,7 +72,7 @@ QByteArray encodePng(const Pixels& pixels);
 QByteArray makeSvg(const QString& text, const Palette& palette, const QString& title);
 
 // Resource paths of a base name, relative to the bundle root:
-// "F/B.png" and "F/svg_icons/F/B.svg".
+// "F/B.png" and "F/svg_icons/F/B.svg" (B being the file name).
 QString pngPath(const QString& baseName);
 QString svgPath(const QString& baseName);
 

@@ -128,6 +128,8 @@ TEST(IconForge, FolderIsTheLongestKnownPrefix) {
   EXPECT_EQ(folderOf("Image_Adjust_Fade"), "Image_Adjust");
   EXPECT_EQ(folderOf("Geometry_Vertex_X"), "Geometry");
   EXPECT_EQ(folderOf("Attenuation_Type"), "Attenuation");
+  EXPECT_EQ(folderOf("Misc/Arc_Offset"), "Misc");  // a file name without the folder in front
+  EXPECT_EQ(folderOf("Lines_Arrows/Tick"), "Lines_Arrows");
 }
 
 TEST(IconForge, UnknownOrMalformedNamesHaveNoFolder) {
@@ -139,6 +141,10 @@ TEST(IconForge, UnknownOrMalformedNamesHaveNoFolder) {
   EXPECT_EQ(folderOf("General"), "");
   EXPECT_EQ(folderOf("General_Co-lor"), "");
   EXPECT_EQ(folderOf("General_Color "), "");
+  EXPECT_EQ(folderOf("Misc/"), "");
+  EXPECT_EQ(folderOf("Misc/Arc/Offset"), "");
+  EXPECT_EQ(folderOf("Misc_Arc/Offset"), "");
+  EXPECT_EQ(folderOf("Colour/Red"), "");
 }
 
 TEST(IconForge, ScanFindsQuotedIconNamesOnly) {
@@ -153,10 +159,10 @@ TEST(IconForge, ScanFindsQuotedIconNamesOnly) {
     auto e = "\"General_Escaped\"";
     icon(QStringLiteral("Lines_Arrows_ArrowSize"));
     other("Colour_Red"); other("General_Color suffix"); other("General_");
-    other(u8"Table_Rows");
+    other(u8"Table_Rows"); icon("Misc/Arc_Offset"); other("Misc/"); other("/Misc_Color");
   )cpp";
-  const QStringList expected = {"General_Color", "Geometry_StartX",  "Lines_Arrows_ArrowSize",
-                                "Misc_AfterQuoteChar", "Table_Rows", "Text_Height"};
+  const QStringList expected = {"General_Color",       "Geometry_StartX", "Lines_Arrows_ArrowSize",
+                                "Misc/Arc_Offset",     "Misc_AfterQuoteChar", "Table_Rows", "Text_Height"};
   EXPECT_EQ(scanIconNames(src), expected);
 }
 
@@ -279,6 +285,8 @@ TEST(IconForge, ResourcePathsFollowTheFolderLayout) {
   EXPECT_EQ(svgPath("General_Color"), "General/svg_icons/General/General_Color.svg");
   EXPECT_EQ(pngPath("Lines_Arrows_ArrowSize"), "Lines_Arrows/Lines_Arrows_ArrowSize.png");
   EXPECT_EQ(svgPath("Lines_Arrows_ArrowSize"), "Lines_Arrows/svg_icons/Lines_Arrows/Lines_Arrows_ArrowSize.svg");
+  EXPECT_EQ(pngPath("Misc/Arc_Offset"), "Misc/Arc_Offset.png");
+  EXPECT_EQ(svgPath("Misc/Arc_Offset"), "Misc/svg_icons/Misc/Arc_Offset.svg");
 }
 
 TEST(IconForge, WriteIfChangedLeavesEqualContentAlone) {

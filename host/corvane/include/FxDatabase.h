@@ -25,6 +25,16 @@ public:
   virtual OdGeMatrix3d WorldToUcs() const = 0;
 };
 
+// An annotation scale of a drawing: its name ("1:2") and how many paper
+// units (1) stand for how many drawing units (2).
+struct CFxAnnotationScale {
+  CFxString name;
+  double paperUnits;
+  double drawingUnits;
+  // Paper units per drawing unit (0.5).
+  double Factor() const { return paperUnits / drawingUnits; }
+};
+
 class CFxDatabase : public OdDbDatabase {
   ODRX_DECLARE_MEMBERS(CFxDatabase);
 
@@ -41,12 +51,17 @@ public:
   // Line segments per span that spline fitting generates (8 unless set).
   int GetSplineSegments() const { return m_splineSegments; }
   void SetSplineSegments(int segments) { m_splineSegments = segments; }
+  // The drawing's scale list, "1:1" first.
+  const std::vector<CFxAnnotationScale>& GetAnnotationScales() const { return m_scales; }
+  // Adds a scale, or gives the one of that name the new units.
+  void AddAnnotationScale(const CFxString& name, double paperUnits, double drawingUnits);
 
 private:
   std::unique_ptr<CFxDrawingUnitService> m_units;
   CFxString m_annoScaleName = QStringLiteral("1:1");
   double m_annoScale = 1.0;
   int m_splineSegments = 8;
+  std::vector<CFxAnnotationScale> m_scales;
 };
 typedef OdSmartPtr<CFxDatabase> CFxDatabasePtr;
 

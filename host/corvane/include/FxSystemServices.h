@@ -7,7 +7,7 @@
 #include <functional>
 
 struct CFxRecordedMessage {
-  enum Kind { kMessageBox, kCommandLine } kind;
+  enum Kind { kMessageBox, kCommandLine, kDialog } kind;
   CFxString text;
   CFxString title;
 };
@@ -17,6 +17,9 @@ public:
   // A warning box; flags 0 is a plain OK box. Returns the button pressed (1).
   int MessageBox(const CFxString& message, const CFxString& title, int flags);
   void WriteLine(const CFxString& text);
+  // A modal dialog of the host, named by its title; `subject` says what it
+  // was opened for.
+  void ShowDialog(const CFxString& title, const CFxString& subject);
 
   const std::vector<CFxRecordedMessage>& Recorded() const { return m_recorded; }
   std::vector<CFxRecordedMessage> TakeRecorded();

@@ -129,7 +129,10 @@ private:
 CFxDocument* g_activeDocument = nullptr;
 }  // namespace
 
-CFxDatabase::CFxDatabase() : m_units(new DrawingUnitService(this)) {}
+CFxDatabase::CFxDatabase()
+    : m_units(new DrawingUnitService(this)),
+      m_scales{{QStringLiteral("1:1"), 1, 1},   {QStringLiteral("1:2"), 1, 2},     {QStringLiteral("1:4"), 1, 4},
+               {QStringLiteral("1:10"), 1, 10}, {QStringLiteral("1:100"), 1, 100}, {QStringLiteral("2:1"), 2, 1}} {}
 CFxDatabase::~CFxDatabase() = default;
 
 CFxDrawingUnitService* CFxDatabase::GetDrawingUnitService() const { return m_units.get(); }
@@ -137,6 +140,15 @@ CFxDrawingUnitService* CFxDatabase::GetDrawingUnitService() const { return m_uni
 void CFxDatabase::SetCurrentAnnotationScale(const CFxString& name, double scale) {
   m_annoScaleName = name;
   m_annoScale = scale;
+}
+
+void CFxDatabase::AddAnnotationScale(const CFxString& name, double paperUnits, double drawingUnits) {
+  for (CFxAnnotationScale& scale : m_scales)
+    if (scale.name == name) {
+      scale = {name, paperUnits, drawingUnits};
+      return;
+    }
+  m_scales.push_back({name, paperUnits, drawingUnits});
 }
 
 CFxDocument::CFxDocument(CFxDatabase* db) : m_db(db), m_view(OdRxObjectImpl<OdGsView>::createObject()) {}

@@ -19,6 +19,11 @@ void CFxSystemServices::WriteLine(const CFxString& text) {
   if (m_listener) m_listener(m_recorded.back());
 }
 
+void CFxSystemServices::ShowDialog(const CFxString& title, const CFxString& subject) {
+  m_recorded.push_back({CFxRecordedMessage::kDialog, subject, title});
+  if (m_listener) m_listener(m_recorded.back());
+}
+
 std::vector<CFxRecordedMessage> CFxSystemServices::TakeRecorded() {
   std::vector<CFxRecordedMessage> out;
   out.swap(m_recorded);

@@ -1,0 +1,61 @@
+#include "FxAnnotative.h"
+
+namespace fx {
+
+namespace {
+const wchar_t* const kOrientationApp = L"AcadAnnoPO";
+}
+
+bool IsAnnotative(const OdDbObject* object) {
+  return object && CFxObjectAnnotationContext::IsAnnotative(object->objectId());
+}
+
+bool IsOrientedToSheet(const OdDbObject* object) {
+  bool oriented = false;
+  return object && CFxObjectAnnotationContext::IsAnnotative(object->objectId(), oriented) && oriented;
+}
+
+CFxString CurrentScaleName(const OdDbObject* object) {
+  return object ? CFxObjectAnnotationContext(object->objectId()).GetCurrentScale() : CFxString();
+}
+
+double AnnotationFactor(const OdDbObject* object) {
+  OdDbAnnotationScalePtr scale =
+      object ? CFxObjectAnnotationContext::GetByName(CurrentScaleName(object), object->database()) : nullptr;
+  double factor = 1.0;
+  if (scale.get()) scale->getScale(factor);
+  return factor;
+}
+
+double OnSheet(const OdDbObject* object, double modelSize) {
+  const double factor = AnnotationFactor(object);
+  return std::fabs(factor) > 1e-10 ? modelSize * factor : modelSize;
+}
+
+bool MatchesSheetOrientation(const OdDbObject* object) {
+  return object && !object->xData(kOrientationApp).isEmpty();
+}
+
+long SetSheetOrientation(OdDbObject* object, bool match) {
+  OdDbDatabase* db = object ? object->database() : nullptr;
+  if (!db) return kFxSetRefused;
+  OdResBufArray data;
+  data.append(OdResBuf(kDxfRegAppName, OdString(kOrientationApp)));
+  if (match) {
+    db->newRegApp(kOrientationApp);
+    data.append(OdResBuf(kDxfXdInteger16, OdInt32(1)));
+  } else if (!db->isRegApp(kOrientationApp)) {
+    return kFxSetApplied;  // nothing to remove
+  }
+  return Result(object->setXData(data));
+}
+
+void EditAnnotationScales(const OdArray<OdDbObjectId>& objects, const CFxPropertyDescription*) {
+  CFxObjectAnnotationContext(objects).ShowAddRemoveUI();
+}
+
+bool IsAnnotationScaleReadOnly(const OdDbObject* object, const CFxPropertyDescription*) {
+  return !IsAnnotative(object);
+}
+
+}  // namespace fx

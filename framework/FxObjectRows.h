@@ -1,0 +1,40 @@
+// Per-object rows: rows a provider adds for one object after its static
+// list, and the adjustments it makes to its static rows for that object.
+#pragma once
+
+#include "FxRows.h"
+
+#pragma GCC visibility push(default)
+
+namespace fx {
+
+// Adds the rows as per-object descriptors, each unless the container holds
+// a row of that name and category already (a provider that runs its
+// per-object pass itself is asked for it by the host too). Descriptions
+// are translated in the provider's class context.
+void AddDynamicRows(CKestrelonContainerPtr& container, const Rows& rows, const char* classContext);
+
+// The row of that name and category in the container, or null. A static
+// row is shared by every object of its class: a change made to it holds
+// until the pass of another object changes it back.
+CFxPropertyDescriptionImpl* FindRow(const CKestrelonContainerPtr& container, const char* category,
+                                      const char* name);
+
+// Gives the row another value kind and custom type.
+void Retype(const CKestrelonContainerPtr& container, const char* category, const char* name, int kind,
+            const CFxString& customType);
+
+// A size row that annotative objects show under its model title, read-only,
+// with the model icon ("Height" / "Model text height").
+struct ModelTitle {
+  const char* plain;
+  const char* plainIcon;
+  const char* model;
+  const char* modelIcon;
+};
+void ShowTitleFor(const CKestrelonContainerPtr& container, const char* category, const ModelTitle& title,
+                  bool annotative);
+
+}  // namespace fx
+
+#pragma GCC visibility pop

@@ -1,0 +1,42 @@
+// Annotation scaling of drawing objects as the host keeps it. An annotative
+// object carries the scales it is drawn at as extended data of
+// "AcadAnnotative"; one whose orientation follows the sheet also carries
+// extended data of "AcadAnnoPO".
+#pragma once
+
+#include "FxDatabase.h"
+
+#include "DbViewport.h"
+
+class CFxObjectAnnotationContext {
+public:
+  explicit CFxObjectAnnotationContext(const OdDbObjectId& id);
+  explicit CFxObjectAnnotationContext(const OdArray<OdDbObjectId>& ids);
+
+  // The scale the first object is shown at: the drawing's current scale
+  // when the object has it, else the object's first scale; the drawing's
+  // current scale for an object that is not annotative.
+  CFxString GetCurrentScale() const;
+  // The host's dialog for adding scales to the objects and removing them.
+  void ShowAddRemoveUI() const;
+
+  static bool IsAnnotative(const OdDbObjectId& id);
+  // Also tells whether the object's orientation follows the sheet.
+  static bool IsAnnotative(const OdDbObjectId& id, bool& orientedToSheet);
+  // Makes the object annotative at the drawing's current scale, or plain.
+  // The object must open for write; `byStyle` marks a change that follows
+  // the object's style. False when nothing could be changed.
+  static bool SetAnnotative(const OdDbObjectId& id, bool annotative, bool byStyle = false);
+  // The drawing's scale of that name, or null.
+  static OdDbAnnotationScalePtr GetByName(const CFxString& name, OdDbDatabase* db);
+  // Gives a text (single-line or multiline, open for write) a new height:
+  // the height on the sheet for an annotative text at its current scale,
+  // the height in the model otherwise. False when the text does not take it.
+  static bool UpdateAnnotativeTextHeight(OdDbEntity* text, double height);
+  // Brings a text in line with its style: a style of fixed height sets the
+  // text's height.
+  static void UpdateTextFromTextStyle(OdDbEntity* text);
+
+private:
+  OdArray<OdDbObjectId> m_ids;
+};

@@ -1,0 +1,55 @@
+#include "ArcAlignedTextPE.h"
+
+#include "FxValues.h"
+
+ODRX_DEFINE_MEMBERS(CFxArcAlignedTextPE, CFxEntityPE, RXIMPL_CONSTR)
+
+fx::DescriptorList CFxArcAlignedTextPE::s_Names;
+
+namespace {
+using T = OdDbArcAlignedText;
+const char* const kPosition = QT_TRANSLATE_NOOP("property_groups", "Position");
+}  // namespace
+
+const fx::Rows& CFxArcAlignedTextPE::Table() {
+  using namespace fx;
+  static const Rows rows = {
+      {kText, QT_TRANSLATE_NOOP("property_types", "Contents"), kAuto, nullptr, "Text_Contents",
+       &GetText<T, &T::textString>, &SetText<T, &T::setTextString>},
+      {kText, QT_TRANSLATE_NOOP("property_types", "Height"), kAuto, nullptr, "Text_Height",
+       &GetDouble<T, &T::textSize>, &SetDoubleWhen<T, &T::setTextSize, &IsPositive>},
+      {kText, QT_TRANSLATE_NOOP("property_types", "Width Factor"), kAuto, nullptr, "Text_WidthFactor",
+       &GetDouble<T, &T::xScale, false>, &SetDoubleWhen<T, &T::setXScale, &IsNonNegative>},
+      {kText, QT_TRANSLATE_NOOP("property_types", "Char Spacing"), kAuto, nullptr, "Text_CharSpacing",
+       &GetDouble<T, &T::charSpacing>, &SetDoubleWhen<T, &T::setCharSpacing, &IsNonNegative>,
+       &IsCharSpacingReadOnly},
+      UcsCoordinate<T, &T::center, &T::setCenter, 0>(kPosition, QT_TRANSLATE_NOOP("property_types", "Center X"),
+                                                     "Geometry_CenterX"),
+      UcsCoordinate<T, &T::center, &T::setCenter, 1>(kPosition, QT_TRANSLATE_NOOP("property_types", "Center Y"),
+                                                     "Geometry_CenterY"),
+      UcsCoordinate<T, &T::center, &T::setCenter, 2>(kPosition, QT_TRANSLATE_NOOP("property_types", "Center Z"),
+                                                     "Geometry_CenterZ"),
+      UcsDirection<T, &T::normal, 0>(kPosition, QT_TRANSLATE_NOOP("property_types", "Normal X"), "Geometry_NormalX"),
+      UcsDirection<T, &T::normal, 1>(kPosition, QT_TRANSLATE_NOOP("property_types", "Normal Y"), "Geometry_NormalY"),
+      UcsDirection<T, &T::normal, 2>(kPosition, QT_TRANSLATE_NOOP("property_types", "Normal Z"), "Geometry_NormalZ"),
+      {kPosition, QT_TRANSLATE_NOOP("property_types", "Radius"), kAuto, nullptr, "Geometry_Radius",
+       &GetDouble<T, &T::radius>},
+      {kPosition, QT_TRANSLATE_NOOP("property_types", "Start Angle"), kDouble, nullptr, "Geometry_StartAngle",
+       &GetAngle<T, &T::startAngle>, &SetDouble<T, &T::setStartAngle>},
+      {kPosition, QT_TRANSLATE_NOOP("property_types", "End Angle"), kDouble, nullptr, "Geometry_EndAngle",
+       &GetAngle<T, &T::endAngle>, &SetDouble<T, &T::setEndAngle>},
+      // The offset icons are named without their folder in front.
+      {kMisc, QT_TRANSLATE_NOOP("property_types", "Arc Offset"), kAuto, nullptr, "Misc/Arc_Offset",
+       &GetDouble<T, &T::offsetFromArc>, &SetDouble<T, &T::setOffsetFromArc>},
+      {kMisc, QT_TRANSLATE_NOOP("property_types", "Left Offset"), kAuto, nullptr, "Misc/Offset_Left",
+       &GetDouble<T, &T::leftOffset>, &SetDoubleWhen<T, &T::setLeftOffset, &IsNonNegative>},
+      {kMisc, QT_TRANSLATE_NOOP("property_types", "Right Offset"), kAuto, nullptr, "Misc/Offset_Right",
+       &GetDouble<T, &T::rightOffset>, &SetDoubleWhen<T, &T::setRightOffset, &IsNonNegative>},
+  };
+  return rows;
+}
+
+bool CFxArcAlignedTextPE::IsCharSpacingReadOnly(const OdDbObject* object, const CFxPropertyDescription*) {
+  OdDbArcAlignedTextPtr text = fx::Readable<OdDbArcAlignedText>(object);
+  return text.get() && text->alignment() == OdDbArcAlignedText::kFit;
+}

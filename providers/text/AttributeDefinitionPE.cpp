@@ -1,0 +1,133 @@
+#include "AttributeDefinitionPE.h"
+
+#include "FxAnnotative.h"
+#include "FxObjectRows.h"
+#include "MTextPE.h"
+#include "TextPE.h"
+
+ODRX_DEFINE_MEMBERS(CFxAttributeDefinitionPE, CFxEntityPE, RXIMPL_CONSTR)
+
+fx::DescriptorList CFxAttributeDefinitionPE::s_Names;
+
+namespace {
+using T = OdDbText;
+using A = OdDbAttributeDefinition;
+typedef CFxAttributeDefinitionPE P;
+
+OdDbMTextPtr MTextOf(const OdDbObject* object) {
+  OdDbAttributeDefinitionPtr def = fx::Readable<A>(object);
+  return def.get() && def->isMTextAttributeDefinition() ? def->getMTextAttributeDefinition() : OdDbMTextPtr();
+}
+
+// Runs a setter of the multiline text on a copy and keeps the copy when
+// the setter applied the value.
+long EditMText(OdDbObject* object, const CFxPropertyDescription* desc, const CFxVariant& value,
+               const CFxVariant& context, FxSetMethod set) {
+  OdDbAttributeDefinitionPtr def = fx::Writable<A>(object);
+  OdDbMTextPtr mtext = def.get() && def->isMTextAttributeDefinition() ? def->getMTextAttributeDefinition() : nullptr;
+  if (mtext.isNull()) return kFxSetRefused;
+  const long result = set(mtext.get(), desc, value, context);
+  if (result == kFxSetApplied) def->setMTextAttributeDefinition(mtext.get());
+  return result;
+}
+
+const fx::Rows& LayoutRows() {
+  using namespace fx;
+  static const Rows rows = {
+      {kText, QT_TRANSLATE_NOOP("property_types", "Justify"), kAuto, nullptr, "Text_Justify", &P::GetJustify,
+       &P::SetJustify},
+      {kText, QT_TRANSLATE_NOOP("property_types", "Spacing"), kDouble, nullptr, "Text_WidthFactor",
+       &GetDouble<T, &T::widthFactor>, &SetDoubleOrKeep<T, &T::setWidthFactor>, &P::IsMultiline},
+      {kText, QT_TRANSLATE_NOOP("property_types", "Angle"), kDouble, &CFxPropertyType::kAngleGUID, "Text_Obliquing",
+       &GetAngle<T, &T::oblique>, &SetDouble<T, &T::setOblique>, &P::IsMultiline},
+      {kMisc, QT_TRANSLATE_NOOP("property_types", "UpsideDown"), kAuto, nullptr, "Misc_UpsideDown",
+       &GetFlagChoice<T, &T::isMirroredInY, kYes, kNo>, &SetFlagChoice<T, &T::mirrorInY, kYes, kNo>, &P::IsMultiline},
+      {kMisc, QT_TRANSLATE_NOOP("property_types", "Backward"), kAuto, nullptr, "Misc_Backward",
+       &GetFlagChoice<T, &T::isMirroredInX, kYes, kNo>, &SetFlagChoice<T, &T::mirrorInX, kYes, kNo>, &P::IsMultiline},
+      YesNo<A, &A::isMTextAttributeDefinition, &A::convertIntoMTextAttributeDefinition>(
+          kMisc, QT_TRANSLATE_NOOP("property_types", "Multilines"), "Misc_Multilines"),
+      {kText, QT_TRANSLATE_NOOP("property_types", "Width"), kDouble, &CFxPropertyType::kWidthGUID, "Text_Width",
+       &P::GetWidth, &P::SetWidth, &P::IsSingleLine},
+  };
+  return rows;
+}
+}  // namespace
+
+const fx::Rows& CFxAttributeDefinitionPE::Table() {
+  using namespace fx;
+  using Ty = CFxPropertyType;
+  static const Rows rows = {
+      {kGeneral, QT_TRANSLATE_NOOP("property_types", "Thickness"), kAuto, nullptr, "General_Thickness",
+       &GetDouble<T, &T::thickness>, &SetDouble<T, &T::setThickness>},
+      {kText, QT_TRANSLATE_NOOP("property_types", "Tag"), kAuto, nullptr, "Text_Tag", &GetText<A, &A::tag>,
+       &SetText<A, &A::setTag>},
+      {kText, QT_TRANSLATE_NOOP("property_types", "Prompt"), kAuto, nullptr, "Text_Prompt", &GetText<A, &A::prompt>,
+       &SetText<A, &A::setPrompt>},
+      {kText, QT_TRANSLATE_NOOP("property_types", "Value"), kAuto, nullptr, "Text_ContentsSimple",
+       &GetText<T, &T::textString>, &CFxTextPE::SetContents},
+      {kText, QT_TRANSLATE_NOOP("property_types", "TextStyle"), kAuto, nullptr, "Text_TextStyle",
+       &GetObjectId<T, &T::textStyle>, &FxSetStyleAndUpdate<A>},
+      {kText, QT_TRANSLATE_NOOP("property_types", "Height"), kAuto, nullptr, "Text_Height",
+       &GetDouble<T, &T::height>, &SetDoubleOrKeep<T, &FxUpdateTextHeight>},
+      {kText, QT_TRANSLATE_NOOP("property_types", "Rotation"), kDouble, &Ty::kAngleGUID, "Text_Rotation",
+       &GetDouble<T, &T::rotation>, &SetDouble<T, &T::setRotation>, &CFxTextPE::IsRotationReadOnly},
+      CFxTextPE::AlignmentRow<0>(),
+      CFxTextPE::AlignmentRow<1>(),
+      CFxTextPE::AlignmentRow<2>(),
+      CFxTextPE::PositionRow<0>(kAuto),
+      CFxTextPE::PositionRow<1>(kAuto),
+      CFxTextPE::PositionRow<2>(kAuto),
+      YesNo<A, &A::isInvisible, &A::setInvisible>(kMisc, QT_TRANSLATE_NOOP("property_types", "Invisible"),
+                                                  "Misc_Invisible"),
+      YesNo<A, &A::isConstant, &A::setConstant>(kMisc, QT_TRANSLATE_NOOP("property_types", "Constant"),
+                                                "Misc_Constant"),
+      YesNo<A, &A::isVerifiable, &A::setVerifiable>(kMisc, QT_TRANSLATE_NOOP("property_types", "Verify"),
+                                                    "Misc_Verify"),
+      YesNo<A, &A::isPreset, &A::setPreset>(kMisc, QT_TRANSLATE_NOOP("property_types", "Preset"), "Misc_Preset"),
+      YesNo<A, &A::lockPositionInBlock, &A::setLockPositionInBlock>(
+          kMisc, QT_TRANSLATE_NOOP("property_types", "Lock position"), "Misc_DisplayLocked"),
+  };
+  return rows;
+}
+
+// The annotative group is the text's; an annotative definition shows its
+// height as the model height, as a text does.
+void CFxAttributeDefinitionPE::GetPropertyNamesDynamic(const OdDbObject* object, CKestrelonContainerPtr& container) {
+  const bool annotative = fx::IsAnnotative(object);
+  fx::ShowTitleFor(container, fx::kText, CFxTextPE::kHeightTitle, annotative);
+  fx::AddDynamicRows(container, LayoutRows(), "CFxAttributeDefinitionPE");
+  fx::AddDynamicRows(container, CFxTextPE::AnnotativeRows(annotative), "CFxAttributeDefinitionPE");
+}
+
+CFxVariant CFxAttributeDefinitionPE::GetJustify(const OdDbObject* object, const CFxPropertyDescription* desc,
+                                                const CFxVariant& context) {
+  OdDbMTextPtr mtext = MTextOf(object);
+  if (mtext.isNull()) return CFxTextPE::GetJustify(object, desc, context);
+  return fx::ChoiceList(std::begin(CFxMTextPE::kAttachments), std::end(CFxMTextPE::kAttachments), mtext->attachment());
+}
+
+long CFxAttributeDefinitionPE::SetJustify(OdDbObject* object, const CFxPropertyDescription* desc,
+                                          const CFxVariant& value, const CFxVariant& context) {
+  if (IsSingleLine(object, desc)) return CFxTextPE::SetJustify(object, desc, value, context);
+  return EditMText(object, desc, value, context, &CFxMTextPE::SetAttachment);
+}
+
+CFxVariant CFxAttributeDefinitionPE::GetWidth(const OdDbObject* object, const CFxPropertyDescription*,
+                                              const CFxVariant&) {
+  OdDbMTextPtr mtext = MTextOf(object);
+  return mtext.get() ? CFxVariant(mtext->width(), true) : CFxVariant();
+}
+
+long CFxAttributeDefinitionPE::SetWidth(OdDbObject* object, const CFxPropertyDescription* desc,
+                                        const CFxVariant& value, const CFxVariant& context) {
+  return EditMText(object, desc, value, context, &CFxMTextPE::SetWidth);
+}
+
+bool CFxAttributeDefinitionPE::IsMultiline(const OdDbObject* object, const CFxPropertyDescription*) {
+  return MTextOf(object).get() != nullptr;
+}
+
+bool CFxAttributeDefinitionPE::IsSingleLine(const OdDbObject* object, const CFxPropertyDescription*) {
+  OdDbAttributeDefinitionPtr def = fx::Readable<A>(object);
+  return def.get() && !def->isMTextAttributeDefinition();
+}

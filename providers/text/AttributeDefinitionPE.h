@@ -1,0 +1,37 @@
+// Attribute definitions: the text rows of a single-line text with the
+// attribute's tag, prompt and flags; per object the layout rows, which a
+// multiline definition reads from its multiline text, and the annotative
+// group.
+#pragma once
+
+#include "EntityPE.h"
+
+#include "DbText.h"
+
+class CFxAttributeDefinitionPE
+    : public fx::Provider<CFxAttributeDefinitionPE, CFxEntityPE, OdDbAttributeDefinition> {
+  ODRX_DECLARE_MEMBERS(CFxAttributeDefinitionPE);
+
+public:
+  static constexpr const char* kDisplayName = QT_TRANSLATE_NOOP("entity_types", "BlockAttributeDef");
+  static fx::DescriptorList s_Names;
+  static const fx::Rows& Table();
+
+  bool HasDynamicProperties() const override { return true; }
+  void GetPropertyNamesDynamic(const OdDbObject* object, CKestrelonContainerPtr& container) override;
+
+  // "Justify": the text's justification, or the attachment of a multiline
+  // definition.
+  static CFxVariant GetJustify(const OdDbObject* object, const CFxPropertyDescription* desc, const CFxVariant& context);
+  static long SetJustify(OdDbObject* object, const CFxPropertyDescription* desc, const CFxVariant& value,
+                         const CFxVariant& context);
+  // "Width": the width of a multiline definition's text.
+  static CFxVariant GetWidth(const OdDbObject* object, const CFxPropertyDescription* desc, const CFxVariant& context);
+  static long SetWidth(OdDbObject* object, const CFxPropertyDescription* desc, const CFxVariant& value,
+                       const CFxVariant& context);
+
+  // The single-line layout rows do not apply to a multiline definition,
+  // and "Width" applies to nothing else.
+  static bool IsMultiline(const OdDbObject* object, const CFxPropertyDescription* desc);
+  static bool IsSingleLine(const OdDbObject* object, const CFxPropertyDescription* desc);
+};

@@ -1,0 +1,49 @@
+// Multiline text: contents, style, attachment, flow direction, width,
+// height, rotation against the current UCS, background mask, line spacing
+// and location, and the annotative group with the sheet width.
+#pragma once
+
+#include "EntityPE.h"
+#include "FxObjectRows.h"
+#include "FxValues.h"
+
+#include "DbText.h"
+
+class CFxMTextPE : public fx::Provider<CFxMTextPE, CFxEntityPE, OdDbMText> {
+  ODRX_DECLARE_MEMBERS(CFxMTextPE);
+
+public:
+  static constexpr const char* kDisplayName = QT_TRANSLATE_NOOP("entity_types", "Note");
+  static constexpr bool kObjectRowsWithList = true;
+  static fx::DescriptorList s_Names;
+  static const fx::Rows& Table();
+
+  bool HasDynamicProperties() const override { return true; }
+  void GetPropertyNamesDynamic(const OdDbObject* object, CKestrelonContainerPtr& container) override;
+
+  // The attachment points, tags 1 to 9.
+  static const fx::Choice kAttachments[9];
+
+  static CFxVariant GetWidth(const OdDbObject* object, const CFxPropertyDescription* desc, const CFxVariant& context);
+  static CFxVariant GetRotation(const OdDbObject* object, const CFxPropertyDescription* desc,
+                                const CFxVariant& context);
+  static CFxVariant GetLineSpaceDistance(const OdDbObject* object, const CFxPropertyDescription* desc,
+                                         const CFxVariant& context);
+
+  // Moves the location to the new attachment point of the text's box, so
+  // the text stays where it is.
+  static long SetAttachment(OdDbObject* object, const CFxPropertyDescription* desc, const CFxVariant& value,
+                            const CFxVariant& context);
+  static long SetWidth(OdDbObject* object, const CFxPropertyDescription* desc, const CFxVariant& value,
+                       const CFxVariant& context);
+  static long SetTextHeight(OdDbObject* object, const CFxPropertyDescription* desc, const CFxVariant& value,
+                            const CFxVariant& context);
+  static long SetRotation(OdDbObject* object, const CFxPropertyDescription* desc, const CFxVariant& value,
+                          const CFxVariant& context);
+  static long SetLineSpaceFactor(OdDbObject* object, const CFxPropertyDescription* desc, const CFxVariant& value,
+                                 const CFxVariant& context);
+  static long SetLineSpaceDistance(OdDbObject* object, const CFxPropertyDescription* desc, const CFxVariant& value,
+                                   const CFxVariant& context);
+
+  static bool IsRotationReadOnly(const OdDbObject* object, const CFxPropertyDescription* desc);
+};
