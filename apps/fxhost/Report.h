@@ -2,7 +2,7 @@
 // these too, so both always say the same.
 #pragma once
 
-#include "Inspect.h"
+#include "Readout.h"
 
 #include <QJsonArray>
 #include <QJsonObject>

@@ -2,7 +2,7 @@
 // as the CAD host does and shows, or edits, what the Properties palette and
 // the object listing show for the objects of a built-in drawing.
 #include "Commands.h"
-#include "Inspect.h"
+#include "Readout.h"
 
 #include "FxSystemServices.h"
 

@@ -1,4 +1,4 @@
-#include "Inspect.h"
+#include "Readout.h"
 
 #include "FxPropertyDescription.h"
 
