@@ -5,6 +5,7 @@
 
 class CFxBodyInfo : public CFxPrintObjectInfoPE {};
 class CFxExtrudedSurfaceInfo : public CFxPrintObjectInfoPE {};
+class CFxLightInfo : public CFxPrintObjectInfoPE {};
 class CFxLoftedSurfaceInfo : public CFxPrintObjectInfoPE {};
 class CFxProxyEntityInfo : public CFxPrintObjectInfoPE {};
 class CFxRevolvedSurfaceInfo : public CFxPrintObjectInfoPE {};

@@ -108,6 +108,7 @@ std::vector<CKestrelonModule::Registration> CKestrelonModule::EntityRows() {
       {&OdDbHelix::desc, &m_helixPE, &m_helixInfo},
       {&OdDbRevolvedSurface::desc, &m_revolvedSurfacePE, &m_revolvedSurfaceInfo},
       {&OdDbSweptSurface::desc, &m_sweptSurfacePE, &m_sweptSurfaceInfo},
+      {&OdDbLight::desc, nullptr, &m_lightInfo},
   };
 }
 

@@ -192,6 +192,7 @@ private:
   OdStaticRxObject<CFxTableInfo> m_tableInfo;
   OdStaticRxObject<CFxTraceInfo> m_traceInfo;
   OdStaticRxObject<CFxVertexInfo> m_vertexInfo;
+  OdStaticRxObject<CFxLightInfo> m_lightInfo;
   OdStaticRxObject<CFxTextInfo> m_textInfo;
   OdStaticRxObject<CFxViewportInfo> m_viewportInfo;
   OdStaticRxObject<CFxXlineInfo> m_xlineInfo;

@@ -2,6 +2,7 @@
 // extension lookup finds while it is loaded.
 #include "support/ModuleHost.h"
 
+#include <cxxabi.h>
 #include <dlfcn.h>
 
 #include <new>
@@ -80,6 +81,49 @@ TEST(Registration, EntitiesWithoutPrinterOfTheirOwnGetThePlainOne) {
   EXPECT_EQ(typeid(*plain), typeid(OdStaticRxObject<CFxPrintObjectInfoPE>));
   EXPECT_EQ(PrinterOf(OdDbRasterImage::desc()), plain);
   EXPECT_EQ(PrinterOf(OdDbLayerTableRecord::desc()), nullptr);
+}
+
+std::string PrinterName(const OdRxClass* cls) {
+  CFxPrintObjectInfoPE* printer = PrinterOf(cls);
+  if (!printer) return "none";
+  int status = 0;
+  char* name = abi::__cxa_demangle(typeid(*printer).name(), nullptr, nullptr, &status);
+  std::string out = status == 0 ? name : "?";
+  std::free(name);
+  return out;
+}
+
+// Each class gets its own printer, or the one of its nearest base.
+TEST(Registration, EveryClassFindsItsPrinter) {
+  const std::pair<OdRxClass*, const char*> cases[] = {
+      {OdDb2dPolyline::desc(), "CFx2dPolylineInfo"},   {OdDb3dPolyline::desc(), "CFx3dPolylineInfo"},
+      {OdDb3dSolid::desc(), "CFx3dSolidInfo"},         {OdDbArc::desc(), "CFxArcInfo"},
+      {OdDbAttributeDefinition::desc(), "CFxAttributeDefinitionInfo"},
+      {OdDbAttribute::desc(), "CFxBlockAttributeInfo"}, {OdDbBlockReference::desc(), "CFxBlockReferenceInfo"},
+      {OdDbMInsertBlock::desc(), "CFxBlockReferenceInfo"}, {OdDbBody::desc(), "CFxBodyInfo"},
+      {OdDbCircle::desc(), "CFxCircleInfo"},           {OdDbEllipse::desc(), "CFxEllipseInfo"},
+      {OdDbEntity::desc(), "CFxPrintObjectInfoPE"},    {OdDbExtrudedSurface::desc(), "CFxExtrudedSurfaceInfo"},
+      {OdDbFace::desc(), "CFxFaceInfo"},               {OdDbHatch::desc(), "CFxHatchInfo"},
+      {OdDbLine::desc(), "CFxLineInfo"},               {OdDbMline::desc(), "CFxMlineInfo"},
+      {OdDbMText::desc(), "CFxMTextInfo"},             {OdDbOle2Frame::desc(), "CFxOle2FrameInfo"},
+      {OdDbSurface::desc(), "CFxSurfaceInfo"},         {OdDbPlaneSurface::desc(), "CFxPlaneSurfaceInfo"},
+      {OdDbLoftedSurface::desc(), "CFxLoftedSurfaceInfo"}, {OdDbPoint::desc(), "CFxPointInfo"},
+      {OdDbPolyFaceMesh::desc(), "CFxPolyFaceMeshInfo"}, {OdDbPolygonMesh::desc(), "CFxPolygonMeshInfo"},
+      {OdDbSubDMesh::desc(), "CFxSubDMeshInfo"},       {OdDbPolyline::desc(), "CFxPolylineInfo"},
+      {OdDbProxyEntity::desc(), "CFxProxyEntityInfo"}, {OdDbPdfReference::desc(), "CFxPdfReferenceInfo"},
+      {OdDbDgnReference::desc(), "CFxDgnReferenceInfo"}, {OdDbRay::desc(), "CFxRayInfo"},
+      {OdDbRegion::desc(), "CFxRegionInfo"},           {OdDbShape::desc(), "CFxShapeInfo"},
+      {OdDbSolid::desc(), "CFxSolidInfo"},             {OdDbSpline::desc(), "CFxSplineInfo"},
+      {OdDbTable::desc(), "CFxTableInfo"},             {OdDbText::desc(), "CFxTextInfo"},
+      {OdDbTrace::desc(), "CFxTraceInfo"},             {OdDbVertex::desc(), "CFxVertexInfo"},
+      {OdDb2dVertex::desc(), "CFxVertexInfo"},         {OdDbViewport::desc(), "CFxViewportInfo"},
+      {OdDbXline::desc(), "CFxXlineInfo"},             {OdDbHelix::desc(), "CFxHelixInfo"},
+      {OdDbRevolvedSurface::desc(), "CFxRevolvedSurfaceInfo"}, {OdDbSweptSurface::desc(), "CFxSweptSurfaceInfo"},
+      {OdDbLight::desc(), "CFxLightInfo"},             {OdDbArcAlignedText::desc(), "CFxPrintObjectInfoPE"},
+      {OdDbRasterImage::desc(), "CFxPrintObjectInfoPE"}, {OdDbWipeout::desc(), "CFxPrintObjectInfoPE"},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(PrinterName(c.first), std::string("OdStaticRxObject<") + c.second + ">") << c.first->name().toUtf8();
 }
 
 TEST(Registration, ProviderClassRecordsFormTheProviderTree) {
