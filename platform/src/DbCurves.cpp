@@ -1,6 +1,7 @@
 #include "DbCurves.h"
 
 #include "DbFields.h"
+#include "GeArrays.h"
 
 #include <cmath>
 
@@ -331,17 +332,16 @@ OdResult OdDbPolyline::getEndPoint(OdGePoint3d& point) const {
 
 OdResult OdDbPolyline::getArea(double& area) const {
   assertReadEnabled();
-  const size_t n = m_vertices.size();
-  double twice = 0.0, bulges = 0.0;
-  for (size_t i = 0; i < n; ++i) {
-    const OdGePoint2d& a = m_vertices[i].point;
-    const OdGePoint2d& b = m_vertices[(i + 1) % n].point;
-    twice += a.x * b.y - b.x * a.y;
-    OdGeCircArc3d arc;
-    if ((m_closed || i + 1 < n) && getArcSegAt(unsigned(i), arc) == eOk)
-      bulges += std::copysign(segmentArea(arc.radius(), arc.endAng() - arc.startAng()), m_vertices[i].bulge);
+  // The outline closes back to the first vertex; an open polyline's last
+  // bulge belongs to no segment.
+  OdGePoint2dArray points;
+  OdGeDoubleArray bulges;
+  for (const Vertex& v : m_vertices) {
+    points.append(v.point);
+    bulges.append(v.bulge);
   }
-  area = std::fabs(0.5 * twice + bulges);
+  if (!m_closed && !bulges.isEmpty()) bulges[bulges.size() - 1] = 0.0;
+  area = std::fabs(odgeClosedOutlineArea(points, bulges));
   return eOk;
 }
 
