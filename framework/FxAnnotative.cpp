@@ -1,4 +1,4 @@
-#include "FxAnnotative.h"
+#include "framework/FxAnnotative.h"
 
 namespace fx {
 

@@ -4,7 +4,7 @@
 // row is a function of its own, templated on the provider's database class.
 #pragma once
 
-#include "FxValues.h"
+#include "framework/FxValues.h"
 
 #include "FxAnnotationContext.h"
 

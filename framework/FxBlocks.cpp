@@ -1,4 +1,4 @@
-#include "FxBlocks.h"
+#include "framework/FxBlocks.h"
 
 #include "FxUtils.h"
 

@@ -1,4 +1,4 @@
-#include "FxObjectRows.h"
+#include "framework/FxObjectRows.h"
 
 namespace fx {
 

@@ -2,7 +2,7 @@
 // list, and the adjustments it makes to its static rows for that object.
 #pragma once
 
-#include "FxRows.h"
+#include "framework/FxRows.h"
 
 #pragma GCC visibility push(default)
 

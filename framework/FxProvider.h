@@ -2,7 +2,7 @@
 // its descriptor list and its display class name.
 #pragma once
 
-#include "FxRows.h"
+#include "framework/FxRows.h"
 
 #include <type_traits>
 

@@ -1,4 +1,4 @@
-#include "FxRows.h"
+#include "framework/FxRows.h"
 
 #include <cstring>
 

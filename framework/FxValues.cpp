@@ -1,4 +1,4 @@
-#include "FxValues.h"
+#include "framework/FxValues.h"
 
 #include "FxSystemServices.h"
 

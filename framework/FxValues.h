@@ -5,7 +5,7 @@
 #pragma once
 
 #include "FxDatabase.h"
-#include "FxRows.h"
+#include "framework/FxRows.h"
 
 #include <cmath>
 #include <functional>

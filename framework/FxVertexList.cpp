@@ -1,4 +1,4 @@
-#include "FxVertexList.h"
+#include "framework/FxVertexList.h"
 
 #include "GsView.h"
 

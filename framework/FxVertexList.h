@@ -4,7 +4,7 @@
 // empty and refuses every value.
 #pragma once
 
-#include "FxValues.h"
+#include "framework/FxValues.h"
 
 #include "DbPolylines.h"
 

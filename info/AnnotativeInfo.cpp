@@ -1,7 +1,7 @@
-#include "AnnotativeInfo.h"
+#include "info/AnnotativeInfo.h"
 
-#include "FxAnnotative.h"
-#include "InfoLines.h"
+#include "framework/FxAnnotative.h"
+#include "info/InfoLines.h"
 
 namespace fxinfo {
 

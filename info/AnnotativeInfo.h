@@ -1,7 +1,7 @@
 // Listing lines of objects that scale with the sheet.
 #pragma once
 
-#include "InfoPrinter.h"
+#include "info/InfoPrinter.h"
 
 #pragma GCC visibility push(default)
 

@@ -1,6 +1,6 @@
-#include "ArcInfo.h"
+#include "info/ArcInfo.h"
 
-#include "ArcPE.h"
+#include "framework/FxCurves.h"
 
 // In UCS the sweep is listed; its start and end angles would be measured in
 // the arc's own plane.
@@ -14,9 +14,9 @@ void CFxArcInfo::Print(const OdDbArc& arc, CFxPrintInfoContext& context) {
   arc.getEndPoint(end);
   context.PrintPoint(Label("Start point"), start);
   context.PrintPoint(Label("End point"), end);
-  context.PrintDist(Label("Length"), CFxArcPE::ArcLength(&arc));
+  context.PrintDist(Label("Length"), fx::ArcLength(&arc));
   if (context.IsPrintInUCS()) {
-    context.PrintAngle(Label("Total angle"), CFxArcPE::TotalAngle(&arc));
+    context.PrintAngle(Label("Total angle"), fx::ArcSweep(&arc));
   } else {
     context.PrintAngle(Label("Start angle"), arc.startAngle());
     context.PrintAngle(Label("End angle"), arc.endAngle());

@@ -1,7 +1,7 @@
 // Listing of an arc: centre, radius, end points, length and angles.
 #pragma once
 
-#include "InfoPrinter.h"
+#include "info/InfoPrinter.h"
 
 #include "DbCurves.h"
 

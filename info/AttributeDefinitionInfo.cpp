@@ -1,8 +1,8 @@
-#include "AttributeDefinitionInfo.h"
+#include "info/AttributeDefinitionInfo.h"
 
-#include "AnnotativeInfo.h"
-#include "InfoLines.h"
-#include "TextInfo.h"
+#include "info/AnnotativeInfo.h"
+#include "info/InfoLines.h"
+#include "info/TextInfo.h"
 
 CFxString CFxAttributeDefinitionInfo::GetClassNameW(const OdDbObject*) const { return fxinfo::Value("ATTDEF"); }
 

@@ -2,7 +2,7 @@
 // tag and the flags.
 #pragma once
 
-#include "InfoPrinter.h"
+#include "info/InfoPrinter.h"
 
 #include "DbText.h"
 

@@ -1,6 +1,6 @@
 // Listing of an attribute of a block reference: the common lines only.
 #pragma once
 
-#include "InfoPrinter.h"
+#include "info/InfoPrinter.h"
 
 class CFxBlockAttributeInfo : public CFxPrintObjectInfoPE {};

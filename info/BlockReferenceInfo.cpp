@@ -1,8 +1,8 @@
-#include "BlockReferenceInfo.h"
+#include "info/BlockReferenceInfo.h"
 
-#include "FxBlocks.h"
+#include "framework/FxBlocks.h"
 #include "FxDynBlocks.h"
-#include "InfoLines.h"
+#include "info/InfoLines.h"
 
 using fxinfo::Label;
 

@@ -2,7 +2,7 @@
 // a dynamic block and the shape of a revision cloud.
 #pragma once
 
-#include "InfoPrinter.h"
+#include "info/InfoPrinter.h"
 
 #include "DbBlockReference.h"
 

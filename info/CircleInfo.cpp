@@ -1,4 +1,4 @@
-#include "CircleInfo.h"
+#include "info/CircleInfo.h"
 
 void CFxCircleInfo::Print(const OdDbCircle& circle, CFxPrintInfoContext& context) {
   using fxinfo::Label;

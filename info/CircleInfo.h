@@ -1,7 +1,7 @@
 // Listing of a circle: centre, radius, circumference and area.
 #pragma once
 
-#include "InfoPrinter.h"
+#include "info/InfoPrinter.h"
 
 #include "DbCurves.h"
 

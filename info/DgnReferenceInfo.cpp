@@ -1,6 +1,6 @@
-#include "DgnReferenceInfo.h"
+#include "info/DgnReferenceInfo.h"
 
-#include "InfoLines.h"
+#include "info/InfoLines.h"
 
 using fxinfo::Label;
 

@@ -1,7 +1,7 @@
 // Listing of a DGN underlay: its name, placement, adjustment and clipping.
 #pragma once
 
-#include "InfoPrinter.h"
+#include "info/InfoPrinter.h"
 
 #include "DbUnderlay.h"
 

@@ -1,4 +1,4 @@
-#include "EllipseInfo.h"
+#include "info/EllipseInfo.h"
 
 void CFxEllipseInfo::Print(const OdDbEllipse& ellipse, CFxPrintInfoContext& context) {
   using fxinfo::Label;

@@ -1,7 +1,7 @@
 // Listing of an ellipse: centre, axes, ratio, area, end points and angles.
 #pragma once
 
-#include "InfoPrinter.h"
+#include "info/InfoPrinter.h"
 
 #include "DbCurves.h"
 

@@ -1,4 +1,4 @@
-#include "FaceInfo.h"
+#include "info/FaceInfo.h"
 
 void CFxFaceInfo::Print(const OdDbFace& face, CFxPrintInfoContext& context) {
   const char* const labels[] = {"first point", "second point", "third point", "forth point"};

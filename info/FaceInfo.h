@@ -1,7 +1,7 @@
 // Listing of a 3D face: its four corners.
 #pragma once
 
-#include "InfoPrinter.h"
+#include "info/InfoPrinter.h"
 
 #include "DbSimpleEntities.h"
 

@@ -1,7 +1,7 @@
-#include "HatchInfo.h"
+#include "info/HatchInfo.h"
 
-#include "AnnotativeInfo.h"
-#include "InfoLines.h"
+#include "info/AnnotativeInfo.h"
+#include "info/InfoLines.h"
 
 using fxinfo::Label;
 

@@ -1,7 +1,7 @@
 // Listing of a hatch: its pattern, area, associativity and origin.
 #pragma once
 
-#include "InfoPrinter.h"
+#include "info/InfoPrinter.h"
 
 #include "DbHatch.h"
 

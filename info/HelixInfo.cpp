@@ -1,4 +1,4 @@
-#include "HelixInfo.h"
+#include "info/HelixInfo.h"
 
 void CFxHelixInfo::Print(const OdDbHelix& helix, CFxPrintInfoContext& context) {
   using fxinfo::Label;

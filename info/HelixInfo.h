@@ -1,7 +1,7 @@
 // Listing of a helix: position, length, radii, turns and axis.
 #pragma once
 
-#include "InfoPrinter.h"
+#include "info/InfoPrinter.h"
 
 #include "DbCurves.h"
 

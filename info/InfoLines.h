@@ -1,7 +1,7 @@
 // Values and groups of lines that several printers share.
 #pragma once
 
-#include "InfoPrinter.h"
+#include "info/InfoPrinter.h"
 
 #include "Ge.h"
 

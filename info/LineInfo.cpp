@@ -1,6 +1,6 @@
-#include "LineInfo.h"
+#include "info/LineInfo.h"
 
-#include "FxValues.h"
+#include "framework/FxValues.h"
 
 void CFxLineInfo::Print(const OdDbLine& line, CFxPrintInfoContext& context) {
   using fxinfo::Label;

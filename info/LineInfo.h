@@ -1,7 +1,7 @@
 // Listing of a line: its end points, length, direction and deltas.
 #pragma once
 
-#include "InfoPrinter.h"
+#include "info/InfoPrinter.h"
 
 #include "DbEntity.h"
 

@@ -1,8 +1,9 @@
-#include "MTextInfo.h"
+#include "info/MTextInfo.h"
 
-#include "AnnotativeInfo.h"
-#include "InfoLines.h"
-#include "TextInfo.h"
+#include "framework/FxCurves.h"
+#include "info/AnnotativeInfo.h"
+#include "info/InfoLines.h"
+#include "info/TextInfo.h"
 
 namespace {
 const char* const kAttachments[] = {
@@ -37,7 +38,7 @@ void CFxMTextInfo::Print(const OdDbMText& text, CFxPrintInfoContext& context) {
   fxinfo::PrintStyleName(style.get(), context);
   fxinfo::PrintTextHeight(text, text.textHeight(), "Text Height", context);
   // Baselines are 5/3 of the text height apart at factor 1.
-  context.PrintDist(Label("Line Spacing"), text.textHeight() * text.lineSpacingFactor() * 5.0 / 3.0);
+  context.PrintDist(Label("Line Spacing"), text.textHeight() * text.lineSpacingFactor() * fx::kMTextLineSpacing);
   context.PrintString(Label("Attachment"), NameOf(kAttachments, text.attachment()));
   context.PrintString(Label("Direction"), NameOf(kDirections, text.flowDirection()));
   context.PrintString(Label("Contents"), fxinfo::Text(text.contents()));

@@ -2,7 +2,7 @@
 // attachment, direction and contents, and whether it is annotative.
 #pragma once
 
-#include "InfoPrinter.h"
+#include "info/InfoPrinter.h"
 
 #include "DbText.h"
 

@@ -1,6 +1,6 @@
-#include "MlineInfo.h"
+#include "info/MlineInfo.h"
 
-#include "MlinePE.h"
+#include "framework/FxCurves.h"
 
 #include <iterator>
 
@@ -9,11 +9,11 @@ using fxinfo::Label;
 void CFxMlineInfo::Print(const OdDbMline& mline, CFxPrintInfoContext& context) {
   // The words the palette shows for the justification.
   CFxString justification;
-  for (const fx::Choice& c : CFxMlinePE::kJustifications)
+  for (const fx::Choice& c : fx::kMlineJustifications)
     if (c.tag == mline.justification()) justification = QCoreApplication::translate("property_values", c.label);
   context.PrintString(Label("Justification"), justification);
   context.PrintScale(Label("Scale"), mline.scale());
-  context.PrintString(Label("TextStyle"), QString::fromStdWString(CFxMlinePE::StyleName(mline).str()));
+  context.PrintString(Label("TextStyle"), QString::fromStdWString(fx::MlineStyleName(mline).str()));
   for (int i = 0; i < mline.numVertices(); ++i) {
     context.PrintPoint(fxinfo::Numbered("Vertex %1", i + 1), mline.vertexAt(i));
     if (!context.CheckCounter()) return;
@@ -21,5 +21,5 @@ void CFxMlineInfo::Print(const OdDbMline& mline, CFxPrintInfoContext& context) {
 }
 
 CFxString CFxMlineInfo::GetClassNameW(const OdDbObject*) const {
-  return QCoreApplication::translate("entity_types", CFxMlinePE::kDisplayName);
+  return QCoreApplication::translate("entity_types", fx::kMlineDisplayName);
 }

@@ -1,7 +1,7 @@
 // Listing of a multiline: justification, scale, style and vertices, under the module's class name.
 #pragma once
 
-#include "InfoPrinter.h"
+#include "info/InfoPrinter.h"
 
 #include "DbMline.h"
 

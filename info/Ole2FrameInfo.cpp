@@ -1,7 +1,7 @@
-#include "Ole2FrameInfo.h"
+#include "info/Ole2FrameInfo.h"
 
-#include "FxValues.h"
-#include "InfoLines.h"
+#include "framework/FxValues.h"
+#include "info/InfoLines.h"
 
 using fxinfo::Label;
 using fxinfo::Value;

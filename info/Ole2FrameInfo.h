@@ -1,7 +1,7 @@
 // Listing of an OLE frame: what it holds, where, how large, and how it prints.
 #pragma once
 
-#include "InfoPrinter.h"
+#include "info/InfoPrinter.h"
 
 #include "DbOle2Frame.h"
 

@@ -1,4 +1,4 @@
-#include "PlaneSurfaceInfo.h"
+#include "info/PlaneSurfaceInfo.h"
 
 using fxinfo::Label;
 

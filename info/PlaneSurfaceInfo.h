@@ -1,7 +1,7 @@
 // Listing of a planar surface: isolines and bounding box.
 #pragma once
 
-#include "InfoPrinter.h"
+#include "info/InfoPrinter.h"
 
 #include "DbSurfaces.h"
 

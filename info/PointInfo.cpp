@@ -1,6 +1,6 @@
-#include "PointInfo.h"
+#include "info/PointInfo.h"
 
-#include "FxValues.h"
+#include "framework/FxValues.h"
 
 #include <cmath>
 

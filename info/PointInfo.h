@@ -1,7 +1,7 @@
 // Listing of a point: position and the direction of its X axis.
 #pragma once
 
-#include "InfoPrinter.h"
+#include "info/InfoPrinter.h"
 
 #include "DbSimpleEntities.h"
 

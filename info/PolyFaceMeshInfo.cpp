@@ -1,4 +1,4 @@
-#include "PolyFaceMeshInfo.h"
+#include "info/PolyFaceMeshInfo.h"
 
 using fxinfo::Label;
 

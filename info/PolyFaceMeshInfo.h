@@ -1,7 +1,7 @@
 // Listing of a polyface mesh: its vertices and faces in drawing order.
 #pragma once
 
-#include "InfoPrinter.h"
+#include "info/InfoPrinter.h"
 
 #include "DbMeshes.h"
 

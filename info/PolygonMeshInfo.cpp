@@ -1,4 +1,4 @@
-#include "PolygonMeshInfo.h"
+#include "info/PolygonMeshInfo.h"
 
 using fxinfo::Label;
 

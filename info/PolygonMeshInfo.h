@@ -1,7 +1,7 @@
 // Listing of a polygon mesh: which way it is closed and every vertex.
 #pragma once
 
-#include "InfoPrinter.h"
+#include "info/InfoPrinter.h"
 
 #include "DbMeshes.h"
 

@@ -1,6 +1,6 @@
-#include "Polyline2dInfo.h"
+#include "info/Polyline2dInfo.h"
 
-#include "FxValues.h"
+#include "framework/FxValues.h"
 
 #include <algorithm>
 

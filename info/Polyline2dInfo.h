@@ -1,7 +1,7 @@
 // Listing of a 2D polyline: closed or open, widths, area, length and every vertex.
 #pragma once
 
-#include "InfoPrinter.h"
+#include "info/InfoPrinter.h"
 
 #include "DbPolylines.h"
 

@@ -1,6 +1,6 @@
-#include "Polyline3dInfo.h"
+#include "info/Polyline3dInfo.h"
 
-#include "FxValues.h"
+#include "framework/FxValues.h"
 
 using fxinfo::Label;
 

@@ -1,6 +1,6 @@
-#include "PolylineInfo.h"
+#include "info/PolylineInfo.h"
 
-#include "PolylinePE.h"
+#include "framework/FxCurves.h"
 
 void CFxPolylineInfo::Print(const OdDbPolyline& polyline, CFxPrintInfoContext& context) {
   using fxinfo::Label;
@@ -8,7 +8,7 @@ void CFxPolylineInfo::Print(const OdDbPolyline& polyline, CFxPrintInfoContext& c
   double area = 0.0;
   polyline.getArea(area);
   context.PrintArea(Label("Area"), area);
-  context.PrintDist(Label("Perimeter"), CFxPolylinePE::Length(&polyline));
+  context.PrintDist(Label("Perimeter"), fx::PolylineLength(&polyline));
   fxinfo::PrintEach(context, polyline.numVerts(), [&](unsigned i) {
     OdGePoint3d point;
     polyline.getPointAt(i, point);

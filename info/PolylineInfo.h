@@ -2,7 +2,7 @@
 // every vertex.
 #pragma once
 
-#include "InfoPrinter.h"
+#include "info/InfoPrinter.h"
 
 #include "DbCurves.h"
 

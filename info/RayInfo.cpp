@@ -1,6 +1,6 @@
-#include "RayInfo.h"
+#include "info/RayInfo.h"
 
-#include "FxValues.h"
+#include "framework/FxValues.h"
 
 namespace fxinfo {
 void PrintUnboundedLine(const OdDbUnboundedLine& line, CFxPrintInfoContext& context, const char* baseLabel,

@@ -1,7 +1,7 @@
 // Listing of a ray: base point and direction.
 #pragma once
 
-#include "InfoPrinter.h"
+#include "info/InfoPrinter.h"
 
 #include "DbSimpleEntities.h"
 

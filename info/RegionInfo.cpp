@@ -1,4 +1,4 @@
-#include "RegionInfo.h"
+#include "info/RegionInfo.h"
 
 using fxinfo::Label;
 

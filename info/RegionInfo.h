@@ -1,7 +1,7 @@
 // Listing of a region: area, perimeter and bounding box.
 #pragma once
 
-#include "InfoPrinter.h"
+#include "info/InfoPrinter.h"
 
 #include "DbSimpleEntities.h"
 

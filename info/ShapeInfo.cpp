@@ -1,4 +1,4 @@
-#include "ShapeInfo.h"
+#include "info/ShapeInfo.h"
 
 using fxinfo::Label;
 

@@ -1,7 +1,7 @@
 // Listing of a shape: name, position, size and rotation.
 #pragma once
 
-#include "InfoPrinter.h"
+#include "info/InfoPrinter.h"
 
 #include "DbSimpleEntities.h"
 

@@ -1,4 +1,4 @@
-#include "Solid3dInfo.h"
+#include "info/Solid3dInfo.h"
 
 // A solid sits where the middle of its extents is.
 void CFx3dSolidInfo::Print(const OdDb3dSolid& solid, CFxPrintInfoContext& context) {

@@ -1,7 +1,7 @@
 // Listing of a 3D solid: where it sits.
 #pragma once
 
-#include "InfoPrinter.h"
+#include "info/InfoPrinter.h"
 
 #include "DbSimpleEntities.h"
 

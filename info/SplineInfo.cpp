@@ -1,4 +1,4 @@
-#include "SplineInfo.h"
+#include "info/SplineInfo.h"
 
 namespace {
 // "Closed, Non-Periodic, Non-Rational, Planar, Linear" and the like.

@@ -2,7 +2,7 @@
 // points and fit points with their tolerances.
 #pragma once
 
-#include "InfoPrinter.h"
+#include "info/InfoPrinter.h"
 
 #include "DbCurves.h"
 

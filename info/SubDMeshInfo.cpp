@@ -1,4 +1,4 @@
-#include "SubDMeshInfo.h"
+#include "info/SubDMeshInfo.h"
 
 using fxinfo::Label;
 

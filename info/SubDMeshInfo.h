@@ -1,7 +1,7 @@
 // Listing of a subdivision mesh: its counts and bounding box.
 #pragma once
 
-#include "InfoPrinter.h"
+#include "info/InfoPrinter.h"
 
 #include "DbMeshes.h"
 

@@ -1,6 +1,6 @@
-#include "TableInfo.h"
+#include "info/TableInfo.h"
 
-#include "InfoLines.h"
+#include "info/InfoLines.h"
 
 using fxinfo::Label;
 

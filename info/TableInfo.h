@@ -1,7 +1,7 @@
 // Listing of a table: where it stands, which way it runs, its size and style.
 #pragma once
 
-#include "InfoPrinter.h"
+#include "info/InfoPrinter.h"
 
 #include "DbBlockReference.h"
 

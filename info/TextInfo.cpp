@@ -1,7 +1,7 @@
-#include "TextInfo.h"
+#include "info/TextInfo.h"
 
-#include "AnnotativeInfo.h"
-#include "InfoLines.h"
+#include "info/AnnotativeInfo.h"
+#include "info/InfoLines.h"
 
 namespace fxinfo {
 

@@ -2,7 +2,7 @@
 // text and angles, and whether it is annotative.
 #pragma once
 
-#include "InfoPrinter.h"
+#include "info/InfoPrinter.h"
 
 #include "DbText.h"
 #include "DbTextStyle.h"

@@ -1,6 +1,6 @@
-#include "ViewportInfo.h"
+#include "info/ViewportInfo.h"
 
-#include "InfoLines.h"
+#include "info/InfoLines.h"
 
 void CFxViewportInfo::Print(const OdDbViewport& viewport, CFxPrintInfoContext& context) {
   // A viewport without an annotation scale lists the line empty.

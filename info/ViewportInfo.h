@@ -1,7 +1,7 @@
 // Listing of a viewport entity: its annotation scale.
 #pragma once
 
-#include "InfoPrinter.h"
+#include "info/InfoPrinter.h"
 
 #include "DbViewport.h"
 

@@ -1,12 +1,12 @@
-#include "XlineInfo.h"
+#include "info/XlineInfo.h"
 
-#include "RayInfo.h"
-#include "XlinePE.h"
+#include "info/RayInfo.h"
+#include "framework/FxCurves.h"
 
 void CFxXlineInfo::Print(const OdDbXline& xline, CFxPrintInfoContext& context) {
   fxinfo::PrintUnboundedLine(xline, context, "base point", "unit direction");
 }
 
 CFxString CFxXlineInfo::GetClassNameW(const OdDbObject*) const {
-  return QCoreApplication::translate("entity_types", CFxXlinePE::kDisplayName);
+  return QCoreApplication::translate("entity_types", fx::kXlineDisplayName);
 }

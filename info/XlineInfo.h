@@ -1,7 +1,7 @@
 // Listing of a construction line: base point and direction, under the module's class name.
 #pragma once
 
-#include "InfoPrinter.h"
+#include "info/InfoPrinter.h"
 
 #include "DbSimpleEntities.h"
 

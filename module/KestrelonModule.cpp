@@ -1,4 +1,4 @@
-#include "KestrelonModule.h"
+#include "module/KestrelonModule.h"
 
 #include "DbClasses.h"
 

@@ -3,7 +3,7 @@
 // built, as a host does at start-up: this program runs on its own.
 #include "support/ModuleHost.h"
 
-#include "EntityPE.h"
+#include "providers/entity/EntityPE.h"
 
 #include <QTranslator>
 

@@ -1,7 +1,7 @@
-#include "EntityPE.h"
+#include "providers/entity/EntityPE.h"
 
 #include "FxUtils.h"
-#include "FxValues.h"
+#include "framework/FxValues.h"
 
 #include "DbClasses.h"
 

@@ -2,7 +2,7 @@
 // statics, so that providers of other modules can derive from it.
 #pragma once
 
-#include "FxProvider.h"
+#include "framework/FxProvider.h"
 
 #include "DbEntity.h"
 

@@ -1,14 +1,10 @@
-#include "ArcPE.h"
+#include "providers/geometry/ArcPE.h"
 
-#include "FxValues.h"
+#include "framework/FxCurves.h"
 
 ODRX_DEFINE_MEMBERS(CFxArcPE, CFxEntityPE, RXIMPL_CONSTR)
 
 fx::DescriptorList CFxArcPE::s_Names;
-
-double CFxArcPE::TotalAngle(const OdDbArc* arc) { return fx::NormalizedAngle(arc->endAngle() - arc->startAngle()); }
-
-double CFxArcPE::ArcLength(const OdDbArc* arc) { return arc->radius() * TotalAngle(arc); }
 
 const fx::Rows& CFxArcPE::Table() {
   using namespace fx;
@@ -43,9 +39,9 @@ const fx::Rows& CFxArcPE::Table() {
       {kGeometry, QT_TRANSLATE_NOOP("property_types", "End Angle"), kDouble, &T::kOrientGUID, "Geometry_EndAngle",
        &GetDouble<A, &A::endAngle>, &SetDouble<A, &A::setEndAngle>},
       {kGeometry, QT_TRANSLATE_NOOP("property_types", "Total Angle"), kDouble, &T::kAngleGUID, "Geometry_TotalAngle",
-       &GetDouble<A, &TotalAngle>},
+       &GetDouble<A, &ArcSweep>},
       {kGeometry, QT_TRANSLATE_NOOP("property_types", "Arc Length"), kDouble, nullptr, "Geometry_ArcLength",
-       &GetDouble<A, &ArcLength>},
+       &GetDouble<A, &fx::ArcLength>},
       {kGeometry, QT_TRANSLATE_NOOP("property_types", "Area"), kDouble, nullptr, "Geometry_Area", &GetArea<A>},
       UcsDirection<A, &A::normal, 0>(kGeometry, QT_TRANSLATE_NOOP("property_types", "Normal X"), "Geometry_NormalX"),
       UcsDirection<A, &A::normal, 1>(kGeometry, QT_TRANSLATE_NOOP("property_types", "Normal Y"), "Geometry_NormalY"),

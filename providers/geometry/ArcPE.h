@@ -2,7 +2,7 @@
 // area that follow from them.
 #pragma once
 
-#include "EntityPE.h"
+#include "providers/entity/EntityPE.h"
 
 #include "DbCurves.h"
 
@@ -13,8 +13,4 @@ public:
   static constexpr const char* kDisplayName = QT_TRANSLATE_NOOP("entity_types", "Arc");
   static fx::DescriptorList s_Names;
   static const fx::Rows& Table();
-
-  // The angle swept from start to end, in [0, 2pi): 350 to 10 degrees sweep 20.
-  static double TotalAngle(const OdDbArc* arc);
-  static double ArcLength(const OdDbArc* arc);
 };

@@ -1,4 +1,4 @@
-#include "BodyPE.h"
+#include "providers/geometry/BodyPE.h"
 
 ODRX_DEFINE_MEMBERS(CFxBodyPE, CFxEntityPE, RXIMPL_CONSTR)
 

@@ -1,7 +1,7 @@
 // Body: only the General rows.
 #pragma once
 
-#include "EntityPE.h"
+#include "providers/entity/EntityPE.h"
 
 #include "DbClasses.h"
 

@@ -1,6 +1,6 @@
-#include "CirclePE.h"
+#include "providers/geometry/CirclePE.h"
 
-#include "FxValues.h"
+#include "framework/FxValues.h"
 
 ODRX_DEFINE_MEMBERS(CFxCirclePE, CFxEntityPE, RXIMPL_CONSTR)
 

@@ -1,7 +1,7 @@
 // Circle: centre, and its size given as radius, diameter, circumference or area.
 #pragma once
 
-#include "EntityPE.h"
+#include "providers/entity/EntityPE.h"
 
 #include "DbCurves.h"
 

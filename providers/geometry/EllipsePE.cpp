@@ -1,6 +1,6 @@
-#include "EllipsePE.h"
+#include "providers/geometry/EllipsePE.h"
 
-#include "FxValues.h"
+#include "framework/FxValues.h"
 
 ODRX_DEFINE_MEMBERS(CFxEllipsePE, CFxEntityPE, RXIMPL_CONSTR)
 

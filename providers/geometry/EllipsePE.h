@@ -1,7 +1,7 @@
 // Ellipse: centre, radii and their ratio, start and end angles, and the axes.
 #pragma once
 
-#include "EntityPE.h"
+#include "providers/entity/EntityPE.h"
 
 #include "DbCurves.h"
 

@@ -1,4 +1,4 @@
-#include "ExtrudedSurfacePE.h"
+#include "providers/geometry/ExtrudedSurfacePE.h"
 
 ODRX_DEFINE_MEMBERS(CFxExtrudedSurfacePE, CFxSurfacePE, RXIMPL_CONSTR)
 

@@ -1,7 +1,7 @@
 // Extruded surface: height, taper and the extrusion direction.
 #pragma once
 
-#include "SurfacePE.h"
+#include "providers/geometry/SurfacePE.h"
 
 class CFxExtrudedSurfacePE : public fx::Provider<CFxExtrudedSurfacePE, CFxSurfacePE, OdDbExtrudedSurface> {
   ODRX_DECLARE_MEMBERS(CFxExtrudedSurfacePE);

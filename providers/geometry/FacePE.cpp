@@ -1,6 +1,6 @@
-#include "FacePE.h"
+#include "providers/geometry/FacePE.h"
 
-#include "FxVertexList.h"
+#include "framework/FxVertexList.h"
 
 ODRX_DEFINE_MEMBERS(CFxFacePE, CFxEntityPE, RXIMPL_CONSTR)
 

@@ -1,7 +1,7 @@
 // 3D face: its four corners one at a time and the visibility of each edge.
 #pragma once
 
-#include "EntityPE.h"
+#include "providers/entity/EntityPE.h"
 
 #include "DbSimpleEntities.h"
 

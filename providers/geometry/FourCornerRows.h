@@ -2,7 +2,7 @@
 // time, in the current UCS.
 #pragma once
 
-#include "FxVertexList.h"
+#include "framework/FxVertexList.h"
 
 namespace fx {
 

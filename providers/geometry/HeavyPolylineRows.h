@@ -2,7 +2,7 @@
 // its own fits) and whether it is closed.
 #pragma once
 
-#include "FxValues.h"
+#include "framework/FxValues.h"
 
 namespace fx {
 

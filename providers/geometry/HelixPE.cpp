@@ -1,6 +1,6 @@
-#include "HelixPE.h"
+#include "providers/geometry/HelixPE.h"
 
-#include "FxValues.h"
+#include "framework/FxValues.h"
 
 ODRX_DEFINE_MEMBERS(CFxHelixPE, CFxEntityPE, RXIMPL_CONSTR)
 

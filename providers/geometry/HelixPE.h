@@ -2,7 +2,7 @@
 // says which of them stays, twist, slope and length.
 #pragma once
 
-#include "EntityPE.h"
+#include "providers/entity/EntityPE.h"
 
 #include "DbCurves.h"
 

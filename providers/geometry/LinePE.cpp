@@ -1,6 +1,6 @@
-#include "LinePE.h"
+#include "providers/geometry/LinePE.h"
 
-#include "FxValues.h"
+#include "framework/FxValues.h"
 
 ODRX_DEFINE_MEMBERS(CFxLinePE, CFxEntityPE, RXIMPL_CONSTR)
 

@@ -2,7 +2,7 @@
 // from them.
 #pragma once
 
-#include "EntityPE.h"
+#include "providers/entity/EntityPE.h"
 
 class CFxLinePE : public fx::Provider<CFxLinePE, CFxEntityPE, OdDbLine> {
   ODRX_DECLARE_MEMBERS(CFxLinePE);

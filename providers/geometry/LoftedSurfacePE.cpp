@@ -1,4 +1,4 @@
-#include "LoftedSurfacePE.h"
+#include "providers/geometry/LoftedSurfacePE.h"
 
 ODRX_DEFINE_MEMBERS(CFxLoftedSurfacePE, CFxSurfacePE, RXIMPL_CONSTR)
 

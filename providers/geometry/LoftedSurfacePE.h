@@ -1,7 +1,7 @@
 // Lofted surface: the curves it passes and how it meets them.
 #pragma once
 
-#include "SurfacePE.h"
+#include "providers/geometry/SurfacePE.h"
 
 class CFxLoftedSurfacePE : public fx::Provider<CFxLoftedSurfacePE, CFxSurfacePE, OdDbLoftedSurface> {
   ODRX_DECLARE_MEMBERS(CFxLoftedSurfacePE);

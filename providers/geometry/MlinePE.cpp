@@ -1,28 +1,16 @@
-#include "MlinePE.h"
+#include "providers/geometry/MlinePE.h"
 
-#include "FxValues.h"
+#include "framework/FxCurves.h"
 
 ODRX_DEFINE_MEMBERS(CFxMlinePE, CFxEntityPE, RXIMPL_CONSTR)
 
 fx::DescriptorList CFxMlinePE::s_Names;
 
-const fx::Choice CFxMlinePE::kJustifications[3] = {
-    {QT_TRANSLATE_NOOP("property_values", "Top"), Mline::kTop},
-    {QT_TRANSLATE_NOOP("property_values", "Zero"), Mline::kZero},
-    {QT_TRANSLATE_NOOP("property_values", "Bottom"), Mline::kBottom},
-};
-
-OdString CFxMlinePE::StyleName(const OdDbMline& mline) {
-  OdDbObjectPtr object = mline.style().openObject();
-  OdDbMlineStylePtr style = OdDbMlineStyle::cast(object.get());
-  return style.get() ? style->name() : OdString();
-}
-
 namespace {
 using namespace fx;
 using M = OdDbMline;
 
-OdString StyleNameOf(const M* mline) { return CFxMlinePE::StyleName(*mline); }
+OdString StyleNameOf(const M* mline) { return MlineStyleName(*mline); }
 
 // Moving every vertex onto itself builds the element lines anew.
 OdResult Rebuilt(M* mline, OdResult stored) {
@@ -42,7 +30,7 @@ const fx::Rows& CFxMlinePE::Table() {
   static const Rows rows = {
       {kMisc, QT_TRANSLATE_NOOP("property_types", "RLineStyle"), kString, nullptr, "Misc_MLineStyle",
        &GetText<M, &StyleNameOf>},
-      ListChoice<M, &M::justification, &SetJustification, kJustifications>(
+      ListChoice<M, &M::justification, &SetJustification, kMlineJustifications>(
           kMisc, QT_TRANSLATE_NOOP("property_types", "RLine justification"), "Misc_MLineJustification"),
       {kMisc, QT_TRANSLATE_NOOP("property_types", "RLine scale"), kDouble, nullptr, "Misc_MLineScale",
        &GetDouble<M, &M::scale, false>, &SetDouble<M, &SetScale>},

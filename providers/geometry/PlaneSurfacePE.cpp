@@ -1,4 +1,4 @@
-#include "PlaneSurfacePE.h"
+#include "providers/geometry/PlaneSurfacePE.h"
 
 ODRX_DEFINE_MEMBERS(CFxPlaneSurfacePE, CFxSurfacePE, RXIMPL_CONSTR)
 

@@ -1,7 +1,7 @@
 // Planar surface: its kind.
 #pragma once
 
-#include "SurfacePE.h"
+#include "providers/geometry/SurfacePE.h"
 
 class CFxPlaneSurfacePE : public fx::Provider<CFxPlaneSurfacePE, CFxSurfacePE, OdDbPlaneSurface> {
   ODRX_DECLARE_MEMBERS(CFxPlaneSurfacePE);

@@ -1,6 +1,6 @@
-#include "PointPE.h"
+#include "providers/geometry/PointPE.h"
 
-#include "FxValues.h"
+#include "framework/FxValues.h"
 
 ODRX_DEFINE_MEMBERS(CFxPointPE, CFxEntityPE, RXIMPL_CONSTR)
 

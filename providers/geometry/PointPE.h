@@ -1,7 +1,7 @@
 // Point: thickness and position in the current UCS.
 #pragma once
 
-#include "EntityPE.h"
+#include "providers/entity/EntityPE.h"
 
 #include "DbSimpleEntities.h"
 

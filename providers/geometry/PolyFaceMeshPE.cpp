@@ -1,6 +1,6 @@
-#include "PolyFaceMeshPE.h"
+#include "providers/geometry/PolyFaceMeshPE.h"
 
-#include "FxVertexList.h"
+#include "framework/FxVertexList.h"
 
 ODRX_DEFINE_MEMBERS(CFxPolyFaceMeshPE, CFxEntityPE, RXIMPL_CONSTR)
 

@@ -2,7 +2,7 @@
 // it has.
 #pragma once
 
-#include "EntityPE.h"
+#include "providers/entity/EntityPE.h"
 
 #include "DbMeshes.h"
 

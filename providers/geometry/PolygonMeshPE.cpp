@@ -1,6 +1,6 @@
-#include "PolygonMeshPE.h"
+#include "providers/geometry/PolygonMeshPE.h"
 
-#include "FxVertexList.h"
+#include "framework/FxVertexList.h"
 
 ODRX_DEFINE_MEMBERS(CFxPolygonMeshPE, CFxEntityPE, RXIMPL_CONSTR)
 

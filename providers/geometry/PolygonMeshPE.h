@@ -2,7 +2,7 @@
 // densities, grid size and surface type.
 #pragma once
 
-#include "EntityPE.h"
+#include "providers/entity/EntityPE.h"
 
 #include "DbMeshes.h"
 

@@ -1,7 +1,7 @@
-#include "Polyline2dPE.h"
+#include "providers/geometry/Polyline2dPE.h"
 
-#include "FxVertexList.h"
-#include "HeavyPolylineRows.h"
+#include "framework/FxVertexList.h"
+#include "providers/geometry/HeavyPolylineRows.h"
 
 ODRX_DEFINE_MEMBERS(CFx2dPolylinePE, CFxEntityPE, RXIMPL_CONSTR)
 

@@ -2,7 +2,7 @@
 // area and length, fitting, closing and linetype generation.
 #pragma once
 
-#include "EntityPE.h"
+#include "providers/entity/EntityPE.h"
 
 #include "DbPolylines.h"
 

@@ -1,7 +1,7 @@
-#include "Polyline3dPE.h"
+#include "providers/geometry/Polyline3dPE.h"
 
-#include "FxVertexList.h"
-#include "HeavyPolylineRows.h"
+#include "framework/FxVertexList.h"
+#include "providers/geometry/HeavyPolylineRows.h"
 
 ODRX_DEFINE_MEMBERS(CFx3dPolylinePE, CFxEntityPE, RXIMPL_CONSTR)
 

@@ -1,7 +1,7 @@
 // 3D polyline: its vertices one at a time, length, spline fitting and closing.
 #pragma once
 
-#include "EntityPE.h"
+#include "providers/entity/EntityPE.h"
 
 #include "DbPolylines.h"
 

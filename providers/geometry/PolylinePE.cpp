@@ -1,6 +1,7 @@
-#include "PolylinePE.h"
+#include "providers/geometry/PolylinePE.h"
 
-#include "FxVertexList.h"
+#include "framework/FxCurves.h"
+#include "framework/FxVertexList.h"
 
 ODRX_DEFINE_MEMBERS(CFxPolylinePE, CFxEntityPE, RXIMPL_CONSTR)
 
@@ -84,25 +85,12 @@ const fx::Rows& CFxPolylinePE::Table() {
        &GetDouble<P, &P::elevation>, &SetDouble<P, &P::setElevation>},
       {kGeometry, QT_TRANSLATE_NOOP("property_types", "Area"), kAuto, nullptr, "Geometry_Area", &GetAreaText<P>},
       {kGeometry, QT_TRANSLATE_NOOP("property_types", "Length"), kAuto, nullptr, "Geometry_Length",
-       &GetDouble<P, &Length>},
+       &GetDouble<P, &PolylineLength>},
       YesNo<P, &P::isClosed, &P::setClosed>(kMisc, QT_TRANSLATE_NOOP("property_types", "Closed"), "Misc_Closed"),
       FlagChoice<P, &P::hasPlinegen, &P::setPlinegen, kEnabled, kDisabled>(
           kMisc, QT_TRANSLATE_NOOP("property_types", "LineStyleGen"), "Misc_LTGeneration"),
   };
   return rows;
-}
-
-double CFxPolylinePE::Length(const OdDbPolyline* polyline) {
-  double length = 0.0;
-  for (unsigned i = 0; i < polyline->numVerts(); ++i) {
-    OdGeLineSeg3d line;
-    OdGeCircArc3d arc;
-    if (polyline->segType(i) == OdDbPolyline::kLine && polyline->getLineSegAt(i, line) == eOk)
-      length += line.startPoint().distanceTo(line.endPoint());
-    else if (polyline->segType(i) == OdDbPolyline::kArc && polyline->getArcSegAt(i, arc) == eOk)
-      length += arc.radius() * (arc.endAng() - arc.startAng());
-  }
-  return length;
 }
 
 // The constant width; without one, the width every segment has from start

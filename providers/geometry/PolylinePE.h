@@ -3,7 +3,7 @@
 // length and the two flags.
 #pragma once
 
-#include "EntityPE.h"
+#include "providers/entity/EntityPE.h"
 
 #include "DbCurves.h"
 
@@ -14,9 +14,6 @@ public:
   static constexpr const char* kDisplayName = QT_TRANSLATE_NOOP("entity_types", "PolyLine");
   static fx::DescriptorList s_Names;
   static const fx::Rows& Table();
-
-  // Sum of the line and arc segments.
-  static double Length(const OdDbPolyline* polyline);
 
   static CFxVariant GetGlobalWidth(const OdDbObject* object, const CFxPropertyDescription* desc,
                                    const CFxVariant& context);

@@ -1,4 +1,4 @@
-#include "ProxyEntityPE.h"
+#include "providers/geometry/ProxyEntityPE.h"
 
 ODRX_DEFINE_MEMBERS(CFxProxyEntityPE, CFxEntityPE, RXIMPL_CONSTR)
 

@@ -1,6 +1,6 @@
-#include "RayPE.h"
+#include "providers/geometry/RayPE.h"
 
-#include "UnboundedLineRows.h"
+#include "providers/geometry/UnboundedLineRows.h"
 
 ODRX_DEFINE_MEMBERS(CFxRayPE, CFxEntityPE, RXIMPL_CONSTR)
 

@@ -1,7 +1,7 @@
 // Ray: base point, second point and direction.
 #pragma once
 
-#include "EntityPE.h"
+#include "providers/entity/EntityPE.h"
 
 #include "DbSimpleEntities.h"
 

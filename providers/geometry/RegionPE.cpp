@@ -1,6 +1,6 @@
-#include "RegionPE.h"
+#include "providers/geometry/RegionPE.h"
 
-#include "FxValues.h"
+#include "framework/FxValues.h"
 
 ODRX_DEFINE_MEMBERS(CFxRegionPE, CFxEntityPE, RXIMPL_CONSTR)
 

@@ -1,7 +1,7 @@
 // Region: its area, as the palette shows areas, and perimeter.
 #pragma once
 
-#include "EntityPE.h"
+#include "providers/entity/EntityPE.h"
 
 #include "DbSimpleEntities.h"
 

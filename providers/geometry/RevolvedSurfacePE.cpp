@@ -1,4 +1,4 @@
-#include "RevolvedSurfacePE.h"
+#include "providers/geometry/RevolvedSurfacePE.h"
 
 ODRX_DEFINE_MEMBERS(CFxRevolvedSurfacePE, CFxSurfacePE, RXIMPL_CONSTR)
 

@@ -1,7 +1,7 @@
 // Revolved surface: the angle and the axis of revolution.
 #pragma once
 
-#include "SurfacePE.h"
+#include "providers/geometry/SurfacePE.h"
 
 class CFxRevolvedSurfacePE : public fx::Provider<CFxRevolvedSurfacePE, CFxSurfacePE, OdDbRevolvedSurface> {
   ODRX_DECLARE_MEMBERS(CFxRevolvedSurfacePE);

@@ -1,6 +1,6 @@
-#include "ShapePE.h"
+#include "providers/geometry/ShapePE.h"
 
-#include "FxValues.h"
+#include "framework/FxValues.h"
 
 ODRX_DEFINE_MEMBERS(CFxShapePE, CFxEntityPE, RXIMPL_CONSTR)
 

@@ -2,7 +2,7 @@
 // rotation, width and slant.
 #pragma once
 
-#include "EntityPE.h"
+#include "providers/entity/EntityPE.h"
 
 #include "DbSimpleEntities.h"
 

@@ -1,4 +1,4 @@
-#include "Solid3dPE.h"
+#include "providers/geometry/Solid3dPE.h"
 
 ODRX_DEFINE_MEMBERS(CFx3dSolidPE, CFxEntityPE, RXIMPL_CONSTR)
 

@@ -1,7 +1,7 @@
 // 3D solid: only the General rows.
 #pragma once
 
-#include "EntityPE.h"
+#include "providers/entity/EntityPE.h"
 
 #include "DbSimpleEntities.h"
 

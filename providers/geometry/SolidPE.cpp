@@ -1,6 +1,6 @@
-#include "SolidPE.h"
+#include "providers/geometry/SolidPE.h"
 
-#include "FourCornerRows.h"
+#include "providers/geometry/FourCornerRows.h"
 
 ODRX_DEFINE_MEMBERS(CFxSolidPE, CFxEntityPE, RXIMPL_CONSTR)
 

@@ -1,7 +1,7 @@
 // Solid: thickness and the four corners.
 #pragma once
 
-#include "EntityPE.h"
+#include "providers/entity/EntityPE.h"
 
 #include "DbSimpleEntities.h"
 

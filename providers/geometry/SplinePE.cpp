@@ -1,6 +1,6 @@
-#include "SplinePE.h"
+#include "providers/geometry/SplinePE.h"
 
-#include "FxVertexList.h"
+#include "framework/FxVertexList.h"
 
 ODRX_DEFINE_MEMBERS(CFxSplinePE_Prop, CFxEntityPE, RXIMPL_CONSTR)
 

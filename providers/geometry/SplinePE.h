@@ -3,7 +3,7 @@
 // tangents, fit tolerance and area.
 #pragma once
 
-#include "EntityPE.h"
+#include "providers/entity/EntityPE.h"
 
 #include "DbCurves.h"
 

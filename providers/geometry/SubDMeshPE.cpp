@@ -1,6 +1,6 @@
-#include "SubDMeshPE.h"
+#include "providers/geometry/SubDMeshPE.h"
 
-#include "FxVertexList.h"
+#include "framework/FxVertexList.h"
 
 ODRX_DEFINE_MEMBERS(CFxSubDMeshPE, CFxEntityPE, RXIMPL_CONSTR)
 

@@ -1,7 +1,7 @@
 // Subdivision mesh: its vertices one at a time, read-only, and its counts.
 #pragma once
 
-#include "EntityPE.h"
+#include "providers/entity/EntityPE.h"
 
 #include "DbMeshes.h"
 

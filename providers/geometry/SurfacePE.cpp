@@ -1,4 +1,4 @@
-#include "SurfacePE.h"
+#include "providers/geometry/SurfacePE.h"
 
 ODRX_DEFINE_MEMBERS(CFxSurfacePE, CFxEntityPE, RXIMPL_CONSTR)
 

@@ -2,9 +2,9 @@
 // option rows of extruded and swept surfaces.
 #pragma once
 
-#include "EntityPE.h"
+#include "providers/entity/EntityPE.h"
 
-#include "FxValues.h"
+#include "framework/FxValues.h"
 
 #include "DbSurfaces.h"
 

@@ -1,4 +1,4 @@
-#include "SweptSurfacePE.h"
+#include "providers/geometry/SweptSurfacePE.h"
 
 ODRX_DEFINE_MEMBERS(CFxSweptSurfacePE, CFxSurfacePE, RXIMPL_CONSTR)
 

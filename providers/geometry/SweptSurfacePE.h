@@ -1,7 +1,7 @@
 // Swept surface: how the profile turns and scales along the path.
 #pragma once
 
-#include "SurfacePE.h"
+#include "providers/geometry/SurfacePE.h"
 
 class CFxSweptSurfacePE : public fx::Provider<CFxSweptSurfacePE, CFxSurfacePE, OdDbSweptSurface> {
   ODRX_DECLARE_MEMBERS(CFxSweptSurfacePE);

@@ -1,6 +1,6 @@
-#include "TracePE.h"
+#include "providers/geometry/TracePE.h"
 
-#include "FourCornerRows.h"
+#include "providers/geometry/FourCornerRows.h"
 
 ODRX_DEFINE_MEMBERS(CFxTracePE, CFxEntityPE, RXIMPL_CONSTR)
 

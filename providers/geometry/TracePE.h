@@ -1,7 +1,7 @@
 // Trace: thickness and the four corners.
 #pragma once
 
-#include "EntityPE.h"
+#include "providers/entity/EntityPE.h"
 
 #include "DbSimpleEntities.h"
 

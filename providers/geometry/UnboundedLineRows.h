@@ -2,7 +2,7 @@
 // one unit along the line, and the direction.
 #pragma once
 
-#include "FxValues.h"
+#include "framework/FxValues.h"
 
 namespace fx {
 

@@ -1,4 +1,4 @@
-#include "VertexPE.h"
+#include "providers/geometry/VertexPE.h"
 
 ODRX_DEFINE_MEMBERS(CFxVertexPE, CFxEntityPE, RXIMPL_CONSTR)
 

@@ -1,7 +1,7 @@
 // Vertex: a vertex on its own shows only the General rows.
 #pragma once
 
-#include "EntityPE.h"
+#include "providers/entity/EntityPE.h"
 
 #include "DbPolylines.h"
 

@@ -1,6 +1,6 @@
-#include "XlinePE.h"
+#include "providers/geometry/XlinePE.h"
 
-#include "UnboundedLineRows.h"
+#include "providers/geometry/UnboundedLineRows.h"
 
 ODRX_DEFINE_MEMBERS(CFxXlinePE, CFxEntityPE, RXIMPL_CONSTR)
 

@@ -1,7 +1,8 @@
 // Construction line: base point, second point and direction.
 #pragma once
 
-#include "EntityPE.h"
+#include "providers/entity/EntityPE.h"
+#include "framework/FxCurves.h"
 
 #include "DbSimpleEntities.h"
 
@@ -9,7 +10,7 @@ class CFxXlinePE : public fx::Provider<CFxXlinePE, CFxEntityPE, OdDbXline> {
   ODRX_DECLARE_MEMBERS(CFxXlinePE);
 
 public:
-  static constexpr const char* kDisplayName = QT_TRANSLATE_NOOP("entity_types", "ILine");
+  static constexpr const char* kDisplayName = fx::kXlineDisplayName;
   static fx::DescriptorList s_Names;
   static const fx::Rows& Table();
 };

@@ -1,6 +1,6 @@
-#include "ArcAlignedTextPE.h"
+#include "providers/text/ArcAlignedTextPE.h"
 
-#include "FxValues.h"
+#include "framework/FxValues.h"
 
 ODRX_DEFINE_MEMBERS(CFxArcAlignedTextPE, CFxEntityPE, RXIMPL_CONSTR)
 

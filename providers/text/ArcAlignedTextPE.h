@@ -2,7 +2,7 @@
 // normal, radius and angles, and the offsets from the arc.
 #pragma once
 
-#include "EntityPE.h"
+#include "providers/entity/EntityPE.h"
 
 #include "DbText.h"
 

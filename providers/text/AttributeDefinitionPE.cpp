@@ -1,9 +1,9 @@
-#include "AttributeDefinitionPE.h"
+#include "providers/text/AttributeDefinitionPE.h"
 
-#include "FxAnnotative.h"
-#include "FxObjectRows.h"
-#include "MTextPE.h"
-#include "TextPE.h"
+#include "framework/FxAnnotative.h"
+#include "framework/FxObjectRows.h"
+#include "providers/text/MTextPE.h"
+#include "providers/text/TextPE.h"
 
 ODRX_DEFINE_MEMBERS(CFxAttributeDefinitionPE, CFxEntityPE, RXIMPL_CONSTR)
 

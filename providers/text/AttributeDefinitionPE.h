@@ -4,7 +4,7 @@
 // group.
 #pragma once
 
-#include "EntityPE.h"
+#include "providers/entity/EntityPE.h"
 
 #include "DbText.h"
 

@@ -1,4 +1,4 @@
-#include "AttributePE.h"
+#include "providers/text/AttributePE.h"
 
 ODRX_DEFINE_MEMBERS(CFxAttributePE, CFxEntityPE, RXIMPL_CONSTR)
 

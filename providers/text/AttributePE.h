@@ -2,7 +2,7 @@
 // an attribute shows only the General rows.
 #pragma once
 
-#include "EntityPE.h"
+#include "providers/entity/EntityPE.h"
 
 #include "DbText.h"
 

@@ -1,7 +1,8 @@
-#include "MTextPE.h"
+#include "providers/text/MTextPE.h"
 
-#include "FxAnnotative.h"
-#include "TextPE.h"
+#include "framework/FxAnnotative.h"
+#include "framework/FxCurves.h"
+#include "providers/text/TextPE.h"
 
 ODRX_DEFINE_MEMBERS(CFxMTextPE, CFxEntityPE, RXIMPL_CONSTR)
 
@@ -32,9 +33,6 @@ const fx::Choice kLineSpaceStyles[] = {
     {QT_TRANSLATE_NOOP("property_values", "At least"), OdDb::kAtLeast},
     {QT_TRANSLATE_NOOP("property_values", "Exactly"), OdDb::kExactly},
 };
-
-// One line of text is 5/3 of the text height apart from the next at factor 1.
-const double kLineSpacing = 1.6666666666666667;
 
 const fx::ModelTitle kHeightTitle = {QT_TRANSLATE_NOOP("property_types", "Text Height"), "Text_Height",
                                      QT_TRANSLATE_NOOP("property_types", "Model text height"),
@@ -142,7 +140,7 @@ CFxVariant CFxMTextPE::GetRotation(const OdDbObject* object, const CFxPropertyDe
 CFxVariant CFxMTextPE::GetLineSpaceDistance(const OdDbObject* object, const CFxPropertyDescription*,
                                             const CFxVariant&) {
   OdDbMTextPtr text = fx::Readable<OdDbMText>(object);
-  return text.get() ? CFxVariant(text->textHeight() * text->lineSpacingFactor() * kLineSpacing, true) : CFxVariant();
+  return text.get() ? CFxVariant(text->textHeight() * text->lineSpacingFactor() * fx::kMTextLineSpacing, true) : CFxVariant();
 }
 
 long CFxMTextPE::SetAttachment(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value,
@@ -200,7 +198,7 @@ long CFxMTextPE::SetLineSpaceDistance(OdDbObject* object, const CFxPropertyDescr
                                       const CFxVariant&) {
   OdDbMTextPtr text = fx::Writable<OdDbMText>(object);
   if (text.isNull() || !fx::IsFiniteDouble(value)) return kFxSetRefused;
-  return SetLineSpacing(text.get(), value.GetDouble() / kLineSpacing / text->textHeight());
+  return SetLineSpacing(text.get(), value.GetDouble() / fx::kMTextLineSpacing / text->textHeight());
 }
 
 bool CFxMTextPE::IsRotationReadOnly(const OdDbObject* object, const CFxPropertyDescription*) {

@@ -3,9 +3,9 @@
 // and location, and the annotative group with the sheet width.
 #pragma once
 
-#include "EntityPE.h"
-#include "FxObjectRows.h"
-#include "FxValues.h"
+#include "providers/entity/EntityPE.h"
+#include "framework/FxObjectRows.h"
+#include "framework/FxValues.h"
 
 #include "DbText.h"
 

@@ -1,6 +1,6 @@
-#include "TextPE.h"
+#include "providers/text/TextPE.h"
 
-#include "FxAnnotative.h"
+#include "framework/FxAnnotative.h"
 
 #include "DbField.h"
 

@@ -3,9 +3,9 @@
 // annotative group. Attribute definitions share most of these rows.
 #pragma once
 
-#include "EntityPE.h"
-#include "FxObjectRows.h"
-#include "FxValues.h"
+#include "providers/entity/EntityPE.h"
+#include "framework/FxObjectRows.h"
+#include "framework/FxValues.h"
 
 #include "DbText.h"
 #include "DbTextStyle.h"

@@ -1,8 +1,8 @@
 // A second module that derives a provider from the exported CFxEntityPE, as
 // another vendor's module would: multileaders get the General rows, then a
 // "Visible" Yes/No row of its own.
-#include "EntityPE.h"
-#include "FxValues.h"
+#include "providers/entity/EntityPE.h"
+#include "framework/FxValues.h"
 
 #include "RxModule.h"
 

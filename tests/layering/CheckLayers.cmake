@@ -1,0 +1,51 @@
+# The module's layers include only downwards:
+#   module -> info -> providers -> framework -> host -> platform.
+# Module headers are named by their path from the repository root, so an
+# include of a higher layer shows in its first path part. Printers never
+# include a provider: what both need lives in framework/.
+# Run: cmake -DROOT=<repository> -P CheckLayers.cmake
+set(forbidden_framework "providers/;info/;module/;apps/;tests/")
+set(forbidden_providers "info/;module/;apps/;tests/")
+set(forbidden_info "providers/;module/;apps/;tests/")
+set(forbidden_module "apps/;tests/")
+
+set(failures "")
+foreach(layer framework providers info module)
+  file(GLOB_RECURSE sources "${ROOT}/${layer}/*.h" "${ROOT}/${layer}/*.cpp")
+  foreach(source ${sources})
+    file(STRINGS "${source}" includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
+    foreach(line ${includes})
+      string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"([^\"]+)\".*" "\\1" header "${line}")
+      foreach(prefix ${forbidden_${layer}})
+        string(FIND "${header}" "${prefix}" at)
+        if(at EQUAL 0)
+          file(RELATIVE_PATH name "${ROOT}" "${source}")
+          list(APPEND failures "${name} includes ${header}")
+        endif()
+      endforeach()
+      # A module header named by its file name alone hides its layer.
+      if(NOT header MATCHES "/" AND EXISTS "${ROOT}/${layer}/${header}")
+        file(RELATIVE_PATH name "${ROOT}" "${source}")
+        list(APPEND failures "${name} includes ${header} without its path")
+      endif()
+    endforeach()
+  endforeach()
+endforeach()
+
+# The stand-ins know nothing of the module.
+foreach(layer platform host)
+  file(GLOB_RECURSE sources "${ROOT}/${layer}/*.h" "${ROOT}/${layer}/*.cpp")
+  foreach(source ${sources})
+    file(STRINGS "${source}" includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"(framework|providers|info|module)/")
+    if(includes)
+      file(RELATIVE_PATH name "${ROOT}" "${source}")
+      list(APPEND failures "${name} includes the module: ${includes}")
+    endif()
+  endforeach()
+endforeach()
+
+if(failures)
+  list(JOIN failures "\n  " text)
+  message(FATAL_ERROR "Includes against the layering:\n  ${text}")
+endif()
+message(STATUS "Layers include only downwards")
