@@ -58,4 +58,7 @@ bool IsAnnotationScaleReadOnly(const OdDbObject* object, const CFxPropertyDescri
   return !IsAnnotative(object);
 }
 
+AnnotativeGroup::AnnotativeGroup(const Row& annotative, Rows whenAnnotative)
+    : m_plain{annotative}, m_annotative(Table({annotative, std::move(whenAnnotative)})) {}
+
 }  // namespace fx

@@ -4,6 +4,7 @@
 // row is a function of its own, templated on the provider's database class.
 #pragma once
 
+#include "framework/FxRowNames.h"
 #include "framework/FxValues.h"
 
 #include "FxAnnotationContext.h"
@@ -95,14 +96,14 @@ long SetSheetTextHeight(OdDbObject* object, const CFxPropertyDescription*, const
 template <class T>
 Row AnnotativeRow(const char* category, FxSetMethod set = &SetAnnotative<T>, FxIsReadOnlyMethod readOnly = nullptr,
                   FxGetMethod get = &GetAnnotative<T>) {
-  return Row{category, QT_TRANSLATE_NOOP("property_types", "Annotative"), kCollection, nullptr, "Misc_annotative",
+  return Row{category, row::kAnnotative, kCollection, nullptr, "Misc_annotative",
              get, set, readOnly};
 }
 
 template <class T>
 Row AnnotationScaleRow(const char* category) {
   return Row{category,
-             QT_TRANSLATE_NOOP("property_types", "Annotative Scale"),
+             row::kAnnotativeScale,
              kAuto,
              &CFxPropertyType::kLineEditToolButtonGUID,
              "Misc_annotative_scale",
@@ -116,15 +117,28 @@ Row AnnotationScaleRow(const char* category) {
 template <class T>
 Row MatchOrientationRow(const char* category, FxSetMethod set = &SetMatchOrientation<T>,
                         FxIsReadOnlyMethod readOnly = nullptr, FxGetMethod get = &GetMatchOrientation<T>) {
-  return Row{category, QT_TRANSLATE_NOOP("property_types", "Match orientation to sheet"), kCollection, nullptr,
+  return Row{category, row::kMatchOrientation, kCollection, nullptr,
              "Misc_match_orientation", get, set, readOnly};
 }
 
 template <class T, auto Height>
 Row SheetTextHeightRow(const char* category = kText) {
-  return Row{category, QT_TRANSLATE_NOOP("property_types", "Sheet text height"), kAuto, nullptr,
+  return Row{category, row::kSheetTextHeight, kAuto, nullptr,
              "Text_sheet_text_height", &GetOnSheet<T, Height>, &SetSheetTextHeight<T>};
 }
+
+// The group as a whole: "Annotative" for every object, and after it, for
+// annotative objects only, "Annotative Scale" and the rows the kind of
+// object adds (sheet sizes, "Match orientation to sheet").
+class AnnotativeGroup {
+public:
+  AnnotativeGroup(const Row& annotative, Rows whenAnnotative);
+  const Rows& For(bool annotative) const { return annotative ? m_annotative : m_plain; }
+
+private:
+  Rows m_plain;
+  Rows m_annotative;
+};
 
 }  // namespace fx
 

@@ -2,10 +2,26 @@
 
 namespace fx {
 
+namespace {
+// The row, or null without a word: whether a row is there is the question.
+CFxPropertyDescriptionImpl* LookUp(const CKestrelonContainerPtr& container, const char* category, const char* name) {
+  if (container.isNull()) return nullptr;
+  const CFxPropertyDescription* d = container->GetByName(QCoreApplication::translate("property_types", name),
+                                                         QCoreApplication::translate("property_groups", category));
+  // Every row of the module is built by BuildDescriptor.
+  return static_cast<CFxPropertyDescriptionImpl*>(const_cast<CFxPropertyDescription*>(d));
+}
+
+CFxPropertyDescriptionImpl* Missing(const char* category, const char* name) {
+  qWarning("Kestrelon: no row \"%s\" in \"%s\"", name, category);
+  return nullptr;
+}
+}  // namespace
+
 void AddDynamicRows(CKestrelonContainerPtr& container, const Rows& rows, const char* classContext) {
   if (container.isNull()) return;
   for (const Row& row : rows) {
-    if (FindRow(container, row.category, row.name)) continue;
+    if (LookUp(container, row.category, row.name)) continue;
     CFxPropertyDescriptionImpl* d = BuildDescriptor(row, true);
     if (row.description) d->SetDescription(QCoreApplication::translate(classContext, row.description));
     container->AddDynamic(d);
@@ -13,12 +29,10 @@ void AddDynamicRows(CKestrelonContainerPtr& container, const Rows& rows, const c
 }
 
 CFxPropertyDescriptionImpl* FindRow(const CKestrelonContainerPtr& container, const char* category,
-                                      const char* name) {
+                                    const char* name) {
   if (container.isNull()) return nullptr;
-  const CFxPropertyDescription* d = container->GetByName(QCoreApplication::translate("property_types", name),
-                                                         QCoreApplication::translate("property_groups", category));
-  // Every row of the module is built by BuildDescriptor.
-  return static_cast<CFxPropertyDescriptionImpl*>(const_cast<CFxPropertyDescription*>(d));
+  CFxPropertyDescriptionImpl* d = LookUp(container, category, name);
+  return d ? d : Missing(category, name);
 }
 
 void Retype(const CKestrelonContainerPtr& container, const char* category, const char* name, int kind,
@@ -29,12 +43,16 @@ void Retype(const CKestrelonContainerPtr& container, const char* category, const
 
 void ShowTitleFor(const CKestrelonContainerPtr& container, const char* category, const ModelTitle& title,
                   bool annotative) {
-  const char* from = annotative ? title.plain : title.model;
-  const char* to = annotative ? title.model : title.plain;
+  if (container.isNull()) return;
+  CFxPropertyDescriptionImpl* d = LookUp(container, category, title.plain);
+  if (!d) d = LookUp(container, category, title.model);
+  if (!d) {
+    Missing(category, title.plain);
+    return;
+  }
+  const char* name = annotative ? title.model : title.plain;
   const char* icon = annotative ? title.modelIcon : title.plainIcon;
-  CFxPropertyDescriptionImpl* d = FindRow(container, category, from);
-  if (!d) return;
-  d->SetName(QCoreApplication::translate("property_types", to));
+  d->SetName(QCoreApplication::translate("property_types", name));
   d->PutIsReadOnlyMethod(annotative ? &CFxPropertyPEImpl::IsReadOnlyTrue : &CFxPropertyPEImpl::IsReadOnlyFalse);
   d->SetIcon(IconPath(icon));
   d->SetDarkIcon(DarkIconPath(icon));

@@ -14,18 +14,21 @@ namespace fx {
 // are translated in the provider's class context.
 void AddDynamicRows(CKestrelonContainerPtr& container, const Rows& rows, const char* classContext);
 
-// The row of that name and category in the container, or null. A static
-// row is shared by every object of its class: a change made to it holds
-// until the pass of another object changes it back.
+// The row of that name and category in the container. A static row is
+// shared by every object of its class: a change made to it holds until the
+// pass of another object changes it back. A row that is not there is a
+// fault of the provider: it is reported (a Qt warning naming the row) and
+// null is returned.
 CFxPropertyDescriptionImpl* FindRow(const CKestrelonContainerPtr& container, const char* category,
-                                      const char* name);
+                                    const char* name);
 
 // Gives the row another value kind and custom type.
 void Retype(const CKestrelonContainerPtr& container, const char* category, const char* name, int kind,
             const CFxString& customType);
 
 // A size row that annotative objects show under its model title, read-only,
-// with the model icon ("Height" / "Model text height").
+// with the model icon ("Height" / "Model text height"). The row carries
+// either title, as the last object's pass left it.
 struct ModelTitle {
   const char* plain;
   const char* plainIcon;

@@ -56,6 +56,12 @@ CFxString DarkIconPath(const char* baseName) {
   return QStringLiteral(":/%1/svg_icons/%1/%2.svg").arg(folder, file);
 }
 
+Rows Table(std::initializer_list<Piece> pieces) {
+  Rows rows;
+  for (const Piece& piece : pieces) rows.insert(rows.end(), piece.rows.begin(), piece.rows.end());
+  return rows;
+}
+
 CFxPropertyDescriptionImpl* BuildDescriptor(const Row& row, bool dynamic, bool translate) {
   auto* d = new CFxPropertyDescriptionImpl;
   d->SetCategory(text("property_groups", row.category, translate));

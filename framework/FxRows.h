@@ -60,11 +60,31 @@ struct Row {
 
 typedef std::vector<Row> Rows;
 
-// The rows of `first` followed by those of `second`.
-inline Rows Concat(Rows first, const Rows& second) {
-  first.insert(first.end(), second.begin(), second.end());
-  return first;
-}
+// A piece of a table: one row or a group of rows (a point's X, Y and Z, the
+// rows a subsystem shares).
+struct Piece {
+  Piece(const Row& row) : rows{row} {}
+  Piece(Rows group) : rows(std::move(group)) {}
+  // A row written out in the table, field by field as in Row.
+  Piece(const char* category, const char* name, int kind, const CFxString* customType, const char* icon,
+        FxGetMethod get, FxSetMethod set = nullptr, FxIsReadOnlyMethod readOnly = nullptr)
+      : rows{Row{category, name, kind, customType, icon, get, set, readOnly}} {}
+  Rows rows;
+};
+
+// A table from its pieces, in order.
+Rows Table(std::initializer_list<Piece> pieces);
+
+// The name and icon of each row of a point or vector, X, Y and Z in that
+// order: the axis a row shows is its place here.
+struct Axes {
+  struct Axis {
+    const char* name;
+    const char* icon;
+  };
+  Axis axis[3];
+  constexpr const Axis& operator[](int i) const { return axis[i]; }
+};
 
 // A provider's descriptors, built once and handed to every container. The
 // list owns them; they go when the module is unloaded.

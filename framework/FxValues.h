@@ -5,6 +5,7 @@
 #pragma once
 
 #include "FxDatabase.h"
+#include "framework/FxRowNames.h"
 #include "framework/FxRows.h"
 
 #include <cmath>
@@ -141,12 +142,39 @@ CFxVariant GetDouble(const OdDbObject* object, const CFxPropertyDescription*, co
   return p.get() ? CFxVariant(double(std::invoke(Get, p.get())), Units) : CFxVariant();
 }
 
-// Any finite Double is passed to the mutator.
-template <class T, auto Set>
+// What a number row takes, as data: the numbers `accept` takes (every one
+// when it is null) and the message a refusal shows (context "errors"; none:
+// refused without a word). NaN and infinities are refused before any check.
+struct Check {
+  bool (*accept)(double);
+  const char* message;
+};
+
+inline bool IsPositive(double v) { return v > 0.0; }
+inline bool IsNonNegative(double v) { return v >= 0.0; }
+inline bool IsQuarterToFour(double v) { return v >= 0.25 && v <= 4.0; }
+
+inline constexpr Check kAnyNumber = {nullptr, nullptr};
+inline constexpr Check kPositive = {&IsPositive, nullptr};
+inline constexpr Check kNonNegative = {&IsNonNegative, nullptr};
+// Line spacing factors of multiline text.
+inline constexpr Check kQuarterToFour = {&IsQuarterToFour, QT_TRANSLATE_NOOP("errors", "Invalid input")};
+
+// Applies the number when the check takes it; otherwise the refusal, with
+// the check's message when it has one. Nothing is written before.
+template <class F>
+long Checked(const Check& check, double value, F&& apply) {
+  if (!std::isfinite(value)) return kFxSetRefused;
+  if (check.accept && !check.accept(value)) return check.message ? Refuse(check.message) : kFxSetRefused;
+  return apply(value);
+}
+
+// A finite Double that the check takes is passed to the mutator.
+template <class T, auto Set, const Check& C = kAnyNumber>
 long SetDouble(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value, const CFxVariant&) {
   OdSmartPtr<T> p = Writable<T>(object);
-  if (p.isNull() || !IsFiniteDouble(value)) return kFxSetRefused;
-  return detail::Apply<Set>(p.get(), value.GetDouble());
+  if (p.isNull() || value.GetType() != CFxVariant::kDouble) return kFxSetRefused;
+  return Checked(C, value.GetDouble(), [&p](double v) { return detail::Apply<Set>(p.get(), v); });
 }
 
 // A size whose sign does not count: the mutator gets the magnitude of a
@@ -202,18 +230,6 @@ template <class T>
 CFxVariant GetCurveLength(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
   OdSmartPtr<T> p = Readable<T>(object);
   return p.get() ? CFxVariant(CurveLength(*p), true) : CFxVariant();
-}
-
-// Numbers a row takes; anything else is refused without a message.
-inline bool IsPositive(double v) { return v > 0.0; }
-inline bool IsNonNegative(double v) { return v >= 0.0; }
-
-// A finite Double that Accept takes is passed to the mutator.
-template <class T, auto Set, bool (*Accept)(double)>
-long SetDoubleWhen(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value, const CFxVariant&) {
-  OdSmartPtr<T> p = Writable<T>(object);
-  if (p.isNull() || !IsFiniteDouble(value) || !Accept(value.GetDouble())) return kFxSetRefused;
-  return detail::Apply<Set>(p.get(), value.GetDouble());
 }
 
 // A number where 0 means "keep": a value not above 1e-10 in magnitude
@@ -308,6 +324,22 @@ Row UcsCoordinate(const char* category, const char* name, const char* icon) {
   return row;
 }
 
+// A point shown in the current UCS: its X, Y and Z rows. Declared Double
+// with the coordinate types; a row of another kind carries no custom type.
+// Without a mutator the rows are read-only.
+template <class T, auto Get, auto Set = nullptr>
+Rows UcsPoint(const char* category, const Axes& axes, FxIsReadOnlyMethod readOnly = nullptr, int kind = kDouble) {
+  Rows rows = {UcsCoordinate<T, Get, Set, 0>(category, axes[0].name, axes[0].icon),
+               UcsCoordinate<T, Get, Set, 1>(category, axes[1].name, axes[1].icon),
+               UcsCoordinate<T, Get, Set, 2>(category, axes[2].name, axes[2].icon)};
+  for (Row& row : rows) {
+    row.readOnly = readOnly;
+    row.kind = kind;
+    if (kind != kDouble) row.customType = nullptr;
+  }
+  return rows;
+}
+
 // One coordinate of a point or vector as stored, in world coordinates; empty
 // when Get reports a failure.
 template <class T, auto Get, int Axis>
@@ -323,6 +355,14 @@ Row WorldCoordinate(const char* category, const char* name, const char* icon) {
   return Row{category, name, kDouble, kCoordinateGuid[Axis], icon, &GetWorldCoordinate<T, Get, Axis>};
 }
 
+// A point or vector as stored, in world coordinates, read-only.
+template <class T, auto Get>
+Rows WorldPoint(const char* category, const Axes& axes) {
+  return {WorldCoordinate<T, Get, 0>(category, axes[0].name, axes[0].icon),
+          WorldCoordinate<T, Get, 1>(category, axes[1].name, axes[1].icon),
+          WorldCoordinate<T, Get, 2>(category, axes[2].name, axes[2].icon)};
+}
+
 // One component of a direction (a normal, an axis) shown in the current UCS.
 template <class T, auto Get, int Axis>
 CFxVariant GetUcsDirection(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
@@ -335,6 +375,22 @@ CFxVariant GetUcsDirection(const OdDbObject* object, const CFxPropertyDescriptio
 template <class T, auto Get, int Axis>
 Row UcsDirection(const char* category, const char* name, const char* icon, const CFxString* customType = nullptr) {
   return Row{category, name, kDouble, customType, icon, &GetUcsDirection<T, Get, Axis>};
+}
+
+// A direction's X, Y and Z rows, read-only; with coordinate types when the
+// palette is to edit them as coordinates (axis vectors), without for normals.
+template <class T, auto Get>
+Rows UcsVector(const char* category, const Axes& axes, bool coordinateTypes = false) {
+  return {UcsDirection<T, Get, 0>(category, axes[0].name, axes[0].icon, coordinateTypes ? kCoordinateGuid[0] : nullptr),
+          UcsDirection<T, Get, 1>(category, axes[1].name, axes[1].icon, coordinateTypes ? kCoordinateGuid[1] : nullptr),
+          UcsDirection<T, Get, 2>(category, axes[2].name, axes[2].icon, coordinateTypes ? kCoordinateGuid[2] : nullptr)};
+}
+
+// "Thickness" in General, as entities with a thickness show it first.
+template <class T, int Kind = kDouble>
+Row ThicknessRow() {
+  return Row{kGeneral, QT_TRANSLATE_NOOP("property_types", "Thickness"), Kind, nullptr, "General_Thickness",
+             &GetDouble<T, &T::thickness>, &SetDouble<T, &T::setThickness>};
 }
 
 // A choice of a list: its label (context "property_values") and the database
@@ -405,8 +461,31 @@ CFxVariant GetYesNoText(const OdDbObject* object, const CFxPropertyDescription*,
   return CFxVariant(QCoreApplication::translate("property_values", std::invoke(Get, p.get()) ? kYes.label : kNo.label));
 }
 
+namespace detail {
+// The parameter type of a one-argument mutator.
+template <class F>
+struct SetterArgument;
+template <class C, class R, class A>
+struct SetterArgument<R (C::*)(A)> {
+  typedef std::decay_t<A> type;
+};
+template <class C, class R, class A>
+struct SetterArgument<R (*)(C*, A)> {
+  typedef std::decay_t<A> type;
+};
+
+// Hands a chosen tag to the mutator as the type it takes: an enumeration
+// mutator gets its enumerator, a mutator of long the tag itself.
+template <auto Set, class T>
+long ApplyTag(T* p, long tag) {
+  typedef typename SetterArgument<decltype(Set)>::type Value;
+  return Apply<Set>(p, Value(tag));
+}
+}  // namespace detail
+
 // A choice list over a value of the object: Get gives the current value,
-// Set(p, tag) takes the chosen one; a tag of no choice changes nothing.
+// Set(p, value) takes the chosen one (an enumeration mutator gets the tag as
+// its enumerator); a tag of no choice changes nothing.
 template <class T, auto Get, auto Set, const auto& Choices>
 CFxVariant GetListChoice(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
   OdSmartPtr<T> p = Readable<T>(object);
@@ -419,7 +498,7 @@ long SetListChoice(OdDbObject* object, const CFxPropertyDescription*, const CFxV
   long tag = 0;
   if (p.isNull() || !ChosenTag(value, tag)) return kFxSetRefused;
   for (const Choice& c : Choices)
-    if (c.tag == tag) return detail::Apply<Set>(p.get(), tag);
+    if (c.tag == tag) return detail::ApplyTag<Set>(p.get(), tag);
   return kFxSetApplied;
 }
 

@@ -40,7 +40,7 @@ CFxVariant GetVertexNumbers(const OdDbObject* object, const CFxPropertyDescripti
 
 template <class T, auto Count>
 Row VertexList(const char* category = kGeometry, const char* icon = "Geometry_Vertex") {
-  return Row{category, QT_TRANSLATE_NOOP("property_types", "Vertex"), kCollection, &CFxPropertyType::kVertexGUID,
+  return Row{category, row::kVertex, kCollection, &CFxPropertyType::kVertexGUID,
              icon, &GetVertexNumbers<T, Count>, &SetVertexNumber<T>};
 }
 
@@ -103,6 +103,21 @@ Row VertexCoordinate(const char* name, const char* icon, FxIsReadOnlyMethod read
     row.set = &SetVertexCoordinate<T, Count, PointAt, SetPointAt, Axis>;
   row.readOnly = readOnly;
   return row;
+}
+
+// The current vertex's point: its X, Y and Z rows, or X and Y only for
+// objects drawn in their own plane (`shown` 2). Custom types: the vertex
+// coordinate types unless given (one per axis).
+template <class T, auto Count, auto PointAt, auto SetPointAt>
+Rows VertexPoint(const Axes& axes, FxIsReadOnlyMethod readOnly = nullptr, const char* category = kGeometry,
+                 const CFxString* const* customTypes = kVertexGuid, int shown = 3) {
+  Rows rows = {
+      VertexCoordinate<T, Count, PointAt, SetPointAt, 0>(axes[0].name, axes[0].icon, readOnly, category, customTypes[0]),
+      VertexCoordinate<T, Count, PointAt, SetPointAt, 1>(axes[1].name, axes[1].icon, readOnly, category, customTypes[1]),
+      VertexCoordinate<T, Count, PointAt, SetPointAt, 2>(axes[2].name, axes[2].icon, readOnly, category, customTypes[2]),
+  };
+  rows.resize(size_t(shown));
+  return rows;
 }
 
 // True when the current view of the active document looks straight at a
@@ -187,15 +202,10 @@ private:
 template <class Vertices>
 Rows VertexPointRows() {
   typedef typename Vertices::Owner T;
-  return {
+  return Table({
       VertexList<T, &Vertices::Count>(),
-      VertexCoordinate<T, &Vertices::Count, &Vertices::PositionAt, &Vertices::SetPositionAt, 0>(
-          QT_TRANSLATE_NOOP("property_types", "Vertex X"), "Geometry_VertexX"),
-      VertexCoordinate<T, &Vertices::Count, &Vertices::PositionAt, &Vertices::SetPositionAt, 1>(
-          QT_TRANSLATE_NOOP("property_types", "Vertex Y"), "Geometry_VertexY"),
-      VertexCoordinate<T, &Vertices::Count, &Vertices::PositionAt, &Vertices::SetPositionAt, 2>(
-          QT_TRANSLATE_NOOP("property_types", "Vertex Z"), "Geometry_VertexZ"),
-  };
+      VertexPoint<T, &Vertices::Count, &Vertices::PositionAt, &Vertices::SetPositionAt>(row::kVertexAxes),
+  });
 }
 
 }  // namespace fx

@@ -11,27 +11,11 @@ const fx::Rows& CFxArcPE::Table() {
   using T = CFxPropertyType;
   using A = OdDbArc;
   // Only the centre, radius and angles move an arc; its end points follow.
-  static const Rows rows = {
-      {kGeneral, QT_TRANSLATE_NOOP("property_types", "Thickness"), kDouble, nullptr, "General_Thickness",
-       &GetDouble<A, &A::thickness>, &SetDouble<A, &A::setThickness>},
-      UcsCoordinate<A, &A::getStartPoint, nullptr, 0>(kGeometry, QT_TRANSLATE_NOOP("property_types", "Start X"),
-                                                      "Geometry_StartX"),
-      UcsCoordinate<A, &A::getStartPoint, nullptr, 1>(kGeometry, QT_TRANSLATE_NOOP("property_types", "Start Y"),
-                                                      "Geometry_StartY"),
-      UcsCoordinate<A, &A::getStartPoint, nullptr, 2>(kGeometry, QT_TRANSLATE_NOOP("property_types", "Start Z"),
-                                                      "Geometry_StartZ"),
-      UcsCoordinate<A, &A::center, &A::setCenter, 0>(kGeometry, QT_TRANSLATE_NOOP("property_types", "Center X"),
-                                                     "Geometry_CenterX"),
-      UcsCoordinate<A, &A::center, &A::setCenter, 1>(kGeometry, QT_TRANSLATE_NOOP("property_types", "Center Y"),
-                                                     "Geometry_CenterY"),
-      UcsCoordinate<A, &A::center, &A::setCenter, 2>(kGeometry, QT_TRANSLATE_NOOP("property_types", "Center Z"),
-                                                     "Geometry_CenterZ"),
-      UcsCoordinate<A, &A::getEndPoint, nullptr, 0>(kGeometry, QT_TRANSLATE_NOOP("property_types", "End X"),
-                                                    "Geometry_EndX"),
-      UcsCoordinate<A, &A::getEndPoint, nullptr, 1>(kGeometry, QT_TRANSLATE_NOOP("property_types", "End Y"),
-                                                    "Geometry_EndY"),
-      UcsCoordinate<A, &A::getEndPoint, nullptr, 2>(kGeometry, QT_TRANSLATE_NOOP("property_types", "End Z"),
-                                                    "Geometry_EndZ"),
+  static const Rows rows = fx::Table({
+      ThicknessRow<A>(),
+      UcsPoint<A, &A::getStartPoint>(kGeometry, row::kStart),
+      UcsPoint<A, &A::center, &A::setCenter>(kGeometry, row::kCenter),
+      UcsPoint<A, &A::getEndPoint>(kGeometry, row::kEnd),
       {kGeometry, QT_TRANSLATE_NOOP("property_types", "Radius"), kDouble, nullptr, "Geometry_Radius",
        &GetDouble<A, &A::radius>, &SetMagnitude<A, &A::setRadius>},
       {kGeometry, QT_TRANSLATE_NOOP("property_types", "Start Angle"), kDouble, &T::kOrientGUID,
@@ -42,10 +26,8 @@ const fx::Rows& CFxArcPE::Table() {
        &GetDouble<A, &ArcSweep>},
       {kGeometry, QT_TRANSLATE_NOOP("property_types", "Arc Length"), kDouble, nullptr, "Geometry_ArcLength",
        &GetDouble<A, &fx::ArcLength>},
-      {kGeometry, QT_TRANSLATE_NOOP("property_types", "Area"), kDouble, nullptr, "Geometry_Area", &GetArea<A>},
-      UcsDirection<A, &A::normal, 0>(kGeometry, QT_TRANSLATE_NOOP("property_types", "Normal X"), "Geometry_NormalX"),
-      UcsDirection<A, &A::normal, 1>(kGeometry, QT_TRANSLATE_NOOP("property_types", "Normal Y"), "Geometry_NormalY"),
-      UcsDirection<A, &A::normal, 2>(kGeometry, QT_TRANSLATE_NOOP("property_types", "Normal Z"), "Geometry_NormalZ"),
-  };
+      {kGeometry, row::kArea, kDouble, nullptr, "Geometry_Area", &GetArea<A>},
+      UcsVector<A, &A::normal>(kGeometry, row::kNormal),
+  });
   return rows;
 }

@@ -16,27 +16,18 @@ void SetCircumference(C* c, double length) { c->setRadius(length / Oda2PI); }
 
 const fx::Rows& CFxCirclePE::Table() {
   using namespace fx;
-  static const Rows rows = {
-      {kGeneral, QT_TRANSLATE_NOOP("property_types", "Thickness"), kAuto, nullptr, "General_Thickness",
-       &GetDouble<C, &C::thickness>, &SetDouble<C, &C::setThickness>},
-      UcsCoordinate<C, &C::center, &C::setCenter, 0>(kGeometry, QT_TRANSLATE_NOOP("property_types", "Center X"),
-                                                     "Geometry_CenterX"),
-      UcsCoordinate<C, &C::center, &C::setCenter, 1>(kGeometry, QT_TRANSLATE_NOOP("property_types", "Center Y"),
-                                                     "Geometry_CenterY"),
-      UcsCoordinate<C, &C::center, &C::setCenter, 2>(kGeometry, QT_TRANSLATE_NOOP("property_types", "Center Z"),
-                                                     "Geometry_CenterZ"),
+  static const Rows rows = fx::Table({
+      ThicknessRow<C, kAuto>(),
+      UcsPoint<C, &C::center, &C::setCenter>(kGeometry, row::kCenter),
       {kGeometry, QT_TRANSLATE_NOOP("property_types", "Radius"), kDouble, nullptr, "Geometry_Radius",
        &GetDouble<C, &C::radius>, &SetMagnitude<C, &C::setRadius>},
       {kGeometry, QT_TRANSLATE_NOOP("property_types", "Diameter"), kDouble, nullptr, "Geometry_Diameter",
        &GetDouble<C, &Diameter>, &SetMagnitude<C, &SetDiameter>},
       {kGeometry, QT_TRANSLATE_NOOP("property_types", "Circumference"), kDouble, nullptr, "Geometry_Circumference",
        &GetDouble<C, &Circumference>, &SetMagnitude<C, &SetCircumference>},
-      {kGeometry, QT_TRANSLATE_NOOP("property_types", "Area"), kDouble, nullptr, "Geometry_Area", &GetAreaText<C>,
-       &SetArea},
-      UcsDirection<C, &C::normal, 0>(kGeometry, QT_TRANSLATE_NOOP("property_types", "Normal X"), "Geometry_NormalX"),
-      UcsDirection<C, &C::normal, 1>(kGeometry, QT_TRANSLATE_NOOP("property_types", "Normal Y"), "Geometry_NormalY"),
-      UcsDirection<C, &C::normal, 2>(kGeometry, QT_TRANSLATE_NOOP("property_types", "Normal Z"), "Geometry_NormalZ"),
-  };
+      {kGeometry, row::kArea, kDouble, nullptr, "Geometry_Area", &GetAreaText<C>, &SetArea},
+      UcsVector<C, &C::normal>(kGeometry, row::kNormal),
+  });
   return rows;
 }
 

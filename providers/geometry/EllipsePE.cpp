@@ -46,26 +46,28 @@ bool ClosesUp(double angle, double other) { return std::fabs(angle - WithinTurn(
 
 const fx::Rows& CFxEllipsePE::Table() {
   using namespace fx;
-  static const Rows rows = {
+  static constexpr Axes kStart = {{{row::kStart[0].name, "Geometry_EllipseStartX"},
+                                   {row::kStart[1].name, "Geometry_EllipseStartY"},
+                                   {row::kStart[2].name, "Geometry_EllipseStartZ"}}};
+  static constexpr Axes kCenter = {{{row::kCenter[0].name, "Geometry_EllipseCenterX"},
+                                    {row::kCenter[1].name, "Geometry_EllipseCenterY"},
+                                    {row::kCenter[2].name, "Geometry_EllipseCenterZ"}}};
+  static constexpr Axes kEnd = {{{row::kEnd[0].name, "Geometry_EllipseEndX"},
+                                 {row::kEnd[1].name, "Geometry_EllipseEndY"},
+                                 {row::kEnd[2].name, "Geometry_EllipseEndZ"}}};
+  static constexpr Axes kMajorAxis = {
+      {{QT_TRANSLATE_NOOP("property_types", "Major axis vector X"), "Geometry_MajorVectorX"},
+       {QT_TRANSLATE_NOOP("property_types", "Major axis vector Y"), "Geometry_MajorVectorY"},
+       {QT_TRANSLATE_NOOP("property_types", "Major axis vector Z"), "Geometry_MajorVectorZ"}}};
+  static constexpr Axes kMinorAxis = {
+      {{QT_TRANSLATE_NOOP("property_types", "Minor axis vector X"), "Geometry_MinorVectorX"},
+       {QT_TRANSLATE_NOOP("property_types", "Minor axis vector Y"), "Geometry_MinorVectorY"},
+       {QT_TRANSLATE_NOOP("property_types", "Minor axis vector Z"), "Geometry_MinorVectorZ"}}};
+  static const Rows rows = fx::Table({
       // The end points show as stored, in world coordinates.
-      WorldCoordinate<E, &E::getStartPoint, 0>(kGeometry, QT_TRANSLATE_NOOP("property_types", "Start X"),
-                                               "Geometry_EllipseStartX"),
-      WorldCoordinate<E, &E::getStartPoint, 1>(kGeometry, QT_TRANSLATE_NOOP("property_types", "Start Y"),
-                                               "Geometry_EllipseStartY"),
-      WorldCoordinate<E, &E::getStartPoint, 2>(kGeometry, QT_TRANSLATE_NOOP("property_types", "Start Z"),
-                                               "Geometry_EllipseStartZ"),
-      UcsCoordinate<E, &E::center, &E::setCenter, 0>(kGeometry, QT_TRANSLATE_NOOP("property_types", "Center X"),
-                                                     "Geometry_EllipseCenterX"),
-      UcsCoordinate<E, &E::center, &E::setCenter, 1>(kGeometry, QT_TRANSLATE_NOOP("property_types", "Center Y"),
-                                                     "Geometry_EllipseCenterY"),
-      UcsCoordinate<E, &E::center, &E::setCenter, 2>(kGeometry, QT_TRANSLATE_NOOP("property_types", "Center Z"),
-                                                     "Geometry_EllipseCenterZ"),
-      WorldCoordinate<E, &E::getEndPoint, 0>(kGeometry, QT_TRANSLATE_NOOP("property_types", "End X"),
-                                             "Geometry_EllipseEndX"),
-      WorldCoordinate<E, &E::getEndPoint, 1>(kGeometry, QT_TRANSLATE_NOOP("property_types", "End Y"),
-                                             "Geometry_EllipseEndY"),
-      WorldCoordinate<E, &E::getEndPoint, 2>(kGeometry, QT_TRANSLATE_NOOP("property_types", "End Z"),
-                                             "Geometry_EllipseEndZ"),
+      WorldPoint<E, &E::getStartPoint>(kGeometry, kStart),
+      UcsPoint<E, &E::center, &E::setCenter>(kGeometry, kCenter),
+      WorldPoint<E, &E::getEndPoint>(kGeometry, kEnd),
       {kGeometry, QT_TRANSLATE_NOOP("property_types", "Major radius"), kAuto, nullptr, "Geometry_MajorRadius",
        &GetDouble<E, &MajorRadius>, &SetMagnitude<E, &SetMajorRadius>},
       {kGeometry, QT_TRANSLATE_NOOP("property_types", "Minor radius"), kAuto, nullptr, "Geometry_MinorRadius",
@@ -76,19 +78,9 @@ const fx::Rows& CFxEllipsePE::Table() {
        "Geometry_StartAngle", &GetDouble<E, &StartAngle>, &SetStartAngle},
       {kGeometry, QT_TRANSLATE_NOOP("property_types", "End angle"), kDouble, &CFxPropertyType::kAngleGUID,
        "Geometry_EndAngle", &GetDouble<E, &EndAngle>, &SetEndAngle},
-      UcsDirection<E, &E::majorAxis, 0>(kGeometry, QT_TRANSLATE_NOOP("property_types", "Major axis vector X"),
-                                        "Geometry_MajorVectorX", kCoordinateGuid[0]),
-      UcsDirection<E, &E::majorAxis, 1>(kGeometry, QT_TRANSLATE_NOOP("property_types", "Major axis vector Y"),
-                                        "Geometry_MajorVectorY", kCoordinateGuid[1]),
-      UcsDirection<E, &E::majorAxis, 2>(kGeometry, QT_TRANSLATE_NOOP("property_types", "Major axis vector Z"),
-                                        "Geometry_MajorVectorZ", kCoordinateGuid[2]),
-      UcsDirection<E, &E::minorAxis, 0>(kGeometry, QT_TRANSLATE_NOOP("property_types", "Minor axis vector X"),
-                                        "Geometry_MinorVectorX", kCoordinateGuid[0]),
-      UcsDirection<E, &E::minorAxis, 1>(kGeometry, QT_TRANSLATE_NOOP("property_types", "Minor axis vector Y"),
-                                        "Geometry_MinorVectorY", kCoordinateGuid[1]),
-      UcsDirection<E, &E::minorAxis, 2>(kGeometry, QT_TRANSLATE_NOOP("property_types", "Minor axis vector Z"),
-                                        "Geometry_MinorVectorZ", kCoordinateGuid[2]),
-  };
+      UcsVector<E, &E::majorAxis>(kGeometry, kMajorAxis, true),
+      UcsVector<E, &E::minorAxis>(kGeometry, kMinorAxis, true),
+  });
   return rows;
 }
 

@@ -12,19 +12,17 @@ const fx::Rows& CFxExtrudedSurfacePE::Table() {
   using namespace fx;
   using S = OdDbExtrudedSurface;
   using O = OdDbSweepOptions;
-  static const Rows rows = {
+  static constexpr Axes kDirection = {{{QT_TRANSLATE_NOOP("property_types", "Direction x"), nullptr},
+                                       {QT_TRANSLATE_NOOP("property_types", "Direction y"), nullptr},
+                                       {QT_TRANSLATE_NOOP("property_types", "Direction z"), nullptr}}};
+  static const Rows rows = fx::Table({
       {kGeometry, QT_TRANSLATE_NOOP("property_types", "Surface type"), kString, nullptr, "Geometry_SurfaceType",
        &GetFixedText<S, kExtruded>},
       {kGeometry, QT_TRANSLATE_NOOP("property_types", "Height"), kDouble, nullptr, "Geometry_Height",
        &GetDouble<S, &S::getHeight>, &SetDouble<S, &S::setHeight>},
       SweepOption<S, &O::draftAngle, &O::setDraftAngle>(QT_TRANSLATE_NOOP("property_types", "Taper angle"),
                                                         &CFxPropertyType::kAngleGUID, "Geometry_TaperAngle"),
-      UcsDirection<S, &S::getSweepVec, 0>(kGeometry, QT_TRANSLATE_NOOP("property_types", "Direction x"),
-                                          nullptr),
-      UcsDirection<S, &S::getSweepVec, 1>(kGeometry, QT_TRANSLATE_NOOP("property_types", "Direction y"),
-                                          nullptr),
-      UcsDirection<S, &S::getSweepVec, 2>(kGeometry, QT_TRANSLATE_NOOP("property_types", "Direction z"),
-                                          nullptr),
-  };
+      UcsVector<S, &S::getSweepVec>(kGeometry, kDirection),
+  });
   return rows;
 }

@@ -29,23 +29,19 @@ template <OdUInt16 Edge>
 Row EdgeRow(const char* name) {
   return FlagChoice<F, &IsEdgeVisible<Edge>, &SetEdgeVisible<Edge>, kVisible, kHidden>(kGeometry, name, nullptr);
 }
-
-template <int Axis>
-Row CornerRow(const char* name) {
-  return VertexCoordinate<F, &FourVertices<F>, &F::getVertexAt, &F::setVertexAt, Axis>(name, nullptr);
-}
 }  // namespace
 
 const fx::Rows& CFxFacePE::Table() {
-  static const Rows rows = {
+  // The corners show no icons.
+  static constexpr Axes kCorners = {
+      {{row::kVertexAxes[0].name, nullptr}, {row::kVertexAxes[1].name, nullptr}, {row::kVertexAxes[2].name, nullptr}}};
+  static const Rows rows = fx::Table({
       VertexList<F, &FourVertices<F>>(kGeometry, nullptr),
-      CornerRow<0>(QT_TRANSLATE_NOOP("property_types", "Vertex X")),
-      CornerRow<1>(QT_TRANSLATE_NOOP("property_types", "Vertex Y")),
-      CornerRow<2>(QT_TRANSLATE_NOOP("property_types", "Vertex Z")),
+      VertexPoint<F, &FourVertices<F>, &F::getVertexAt, &F::setVertexAt>(kCorners),
       EdgeRow<0>(QT_TRANSLATE_NOOP("property_types", "Edge 1")),
       EdgeRow<1>(QT_TRANSLATE_NOOP("property_types", "Edge 2")),
       EdgeRow<2>(QT_TRANSLATE_NOOP("property_types", "Edge 3")),
       EdgeRow<3>(QT_TRANSLATE_NOOP("property_types", "Edge 4")),
-  };
+  });
   return rows;
 }

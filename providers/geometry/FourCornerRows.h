@@ -4,23 +4,15 @@
 
 #include "framework/FxVertexList.h"
 
-namespace fx {
-
-template <class T, int Axis>
-Row FourCornerRow(const char* name, const char* icon) {
-  return VertexCoordinate<T, &FourVertices<T>, &T::getPointAt, &T::setPointAt, Axis>(name, icon);
-}
+namespace fx::geometry {
 
 template <class T>
 Rows FourCornerRows() {
-  return {
-      {kGeneral, QT_TRANSLATE_NOOP("property_types", "Thickness"), kAuto, nullptr, "General_Thickness",
-       &GetDouble<T, &T::thickness>, &SetDouble<T, &T::setThickness>},
+  return Table({
+      ThicknessRow<T, kAuto>(),
       VertexList<T, &FourVertices<T>>(),
-      FourCornerRow<T, 0>(QT_TRANSLATE_NOOP("property_types", "Vertex X"), "Geometry_VertexX"),
-      FourCornerRow<T, 1>(QT_TRANSLATE_NOOP("property_types", "Vertex Y"), "Geometry_VertexY"),
-      FourCornerRow<T, 2>(QT_TRANSLATE_NOOP("property_types", "Vertex Z"), "Geometry_VertexZ"),
-  };
+      VertexPoint<T, &FourVertices<T>, &T::getPointAt, &T::setPointAt>(row::kVertexAxes),
+  });
 }
 
-}  // namespace fx
+}  // namespace fx::geometry

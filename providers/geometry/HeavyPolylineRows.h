@@ -4,7 +4,7 @@
 
 #include "framework/FxValues.h"
 
-namespace fx {
+namespace fx::geometry {
 
 template <class P, const auto& FitChoices, auto Fit>
 Rows FitAndClosedRows() {
@@ -16,4 +16,4 @@ Rows FitAndClosedRows() {
   };
 }
 
-}  // namespace fx
+}  // namespace fx::geometry

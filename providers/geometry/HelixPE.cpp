@@ -19,20 +19,14 @@ const fx::Choice kCw = {QT_TRANSLATE_NOOP("property_values", "CW"), 0};
 
 // The whole helix moves with its axis point.
 void SetPosition(H* helix, const OdGePoint3d& point) { helix->setAxisPoint(point, true); }
-void SetConstrain(H* helix, long tag) { helix->setConstrain(H::ConstrainType(tag)); }
 double TurnSlope(const H* helix) { return fx::PositiveAngle(helix->turnSlope()); }
 }  // namespace
 
 const fx::Rows& CFxHelixPE::Table() {
   using namespace fx;
-  static const Rows rows = {
-      UcsCoordinate<H, &H::axisPoint, &SetPosition, 0>(kGeometry, QT_TRANSLATE_NOOP("property_types", "Position X"),
-                                                       "Geometry_PositionX"),
-      UcsCoordinate<H, &H::axisPoint, &SetPosition, 1>(kGeometry, QT_TRANSLATE_NOOP("property_types", "Position Y"),
-                                                       "Geometry_PositionY"),
-      UcsCoordinate<H, &H::axisPoint, &SetPosition, 2>(kGeometry, QT_TRANSLATE_NOOP("property_types", "Position Z"),
-                                                       "Geometry_PositionZ"),
-      ListChoice<H, &H::constrain, &SetConstrain, kConstraints>(
+  static const Rows rows = fx::Table({
+      UcsPoint<H, &H::axisPoint, &SetPosition>(kGeometry, row::kPosition),
+      ListChoice<H, &H::constrain, &H::setConstrain, kConstraints>(
           kGeometry, QT_TRANSLATE_NOOP("property_types", "Constrain"), "Geometry_Constrain"),
       {kGeometry, QT_TRANSLATE_NOOP("property_types", "Height"), kDouble, nullptr, "Geometry_Height",
        &GetDouble<H, &H::height>, &SetDouble<H, &H::setHeight>},
@@ -50,6 +44,6 @@ const fx::Rows& CFxHelixPE::Table() {
        "Geometry_TurnSlope", &GetDouble<H, &TurnSlope>},
       {kGeometry, QT_TRANSLATE_NOOP("property_types", "Total Length"), kAuto, nullptr, "Geometry_TotalLength",
        &GetDouble<H, &H::totalLength>},
-  };
+  });
   return rows;
 }

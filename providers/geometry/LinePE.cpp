@@ -7,7 +7,6 @@ ODRX_DEFINE_MEMBERS(CFxLinePE, CFxEntityPE, RXIMPL_CONSTR)
 fx::DescriptorList CFxLinePE::s_Names;
 
 namespace {
-using fx::UcsCoordinate;
 using L = OdDbLine;
 
 // End minus start in the UCS, one axis.
@@ -22,31 +21,20 @@ CFxVariant GetDelta(const OdDbObject* object, const CFxPropertyDescription*, con
 const fx::Rows& CFxLinePE::Table() {
   using namespace fx;
   using T = CFxPropertyType;
-  static const Rows rows = {
-      {kGeneral, QT_TRANSLATE_NOOP("property_types", "Thickness"), kAuto, nullptr, "General_Thickness",
-       &GetDouble<L, &L::thickness>, &SetDouble<L, &L::setThickness>},
-      UcsCoordinate<L, &L::startPoint, &L::setStartPoint, 0>(kGeometry, QT_TRANSLATE_NOOP("property_types", "Start X"),
-                                                             "Geometry_StartX"),
-      UcsCoordinate<L, &L::startPoint, &L::setStartPoint, 1>(kGeometry, QT_TRANSLATE_NOOP("property_types", "Start Y"),
-                                                             "Geometry_StartY"),
-      UcsCoordinate<L, &L::startPoint, &L::setStartPoint, 2>(kGeometry, QT_TRANSLATE_NOOP("property_types", "Start Z"),
-                                                             "Geometry_StartZ"),
-      UcsCoordinate<L, &L::endPoint, &L::setEndPoint, 0>(kGeometry, QT_TRANSLATE_NOOP("property_types", "End X"),
-                                                         "Geometry_EndX"),
-      UcsCoordinate<L, &L::endPoint, &L::setEndPoint, 1>(kGeometry, QT_TRANSLATE_NOOP("property_types", "End Y"),
-                                                         "Geometry_EndY"),
-      UcsCoordinate<L, &L::endPoint, &L::setEndPoint, 2>(kGeometry, QT_TRANSLATE_NOOP("property_types", "End Z"),
-                                                         "Geometry_EndZ"),
+  static const Rows rows = fx::Table({
+      ThicknessRow<L, kAuto>(),
+      UcsPoint<L, &L::startPoint, &L::setStartPoint>(kGeometry, row::kStart),
+      UcsPoint<L, &L::endPoint, &L::setEndPoint>(kGeometry, row::kEnd),
       {kGeometry, QT_TRANSLATE_NOOP("property_types", "Delta X"), kDouble, &T::kCoordinateXGUID, "Geometry_DeltaX",
        &GetDelta<0>},
       {kGeometry, QT_TRANSLATE_NOOP("property_types", "Delta Y"), kDouble, &T::kCoordinateYGUID, "Geometry_DeltaY",
        &GetDelta<1>},
       {kGeometry, QT_TRANSLATE_NOOP("property_types", "Delta Z"), kDouble, &T::kCoordinateZGUID, "Geometry_DeltaZ",
        &GetDelta<2>},
-      {kGeometry, QT_TRANSLATE_NOOP("property_types", "Length"), kAuto, nullptr, "Geometry_Length", &GetLength},
+      {kGeometry, row::kLength, kAuto, nullptr, "Geometry_Length", &GetLength},
       {kGeometry, QT_TRANSLATE_NOOP("property_types", "Angle"), kDouble, &T::kOrientGUID, "Geometry_Angle",
        &GetAngle},
-  };
+  });
   return rows;
 }
 

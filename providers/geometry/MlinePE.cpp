@@ -19,8 +19,8 @@ OdResult Rebuilt(M* mline, OdResult stored) {
   return eOk;
 }
 
-OdResult SetJustification(M* mline, long tag) {
-  return Rebuilt(mline, mline->setJustification(Mline::MlineJustification(tag)));
+OdResult SetJustification(M* mline, Mline::MlineJustification justification) {
+  return Rebuilt(mline, mline->setJustification(justification));
 }
 
 OdResult SetScale(M* mline, double scale) { return Rebuilt(mline, mline->setScale(scale)); }

@@ -87,16 +87,12 @@ OdResult Fit(P* p, long type) {
 
 const fx::Rows& CFx2dPolylinePE::Table() {
   using T = CFxPropertyType;
-  static const Rows rows = Concat(Concat({
-      {kGeneral, QT_TRANSLATE_NOOP("property_types", "Thickness"), kDouble, nullptr, "General_Thickness",
-       &GetDouble<P, &P::thickness>, &SetDouble<P, &P::setThickness>},
+  static const Rows rows = fx::Table({
+      ThicknessRow<P>(),
       VertexList<P, &Defining::Count>(),
-      VertexCoordinate<P, &Defining::Count, &PointAt, &SetPointAt, 0>(QT_TRANSLATE_NOOP("property_types", "Vertex X"),
-                                                                      "Geometry_VertexX",
-                                                                      &IsOffViewPlane<P, &P::normal>),
-      VertexCoordinate<P, &Defining::Count, &PointAt, &SetPointAt, 1>(QT_TRANSLATE_NOOP("property_types", "Vertex Y"),
-                                                                      "Geometry_VertexY",
-                                                                      &IsOffViewPlane<P, &P::normal>),
+      // X and Y in the polyline's own plane.
+      VertexPoint<P, &Defining::Count, &PointAt, &SetPointAt>(row::kVertexAxes, &IsOffViewPlane<P, &P::normal>,
+                                                              kGeometry, kVertexGuid, 2),
       {kGeometry, QT_TRANSLATE_NOOP("property_types", "Start segment width"), kAuto, &T::kVertexStartWidthGUID,
        "Geometry_StartSegmentWidth", &GetWidth<&V::startWidth>, &SetWidth<&V::setStartWidth>},
       {kGeometry, QT_TRANSLATE_NOOP("property_types", "End segment width"), kAuto, &T::kVertexEndWidthGUID,
@@ -105,11 +101,9 @@ const fx::Rows& CFx2dPolylinePE::Table() {
        &GetGlobalWidth, &SetGlobalWidth},
       {kGeometry, QT_TRANSLATE_NOOP("property_types", "Elevation"), kAuto, nullptr, "Geometry_Elevation",
        &GetDouble<P, &P::elevation>, &SetDouble<P, &P::setElevation>},
-      {kGeometry, QT_TRANSLATE_NOOP("property_types", "Area"), kAuto, nullptr, "Geometry_Area",
-       &GetArea<P>},
-      {kGeometry, QT_TRANSLATE_NOOP("property_types", "Length"), kAuto, nullptr, "Geometry_Length",
-       &GetCurveLength<P>},
-  }, FitAndClosedRows<P, kFitChoices, &Fit>()), {
+      {kGeometry, row::kArea, kAuto, nullptr, "Geometry_Area", &GetArea<P>},
+      {kGeometry, row::kLength, kAuto, nullptr, "Geometry_Length", &GetCurveLength<P>},
+      geometry::FitAndClosedRows<P, kFitChoices, &Fit>(),
       FlagChoice<P, &P::isLinetypeGenerationOn,
                  &Switch<P, &P::setLinetypeGenerationOn, &P::setLinetypeGenerationOff>, kEnabled, kDisabled>(
           kMisc, QT_TRANSLATE_NOOP("property_types", "LineStyleGen"), "Misc_LTGeneration"),

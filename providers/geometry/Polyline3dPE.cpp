@@ -27,11 +27,10 @@ OdResult Fit(P* p, long type) {
 }  // namespace
 
 const fx::Rows& CFx3dPolylinePE::Table() {
-  static const Rows rows = Concat(Concat(VertexPointRows<SubVertices<P, OdDb3dPolylineVertex>>(),
-                                          {
-                                              {kGeometry, QT_TRANSLATE_NOOP("property_types", "Length"), kAuto,
-                                               nullptr, "Geometry_Length", &GetCurveLength<P>},
-                                          }),
-                                   FitAndClosedRows<P, kFitChoices, &Fit>());
+  static const Rows rows = fx::Table({
+      VertexPointRows<SubVertices<P, OdDb3dPolylineVertex>>(),
+      {kGeometry, row::kLength, kAuto, nullptr, "Geometry_Length", &GetCurveLength<P>},
+      geometry::FitAndClosedRows<P, kFitChoices, &Fit>(),
+  });
   return rows;
 }

@@ -10,12 +10,12 @@ fx::DescriptorList CFxPolylinePE::s_Names;
 namespace {
 using P = OdDbPolyline;
 
-OdResult VertexPoint(const P* polyline, long index, OdGePoint3d& point) {
+OdResult PlanePoint(const P* polyline, long index, OdGePoint3d& point) {
   return polyline->getPointAt(unsigned(index), point);
 }
 
 // A vertex stays in the polyline's plane: the point typed is projected onto it.
-OdResult SetVertexPoint(P* polyline, long index, const OdGePoint3d& point) {
+OdResult SetPlanePoint(P* polyline, long index, const OdGePoint3d& point) {
   return polyline->setPointAt(unsigned(index), point.convert2d(OdGePlane(OdGePoint3d::kOrigin, polyline->normal())));
 }
 
@@ -65,15 +65,12 @@ long SetSegmentWidth(OdDbObject* object, const CFxPropertyDescription*, const CF
 const fx::Rows& CFxPolylinePE::Table() {
   using namespace fx;
   using T = CFxPropertyType;
-  const FxIsReadOnlyMethod offViewPlane = &IsOffViewPlane<P, &P::normal>;
-  static const Rows rows = {
-      {kGeneral, QT_TRANSLATE_NOOP("property_types", "Thickness"), kAuto, nullptr, "General_Thickness",
-       &GetDouble<P, &P::thickness>, &SetDouble<P, &P::setThickness>},
+  static const Rows rows = fx::Table({
+      ThicknessRow<P, kAuto>(),
       VertexList<P, &P::numVerts>(),
-      VertexCoordinate<P, &P::numVerts, &VertexPoint, &SetVertexPoint, 0>(
-          QT_TRANSLATE_NOOP("property_types", "Vertex X"), "Geometry_VertexX", offViewPlane),
-      VertexCoordinate<P, &P::numVerts, &VertexPoint, &SetVertexPoint, 1>(
-          QT_TRANSLATE_NOOP("property_types", "Vertex Y"), "Geometry_VertexY", offViewPlane),
+      // X and Y in the polyline's own plane.
+      VertexPoint<P, &P::numVerts, &PlanePoint, &SetPlanePoint>(row::kVertexAxes, &IsOffViewPlane<P, &P::normal>,
+                                                                  kGeometry, kVertexGuid, 2),
       {kGeometry, QT_TRANSLATE_NOOP("property_types", "Start segment width"), kAuto, &T::kVertexStartWidthGUID,
        "Geometry_StartSegmentWidth", &GetSegmentWidth<0>, &SetSegmentWidth<0>},
       {kGeometry, QT_TRANSLATE_NOOP("property_types", "End segment width"), kAuto, &T::kVertexEndWidthGUID,
@@ -83,13 +80,12 @@ const fx::Rows& CFxPolylinePE::Table() {
        &GetGlobalWidth, &SetDouble<P, &P::setConstantWidth>},
       {kGeometry, QT_TRANSLATE_NOOP("property_types", "Elevation"), kAuto, nullptr, "Geometry_Elevation",
        &GetDouble<P, &P::elevation>, &SetDouble<P, &P::setElevation>},
-      {kGeometry, QT_TRANSLATE_NOOP("property_types", "Area"), kAuto, nullptr, "Geometry_Area", &GetAreaText<P>},
-      {kGeometry, QT_TRANSLATE_NOOP("property_types", "Length"), kAuto, nullptr, "Geometry_Length",
-       &GetDouble<P, &PolylineLength>},
+      {kGeometry, row::kArea, kAuto, nullptr, "Geometry_Area", &GetAreaText<P>},
+      {kGeometry, row::kLength, kAuto, nullptr, "Geometry_Length", &GetDouble<P, &PolylineLength>},
       YesNo<P, &P::isClosed, &P::setClosed>(kMisc, QT_TRANSLATE_NOOP("property_types", "Closed"), "Misc_Closed"),
       FlagChoice<P, &P::hasPlinegen, &P::setPlinegen, kEnabled, kDisabled>(
           kMisc, QT_TRANSLATE_NOOP("property_types", "LineStyleGen"), "Misc_LTGeneration"),
-  };
+  });
   return rows;
 }
 

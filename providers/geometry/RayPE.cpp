@@ -7,6 +7,6 @@ ODRX_DEFINE_MEMBERS(CFxRayPE, CFxEntityPE, RXIMPL_CONSTR)
 fx::DescriptorList CFxRayPE::s_Names;
 
 const fx::Rows& CFxRayPE::Table() {
-  static const fx::Rows rows = fx::UnboundedLineRows<OdDbRay>();
+  static const fx::Rows rows = fx::geometry::UnboundedLineRows<OdDbRay>();
   return rows;
 }

@@ -10,7 +10,7 @@ const fx::Rows& CFxRegionPE::Table() {
   using namespace fx;
   using R = OdDbRegion;
   static const Rows rows = {
-      {kGeometry, QT_TRANSLATE_NOOP("property_types", "Area"), kAuto, nullptr, nullptr, &GetAreaText<R>},
+      {kGeometry, row::kArea, kAuto, nullptr, nullptr, &GetAreaText<R>},
       {kGeometry, QT_TRANSLATE_NOOP("property_types", "Perimeter"), kAuto, nullptr, nullptr,
        &GetReportedDouble<R, &R::getPerimeter>},
   };

@@ -11,23 +11,21 @@ const char kRevolve[] = "Revolve";
 const fx::Rows& CFxRevolvedSurfacePE::Table() {
   using namespace fx;
   using S = OdDbRevolvedSurface;
-  static const Rows rows = {
+  static constexpr Axes kAxisPosition = {
+      {{QT_TRANSLATE_NOOP("property_types", "Axis position X"), "Geometry_AxisPositionX"},
+       {QT_TRANSLATE_NOOP("property_types", "Axis position Y"), "Geometry_AxisPositionY"},
+       {QT_TRANSLATE_NOOP("property_types", "Axis position Z"), "Geometry_AxisPositionZ"}}};
+  static constexpr Axes kAxisDirection = {
+      {{QT_TRANSLATE_NOOP("property_types", "Axis direction X"), "Geometry_AxisDirectionX"},
+       {QT_TRANSLATE_NOOP("property_types", "Axis direction Y"), "Geometry_AxisDirectionY"},
+       {QT_TRANSLATE_NOOP("property_types", "Axis direction Z"), "Geometry_AxisDirectionZ"}}};
+  static const Rows rows = fx::Table({
       {kGeometry, QT_TRANSLATE_NOOP("property_types", "Surface type"), kString, nullptr, "Geometry_SurfaceType",
        &GetFixedText<S, kRevolve>},
       {kGeometry, QT_TRANSLATE_NOOP("property_types", "Angle of revolution"), kDouble, &CFxPropertyType::kAngleGUID,
        nullptr, &GetDouble<S, &S::getRevolveAngle>, &SetDouble<S, &S::setRevolveAngle>},
-      UcsCoordinate<S, &S::getAxisPnt, &S::setAxisPnt, 0>(
-          kGeometry, QT_TRANSLATE_NOOP("property_types", "Axis position X"), "Geometry_AxisPositionX"),
-      UcsCoordinate<S, &S::getAxisPnt, &S::setAxisPnt, 1>(
-          kGeometry, QT_TRANSLATE_NOOP("property_types", "Axis position Y"), "Geometry_AxisPositionY"),
-      UcsCoordinate<S, &S::getAxisPnt, &S::setAxisPnt, 2>(
-          kGeometry, QT_TRANSLATE_NOOP("property_types", "Axis position Z"), "Geometry_AxisPositionZ"),
-      UcsDirection<S, &S::getAxisVec, 0>(kGeometry, QT_TRANSLATE_NOOP("property_types", "Axis direction X"),
-                                         "Geometry_AxisDirectionX"),
-      UcsDirection<S, &S::getAxisVec, 1>(kGeometry, QT_TRANSLATE_NOOP("property_types", "Axis direction Y"),
-                                         "Geometry_AxisDirectionY"),
-      UcsDirection<S, &S::getAxisVec, 2>(kGeometry, QT_TRANSLATE_NOOP("property_types", "Axis direction Z"),
-                                         "Geometry_AxisDirectionZ"),
-  };
+      UcsPoint<S, &S::getAxisPnt, &S::setAxisPnt>(kGeometry, kAxisPosition),
+      UcsVector<S, &S::getAxisVec>(kGeometry, kAxisDirection),
+  });
   return rows;
 }

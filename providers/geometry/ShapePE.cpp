@@ -10,15 +10,9 @@ const fx::Rows& CFxShapePE::Table() {
   using namespace fx;
   using S = OdDbShape;
   using T = CFxPropertyType;
-  static const Rows rows = {
-      {kGeneral, QT_TRANSLATE_NOOP("property_types", "Thickness"), kDouble, nullptr, "General_Thickness",
-       &GetDouble<S, &S::thickness>, &SetDouble<S, &S::setThickness>},
-      UcsCoordinate<S, &S::position, &S::setPosition, 0>(kGeometry, QT_TRANSLATE_NOOP("property_types", "Position X"),
-                                                         "Geometry_PositionX"),
-      UcsCoordinate<S, &S::position, &S::setPosition, 1>(kGeometry, QT_TRANSLATE_NOOP("property_types", "Position Y"),
-                                                         "Geometry_PositionY"),
-      UcsCoordinate<S, &S::position, &S::setPosition, 2>(kGeometry, QT_TRANSLATE_NOOP("property_types", "Position Z"),
-                                                         "Geometry_PositionZ"),
+  static const Rows rows = fx::Table({
+      ThicknessRow<S>(),
+      UcsPoint<S, &S::position, &S::setPosition>(kGeometry, row::kPosition),
       {kMisc, QT_TRANSLATE_NOOP("property_types", "Name"), kString, nullptr, "Misc_Name", &GetText<S, &S::name>},
       {kMisc, QT_TRANSLATE_NOOP("property_types", "Size"), kDouble, nullptr, "Misc_Size", &GetDouble<S, &S::size>,
        &SetDouble<S, &S::setSize>},
@@ -28,6 +22,6 @@ const fx::Rows& CFxShapePE::Table() {
        &GetDouble<S, &S::widthFactor, false>, &SetDouble<S, &S::setWidthFactor>},
       {kMisc, QT_TRANSLATE_NOOP("property_types", "Obliquing"), kDouble, &T::kAngleGUID, "Misc_Obliquing",
        &GetDouble<S, &S::oblique>, &SetDouble<S, &S::setOblique>},
-  };
+  });
   return rows;
 }

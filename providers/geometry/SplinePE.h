@@ -14,7 +14,4 @@ public:
   static constexpr const char* kDisplayName = QT_TRANSLATE_NOOP("entity_types", "Spline");
   static fx::DescriptorList s_Names;
   static const fx::Rows& Table();
-
-  static long SetFitTolerance(OdDbObject* object, const CFxPropertyDescription* desc, const CFxVariant& value,
-                              const CFxVariant& context);
 };

@@ -7,6 +7,6 @@ ODRX_DEFINE_MEMBERS(CFxTracePE, CFxEntityPE, RXIMPL_CONSTR)
 fx::DescriptorList CFxTracePE::s_Names;
 
 const fx::Rows& CFxTracePE::Table() {
-  static const fx::Rows rows = fx::FourCornerRows<OdDbTrace>();
+  static const fx::Rows rows = fx::geometry::FourCornerRows<OdDbTrace>();
   return rows;
 }

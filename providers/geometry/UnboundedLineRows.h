@@ -4,7 +4,7 @@
 
 #include "framework/FxValues.h"
 
-namespace fx {
+namespace fx::geometry {
 
 template <class T>
 OdGePoint3d SecondPoint(const T* line) {
@@ -20,26 +20,22 @@ OdResult SetSecondPoint(T* line, const OdGePoint3d& point) {
 
 template <class T>
 Rows UnboundedLineRows() {
-  return {
-      UcsCoordinate<T, &T::basePoint, &T::setBasePoint, 0>(
-          kGeometry, QT_TRANSLATE_NOOP("property_types", "Base point X"), "Geometry_BasePointX"),
-      UcsCoordinate<T, &T::basePoint, &T::setBasePoint, 1>(
-          kGeometry, QT_TRANSLATE_NOOP("property_types", "Base point Y"), "Geometry_BasePointY"),
-      UcsCoordinate<T, &T::basePoint, &T::setBasePoint, 2>(
-          kGeometry, QT_TRANSLATE_NOOP("property_types", "Base point Z"), "Geometry_BasePointZ"),
-      UcsCoordinate<T, &SecondPoint<T>, &SetSecondPoint<T>, 0>(
-          kGeometry, QT_TRANSLATE_NOOP("property_types", "Second point X"), "Geometry_SecondPointX"),
-      UcsCoordinate<T, &SecondPoint<T>, &SetSecondPoint<T>, 1>(
-          kGeometry, QT_TRANSLATE_NOOP("property_types", "Second point Y"), "Geometry_SecondPointY"),
-      UcsCoordinate<T, &SecondPoint<T>, &SetSecondPoint<T>, 2>(
-          kGeometry, QT_TRANSLATE_NOOP("property_types", "Second point Z"), "Geometry_SecondPointZ"),
-      UcsDirection<T, &T::unitDir, 0>(kGeometry, QT_TRANSLATE_NOOP("property_types", "Direction vector X"),
-                                      "Geometry_DirectionX", kCoordinateGuid[0]),
-      UcsDirection<T, &T::unitDir, 1>(kGeometry, QT_TRANSLATE_NOOP("property_types", "Direction vector Y"),
-                                      "Geometry_DirectionY", kCoordinateGuid[1]),
-      UcsDirection<T, &T::unitDir, 2>(kGeometry, QT_TRANSLATE_NOOP("property_types", "Direction vector Z"),
-                                      "Geometry_DirectionZ", kCoordinateGuid[2]),
-  };
+  static constexpr Axes kBasePoint = {{{QT_TRANSLATE_NOOP("property_types", "Base point X"), "Geometry_BasePointX"},
+                                       {QT_TRANSLATE_NOOP("property_types", "Base point Y"), "Geometry_BasePointY"},
+                                       {QT_TRANSLATE_NOOP("property_types", "Base point Z"), "Geometry_BasePointZ"}}};
+  static constexpr Axes kSecondPoint = {
+      {{QT_TRANSLATE_NOOP("property_types", "Second point X"), "Geometry_SecondPointX"},
+       {QT_TRANSLATE_NOOP("property_types", "Second point Y"), "Geometry_SecondPointY"},
+       {QT_TRANSLATE_NOOP("property_types", "Second point Z"), "Geometry_SecondPointZ"}}};
+  static constexpr Axes kDirection = {
+      {{QT_TRANSLATE_NOOP("property_types", "Direction vector X"), "Geometry_DirectionX"},
+       {QT_TRANSLATE_NOOP("property_types", "Direction vector Y"), "Geometry_DirectionY"},
+       {QT_TRANSLATE_NOOP("property_types", "Direction vector Z"), "Geometry_DirectionZ"}}};
+  return Table({
+      UcsPoint<T, &T::basePoint, &T::setBasePoint>(kGeometry, kBasePoint),
+      UcsPoint<T, &SecondPoint<T>, &SetSecondPoint<T>>(kGeometry, kSecondPoint),
+      UcsVector<T, &T::unitDir>(kGeometry, kDirection, true),
+  });
 }
 
-}  // namespace fx
+}  // namespace fx::geometry

@@ -7,6 +7,6 @@ ODRX_DEFINE_MEMBERS(CFxXlinePE, CFxEntityPE, RXIMPL_CONSTR)
 fx::DescriptorList CFxXlinePE::s_Names;
 
 const fx::Rows& CFxXlinePE::Table() {
-  static const fx::Rows rows = fx::UnboundedLineRows<OdDbXline>();
+  static const fx::Rows rows = fx::geometry::UnboundedLineRows<OdDbXline>();
   return rows;
 }

@@ -17,11 +17,11 @@ const fx::Rows& CFxArcAlignedTextPE::Table() {
       {kText, QT_TRANSLATE_NOOP("property_types", "Contents"), kAuto, nullptr, "Text_Contents",
        &GetText<T, &T::textString>, &SetText<T, &T::setTextString>},
       {kText, QT_TRANSLATE_NOOP("property_types", "Height"), kAuto, nullptr, "Text_Height",
-       &GetDouble<T, &T::textSize>, &SetDoubleWhen<T, &T::setTextSize, &IsPositive>},
+       &GetDouble<T, &T::textSize>, &SetDouble<T, &T::setTextSize, kPositive>},
       {kText, QT_TRANSLATE_NOOP("property_types", "Width Factor"), kAuto, nullptr, "Text_WidthFactor",
-       &GetDouble<T, &T::xScale, false>, &SetDoubleWhen<T, &T::setXScale, &IsNonNegative>},
+       &GetDouble<T, &T::xScale, false>, &SetDouble<T, &T::setXScale, kNonNegative>},
       {kText, QT_TRANSLATE_NOOP("property_types", "Char Spacing"), kAuto, nullptr, "Text_CharSpacing",
-       &GetDouble<T, &T::charSpacing>, &SetDoubleWhen<T, &T::setCharSpacing, &IsNonNegative>,
+       &GetDouble<T, &T::charSpacing>, &SetDouble<T, &T::setCharSpacing, kNonNegative>,
        &IsCharSpacingReadOnly},
       UcsCoordinate<T, &T::center, &T::setCenter, 0>(kPosition, QT_TRANSLATE_NOOP("property_types", "Center X"),
                                                      "Geometry_CenterX"),
@@ -42,9 +42,9 @@ const fx::Rows& CFxArcAlignedTextPE::Table() {
       {kMisc, QT_TRANSLATE_NOOP("property_types", "Arc Offset"), kAuto, nullptr, "Misc/Arc_Offset",
        &GetDouble<T, &T::offsetFromArc>, &SetDouble<T, &T::setOffsetFromArc>},
       {kMisc, QT_TRANSLATE_NOOP("property_types", "Left Offset"), kAuto, nullptr, "Misc/Offset_Left",
-       &GetDouble<T, &T::leftOffset>, &SetDoubleWhen<T, &T::setLeftOffset, &IsNonNegative>},
+       &GetDouble<T, &T::leftOffset>, &SetDouble<T, &T::setLeftOffset, kNonNegative>},
       {kMisc, QT_TRANSLATE_NOOP("property_types", "Right Offset"), kAuto, nullptr, "Misc/Offset_Right",
-       &GetDouble<T, &T::rightOffset>, &SetDoubleWhen<T, &T::setRightOffset, &IsNonNegative>},
+       &GetDouble<T, &T::rightOffset>, &SetDouble<T, &T::setRightOffset, kNonNegative>},
   };
   return rows;
 }

@@ -1,0 +1,58 @@
+// Row names the module writes in more than one place: in tables, in the
+// per-object passes that look rows up, in the shapes that make rows. A
+// lookup names its row through the same constant as the table that makes
+// it, so a misspelt name does not compile. Source strings of the context
+// "property_types".
+#pragma once
+
+#include "framework/FxRows.h"
+
+namespace fx::row {
+
+inline constexpr const char* kThickness = QT_TRANSLATE_NOOP("property_types", "Thickness");
+inline constexpr const char* kArea = QT_TRANSLATE_NOOP("property_types", "Area");
+inline constexpr const char* kLength = QT_TRANSLATE_NOOP("property_types", "Length");
+inline constexpr const char* kVertex = QT_TRANSLATE_NOOP("property_types", "Vertex");
+
+// Texts: the style rows the per-object pass retypes, and the size rows an
+// annotative text shows under their model titles.
+inline constexpr const char* kTextStyle = QT_TRANSLATE_NOOP("property_types", "TextStyle");
+inline constexpr const char* kStyle = QT_TRANSLATE_NOOP("property_types", "Style");
+inline constexpr const char* kHeight = QT_TRANSLATE_NOOP("property_types", "Height");
+inline constexpr const char* kTextHeight = QT_TRANSLATE_NOOP("property_types", "Text Height");
+inline constexpr const char* kWidth = QT_TRANSLATE_NOOP("property_types", "Width");
+inline constexpr const char* kModelTextHeight = QT_TRANSLATE_NOOP("property_types", "Model text height");
+inline constexpr const char* kModelDefinedWidth = QT_TRANSLATE_NOOP("property_types", "Model defined width");
+
+// The annotative group.
+inline constexpr const char* kAnnotative = QT_TRANSLATE_NOOP("property_types", "Annotative");
+inline constexpr const char* kAnnotativeScale = QT_TRANSLATE_NOOP("property_types", "Annotative Scale");
+inline constexpr const char* kSheetTextHeight = QT_TRANSLATE_NOOP("property_types", "Sheet text height");
+inline constexpr const char* kSheetDefinedWidth = QT_TRANSLATE_NOOP("property_types", "Sheet defined width");
+inline constexpr const char* kMatchOrientation = QT_TRANSLATE_NOOP("property_types", "Match orientation to sheet");
+
+// Points and vectors many objects show.
+inline constexpr Axes kStart = {{{QT_TRANSLATE_NOOP("property_types", "Start X"), "Geometry_StartX"},
+                                 {QT_TRANSLATE_NOOP("property_types", "Start Y"), "Geometry_StartY"},
+                                 {QT_TRANSLATE_NOOP("property_types", "Start Z"), "Geometry_StartZ"}}};
+inline constexpr Axes kEnd = {{{QT_TRANSLATE_NOOP("property_types", "End X"), "Geometry_EndX"},
+                               {QT_TRANSLATE_NOOP("property_types", "End Y"), "Geometry_EndY"},
+                               {QT_TRANSLATE_NOOP("property_types", "End Z"), "Geometry_EndZ"}}};
+inline constexpr Axes kCenter = {{{QT_TRANSLATE_NOOP("property_types", "Center X"), "Geometry_CenterX"},
+                                  {QT_TRANSLATE_NOOP("property_types", "Center Y"), "Geometry_CenterY"},
+                                  {QT_TRANSLATE_NOOP("property_types", "Center Z"), "Geometry_CenterZ"}}};
+inline constexpr Axes kNormal = {{{QT_TRANSLATE_NOOP("property_types", "Normal X"), "Geometry_NormalX"},
+                                  {QT_TRANSLATE_NOOP("property_types", "Normal Y"), "Geometry_NormalY"},
+                                  {QT_TRANSLATE_NOOP("property_types", "Normal Z"), "Geometry_NormalZ"}}};
+inline constexpr Axes kPosition = {{{QT_TRANSLATE_NOOP("property_types", "Position X"), "Geometry_PositionX"},
+                                    {QT_TRANSLATE_NOOP("property_types", "Position Y"), "Geometry_PositionY"},
+                                    {QT_TRANSLATE_NOOP("property_types", "Position Z"), "Geometry_PositionZ"}}};
+// The position of texts, under the coordinate icons.
+inline constexpr Axes kTextPosition = {{{QT_TRANSLATE_NOOP("property_types", "Position X"), "Geometry_CoordinateX"},
+                                        {QT_TRANSLATE_NOOP("property_types", "Position Y"), "Geometry_CoordinateY"},
+                                        {QT_TRANSLATE_NOOP("property_types", "Position Z"), "Geometry_CoordinateZ"}}};
+inline constexpr Axes kVertexAxes = {{{QT_TRANSLATE_NOOP("property_types", "Vertex X"), "Geometry_VertexX"},
+                                      {QT_TRANSLATE_NOOP("property_types", "Vertex Y"), "Geometry_VertexY"},
+                                      {QT_TRANSLATE_NOOP("property_types", "Vertex Z"), "Geometry_VertexZ"}}};
+
+}  // namespace fx::row
