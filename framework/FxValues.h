@@ -160,20 +160,22 @@ inline constexpr Check kNonNegative = {&IsNonNegative, nullptr};
 // Line spacing factors of multiline text.
 inline constexpr Check kQuarterToFour = {&IsQuarterToFour, QT_TRANSLATE_NOOP("errors", "Invalid input")};
 
-// Applies the number when the check takes it; otherwise the refusal, with
-// the check's message when it has one. Nothing is written before.
+// Applies a number (typed, or worked out from what was typed) when it is
+// finite and the check takes it; otherwise the refusal, with the check's
+// message when it has one. Nothing is written before.
 template <class F>
 long Checked(const Check& check, double value, F&& apply) {
-  if (!std::isfinite(value)) return kFxSetRefused;
-  if (check.accept && !check.accept(value)) return check.message ? Refuse(check.message) : kFxSetRefused;
+  if (!std::isfinite(value) || (check.accept && !check.accept(value)))
+    return check.message ? Refuse(check.message) : kFxSetRefused;
   return apply(value);
 }
 
-// A finite Double that the check takes is passed to the mutator.
+// A finite Double that the check takes is passed to the mutator; a Double
+// that is no number is refused without a word.
 template <class T, auto Set, const Check& C = kAnyNumber>
 long SetDouble(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value, const CFxVariant&) {
   OdSmartPtr<T> p = Writable<T>(object);
-  if (p.isNull() || value.GetType() != CFxVariant::kDouble) return kFxSetRefused;
+  if (p.isNull() || !IsFiniteDouble(value)) return kFxSetRefused;
   return Checked(C, value.GetDouble(), [&p](double v) { return detail::Apply<Set>(p.get(), v); });
 }
 

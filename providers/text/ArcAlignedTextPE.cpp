@@ -13,7 +13,7 @@ const char* const kPosition = QT_TRANSLATE_NOOP("property_groups", "Position");
 
 const fx::Rows& CFxArcAlignedTextPE::Table() {
   using namespace fx;
-  static const Rows rows = {
+  static const Rows rows = fx::Table({
       {kText, QT_TRANSLATE_NOOP("property_types", "Contents"), kAuto, nullptr, "Text_Contents",
        &GetText<T, &T::textString>, &SetText<T, &T::setTextString>},
       {kText, QT_TRANSLATE_NOOP("property_types", "Height"), kAuto, nullptr, "Text_Height",
@@ -23,15 +23,8 @@ const fx::Rows& CFxArcAlignedTextPE::Table() {
       {kText, QT_TRANSLATE_NOOP("property_types", "Char Spacing"), kAuto, nullptr, "Text_CharSpacing",
        &GetDouble<T, &T::charSpacing>, &SetDouble<T, &T::setCharSpacing, kNonNegative>,
        &IsCharSpacingReadOnly},
-      UcsCoordinate<T, &T::center, &T::setCenter, 0>(kPosition, QT_TRANSLATE_NOOP("property_types", "Center X"),
-                                                     "Geometry_CenterX"),
-      UcsCoordinate<T, &T::center, &T::setCenter, 1>(kPosition, QT_TRANSLATE_NOOP("property_types", "Center Y"),
-                                                     "Geometry_CenterY"),
-      UcsCoordinate<T, &T::center, &T::setCenter, 2>(kPosition, QT_TRANSLATE_NOOP("property_types", "Center Z"),
-                                                     "Geometry_CenterZ"),
-      UcsDirection<T, &T::normal, 0>(kPosition, QT_TRANSLATE_NOOP("property_types", "Normal X"), "Geometry_NormalX"),
-      UcsDirection<T, &T::normal, 1>(kPosition, QT_TRANSLATE_NOOP("property_types", "Normal Y"), "Geometry_NormalY"),
-      UcsDirection<T, &T::normal, 2>(kPosition, QT_TRANSLATE_NOOP("property_types", "Normal Z"), "Geometry_NormalZ"),
+      UcsPoint<T, &T::center, &T::setCenter>(kPosition, row::kCenter),
+      UcsVector<T, &T::normal>(kPosition, row::kNormal),
       {kPosition, QT_TRANSLATE_NOOP("property_types", "Radius"), kAuto, nullptr, "Geometry_Radius",
        &GetDouble<T, &T::radius>},
       {kPosition, QT_TRANSLATE_NOOP("property_types", "Start Angle"), kDouble, nullptr, "Geometry_StartAngle",
@@ -45,7 +38,7 @@ const fx::Rows& CFxArcAlignedTextPE::Table() {
        &GetDouble<T, &T::leftOffset>, &SetDouble<T, &T::setLeftOffset, kNonNegative>},
       {kMisc, QT_TRANSLATE_NOOP("property_types", "Right Offset"), kAuto, nullptr, "Misc/Offset_Right",
        &GetDouble<T, &T::rightOffset>, &SetDouble<T, &T::setRightOffset, kNonNegative>},
-  };
+  });
   return rows;
 }
 

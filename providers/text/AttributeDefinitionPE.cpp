@@ -1,9 +1,6 @@
 #include "providers/text/AttributeDefinitionPE.h"
 
-#include "framework/FxAnnotative.h"
-#include "framework/FxObjectRows.h"
-#include "providers/text/MTextPE.h"
-#include "providers/text/TextPE.h"
+#include "providers/text/TextRows.h"
 
 ODRX_DEFINE_MEMBERS(CFxAttributeDefinitionPE, CFxEntityPE, RXIMPL_CONSTR)
 
@@ -13,6 +10,7 @@ namespace {
 using T = OdDbText;
 using A = OdDbAttributeDefinition;
 typedef CFxAttributeDefinitionPE P;
+using namespace fx::text;
 
 OdDbMTextPtr MTextOf(const OdDbObject* object) {
   OdDbAttributeDefinitionPtr def = fx::Readable<A>(object);
@@ -46,7 +44,7 @@ const fx::Rows& LayoutRows() {
        &GetFlagChoice<T, &T::isMirroredInX, kYes, kNo>, &SetFlagChoice<T, &T::mirrorInX, kYes, kNo>, &P::IsMultiline},
       YesNo<A, &A::isMTextAttributeDefinition, &A::convertIntoMTextAttributeDefinition>(
           kMisc, QT_TRANSLATE_NOOP("property_types", "Multilines"), "Misc_Multilines"),
-      {kText, QT_TRANSLATE_NOOP("property_types", "Width"), kDouble, &CFxPropertyType::kWidthGUID, "Text_Width",
+      {kText, row::kWidth, kDouble, &CFxPropertyType::kWidthGUID, "Text_Width",
        &P::GetWidth, &P::SetWidth, &P::IsSingleLine},
   };
   return rows;
@@ -56,27 +54,22 @@ const fx::Rows& LayoutRows() {
 const fx::Rows& CFxAttributeDefinitionPE::Table() {
   using namespace fx;
   using Ty = CFxPropertyType;
-  static const Rows rows = {
-      {kGeneral, QT_TRANSLATE_NOOP("property_types", "Thickness"), kAuto, nullptr, "General_Thickness",
-       &GetDouble<T, &T::thickness>, &SetDouble<T, &T::setThickness>},
+  static const Rows rows = fx::Table({
+      ThicknessRow<T, kAuto>(),
       {kText, QT_TRANSLATE_NOOP("property_types", "Tag"), kAuto, nullptr, "Text_Tag", &GetText<A, &A::tag>,
        &SetText<A, &A::setTag>},
       {kText, QT_TRANSLATE_NOOP("property_types", "Prompt"), kAuto, nullptr, "Text_Prompt", &GetText<A, &A::prompt>,
        &SetText<A, &A::setPrompt>},
       {kText, QT_TRANSLATE_NOOP("property_types", "Value"), kAuto, nullptr, "Text_ContentsSimple",
-       &GetText<T, &T::textString>, &CFxTextPE::SetContents},
-      {kText, QT_TRANSLATE_NOOP("property_types", "TextStyle"), kAuto, nullptr, "Text_TextStyle",
-       &GetObjectId<T, &T::textStyle>, &FxSetStyleAndUpdate<A>},
-      {kText, QT_TRANSLATE_NOOP("property_types", "Height"), kAuto, nullptr, "Text_Height",
-       &GetDouble<T, &T::height>, &SetDoubleOrKeep<T, &FxUpdateTextHeight>},
+       &GetText<T, &T::textString>, &SetContents},
+      {kText, row::kTextStyle, kAuto, nullptr, "Text_TextStyle", &GetObjectId<T, &T::textStyle>,
+       &SetStyleAndUpdate<A>},
+      {kText, row::kHeight, kAuto, nullptr, "Text_Height", &GetDouble<T, &T::height>,
+       &SetDoubleOrKeep<T, &UpdateTextHeight>},
       {kText, QT_TRANSLATE_NOOP("property_types", "Rotation"), kDouble, &Ty::kAngleGUID, "Text_Rotation",
-       &GetDouble<T, &T::rotation>, &SetDouble<T, &T::setRotation>, &CFxTextPE::IsRotationReadOnly},
-      CFxTextPE::AlignmentRow<0>(),
-      CFxTextPE::AlignmentRow<1>(),
-      CFxTextPE::AlignmentRow<2>(),
-      CFxTextPE::PositionRow<0>(kAuto),
-      CFxTextPE::PositionRow<1>(kAuto),
-      CFxTextPE::PositionRow<2>(kAuto),
+       &GetDouble<T, &T::rotation>, &SetDouble<T, &T::setRotation>, &IsRotationReadOnly},
+      AlignmentRows(),
+      PositionRows(kAuto),
       YesNo<A, &A::isInvisible, &A::setInvisible>(kMisc, QT_TRANSLATE_NOOP("property_types", "Invisible"),
                                                   "Misc_Invisible"),
       YesNo<A, &A::isConstant, &A::setConstant>(kMisc, QT_TRANSLATE_NOOP("property_types", "Constant"),
@@ -86,7 +79,7 @@ const fx::Rows& CFxAttributeDefinitionPE::Table() {
       YesNo<A, &A::isPreset, &A::setPreset>(kMisc, QT_TRANSLATE_NOOP("property_types", "Preset"), "Misc_Preset"),
       YesNo<A, &A::lockPositionInBlock, &A::setLockPositionInBlock>(
           kMisc, QT_TRANSLATE_NOOP("property_types", "Lock position"), "Misc_DisplayLocked"),
-  };
+  });
   return rows;
 }
 
@@ -94,22 +87,22 @@ const fx::Rows& CFxAttributeDefinitionPE::Table() {
 // height as the model height, as a text does.
 void CFxAttributeDefinitionPE::GetPropertyNamesDynamic(const OdDbObject* object, CKestrelonContainerPtr& container) {
   const bool annotative = fx::IsAnnotative(object);
-  fx::ShowTitleFor(container, fx::kText, CFxTextPE::kHeightTitle, annotative);
+  fx::ShowTitleFor(container, fx::kText, kHeightTitle, annotative);
   fx::AddDynamicRows(container, LayoutRows(), "CFxAttributeDefinitionPE");
-  fx::AddDynamicRows(container, CFxTextPE::AnnotativeRows(annotative), "CFxAttributeDefinitionPE");
+  fx::AddDynamicRows(container, TextAnnotativeGroup().For(annotative), "CFxAttributeDefinitionPE");
 }
 
 CFxVariant CFxAttributeDefinitionPE::GetJustify(const OdDbObject* object, const CFxPropertyDescription* desc,
                                                 const CFxVariant& context) {
   OdDbMTextPtr mtext = MTextOf(object);
-  if (mtext.isNull()) return CFxTextPE::GetJustify(object, desc, context);
-  return fx::ChoiceList(std::begin(CFxMTextPE::kAttachments), std::end(CFxMTextPE::kAttachments), mtext->attachment());
+  if (mtext.isNull()) return fx::text::GetJustify(object, desc, context);
+  return fx::ChoiceList(std::begin(kAttachments), std::end(kAttachments), mtext->attachment());
 }
 
 long CFxAttributeDefinitionPE::SetJustify(OdDbObject* object, const CFxPropertyDescription* desc,
                                           const CFxVariant& value, const CFxVariant& context) {
-  if (IsSingleLine(object, desc)) return CFxTextPE::SetJustify(object, desc, value, context);
-  return EditMText(object, desc, value, context, &CFxMTextPE::SetAttachment);
+  if (IsSingleLine(object, desc)) return fx::text::SetJustify(object, desc, value, context);
+  return EditMText(object, desc, value, context, &SetAttachment);
 }
 
 CFxVariant CFxAttributeDefinitionPE::GetWidth(const OdDbObject* object, const CFxPropertyDescription*,
@@ -120,7 +113,7 @@ CFxVariant CFxAttributeDefinitionPE::GetWidth(const OdDbObject* object, const CF
 
 long CFxAttributeDefinitionPE::SetWidth(OdDbObject* object, const CFxPropertyDescription* desc,
                                         const CFxVariant& value, const CFxVariant& context) {
-  return EditMText(object, desc, value, context, &CFxMTextPE::SetWidth);
+  return EditMText(object, desc, value, context, &SetMTextWidth);
 }
 
 bool CFxAttributeDefinitionPE::IsMultiline(const OdDbObject* object, const CFxPropertyDescription*) {

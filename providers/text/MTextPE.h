@@ -4,10 +4,7 @@
 #pragma once
 
 #include "providers/entity/EntityPE.h"
-#include "framework/FxObjectRows.h"
-#include "framework/FxValues.h"
-
-#include "DbText.h"
+#include "providers/text/TextRows.h"
 
 class CFxMTextPE : public fx::Provider<CFxMTextPE, CFxEntityPE, OdDbMText> {
   ODRX_DECLARE_MEMBERS(CFxMTextPE);
@@ -21,27 +18,16 @@ public:
   bool HasDynamicProperties() const override { return true; }
   void GetPropertyNamesDynamic(const OdDbObject* object, CKestrelonContainerPtr& container) override;
 
-  // The attachment points, tags 1 to 9.
-  static const fx::Choice kAttachments[9];
-
   static CFxVariant GetWidth(const OdDbObject* object, const CFxPropertyDescription* desc, const CFxVariant& context);
   static CFxVariant GetRotation(const OdDbObject* object, const CFxPropertyDescription* desc,
                                 const CFxVariant& context);
   static CFxVariant GetLineSpaceDistance(const OdDbObject* object, const CFxPropertyDescription* desc,
                                          const CFxVariant& context);
 
-  // Moves the location to the new attachment point of the text's box, so
-  // the text stays where it is.
-  static long SetAttachment(OdDbObject* object, const CFxPropertyDescription* desc, const CFxVariant& value,
-                            const CFxVariant& context);
-  static long SetWidth(OdDbObject* object, const CFxPropertyDescription* desc, const CFxVariant& value,
-                       const CFxVariant& context);
   static long SetTextHeight(OdDbObject* object, const CFxPropertyDescription* desc, const CFxVariant& value,
                             const CFxVariant& context);
   static long SetRotation(OdDbObject* object, const CFxPropertyDescription* desc, const CFxVariant& value,
                           const CFxVariant& context);
-  static long SetLineSpaceFactor(OdDbObject* object, const CFxPropertyDescription* desc, const CFxVariant& value,
-                                 const CFxVariant& context);
   static long SetLineSpaceDistance(OdDbObject* object, const CFxPropertyDescription* desc, const CFxVariant& value,
                                    const CFxVariant& context);
 

@@ -1,0 +1,238 @@
+#include "providers/text/TextRows.h"
+
+#include "DbField.h"
+
+namespace fx::text {
+
+const Justification kJustifications[15] = {
+    {QT_TRANSLATE_NOOP("property_values", "Left"), OdDb::kTextLeft, OdDb::kTextBase},
+    {QT_TRANSLATE_NOOP("property_values", "Center"), OdDb::kTextCenter, OdDb::kTextBase},
+    {QT_TRANSLATE_NOOP("property_values", "Right"), OdDb::kTextRight, OdDb::kTextBase},
+    {QT_TRANSLATE_NOOP("property_values", "Aligned"), OdDb::kTextAlign, OdDb::kTextBase},
+    {QT_TRANSLATE_NOOP("property_values", "Middle"), OdDb::kTextMid, OdDb::kTextBase},
+    {QT_TRANSLATE_NOOP("property_values", "Fit"), OdDb::kTextFit, OdDb::kTextBase},
+    {QT_TRANSLATE_NOOP("property_values", "Top Left"), OdDb::kTextLeft, OdDb::kTextTop},
+    {QT_TRANSLATE_NOOP("property_values", "Top Center"), OdDb::kTextCenter, OdDb::kTextTop},
+    {QT_TRANSLATE_NOOP("property_values", "Top Right"), OdDb::kTextRight, OdDb::kTextTop},
+    {QT_TRANSLATE_NOOP("property_values", "Middle Left"), OdDb::kTextLeft, OdDb::kTextVertMid},
+    {QT_TRANSLATE_NOOP("property_values", "Middle Center"), OdDb::kTextCenter, OdDb::kTextVertMid},
+    {QT_TRANSLATE_NOOP("property_values", "Middle Right"), OdDb::kTextRight, OdDb::kTextVertMid},
+    {QT_TRANSLATE_NOOP("property_values", "Bottom Left"), OdDb::kTextLeft, OdDb::kTextBottom},
+    {QT_TRANSLATE_NOOP("property_values", "Bottom Center"), OdDb::kTextCenter, OdDb::kTextBottom},
+    {QT_TRANSLATE_NOOP("property_values", "Bottom Right"), OdDb::kTextRight, OdDb::kTextBottom},
+};
+
+const ModelTitle kHeightTitle = {row::kHeight, "Text_Height", row::kModelTextHeight, "Text_model_text_height"};
+
+const Choice kAttachments[9] = {
+    {QT_TRANSLATE_NOOP("property_values", "Top Left"), OdDbMText::kTopLeft},
+    {QT_TRANSLATE_NOOP("property_values", "Top Center"), OdDbMText::kTopCenter},
+    {QT_TRANSLATE_NOOP("property_values", "Top Right"), OdDbMText::kTopRight},
+    {QT_TRANSLATE_NOOP("property_values", "Middle Left"), OdDbMText::kMiddleLeft},
+    {QT_TRANSLATE_NOOP("property_values", "Middle Center"), OdDbMText::kMiddleCenter},
+    {QT_TRANSLATE_NOOP("property_values", "Middle Right"), OdDbMText::kMiddleRight},
+    {QT_TRANSLATE_NOOP("property_values", "Bottom Left"), OdDbMText::kBottomLeft},
+    {QT_TRANSLATE_NOOP("property_values", "Bottom Center"), OdDbMText::kBottomCenter},
+    {QT_TRANSLATE_NOOP("property_values", "Bottom Right"), OdDbMText::kBottomRight},
+};
+
+namespace {
+using T = OdDbText;
+// The key of the field that makes a text's string.
+const wchar_t* const kTextField = L"TEXT";
+
+bool IsTwoPoint(int justification) { return justification == kAligned || justification == kFit; }
+
+OdGePoint3d Midpoint(const OdGePoint3d& a, const OdGePoint3d& b) { return a + (b - a) * 0.5; }
+
+// Left text has no alignment point.
+bool IsAlignmentReadOnly(const OdDbObject* object, const CFxPropertyDescription*) {
+  OdDbTextPtr text = Readable<OdDbText>(object);
+  return text.isNull() || text->isDefaultAlignment();
+}
+
+// The position is the text's own for left, aligned and fit text; for other
+// justifications it follows from the alignment point.
+bool IsPositionReadOnly(const OdDbObject* object, const CFxPropertyDescription*) {
+  OdDbTextPtr text = Readable<OdDbText>(object);
+  if (text.isNull()) return true;
+  const OdDb::TextHorzMode h = text->horizontalMode();
+  return !(text->isDefaultAlignment() || h == OdDb::kTextAlign || h == OdDb::kTextFit);
+}
+
+long SetTextAnnotative(OdDbObject* object, const CFxPropertyDescription* desc, const CFxVariant& value,
+                       const CFxVariant& context) {
+  OdDbTextPtr text = Writable<OdDbText>(object);
+  if (text.get() && (text->horizontalMode() == OdDb::kTextAlign || text->horizontalMode() == OdDb::kTextFit))
+    return kFxSetRefused;
+  return SetAnnotative<OdDbText>(object, desc, value, context);
+}
+
+// What leaving an aligned or fit justification resets, kept to be put back.
+struct TwoPointSize {
+  double rotation, height, widthFactor;
+};
+}  // namespace
+
+int CurrentJustification(const OdDbText& text) {
+  for (int i = 0; i < 15; ++i)
+    if (kJustifications[i].horizontal == text.horizontalMode() && kJustifications[i].vertical == text.verticalMode())
+      return i;
+  return kLeft;
+}
+
+OdDbTextStyleTableRecordPtr StyleRecord(const OdDbObjectId& id) {
+  OdDbObjectPtr style = id.openObject();
+  return OdDbTextStyleTableRecord::cast(style.get());
+}
+
+OdResult UpdateTextHeight(OdDbEntity* text, double height) {
+  return CFxObjectAnnotationContext::UpdateAnnotativeTextHeight(text, height) ? eOk : eInvalidInput;
+}
+
+CFxVariant GetJustify(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
+  OdDbTextPtr text = Readable<OdDbText>(object);
+  if (text.isNull()) return CFxVariant();
+  Choice choices[15];
+  for (long i = 0; i < 15; ++i) choices[i] = {kJustifications[i].label, i};
+  return ChoiceList(std::begin(choices), std::end(choices), CurrentJustification(*text));
+}
+
+long SetJustify(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value, const CFxVariant&) {
+  OdDbTextPtr text = Writable<OdDbText>(object);
+  long tag = 0;
+  if (text.isNull() || !ChosenTag(value, tag)) return kFxSetRefused;
+  if (tag < 0 || tag >= 15) return kFxSetApplied;  // no entry: nothing to change
+  const Justification& chosen = kJustifications[tag];
+  if (chosen.horizontal == text->horizontalMode() && chosen.vertical == text->verticalMode()) return kFxSetApplied;
+  const int current = CurrentJustification(*text);
+  // Annotative text is never aligned or fit, and an aligned or fit text
+  // needs its box: both refused before anything changes.
+  OdGePoint3dArray corners;
+  if (IsTwoPoint(tag)) {
+    if (IsAnnotative(object)) return kFxSetRefused;
+    text->getBoundingPoints(corners);
+    if (corners.size() < 4) return kFxSetRefused;
+  }
+
+  const TwoPointSize before = {text->rotation(), text->height(), text->widthFactor()};
+  if (current == kAligned) {
+    text->setRotation(0.0);
+    text->setHeight(1.0);
+  } else if (current == kFit) {
+    text->setRotation(0.0);
+    text->setWidthFactor(1.0);
+  }
+  if (!IsTwoPoint(tag)) {
+    // The point the text hangs on stays where it was.
+    if (tag == kLeft && !IsTwoPoint(current)) text->setPosition(text->alignmentPoint());
+    if (current == kLeft) text->setAlignmentPoint(text->position());
+    text->setHorizontalMode(chosen.horizontal);
+    text->setVerticalMode(chosen.vertical);
+    return kFxSetApplied;
+  }
+  // The baseline runs from the position to the right end of the box of the
+  // text as reset; should that box be gone, the text gets its size back.
+  if (IsTwoPoint(current)) {
+    corners.clear();
+    text->getBoundingPoints(corners);
+    if (corners.size() < 4) {
+      text->setRotation(before.rotation);
+      text->setHeight(before.height);
+      text->setWidthFactor(before.widthFactor);
+      return kFxSetRefused;
+    }
+  }
+  text->setAlignmentPoint(corners[3]);
+  text->setHorizontalMode(chosen.horizontal);
+  text->setVerticalMode(OdDb::kTextBase);
+  text->adjustAlignment();
+  return kFxSetApplied;
+}
+
+long SetContents(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value, const CFxVariant&) {
+  OdDbTextPtr text = Writable<OdDbText>(object);
+  if (text.isNull() || value.GetType() != CFxVariant::kString) return kFxSetRefused;
+  const OdString contents(value.GetString().toStdWString());
+  if (contents == text->textString()) return kFxSetApplied;
+  const OdDbObjectId fieldId = text->getField(kTextField);
+  if (fieldId.isNull()) {
+    text->setTextString(contents);
+    return kFxSetApplied;
+  }
+  OdDbObjectPtr opened = fieldId.openObject(OdDb::kForWrite);
+  OdDbFieldPtr field = OdDbField::cast(opened.get());
+  if (field.isNull()) return kFxSetRefused;
+
+  // A child whose code the contents still hold stays; its code gives way
+  // to a reference by its place among the children kept.
+  std::wstring code = contents.str();
+  OdDbFieldArray kept;
+  for (OdUInt32 i = 0; i < field->childCount(); ++i) {
+    OdDbFieldPtr child = field->getChild(i);
+    const std::wstring childCode = child.get() ? child->getFieldCode(OdDbField::kFieldCode).str() : std::wstring();
+    const size_t at = childCode.empty() ? std::wstring::npos : code.find(childCode);
+    if (at == std::wstring::npos) continue;
+    code.replace(at, childCode.size(), L"%<\\_FldIdx " + std::to_wstring(kept.size()) + L">%");
+    kept.append(child);
+  }
+  if (kept.isEmpty()) {
+    text->removeField(kTextField);
+    text->setTextString(contents);
+    return kFxSetApplied;
+  }
+  field->setFieldCode(OdString(code), OdDbField::kPreserveFields, &kept);
+  text->setTextString(field->getFieldCode(OdDbField::kEvaluatedText));
+  return kFxSetApplied;
+}
+
+bool IsRotationReadOnly(const OdDbObject* object, const CFxPropertyDescription*) {
+  OdDbTextPtr text = Readable<OdDbText>(object);
+  return text.isNull() || IsTwoPoint(CurrentJustification(*text)) || IsOrientedToSheet(object);
+}
+
+Rows AlignmentRows() {
+  static constexpr Axes kAlignment = {{{QT_TRANSLATE_NOOP("property_types", "Text alignment X"), "Text_TextAlignmentX"},
+                                       {QT_TRANSLATE_NOOP("property_types", "Text alignment Y"), "Text_TextAlignmentY"},
+                                       {QT_TRANSLATE_NOOP("property_types", "Text alignment Z"), "Text_TextAlignmentZ"}}};
+  return UcsPoint<T, &T::alignmentPoint, &T::setAlignmentPoint>(kText, kAlignment, &IsAlignmentReadOnly, kAuto);
+}
+
+Rows PositionRows(int kind) {
+  return UcsPoint<T, &T::position, &T::setPosition>(kGeometry, row::kTextPosition, &IsPositionReadOnly, kind);
+}
+
+const AnnotativeGroup& TextAnnotativeGroup() {
+  static const AnnotativeGroup group(
+      AnnotativeRow<T>(kText, &SetTextAnnotative),
+      {AnnotationScaleRow<T>(kText), SheetTextHeightRow<T, &T::height>(), MatchOrientationRow<T>(kText)});
+  return group;
+}
+
+long SetAttachment(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value, const CFxVariant&) {
+  OdDbMTextPtr text = Writable<OdDbMText>(object);
+  long tag = 0;
+  if (text.isNull() || !ChosenTag(value, tag)) return kFxSetRefused;
+  if (tag < OdDbMText::kTopLeft || tag > OdDbMText::kBottomRight) return kFxSetApplied;  // no attachment point
+  OdGePoint3dArray box;  // top-left, top-right, bottom-left, bottom-right
+  text->getBoundingPoints(box);
+  if (box.size() < 4) return kFxSetRefused;
+  const OdGePoint3d tl = box[0], tr = box[1], bl = box[2], br = box[3];
+  const OdGePoint3d locations[9] = {tl, Midpoint(tl, tr), tr, Midpoint(tl, bl), Midpoint(tl, br),
+                                    Midpoint(tr, br), bl, Midpoint(bl, br), br};
+  text->setLocation(locations[tag - 1]);
+  text->setAttachment(OdDbMText::AttachmentPoint(tag));
+  return kFxSetApplied;
+}
+
+long SetMTextWidth(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value, const CFxVariant&) {
+  OdDbMTextPtr text = Writable<OdDbMText>(object);
+  if (text.isNull() || !IsFiniteDouble(value)) return kFxSetRefused;
+  const double width = value.GetDouble();
+  if (text->columnType() == OdDbMText::kNoColumns) return Result(text->setWidth(width));
+  if (!(width > 0.0)) return kFxSetRefused;
+  text->setColumnGutterWidth(width);
+  return Result(text->setColumnWidth(width));
+}
+
+}  // namespace fx::text

@@ -1,0 +1,82 @@
+// What the text providers share: the justification of single-line text and
+// the attachment of multiline text, the contents setter that keeps fields,
+// the change of style, the alignment and position rows with their
+// read-only tests, the height shown under its model title, and the
+// annotative group of texts.
+#pragma once
+
+#include "framework/FxAnnotative.h"
+#include "framework/FxObjectRows.h"
+#include "framework/FxValues.h"
+
+#include "DbText.h"
+#include "DbTextStyle.h"
+#include "FxAnnotationContext.h"
+
+namespace fx::text {
+
+// Justification: the fifteen entries, index and tag 0 to 14.
+struct Justification {
+  const char* label;
+  OdDb::TextHorzMode horizontal;
+  OdDb::TextVertMode vertical;
+};
+extern const Justification kJustifications[15];
+enum { kLeft = 0, kAligned = 3, kFit = 5 };
+// The entry the text shows: the first with both its modes, else "Left".
+int CurrentJustification(const OdDbText& text);
+
+// The style record of an id; null when it is none.
+OdDbTextStyleTableRecordPtr StyleRecord(const OdDbObjectId& id);
+
+// The height of a text through the host, which reads it as the sheet
+// height of an annotative text.
+OdResult UpdateTextHeight(OdDbEntity* text, double height);
+
+// Sets the style when the id is a text style and brings the text in line
+// with it; any other id is refused.
+template <class T>
+long SetStyleAndUpdate(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value, const CFxVariant&) {
+  OdSmartPtr<T> p = Writable<T>(object);
+  if (p.isNull() || value.GetType() != CFxVariant::kObjectId || StyleRecord(value.GetId()).isNull())
+    return kFxSetRefused;
+  p->setTextStyle(value.GetId());
+  CFxObjectAnnotationContext::UpdateTextFromTextStyle(p.get());
+  return kFxSetApplied;
+}
+
+CFxVariant GetJustify(const OdDbObject* object, const CFxPropertyDescription* desc, const CFxVariant& context);
+long SetJustify(OdDbObject* object, const CFxPropertyDescription* desc, const CFxVariant& value,
+                const CFxVariant& context);
+// Keeps the child fields whose codes the new contents still hold.
+long SetContents(OdDbObject* object, const CFxPropertyDescription* desc, const CFxVariant& value,
+                 const CFxVariant& context);
+
+bool IsRotationReadOnly(const OdDbObject* object, const CFxPropertyDescription* desc);
+
+// "Text alignment X/Y/Z" (read-only for left text) and "Position X/Y/Z"
+// (read-only where the alignment point places the text), declared Double
+// with the coordinate types or Auto without.
+Rows AlignmentRows();
+Rows PositionRows(int kind);
+
+// "Height" and "Model text height".
+extern const ModelTitle kHeightTitle;
+
+// The annotative group of single-line texts and attribute definitions:
+// "Annotative" alone for plain text; for annotative text also the scale,
+// the sheet height and the orientation. "Annotative" refuses aligned and
+// fit text.
+const AnnotativeGroup& TextAnnotativeGroup();
+
+// Multiline text: the attachment points, tags 1 to 9.
+extern const Choice kAttachments[9];
+// Moves the location to the new attachment point of the text's box, so
+// the text stays where it is.
+long SetAttachment(OdDbObject* object, const CFxPropertyDescription* desc, const CFxVariant& value,
+                   const CFxVariant& context);
+// The width; with columns both the column width and the gutter.
+long SetMTextWidth(OdDbObject* object, const CFxPropertyDescription* desc, const CFxVariant& value,
+                   const CFxVariant& context);
+
+}  // namespace fx::text
