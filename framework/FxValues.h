@@ -391,7 +391,7 @@ Rows UcsVector(const char* category, const Axes& axes, bool coordinateTypes = fa
 // "Thickness" in General, as entities with a thickness show it first.
 template <class T, int Kind = kDouble>
 Row ThicknessRow() {
-  return Row{kGeneral, QT_TRANSLATE_NOOP("property_types", "Thickness"), Kind, nullptr, "General_Thickness",
+  return Row{kGeneral, row::kThickness, Kind, nullptr, "General_Thickness",
              &GetDouble<T, &T::thickness>, &SetDouble<T, &T::setThickness>};
 }
 
