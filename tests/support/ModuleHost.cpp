@@ -3,9 +3,11 @@
 #include <QCoreApplication>
 #include <QDir>
 
+#include <cxxabi.h>
 #include <unistd.h>
 
 #include <cmath>
+#include <cstdlib>
 
 namespace fxtest {
 namespace {
@@ -133,7 +135,21 @@ double Number(const OdDbObject* object, const char* name, const CFxVariant& cont
   return v.GetDouble();
 }
 
+void ReleaseRows() { g_lastRows = nullptr; }
+
+std::string FieldsSnapshot(const OdDbObject* object) { return object->fieldsSnapshot(); }
+
 CFxVariant Choose(long tag) { return CFxVariant(CFxVariantCollectionElement(CFxVariant(), CFxVariant(tag))); }
+
+std::string CppClassName(const std::type_info& type, bool wrapped) {
+  int status = 0;
+  std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), std::free);
+  std::string out = status == 0 && name ? name.get() : type.name();
+  const std::string wrapper = "OdStaticRxObject<";
+  if (!wrapped && out.compare(0, wrapper.size(), wrapper) == 0 && out.back() == '>')
+    out = out.substr(wrapper.size(), out.size() - wrapper.size() - 1);
+  return out;
+}
 
 std::vector<CFxRecordedMessage> TakeMessages() { return GetFxSystemServices()->TakeRecorded(); }
 
