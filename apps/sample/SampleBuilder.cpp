@@ -2,7 +2,7 @@
 
 #include "DbField.h"
 
-OdDb2dPolylinePtr FxSampleBuilder::polyline2d(std::initializer_list<Vertex2d> vertices, bool closed) const {
+OdDb2dPolylinePtr FxSampleBuilder::polyline2d(const std::vector<Vertex2d>& vertices, bool closed) const {
   OdDb2dPolylinePtr polyline = OdDb2dPolyline::createObject();
   appendNew(polyline);
   if (closed) polyline->makeClosed();
@@ -18,7 +18,7 @@ OdDb2dPolylinePtr FxSampleBuilder::polyline2d(std::initializer_list<Vertex2d> ve
   return polyline;
 }
 
-OdDb3dPolylinePtr FxSampleBuilder::polyline3d(std::initializer_list<OdGePoint3d> points) const {
+OdDb3dPolylinePtr FxSampleBuilder::polyline3d(const std::vector<OdGePoint3d>& points) const {
   OdDb3dPolylinePtr polyline = OdDb3dPolyline::createObject();
   appendNew(polyline);
   for (const OdGePoint3d& p : points) {

@@ -8,6 +8,7 @@
 
 #include <initializer_list>
 #include <utility>
+#include <vector>
 
 // Makes objects in a drawing: table records, blocks, and entities appended
 // to model space with the drawing's defaults. The sample's recipes and the
@@ -110,8 +111,8 @@ class FxSampleBuilder {
   };
   // Heavy polylines in model space: the vertices are appended once the
   // polyline is in the drawing.
-  OdDb2dPolylinePtr polyline2d(std::initializer_list<Vertex2d> vertices, bool closed) const;
-  OdDb3dPolylinePtr polyline3d(std::initializer_list<OdGePoint3d> points) const;
+  OdDb2dPolylinePtr polyline2d(const std::vector<Vertex2d>& vertices, bool closed) const;
+  OdDb3dPolylinePtr polyline3d(const std::vector<OdGePoint3d>& points) const;
 
   // Gives a text in the drawing the contents "Drawn <date> by <author>", the
   // date and the author from fields.
