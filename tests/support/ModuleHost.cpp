@@ -139,6 +139,33 @@ void ReleaseRows() { g_lastRows = nullptr; }
 
 std::string FieldsSnapshot(const OdDbObject* object) { return object->fieldsSnapshot(); }
 
+double Double(const OdDbObject* object, const char* name, const CFxVariant& context) {
+  CFxVariant v = Get(object, name, context);
+  EXPECT_EQ(v.GetType(), CFxVariant::kDouble) << name << ": " << v;
+  return v.GetDouble();
+}
+
+std::vector<long> Tags(const CFxVariant& list) {
+  std::vector<long> tags;
+  for (const CFxVariantCollectionElement& e : list.GetCollection().GetElements()) tags.push_back(e.GetTag().GetInt32());
+  return tags;
+}
+
+long CurrentTag(const CFxVariant& list) {
+  EXPECT_EQ(list.GetType(), CFxVariant::kCollection) << list;
+  const CFxVariantCollection& c = list.GetCollection();
+  const auto& elements = c.GetElements();
+  return c.GetCurrent() >= 0 && size_t(c.GetCurrent()) < elements.size()
+             ? elements[size_t(c.GetCurrent())].GetTag().GetInt32()
+             : -1;
+}
+
+QString CurrentLabel(const CFxVariant& list) {
+  if (list.GetType() != CFxVariant::kCollection) return QStringLiteral("<not a list>");
+  const CFxVariantCollection& c = list.GetCollection();
+  return c.GetElements().at(size_t(c.GetCurrent())).GetValue().GetString();
+}
+
 CFxVariant Choose(long tag) { return CFxVariant(CFxVariantCollectionElement(CFxVariant(), CFxVariant(tag))); }
 
 std::string CppClassName(const std::type_info& type, bool wrapped) {

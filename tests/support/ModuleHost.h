@@ -80,6 +80,15 @@ void ReleaseRows();
 // Every stored field of the object, to compare before and after a call.
 std::string FieldsSnapshot(const OdDbObject* object);
 
+// The row's value, which must be a Double (with or without the unit flag).
+double Double(const OdDbObject* object, const char* name, const CFxVariant& context = CFxVariant());
+
+// Of a choice list: the tags in order, the tag and the label of the current
+// choice ("<not a list>" when the value is not a list).
+std::vector<long> Tags(const CFxVariant& list);
+long CurrentTag(const CFxVariant& list);
+QString CurrentLabel(const CFxVariant& list);
+
 // The choice element whose tag is the given value.
 CFxVariant Choose(long tag);
 
