@@ -3,7 +3,7 @@
 // when they refuse.
 #include "support/ModuleHost.h"
 
-#include "SampleDrawing.h"
+#include "support/SampleCases.h"
 
 #include <limits>
 
@@ -47,30 +47,25 @@ TEST_F(ContractTest, ProviderClassFilter) {
   EXPECT_EQ(rows->GetCount(), 20);
 }
 
-TEST_F(ContractTest, EveryRowOfEveryProviderIsWellFormed) {
-  std::vector<FxSampleObject> objects;
-  CFxDatabasePtr sample = FxCreateSampleDrawing(objects);
-  for (const OdDbObjectId& id : FxModelSpaceIds(sample.get())) {
-    OdDbObjectPtr obj = id.openObject();
-    CKestrelonContainerPtr rows = Rows(obj.get());
-    ASSERT_TRUE(rows.get());
-    for (int i = 0; i < rows->GetCount(); ++i) {
-      const CFxPropertyDescription* d = rows->GetAt(i);
-      SCOPED_TRACE(d->GetName().toStdString());
-      EXPECT_FALSE(d->GetName().isEmpty());
-      EXPECT_FALSE(d->GetCategory().isEmpty());
-      EXPECT_NE(d->GetGetMethod(), nullptr);
-      ASSERT_NE(d->GetIsReadOnlyMethod(), nullptr);
-      if (!d->GetSetMethod()) {
-        EXPECT_TRUE(d->GetIsReadOnlyMethod()(obj.get(), d));
-      }
-      if (!d->GetIcon().isEmpty()) {
-        EXPECT_TRUE(d->GetIcon().startsWith(QLatin1String(":/")));
-      }
-      // A getter never answers with anything but a value of the object.
-      d->GetGetMethod()(obj.get(), d, CFxVariant());
-    }
-  }
+// A value of another kind than the row declares. Kind Auto takes any value;
+// these rows declare one kind and answer with another on purpose.
+struct KindException {
+  const char* row;
+  CFxVariant::Type declared, returned;
+};
+const KindException kKindExceptions[] = {
+    // The palette picks the transparency editor by the custom type.
+    {"Transparency", CFxVariant::kString, CFxVariant::kTransparency},
+    // The circle's area is shown as text in drawing units; only the raw-value
+    // request answers the bare Double.
+    {"Area", CFxVariant::kDouble, CFxVariant::kString},
+};
+
+bool DeclaredKindException(const CFxPropertyDescription* d, CFxVariant::Type returned) {
+  for (const KindException& e : kKindExceptions)
+    if (d->GetName() == QLatin1String(e.row) && d->GetType().GetKind() == e.declared && returned == e.returned)
+      return true;
+  return false;
 }
 
 // Values of every kind, with the edges that break careless setters.
@@ -102,74 +97,108 @@ std::vector<CFxVariant> EveryKindOfValue(const OdDbDatabase* db, const OdDbObjec
 const CFxVariant kContexts[] = {CFxVariant(), CFxVariant(0L), CFxVariant(-1L), CFxVariant(1000000L),
                                 CFxVariant(1111.0, false), CFxVariant(QStringLiteral("3"))};
 
-// Every setter of every provider with every kind of value: none crashes, and a
-// refused value leaves the object exactly as it was.
-TEST_F(ContractTest, SettersSurviveAnyValueAndRefuseWithoutChange) {
-  std::vector<FxSampleObject> objects;
-  CFxDatabasePtr sample = FxCreateSampleDrawing(objects);
-  CFxDocument sampleDoc(sample.get());
-  SetActiveDocument(&sampleDoc);
-  std::vector<OdDbObjectId> ids = FxModelSpaceIds(sample.get());
-  ASSERT_FALSE(ids.empty());
-  const std::vector<CFxVariant> values = EveryKindOfValue(sample.get(), ids.front());
-  int calls = 0, refused = 0;
-  for (const OdDbObjectId& id : ids) {
-    OdDbObjectPtr obj = id.openObject(OdDb::kForWrite);
-    ASSERT_TRUE(obj.get());
-    CKestrelonContainerPtr rows = Rows(obj.get());
-    for (int i = 0; i < rows->GetCount(); ++i) {
-      const CFxPropertyDescription* d = rows->GetAt(i);
-      if (!d->GetSetMethod()) continue;
-      for (const CFxVariant& value : values)
-        for (const CFxVariant& context : kContexts) {
-          std::string before = obj->fieldsSnapshot();
-          long result = 0;
-          bool threw = false;
-          try {
-            result = d->GetSetMethod()(obj.get(), d, value, context);
-          } catch (const OdError_NotThatKindOfClass&) {
-            threw = true;  // a reference of the wrong class: refused by exception
-          }
-          ++calls;
-          ASSERT_TRUE(threw || result == kFxSetApplied || result == kFxSetRefused)
-              << d->GetName().toStdString() << " returned " << result;
-          if (threw || result == kFxSetRefused) {
-            ++refused;
-            ASSERT_EQ(obj->fieldsSnapshot(), before)
-                << obj->isA()->name().toUtf8() << " \"" << d->GetName().toStdString() << "\" refused " << value
-                << " but changed the object";
-          }
-          ASSERT_TRUE(obj->isWriteEnabled()) << "the setter changed the open mode";
-        }
+class SampleContractTest : public SampleObjectTest {};
+
+// Every row is well formed, and its getter answers a value of the declared
+// kind (or nothing).
+TEST_P(SampleContractTest, RowsAreWellFormedAndGettersAnswerTheirKind) {
+  OdDbObjectPtr obj = Open();
+  ASSERT_TRUE(obj.get());
+  CKestrelonContainerPtr rows = Rows(obj.get());
+  ASSERT_TRUE(rows.get());
+  for (int i = 0; i < rows->GetCount(); ++i) {
+    const CFxPropertyDescription* d = rows->GetAt(i);
+    SCOPED_TRACE(d->GetCategory().toStdString() + "/" + d->GetName().toStdString());
+    EXPECT_FALSE(d->GetName().isEmpty());
+    EXPECT_FALSE(d->GetCategory().isEmpty());
+    ASSERT_NE(d->GetGetMethod(), nullptr);
+    ASSERT_NE(d->GetIsReadOnlyMethod(), nullptr);
+    if (!d->GetSetMethod()) {
+      EXPECT_TRUE(d->GetIsReadOnlyMethod()(obj.get(), d));
     }
+    if (!d->GetIcon().isEmpty()) {
+      EXPECT_TRUE(d->GetIcon().startsWith(QLatin1String(":/")));
+    }
+    // Without context, and as the palette asks for the first vertex.
+    for (const CFxVariant& context : {CFxVariant(), CFxVariant(0L)}) {
+      const CFxVariant value = d->GetGetMethod()(obj.get(), d, context);
+      const int declared = d->GetType().GetKind();
+      if (declared != CFxVariant::kAuto && !value.IsEmpty() && !DeclaredKindException(d, value.GetType())) {
+        EXPECT_EQ(value.GetType(), declared) << "declared kind " << declared << ", answered " << value;
+      }
+    }
+  }
+}
+
+// The static rows are the same descriptors for every request.
+TEST_P(SampleContractTest, StaticRowsAreBuiltOnce) {
+  OdDbObjectPtr obj = Open();
+  CKestrelonContainerPtr first = Rows(obj.get()), second = Rows(obj.get());
+  ASSERT_EQ(first->GetCount(), second->GetCount());
+  for (int i = 0; i < first->GetCount(); ++i) {
+    if (!first->GetAt(i)->IsDynamic()) {
+      EXPECT_EQ(first->GetAt(i), second->GetAt(i)) << i;
+    }
+  }
+}
+
+// Every setter with every kind of value: none crashes, and a refused value
+// leaves the object exactly as it was.
+TEST_P(SampleContractTest, SettersSurviveAnyValueAndRefuseWithoutChange) {
+  const std::vector<CFxVariant> values = EveryKindOfValue(sample.get(), FxModelSpaceIds(sample.get()).front());
+  OdDbObjectPtr obj = Open(OdDb::kForWrite);
+  ASSERT_TRUE(obj.get());
+  CKestrelonContainerPtr rows = Rows(obj.get());
+  int calls = 0, refused = 0;
+  for (int i = 0; i < rows->GetCount(); ++i) {
+    const CFxPropertyDescription* d = rows->GetAt(i);
+    if (!d->GetSetMethod()) continue;
+    for (const CFxVariant& value : values)
+      for (const CFxVariant& context : kContexts) {
+        const std::string before = FieldsSnapshot(obj.get());
+        long result = 0;
+        bool threw = false;
+        try {
+          result = d->GetSetMethod()(obj.get(), d, value, context);
+        } catch (const OdError_NotThatKindOfClass&) {
+          threw = true;  // a reference of the wrong class: refused by exception
+        }
+        ++calls;
+        ASSERT_TRUE(threw || result == kFxSetApplied || result == kFxSetRefused)
+            << d->GetName().toStdString() << " returned " << result;
+        if (threw || result == kFxSetRefused) {
+          ++refused;
+          ASSERT_EQ(FieldsSnapshot(obj.get()), before)
+              << '"' << d->GetName().toStdString() << "\" refused " << value << " (context " << context
+              << ") but changed the object";
+        }
+        ASSERT_TRUE(obj->isWriteEnabled()) << "the setter changed the open mode";
+      }
   }
   EXPECT_GT(refused, 0);
   EXPECT_GT(calls, refused);
   TakeMessages();
-  SetActiveDocument(doc.get());
 }
 
-// An object open for read only: every setter refuses and nothing changes.
-TEST_F(ContractTest, SettersRefuseObjectsOpenForRead) {
-  std::vector<FxSampleObject> objects;
-  CFxDatabasePtr sample = FxCreateSampleDrawing(objects);
-  for (const OdDbObjectId& id : FxModelSpaceIds(sample.get())) {
-    OdDbObjectPtr obj = id.openObject(OdDb::kForRead);
-    CKestrelonContainerPtr rows = Rows(obj.get());
-    const std::vector<CFxVariant> values = EveryKindOfValue(sample.get(), id);
-    for (int i = 0; i < rows->GetCount(); ++i) {
-      const CFxPropertyDescription* d = rows->GetAt(i);
-      if (!d->GetSetMethod()) continue;
-      for (const CFxVariant& value : values) {
-        std::string before = obj->fieldsSnapshot();
-        EXPECT_EQ(d->GetSetMethod()(obj.get(), d, value, CFxVariant()), kFxSetRefused) << d->GetName().toStdString();
-        EXPECT_EQ(obj->fieldsSnapshot(), before);
-        EXPECT_FALSE(obj->isWriteEnabled());
-      }
+// An object open for read only: every setter refuses silently and nothing changes.
+TEST_P(SampleContractTest, SettersRefuseObjectsOpenForRead) {
+  OdDbObjectPtr obj = Open(OdDb::kForRead);
+  CKestrelonContainerPtr rows = Rows(obj.get());
+  const std::vector<CFxVariant> values = EveryKindOfValue(sample.get(), id);
+  for (int i = 0; i < rows->GetCount(); ++i) {
+    const CFxPropertyDescription* d = rows->GetAt(i);
+    if (!d->GetSetMethod()) continue;
+    for (const CFxVariant& value : values) {
+      const std::string before = FieldsSnapshot(obj.get());
+      EXPECT_EQ(d->GetSetMethod()(obj.get(), d, value, CFxVariant()), kFxSetRefused) << d->GetName().toStdString();
+      EXPECT_EQ(FieldsSnapshot(obj.get()), before);
+      EXPECT_FALSE(obj->isWriteEnabled());
     }
   }
   EXPECT_TRUE(TakeMessages().empty()) << "an unwritable object is refused silently";
 }
+
+INSTANTIATE_TEST_SUITE_P(Sample, SampleContractTest, ::testing::ValuesIn(SampleCases()), SampleCaseName);
 
 }  // namespace
 

@@ -18,10 +18,6 @@ std::vector<std::string> WithHeader(std::vector<std::string> own) {
 
 class GeometryInfoTest : public VertexOwnerTest {
 protected:
-  void TurnUcs(double degrees) {
-    const double a = degrees * OdaPI / 180;
-    db->setUCS(OdGePoint3d(), OdGeVector3d(std::cos(a), std::sin(a), 0), OdGeVector3d(-std::sin(a), std::cos(a), 0));
-  }
   OdDbMlinePtr AddMline(std::initializer_list<OdGePoint3d> points) {
     OdDbMlineStylePtr style = OdDbMlineStyle::createObject();
     style->setName(L"DOUBLE");
@@ -192,7 +188,7 @@ TEST_F(GeometryInfoTest, DirectionAnglesFollowTheWorkingPlane) {
       {"xline straight up", xline, "Angle in XY Plane", 0, 0},
       {"point", point, "Angle of X Axis", 30, 300},
   };
-  TurnUcs(90);
+  RotateUcs(90);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     RecordingContext world(db.get()), ucs(db.get());

@@ -4,7 +4,6 @@
 
 #include "FxDynBlocks.h"
 
-#include <cxxabi.h>
 
 #include <algorithm>
 #include <cmath>
@@ -183,12 +182,6 @@ TEST_F(InfoMediaTest, EachPrinterListsItsLinesInOrder) {
   }
 }
 
-std::string Demangled(const std::type_info& type) {
-  int status = 0;
-  std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), std::free);
-  return status == 0 ? name.get() : type.name();
-}
-
 // Printers come from the nearest class that has one; these classes have no
 // provider of their own, so the General provider still serves them.
 TEST_F(InfoMediaTest, ClassesFindTheirPrinterAndKeepTheGeneralProvider) {
@@ -209,7 +202,7 @@ TEST_F(InfoMediaTest, ClassesFindTheirPrinterAndKeepTheGeneralProvider) {
     SCOPED_TRACE(c.first->name().toUtf8());
     CFxPrintObjectInfoPE* printer = PrinterOf(c.first);
     ASSERT_NE(printer, nullptr);
-    EXPECT_EQ(Demangled(typeid(*printer)), std::string("OdStaticRxObject<") + c.second + ">");
+    EXPECT_EQ(CppClassName(typeid(*printer), true), std::string("OdStaticRxObject<") + c.second + ">");
     CFxPropertyPEImpl* provider = ProviderOf(c.first);
     ASSERT_NE(provider, nullptr);
     EXPECT_EQ(provider->isA()->name().toUtf8(), "CFxEntityPE");

@@ -7,19 +7,7 @@ using namespace fxtest;
 
 namespace {
 
-class LineTest : public DrawingTest {
-protected:
-  double Number(const OdDbObject* o, const char* name) {
-    CFxVariant v = Get(o, name);
-    EXPECT_EQ(v.GetType(), CFxVariant::kDouble) << name;
-    EXPECT_TRUE(v.HasUnits()) << name;
-    return v.GetDouble();
-  }
-  void RotateUcs(double degrees) {
-    double a = degrees * OdaPI / 180.0;
-    db->setUCS(OdGePoint3d(), OdGeVector3d(std::cos(a), std::sin(a), 0), OdGeVector3d(-std::sin(a), std::cos(a), 0));
-  }
-};
+class LineTest : public DrawingTest {};
 
 TEST_F(LineTest, RowsFollowTheGeneralOnes) {
   OdDbLinePtr line = AddLine(OdGePoint3d(), OdGePoint3d(1, 0, 0));

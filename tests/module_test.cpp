@@ -2,7 +2,6 @@
 // extension lookup finds while it is loaded.
 #include "support/ModuleHost.h"
 
-#include <cxxabi.h>
 #include <dlfcn.h>
 
 #include <new>
@@ -85,12 +84,7 @@ TEST(Registration, EntitiesWithoutPrinterOfTheirOwnGetThePlainOne) {
 
 std::string PrinterName(const OdRxClass* cls) {
   CFxPrintObjectInfoPE* printer = PrinterOf(cls);
-  if (!printer) return "none";
-  int status = 0;
-  char* name = abi::__cxa_demangle(typeid(*printer).name(), nullptr, nullptr, &status);
-  std::string out = status == 0 ? name : "?";
-  std::free(name);
-  return out;
+  return printer ? CppClassName(typeid(*printer), true) : "none";
 }
 
 // Each class gets its own printer, or the one of its nearest base.

@@ -14,21 +14,6 @@ namespace {
 class PolylineMeshTest : public VertexOwnerTest {
 protected:
   static CFxVariant At(long index) { return CFxVariant(index); }
-
-  static std::vector<long> Tags(const CFxVariant& list) {
-    std::vector<long> tags;
-    for (const CFxVariantCollectionElement& e : list.GetCollection().GetElements()) tags.push_back(e.GetTag().GetInt32());
-    return tags;
-  }
-  static long CurrentTag(const CFxVariant& list) {
-    const CFxVariantCollection& c = list.GetCollection();
-    return c.GetElements().at(size_t(c.GetCurrent())).GetTag().GetInt32();
-  }
-  double Number(const OdDbObject* o, const char* name, long index = 0) {
-    CFxVariant v = Get(o, name, At(index));
-    EXPECT_EQ(v.GetType(), CFxVariant::kDouble) << name;
-    return v.GetDouble();
-  }
 };
 
 TEST_F(PolylineMeshTest, EachProviderShowsItsRowsAfterTheGeneralOnes) {
@@ -67,8 +52,8 @@ TEST_F(PolylineMeshTest, CurveFittedPolylineNumbersOnlyItsDefiningVertices) {
   EXPECT_EQ(Tags(Get(p.get(), "Vertex")), (std::vector<long>{1, 2, 3, 4}));
   const double defining[][2] = {{0, 0}, {2, 2}, {4, 0}, {6, 2}};
   for (long i = 0; i < 4; ++i) {
-    EXPECT_EQ(Number(p.get(), "Vertex X", i), defining[i][0]) << i;
-    EXPECT_EQ(Number(p.get(), "Vertex Y", i), defining[i][1]) << i;
+    EXPECT_EQ(Double(p.get(), "Vertex X", At(i)), defining[i][0]) << i;
+    EXPECT_EQ(Double(p.get(), "Vertex Y", At(i)), defining[i][1]) << i;
   }
   // Moving the third defining vertex moves it, not the fit vertex before it.
   EXPECT_EQ(Set(p.get(), "Vertex Y", CFxVariant(-1.0, true), At(2)), kFxSetApplied);
@@ -163,7 +148,7 @@ TEST_F(PolylineMeshTest, VertexPointsAreShownAndSetInTheUcs) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     EXPECT_EQ(Set(c.entity.get(), c.axis, CFxVariant(9.0, true), At(1)), kFxSetApplied);
-    EXPECT_NEAR(Number(c.entity.get(), c.axis, 1), 9.0, 1e-12);
+    EXPECT_NEAR(Double(c.entity.get(), c.axis, At(1)), 9.0, 1e-12);
   }
   EXPECT_TRUE(Subentities<OdDb3dPolylineVertex>(*p3)[1]->position().isEqualTo(cases[0].expected));
   EXPECT_TRUE(Subentities<OdDbPolyFaceMeshVertex>(*face)[1]->position().isEqualTo(cases[1].expected));
@@ -199,9 +184,9 @@ TEST_F(PolylineMeshTest, PlanarVerticesMoveOnlyWhileTheViewFacesTheirPlane) {
   // Facing the plane, a coordinate typed in the drawing's UCS moves the
   // vertex within it.
   db->setUCS(OdGePoint3d(), OdGeVector3d(0, 1, 0), OdGeVector3d(0, 0, 1));
-  EXPECT_NEAR(Number(p.get(), "Vertex X", 1), Number(p.get(), "Vertex X", 0) + 4, 1e-12);
+  EXPECT_NEAR(Double(p.get(), "Vertex X", At(1)), Double(p.get(), "Vertex X", At(0)) + 4, 1e-12);
   EXPECT_EQ(Set(p.get(), "Vertex Y", CFxVariant(5.0, true), At(1)), kFxSetApplied);
-  EXPECT_NEAR(Number(p.get(), "Vertex Y", 1), 5.0, 1e-12);
+  EXPECT_NEAR(Double(p.get(), "Vertex Y", At(1)), 5.0, 1e-12);
   OdDb2dVertexPtr moved = Subentities<OdDb2dVertex>(*p)[1];
   EXPECT_EQ(moved->position().z, 2.0) << "the vertex stays at the polyline's elevation";
   EXPECT_NEAR((OdGeMatrix3d::planeToWorld(p->normal()) * moved->position()).x, 2.0, 1e-12);
@@ -209,14 +194,14 @@ TEST_F(PolylineMeshTest, PlanarVerticesMoveOnlyWhileTheViewFacesTheirPlane) {
 
 TEST_F(PolylineMeshTest, SegmentWidthsChangeOneVertexAndGlobalWidthAll) {
   OdDb2dPolylinePtr p = Add2d({{0, 0, 0}, {1, 0, 0}, {2, 0, 0}});
-  EXPECT_EQ(Number(p.get(), "Global width"), 0.0) << "all vertices start and end at 0";
+  EXPECT_EQ(Double(p.get(), "Global width", At(0)), 0.0) << "all vertices start and end at 0";
   EXPECT_EQ(Set(p.get(), "Start segment width", CFxVariant(0.5, true), At(1)), kFxSetApplied);
   EXPECT_EQ(Set(p.get(), "End segment width", CFxVariant(0.25, true), At(1)), kFxSetApplied);
   std::vector<OdDb2dVertexPtr> v = Subentities<OdDb2dVertex>(*p);
   EXPECT_EQ(v[1]->startWidth(), 0.5);
   EXPECT_EQ(v[1]->endWidth(), 0.25);
   EXPECT_EQ(v[0]->startWidth() + v[0]->endWidth() + v[2]->startWidth() + v[2]->endWidth(), 0.0);
-  EXPECT_EQ(Number(p.get(), "Start segment width", 1), 0.5);
+  EXPECT_EQ(Double(p.get(), "Start segment width", At(1)), 0.5);
   EXPECT_EQ(Get(p.get(), "Global width").GetType(), CFxVariant::kAuto) << "widths differ";
 
   EXPECT_EQ(Set(p.get(), "Global width", CFxVariant(0.75, true)), kFxSetApplied);
@@ -224,7 +209,7 @@ TEST_F(PolylineMeshTest, SegmentWidthsChangeOneVertexAndGlobalWidthAll) {
     EXPECT_EQ(vertex->startWidth(), 0.75);
     EXPECT_EQ(vertex->endWidth(), 0.75);
   }
-  EXPECT_EQ(Number(p.get(), "Global width"), 0.75);
+  EXPECT_EQ(Double(p.get(), "Global width", At(0)), 0.75);
 
   const std::string before = p->fieldsSnapshot();
   for (const char* row : {"Start segment width", "End segment width", "Global width"}) {
@@ -253,16 +238,16 @@ TEST_F(PolylineMeshTest, AreaAndLengthFollowBulgesAndClosing) {
   last->upgradeOpen();
   last->setBulge(1.0);
   last->downgradeOpen();
-  EXPECT_NEAR(Number(p.get(), "Area"), 4 + OdaPI / 2, 1e-12);
-  EXPECT_NEAR(Number(p.get(), "Length"), 6 + OdaPI, 1e-12);
+  EXPECT_NEAR(Double(p.get(), "Area", At(0)), 4 + OdaPI / 2, 1e-12);
+  EXPECT_NEAR(Double(p.get(), "Length", At(0)), 6 + OdaPI, 1e-12);
   EXPECT_EQ(Set(p.get(), "Closed", Choose(0)), kFxSetApplied);
   EXPECT_FALSE(p->isClosed());
-  EXPECT_NEAR(Number(p.get(), "Length"), 6, 1e-12) << "no closing segment, so no arc";
+  EXPECT_NEAR(Double(p.get(), "Length", At(0)), 6, 1e-12) << "no closing segment, so no arc";
 
   OdDb3dPolylinePtr p3 = Add3d({{0, 0, 0}, {3, 0, 0}, {3, 4, 0}});
-  EXPECT_NEAR(Number(p3.get(), "Length"), 7, 1e-12);
+  EXPECT_NEAR(Double(p3.get(), "Length", At(0)), 7, 1e-12);
   EXPECT_EQ(Set(p3.get(), "Closed", Choose(1)), kFxSetApplied);
-  EXPECT_NEAR(Number(p3.get(), "Length"), 12, 1e-12);
+  EXPECT_NEAR(Double(p3.get(), "Length", At(0)), 12, 1e-12);
 }
 
 TEST_F(PolylineMeshTest, TwoChoiceRowsUseTheirOwnWords) {
@@ -343,7 +328,7 @@ TEST_F(PolylineMeshTest, SubdivisionMeshShowsItsVerticesReadOnly) {
   ASSERT_EQ(mesh->setSubDMesh({{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}, {0, 0, 1}}, {4, 0, 1, 2, 3, 3, 0, 1, 4}, 0),
             eOk);
   EXPECT_EQ(Tags(Get(mesh.get(), "Vertex")), (std::vector<long>{1, 2, 3, 4, 5}));
-  EXPECT_EQ(Number(mesh.get(), "Vertex Z", 4), 1.0);
+  EXPECT_EQ(Double(mesh.get(), "Vertex Z", At(4)), 1.0);
   EXPECT_EQ(Get(mesh.get(), "Vertex Z", At(5)).GetType(), CFxVariant::kAuto);
   for (const char* row : {"Vertex X", "Vertex Y", "Vertex Z", "M vertex count", "N vertex count"})
     EXPECT_TRUE(IsReadOnly(mesh.get(), row)) << row;

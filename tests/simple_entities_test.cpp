@@ -11,23 +11,6 @@ namespace {
 
 class SimpleEntitiesTest : public DrawingTest {
 protected:
-  double Number(const OdDbObject* o, const char* name, const CFxVariant& context = CFxVariant()) {
-    CFxVariant v = Get(o, name, context);
-    EXPECT_EQ(v.GetType(), CFxVariant::kDouble) << name;
-    return v.GetDouble();
-  }
-  static long CurrentTag(const CFxVariant& list) {
-    const CFxVariantCollection& c = list.GetCollection();
-    return c.GetElements().at(size_t(c.GetCurrent())).GetTag().GetInt32();
-  }
-  static QString CurrentLabel(const CFxVariant& list) {
-    const CFxVariantCollection& c = list.GetCollection();
-    return c.GetElements().at(size_t(c.GetCurrent())).GetValue().GetString();
-  }
-  void TurnUcs(double degrees, const OdGePoint3d& origin = OdGePoint3d()) {
-    const double a = degrees * OdaPI / 180;
-    db->setUCS(origin, OdGeVector3d(std::cos(a), std::sin(a), 0), OdGeVector3d(-std::sin(a), std::cos(a), 0));
-  }
   template <class T>
   OdSmartPtr<T> AddLineLike(const OdGePoint3d& base, const OdGeVector3d& dir) {
     OdSmartPtr<T> line = Add(T::createObject());
@@ -111,23 +94,23 @@ TEST_F(SimpleEntitiesTest, ASecondPointStaysOneUnitFromTheBasePoint) {
   for (bool xline : {false, true}) {
     for (const Case& c : cases) {
       SCOPED_TRACE(std::string(xline ? "xline, " : "ray, ") + c.what);
-      TurnUcs(c.ucsDegrees);
+      RotateUcs(c.ucsDegrees);
       OdDbUnboundedLinePtr line = xline ? OdDbUnboundedLinePtr(AddLineLike<OdDbXline>({0, 0, 0}, {0, 1, 0}))
                                         : OdDbUnboundedLinePtr(AddLineLike<OdDbRay>({0, 0, 0}, {0, 1, 0}));
       EXPECT_EQ(Set(line.get(), c.row, CFxVariant(c.value, true)), kFxSetApplied);
       EXPECT_TRUE(line->unitDir().isEqualTo(c.direction)) << line->unitDir().x << " " << line->unitDir().y;
       EXPECT_EQ(line->basePoint(), OdGePoint3d());
-      OdGePoint3d second(Number(line.get(), "Second point X"), Number(line.get(), "Second point Y"),
-                         Number(line.get(), "Second point Z"));
-      EXPECT_NEAR(second.distanceTo(OdGePoint3d(Number(line.get(), "Base point X"), Number(line.get(), "Base point Y"),
-                                                Number(line.get(), "Base point Z"))),
+      OdGePoint3d second(Double(line.get(), "Second point X"), Double(line.get(), "Second point Y"),
+                         Double(line.get(), "Second point Z"));
+      EXPECT_NEAR(second.distanceTo(OdGePoint3d(Double(line.get(), "Base point X"), Double(line.get(), "Base point Y"),
+                                                Double(line.get(), "Base point Z"))),
                   1.0, 1e-12);
     }
   }
-  TurnUcs(0);
+  RotateUcs(0);
   OdDbRayPtr ray = AddLineLike<OdDbRay>({2, 0, 0}, {1, 0, 0});
   EXPECT_EQ(Set(ray.get(), "Base point Y", CFxVariant(4.0, true)), kFxSetApplied);
-  EXPECT_EQ(Number(ray.get(), "Second point Y"), 4.0) << "the second point moves with the base point";
+  EXPECT_EQ(Double(ray.get(), "Second point Y"), 4.0) << "the second point moves with the base point";
   ray->setUnitDir({0, 1, 0});  // second point (2, 5, 0)
   const std::string before = ray->fieldsSnapshot();
   EXPECT_EQ(Set(ray.get(), "Second point X", CFxVariant(2.0, true)), kFxSetApplied) << "already 2: nothing to do";
@@ -137,20 +120,20 @@ TEST_F(SimpleEntitiesTest, ASecondPointStaysOneUnitFromTheBasePoint) {
 
 // Directions turn with the UCS but do not move with its origin.
 TEST_F(SimpleEntitiesTest, DirectionsAreTurnedIntoTheUcsNotShifted) {
-  TurnUcs(90, OdGePoint3d(100, 200, 300));
+  RotateUcs(90, OdGePoint3d(100, 200, 300));
   OdDbXlinePtr xline = AddLineLike<OdDbXline>({0, 0, 0}, {0, 1, 0});
-  EXPECT_NEAR(Number(xline.get(), "Direction vector X"), 1, 1e-12);
-  EXPECT_NEAR(Number(xline.get(), "Direction vector Y"), 0, 1e-12);
-  EXPECT_NEAR(Number(xline.get(), "Direction vector Z"), 0, 1e-12);
-  EXPECT_NEAR(Number(xline.get(), "Base point X"), -200, 1e-12) << "points do move with the origin";
+  EXPECT_NEAR(Double(xline.get(), "Direction vector X"), 1, 1e-12);
+  EXPECT_NEAR(Double(xline.get(), "Direction vector Y"), 0, 1e-12);
+  EXPECT_NEAR(Double(xline.get(), "Direction vector Z"), 0, 1e-12);
+  EXPECT_NEAR(Double(xline.get(), "Base point X"), -200, 1e-12) << "points do move with the origin";
 
   OdDbRevolvedSurfacePtr revolved = Add(OdDbRevolvedSurface::createObject());
   revolved->setAxisVec({1, 0, 0});
-  EXPECT_NEAR(Number(revolved.get(), "Axis direction Y"), -1, 1e-12);
+  EXPECT_NEAR(Double(revolved.get(), "Axis direction Y"), -1, 1e-12);
   OdDbExtrudedSurfacePtr extruded = Add(OdDbExtrudedSurface::createObject());
   extruded->setSweepVec({0, 0, 3});
-  EXPECT_NEAR(Number(extruded.get(), "Direction z"), 3, 1e-12);
-  EXPECT_NEAR(Number(extruded.get(), "Height"), 3, 1e-12);
+  EXPECT_NEAR(Double(extruded.get(), "Direction z"), 3, 1e-12);
+  EXPECT_NEAR(Double(extruded.get(), "Height"), 3, 1e-12);
 }
 
 TEST_F(SimpleEntitiesTest, FourCorneredEntitiesWalkTheirCorners) {
@@ -161,8 +144,8 @@ TEST_F(SimpleEntitiesTest, FourCorneredEntitiesWalkTheirCorners) {
     SCOPED_TRACE(e->isA()->name().toUtf8());
     EXPECT_EQ(Get(e.get(), "Vertex").GetCollection().GetCount(), 4);
     EXPECT_EQ(Set(e.get(), "Vertex Y", CFxVariant(7.0, true), CFxVariant(3L)), kFxSetApplied);
-    EXPECT_EQ(Number(e.get(), "Vertex Y", CFxVariant(3L)), 7.0);
-    EXPECT_EQ(Number(e.get(), "Vertex Y", CFxVariant(2L)), 0.0);
+    EXPECT_EQ(Double(e.get(), "Vertex Y", CFxVariant(3L)), 7.0);
+    EXPECT_EQ(Double(e.get(), "Vertex Y", CFxVariant(2L)), 0.0);
     EXPECT_EQ(Get(e.get(), "Vertex X", CFxVariant(4L)).GetType(), CFxVariant::kAuto) << "an index above 3";
     const std::string before = e->fieldsSnapshot();
     EXPECT_EQ(Set(e.get(), "Vertex X", CFxVariant(1.0, true), CFxVariant(4L)), kFxSetRefused);
@@ -209,7 +192,7 @@ TEST_F(SimpleEntitiesTest, ShapeSettings) {
     const std::string before = shape->fieldsSnapshot();
     EXPECT_EQ(Set(shape.get(), c.row, CFxVariant(c.value, true)), c.result) << c.row << " " << c.value;
     if (c.result == kFxSetApplied) {
-      EXPECT_EQ(Number(shape.get(), c.row), c.value) << c.row;
+      EXPECT_EQ(Double(shape.get(), c.row), c.value) << c.row;
     } else {
       EXPECT_EQ(shape->fieldsSnapshot(), before) << c.row;
     }
@@ -223,7 +206,7 @@ TEST_F(SimpleEntitiesTest, RegionAreaIsShownAsAreasAreAndPerimeterPlain) {
                                OdGePoint3d(1, 3, 0), OdGePoint3d(0, 3, 0)})
     corners.append(OdGeMatrix3d::rotation(0.5, OdGeVector3d(1, 0, 0)) * p);
   OdDbRegionPtr region = AddRegion(corners);
-  EXPECT_NEAR(Number(region.get(), "Perimeter"), 14, 1e-12);
+  EXPECT_NEAR(Double(region.get(), "Perimeter"), 14, 1e-12);
   EXPECT_NEAR(Get(region.get(), "Area", CFxVariant(1111.0, false)).GetDouble(), 6, 1e-12);
   struct Case {
     int units;
@@ -386,8 +369,8 @@ TEST_F(SimpleEntitiesTest, MultilineChangesRebuildTheElementLines) {
 TEST_F(SimpleEntitiesTest, PointPositionFollowsTheUcs) {
   OdDbPointPtr point = Add(OdDbPoint::createObject());
   point->setPosition({1, 2, 3});
-  TurnUcs(90);
-  EXPECT_NEAR(Number(point.get(), "Position X"), 2, 1e-12);
+  RotateUcs(90);
+  EXPECT_NEAR(Double(point.get(), "Position X"), 2, 1e-12);
   EXPECT_EQ(Set(point.get(), "Position Y", CFxVariant(5.0, true)), kFxSetApplied);
   EXPECT_TRUE(point->position().isEqualTo(OdGePoint3d(-5, 2, 3)));
 }

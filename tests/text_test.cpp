@@ -2,6 +2,8 @@
 // fields, styles, mirroring and the annotative group.
 #include "support/TextDrawing.h"
 
+#include "SampleBuilder.h"
+
 #include "DbField.h"
 
 #include <cmath>
@@ -208,18 +210,7 @@ class FieldTextTest : public TextTest {
 protected:
   OdDbTextPtr AddFieldText() {
     OdDbTextPtr text = AddText(L"");
-    OdDbFieldArray children;
-    for (const auto& source : {std::make_pair(L"%<\\AcVar SaveDate>%", L"2024-05-02"),
-                               std::make_pair(L"%<\\AcVar Author>%", L"Ann")}) {
-      OdDbFieldPtr child = OdDbField::createObject();
-      child->setFieldCode(source.first);
-      child->setValue(source.second);
-      children.append(child);
-    }
-    OdDbFieldPtr field = OdDbField::createObject();
-    text->setField(L"TEXT", field.get());
-    field->setFieldCode(L"Drawn %<\\_FldIdx 0>% by %<\\_FldIdx 1>%", OdDbField::kPreserveFields, &children);
-    text->setTextString(field->getFieldCode(OdDbField::kEvaluatedText));
+    FxSampleBuilder::addDrawnByFields(text.get());
     return text;
   }
 

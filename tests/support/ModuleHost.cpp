@@ -3,9 +3,11 @@
 #include <QCoreApplication>
 #include <QDir>
 
+#include <cxxabi.h>
 #include <unistd.h>
 
 #include <cmath>
+#include <cstdlib>
 
 namespace fxtest {
 namespace {
@@ -133,7 +135,48 @@ double Number(const OdDbObject* object, const char* name, const CFxVariant& cont
   return v.GetDouble();
 }
 
+void ReleaseRows() { g_lastRows = nullptr; }
+
+std::string FieldsSnapshot(const OdDbObject* object) { return object->fieldsSnapshot(); }
+
+double Double(const OdDbObject* object, const char* name, const CFxVariant& context) {
+  CFxVariant v = Get(object, name, context);
+  EXPECT_EQ(v.GetType(), CFxVariant::kDouble) << name << ": " << v;
+  return v.GetDouble();
+}
+
+std::vector<long> Tags(const CFxVariant& list) {
+  std::vector<long> tags;
+  for (const CFxVariantCollectionElement& e : list.GetCollection().GetElements()) tags.push_back(e.GetTag().GetInt32());
+  return tags;
+}
+
+long CurrentTag(const CFxVariant& list) {
+  EXPECT_EQ(list.GetType(), CFxVariant::kCollection) << list;
+  const CFxVariantCollection& c = list.GetCollection();
+  const auto& elements = c.GetElements();
+  return c.GetCurrent() >= 0 && size_t(c.GetCurrent()) < elements.size()
+             ? elements[size_t(c.GetCurrent())].GetTag().GetInt32()
+             : -1;
+}
+
+QString CurrentLabel(const CFxVariant& list) {
+  if (list.GetType() != CFxVariant::kCollection) return QStringLiteral("<not a list>");
+  const CFxVariantCollection& c = list.GetCollection();
+  return c.GetElements().at(size_t(c.GetCurrent())).GetValue().GetString();
+}
+
 CFxVariant Choose(long tag) { return CFxVariant(CFxVariantCollectionElement(CFxVariant(), CFxVariant(tag))); }
+
+std::string CppClassName(const std::type_info& type, bool wrapped) {
+  int status = 0;
+  std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), std::free);
+  std::string out = status == 0 && name ? name.get() : type.name();
+  const std::string wrapper = "OdStaticRxObject<";
+  if (!wrapped && out.compare(0, wrapper.size(), wrapper) == 0 && out.back() == '>')
+    out = out.substr(wrapper.size(), out.size() - wrapper.size() - 1);
+  return out;
+}
 
 std::vector<CFxRecordedMessage> TakeMessages() { return GetFxSystemServices()->TakeRecorded(); }
 

@@ -15,6 +15,7 @@
 
 #include <memory>
 #include <string>
+#include <typeinfo>
 
 namespace fxtest {
 
@@ -73,8 +74,27 @@ bool IsReadOnly(const OdDbObject* object, const char* name);
 // The row's value, which must be a Double with the unit flag.
 double Number(const OdDbObject* object, const char* name, const CFxVariant& context = CFxVariant());
 
+// Drops the per-object rows Row() keeps (before the drawing goes).
+void ReleaseRows();
+
+// Every stored field of the object, to compare before and after a call.
+std::string FieldsSnapshot(const OdDbObject* object);
+
+// The row's value, which must be a Double (with or without the unit flag).
+double Double(const OdDbObject* object, const char* name, const CFxVariant& context = CFxVariant());
+
+// Of a choice list: the tags in order, the tag and the label of the current
+// choice ("<not a list>" when the value is not a list).
+std::vector<long> Tags(const CFxVariant& list);
+long CurrentTag(const CFxVariant& list);
+QString CurrentLabel(const CFxVariant& list);
+
 // The choice element whose tag is the given value.
 CFxVariant Choose(long tag);
+
+// The C++ name of a type, demangled; the static-object wrapper the module
+// keeps its instances in is left out unless `wrapped`.
+std::string CppClassName(const std::type_info& type, bool wrapped = false);
 
 // Message boxes shown since the last call.
 std::vector<CFxRecordedMessage> TakeMessages();

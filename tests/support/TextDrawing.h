@@ -53,19 +53,8 @@ protected:
 
   static CFxVariant Number(double v) { return CFxVariant(v, true); }
 
-  static double Double(const OdDbObject* object, const char* name) {
-    CFxVariant v = Get(object, name);
-    EXPECT_EQ(v.GetType(), CFxVariant::kDouble) << name;
-    return v.GetDouble();
-  }
-
-  // The label of the choice a list shows.
-  static QString Chosen(const OdDbObject* object, const char* name) {
-    CFxVariant v = Get(object, name);
-    if (v.GetType() != CFxVariant::kCollection) return QStringLiteral("<not a list>");
-    const CFxVariantCollection& list = v.GetCollection();
-    return list.GetElements().at(size_t(list.GetCurrent())).GetValue().GetString();
-  }
+  // The label of the choice a list row shows.
+  static QString Chosen(const OdDbObject* object, const char* name) { return CurrentLabel(Get(object, name)); }
 
   // A row of a container the test holds (per-object rows live as long as it).
   static const CFxPropertyDescription* RowOf(const CKestrelonContainerPtr& rows, const char* name) {

@@ -4,6 +4,8 @@
 
 #include "support/ModuleHost.h"
 
+#include "SampleBuilder.h"
+
 #include <initializer_list>
 #include <vector>
 
@@ -13,24 +15,13 @@ class VertexOwnerTest : public DrawingTest {
 protected:
   // A 2D polyline in the drawing with plain vertices at the points given.
   OdDb2dPolylinePtr Add2d(std::initializer_list<OdGePoint3d> points, bool closed = false) {
-    OdDb2dPolylinePtr p = Add(OdDb2dPolyline::createObject());
-    if (closed) p->makeClosed();
-    for (const OdGePoint3d& at : points) {
-      OdDb2dVertexPtr v = OdDb2dVertex::createObject();
-      v->setPosition(at);
-      p->appendVertex(v.get());
-    }
-    return p;
+    std::vector<FxSampleBuilder::Vertex2d> vertices;
+    for (const OdGePoint3d& at : points) vertices.push_back({at, 0, 0, 0});
+    return FxSampleBuilder(db.get()).polyline2d(vertices, closed);
   }
 
   OdDb3dPolylinePtr Add3d(std::initializer_list<OdGePoint3d> points) {
-    OdDb3dPolylinePtr p = Add(OdDb3dPolyline::createObject());
-    for (const OdGePoint3d& at : points) {
-      OdDb3dPolylineVertexPtr v = OdDb3dPolylineVertex::createObject();
-      v->setPosition(at);
-      p->appendVertex(v.get());
-    }
-    return p;
+    return FxSampleBuilder(db.get()).polyline3d(points);
   }
 
   // Two triangles over four vertices.

@@ -1,0 +1,102 @@
+// The recipes of the sample drawing, one per object, by subsystem; the
+// order in which they run (which fixes the handles) is kept in
+// SampleDrawing.cpp.
+#pragma once
+
+#include "SampleBuilder.h"
+
+namespace fxrecipe {
+
+// Linetypes, layers, blocks and text styles the objects refer to.
+void addTables(FxSampleBuilder& b);
+
+// recipes/Entity.cpp
+OdDbObjectId plainLine(FxSampleBuilder& b);
+OdDbObjectId lineAlongZ(FxSampleBuilder& b);
+OdDbObjectId zeroLengthLine(FxSampleBuilder& b);
+OdDbObjectId redLine(FxSampleBuilder& b);
+OdDbObjectId trueColorLine(FxSampleBuilder& b);
+OdDbObjectId dashedLine(FxSampleBuilder& b);
+OdDbObjectId thinLine(FxSampleBuilder& b);
+OdDbObjectId scaledLinetypeLine(FxSampleBuilder& b);
+OdDbObjectId halfTransparentLine(FxSampleBuilder& b);
+OdDbObjectId byBlockLine(FxSampleBuilder& b);
+OdDbObjectId hyperlinkLine(FxSampleBuilder& b);
+OdDbObjectId wallLine(FxSampleBuilder& b);
+
+// recipes/Curves.cpp
+OdDbObjectId circle(FxSampleBuilder& b);
+OdDbObjectId quarterArc(FxSampleBuilder& b);
+OdDbObjectId arcAcrossZero(FxSampleBuilder& b);
+OdDbObjectId nearlyFullArc(FxSampleBuilder& b);
+OdDbObjectId openPolyline(FxSampleBuilder& b);
+OdDbObjectId closedPolyline(FxSampleBuilder& b);
+OdDbObjectId ellipseArc(FxSampleBuilder& b);
+OdDbObjectId fitSpline(FxSampleBuilder& b);
+OdDbObjectId controlSpline(FxSampleBuilder& b);
+OdDbObjectId helix(FxSampleBuilder& b);
+OdDbObjectId openPolyline2d(FxSampleBuilder& b);
+OdDbObjectId closedPolyline2d(FxSampleBuilder& b);
+OdDbObjectId curveFitPolyline2d(FxSampleBuilder& b);
+OdDbObjectId splinePolyline2d(FxSampleBuilder& b);
+OdDbObjectId openPolyline3d(FxSampleBuilder& b);
+OdDbObjectId closedSplinePolyline3d(FxSampleBuilder& b);
+OdDbObjectId ray(FxSampleBuilder& b);
+OdDbObjectId xline(FxSampleBuilder& b);
+OdDbObjectId mline(FxSampleBuilder& b);
+
+// recipes/Meshes.cpp
+OdDbObjectId polyFaceMesh(FxSampleBuilder& b);
+OdDbObjectId bezierPolygonMesh(FxSampleBuilder& b);
+OdDbObjectId subDMesh(FxSampleBuilder& b);
+OdDbObjectId emptySubDMesh(FxSampleBuilder& b);
+
+// recipes/Solids.cpp
+OdDbObjectId point(FxSampleBuilder& b);
+OdDbObjectId turnedThickPoint(FxSampleBuilder& b);
+OdDbObjectId face(FxSampleBuilder& b);
+OdDbObjectId solid(FxSampleBuilder& b);
+OdDbObjectId trace(FxSampleBuilder& b);
+OdDbObjectId shape(FxSampleBuilder& b);
+OdDbObjectId region(FxSampleBuilder& b);
+OdDbObjectId solid3d(FxSampleBuilder& b);
+OdDbObjectId body(FxSampleBuilder& b);
+OdDbObjectId proxyEntity(FxSampleBuilder& b);
+OdDbObjectId surface(FxSampleBuilder& b);
+OdDbObjectId extrudedSurface(FxSampleBuilder& b);
+OdDbObjectId planeSurface(FxSampleBuilder& b);
+OdDbObjectId loftedSurface(FxSampleBuilder& b);
+OdDbObjectId revolvedSurface(FxSampleBuilder& b);
+OdDbObjectId sweptSurface(FxSampleBuilder& b);
+OdDbObjectId looseVertex(FxSampleBuilder& b);
+
+// recipes/Text.cpp
+OdDbObjectId plainText(FxSampleBuilder& b);
+OdDbObjectId annotativeText(FxSampleBuilder& b);
+OdDbObjectId middleLeftText(FxSampleBuilder& b);
+OdDbObjectId fitText(FxSampleBuilder& b);
+OdDbObjectId fieldText(FxSampleBuilder& b);
+OdDbObjectId notesText(FxSampleBuilder& b);
+OdDbObjectId mirroredText(FxSampleBuilder& b);
+OdDbObjectId columnsMText(FxSampleBuilder& b);
+OdDbObjectId annotativeMText(FxSampleBuilder& b);
+OdDbObjectId arcText(FxSampleBuilder& b);
+OdDbObjectId fitArcText(FxSampleBuilder& b);
+OdDbObjectId roomAttributeDefinition(FxSampleBuilder& b);
+OdDbObjectId multilineAttributeDefinition(FxSampleBuilder& b);
+OdDbObjectId roomAttribute(FxSampleBuilder& b);
+
+// recipes/Blocks.cpp
+OdDbObjectId doorReference(FxSampleBuilder& b);
+OdDbObjectId dynamicDoorReference(FxSampleBuilder& b);
+OdDbObjectId revisionCloud(FxSampleBuilder& b);
+
+// recipes/Media.cpp
+OdDbObjectId hatchWithHole(FxSampleBuilder& b);
+OdDbObjectId table(FxSampleBuilder& b);
+OdDbObjectId oleFrame(FxSampleBuilder& b);
+OdDbObjectId clippedDgnUnderlay(FxSampleBuilder& b);
+OdDbObjectId pdfUnderlay(FxSampleBuilder& b);
+OdDbObjectId viewport(FxSampleBuilder& b);
+
+}  // namespace fxrecipe

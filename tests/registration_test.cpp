@@ -1,0 +1,111 @@
+// The module's registration holds together: every provider it attaches is
+// the instance of a runtime class of its own, every base provider is
+// registered ahead of the providers derived from it, and every class with a
+// provider of its own has an object in the sample drawing, so that the
+// contract tests reach every provider.
+#include "support/ModuleHost.h"
+
+#include "SampleDrawing.h"
+
+#include <algorithm>
+#include <set>
+
+using namespace fxtest;
+
+namespace {
+
+std::string Name(const OdRxClass* cls) { return cls ? cls->name().toUtf8() : std::string("none"); }
+
+// The database classes that have a provider attached to them, in
+// registration order, as the host's class list shows them.
+std::vector<const OdRxClass*> ClassesWithOwnProvider() {
+  std::vector<const OdRxClass*> out;
+  for (const OdRxClass* cls : odrxClasses())
+    if (cls->isDerivedFrom(OdDbObject::desc()) && cls->getX(CFxPropertyBase::desc())) out.push_back(cls);
+  return out;
+}
+
+CFxPropertyBase* OwnProvider(const OdRxClass* cls) {
+  return static_cast<CFxPropertyBase*>(cls->getX(CFxPropertyBase::desc()));
+}
+
+// The provider classes the module registered, in registration order.
+std::vector<const OdRxClass*> ProviderClasses() {
+  std::vector<const OdRxClass*> out;
+  for (const OdRxClass* cls : odrxClasses())
+    if (cls != CFxPropertyBase::desc() && cls->isDerivedFrom(CFxPropertyBase::desc())) out.push_back(cls);
+  return out;
+}
+
+TEST(Registration, SomeClassesHaveProviders) {
+  ASSERT_NE(CFxPropertyBase::desc(), nullptr);
+  EXPECT_FALSE(ClassesWithOwnProvider().empty());
+  EXPECT_FALSE(ProviderClasses().empty());
+}
+
+// The provider answers with its own class record, named as its C++ class,
+// found in the class dictionary under that name, and queryX finds it there.
+TEST(Registration, EveryProviderIsTheInstanceOfItsOwnClassRecord) {
+  for (const OdRxClass* cls : ClassesWithOwnProvider()) {
+    SCOPED_TRACE(Name(cls));
+    CFxPropertyBase* provider = OwnProvider(cls);
+    const OdRxClass* own = provider->isA();
+    ASSERT_NE(own, nullptr);
+    EXPECT_NE(own, CFxPropertyBase::desc()) << "the provider has no class record of its own";
+    EXPECT_EQ(Name(own), CppClassName(typeid(*provider)));
+    EXPECT_EQ(odrxFindClass(own->name()), own);
+    EXPECT_EQ(provider->queryX(own), provider);
+    EXPECT_TRUE(own->isDerivedFrom(CFxPropertyBase::desc()));
+  }
+}
+
+// A base provider is the host's base or a provider class of the module
+// registered with the bases, ahead of every other provider class; a base
+// registered later leaves its derived classes without a parent.
+TEST(Registration, BaseProvidersAreRegisteredFirst) {
+  const std::vector<const OdRxClass*> providers = ProviderClasses();
+  std::set<const OdRxClass*> bases;
+  for (const OdRxClass* cls : providers)
+    if (cls->myParent() != CFxPropertyBase::desc()) bases.insert(cls->myParent());
+  auto position = [&](const OdRxClass* cls) {
+    return size_t(std::find(providers.begin(), providers.end(), cls) - providers.begin());
+  };
+  size_t firstPlain = providers.size();
+  for (const OdRxClass* cls : providers)
+    if (!bases.count(cls)) firstPlain = std::min(firstPlain, position(cls));
+  for (const OdRxClass* base : bases) {
+    SCOPED_TRACE(Name(base));
+    ASSERT_LT(position(base), providers.size()) << "derived from a class that is not a provider of the module";
+    EXPECT_LT(position(base), firstPlain) << "a base provider registered among the plain ones";
+    EXPECT_EQ(odrxFindClass(base->name()), base);
+  }
+  for (const OdRxClass* cls : providers) {
+    if (cls->myParent() != CFxPropertyBase::desc()) {
+      EXPECT_LT(position(cls->myParent()), position(cls)) << Name(cls);
+    }
+  }
+}
+
+// Each provider serves at least one object of the sample: the contract
+// tests run over the sample, so a provider without one escapes them.
+TEST(Registration, EveryProviderServesAnObjectOfTheSample) {
+  CFxDatabasePtr sample = FxCreateSampleDrawing();
+  std::set<const OdRxClass*> served;
+  for (const OdDbObjectId& id : FxModelSpaceIds(sample.get())) {
+    OdDbObjectPtr object = id.openObject();
+    const OdRxClass* holder = object->isA();
+    while (holder && !holder->getX(CFxPropertyBase::desc())) holder = holder->myParent();
+    served.insert(holder);
+  }
+  for (const OdRxClass* cls : ClassesWithOwnProvider())
+    EXPECT_TRUE(served.count(cls)) << Name(cls) << " (" << Name(OwnProvider(cls)->isA())
+                                   << ") has no object in the sample drawing";
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  ::testing::InitGoogleTest(&argc, argv);
+  ::testing::AddGlobalTestEnvironment(new ModuleEnvironment);
+  return RUN_ALL_TESTS();
+}

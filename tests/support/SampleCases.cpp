@@ -1,0 +1,50 @@
+#include "support/SampleCases.h"
+
+namespace fxtest {
+
+const std::vector<SampleCase>& SampleCases() {
+  static const std::vector<SampleCase> cases = [] {
+    std::vector<SampleCase> out;
+    FxHostInitialize();
+    {
+      std::vector<FxSampleObject> objects;
+      CFxDatabasePtr db = FxCreateSampleDrawing(objects);
+      for (const FxSampleObject& o : objects) {
+        OdDbObjectPtr object = db->getOdDbObjectId(o.handle).openObject();
+        out.push_back({o.label, object.get() ? object->isA()->name().toUtf8() : std::string("Missing"),
+                       o.handle.ascii().toUtf8()});
+      }
+    }
+    FxHostUninitialize();
+    return out;
+  }();
+  return cases;
+}
+
+std::string SampleCaseName(const ::testing::TestParamInfo<SampleCase>& info) {
+  return info.param.className + "_" + info.param.handle;
+}
+
+void SampleObjectTest::SetUp() {
+  sample = FxCreateSampleDrawing();
+  doc = std::make_unique<CFxDocument>(sample.get());
+  SetActiveDocument(doc.get());
+  GetFxSystemServices()->TakeRecorded();
+  id = sample->getOdDbObjectId(OdDbHandle(std::stoull(GetParam().handle, nullptr, 16)));
+  ASSERT_FALSE(id.isNull()) << GetParam();
+}
+
+void SampleObjectTest::TearDown() {
+  ReleaseRows();
+  SetActiveDocument(nullptr);
+  doc.reset();
+  sample = nullptr;
+}
+
+OdDbObjectPtr SampleObjectTest::Open(OdDb::OpenMode mode) const { return id.openObject(mode); }
+
+std::ostream& operator<<(std::ostream& os, const SampleCase& c) {
+  return os << c.className << ' ' << c.handle << " (" << c.label << ')';
+}
+
+}  // namespace fxtest

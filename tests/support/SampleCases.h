@@ -1,0 +1,45 @@
+// The sample drawing's objects as test parameters: a test suite
+// instantiated over SampleCases() runs once per object, named after its
+// class and handle ("OdDbLine_20").
+#pragma once
+
+#include "support/ModuleHost.h"
+
+#include "SampleDrawing.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace fxtest {
+
+struct SampleCase {
+  std::string label;      // "plain line"
+  std::string className;  // "OdDbLine"
+  std::string handle;     // "20"
+};
+
+// Every object of the sample drawing in drawing order, read from a drawing
+// made once (before the module is loaded: the classes are the host's).
+const std::vector<SampleCase>& SampleCases();
+
+// "OdDbLine_20": the test name of a case.
+std::string SampleCaseName(const ::testing::TestParamInfo<SampleCase>& info);
+
+// A fresh sample drawing, active as the document, per test; the object
+// of the case is opened through Open().
+class SampleObjectTest : public ::testing::TestWithParam<SampleCase> {
+protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  OdDbObjectPtr Open(OdDb::OpenMode mode = OdDb::kForRead) const;
+
+  CFxDatabasePtr sample;
+  std::unique_ptr<CFxDocument> doc;
+  OdDbObjectId id;
+};
+
+std::ostream& operator<<(std::ostream& os, const SampleCase& c);
+
+}  // namespace fxtest
