@@ -18,6 +18,14 @@ std::unique_ptr<OdRxLoadedModule> g_module;
 // before the drawing and the module do.
 CKestrelonContainerPtr g_lastRows;
 
+// The module reports a row a provider looks for and does not find as a Qt
+// warning; in a test that is a failure of the provider.
+QtMessageHandler g_qtHandler = nullptr;
+void FailOnReportedRows(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+  if (type == QtWarningMsg && text.startsWith(QLatin1String("Kestrelon:"))) ADD_FAILURE() << text.toStdString();
+  if (g_qtHandler) g_qtHandler(type, context, text);
+}
+
 std::string ExecutableDir() {
   char buffer[4096];
   ssize_t n = readlink("/proc/self/exe", buffer, sizeof(buffer) - 1);
@@ -37,12 +45,14 @@ void ModuleEnvironment::SetUp() {
   static char name[] = "tests";
   static char* argv[] = {name, nullptr};
   if (!QCoreApplication::instance()) g_app = std::make_unique<QCoreApplication>(argc, argv);
+  g_qtHandler = qInstallMessageHandler(&FailOnReportedRows);
   std::string error;
   g_module = OdRxLoadedModule::load(OdString(ModulePath().c_str()), &error);
   ASSERT_TRUE(g_module) << error;
 }
 
 void ModuleEnvironment::TearDown() {
+  qInstallMessageHandler(g_qtHandler);
   g_lastRows = nullptr;
   g_module.reset();
   FxHostUninitialize();
