@@ -28,14 +28,13 @@ void AddDynamicRows(CKestrelonContainerPtr& container, const Rows& rows, const c
   }
 }
 
-CFxPropertyDescriptionImpl* FindRow(const CKestrelonContainerPtr& container, const char* category,
-                                    const char* name) {
+CFxPropertyDescriptionImpl* FindRow(const CKestrelonContainerPtr& container, const char* category, RowName name) {
   if (container.isNull()) return nullptr;
   CFxPropertyDescriptionImpl* d = LookUp(container, category, name);
   return d ? d : Missing(category, name);
 }
 
-void Retype(const CKestrelonContainerPtr& container, const char* category, const char* name, int kind,
+void Retype(const CKestrelonContainerPtr& container, const char* category, RowName name, int kind,
             const CFxString& customType) {
   if (CFxPropertyDescriptionImpl* d = FindRow(container, category, name))
     d->SetType(CFxPropertyTypeImpl(kind, customType));

@@ -19,20 +19,19 @@ void AddDynamicRows(CKestrelonContainerPtr& container, const Rows& rows, const c
 // pass of another object changes it back. A row that is not there is a
 // fault of the provider: it is reported (a Qt warning naming the row) and
 // null is returned.
-CFxPropertyDescriptionImpl* FindRow(const CKestrelonContainerPtr& container, const char* category,
-                                    const char* name);
+CFxPropertyDescriptionImpl* FindRow(const CKestrelonContainerPtr& container, const char* category, RowName name);
 
 // Gives the row another value kind and custom type.
-void Retype(const CKestrelonContainerPtr& container, const char* category, const char* name, int kind,
+void Retype(const CKestrelonContainerPtr& container, const char* category, RowName name, int kind,
             const CFxString& customType);
 
 // A size row that annotative objects show under its model title, read-only,
 // with the model icon ("Height" / "Model text height"). The row carries
 // either title, as the last object's pass left it.
 struct ModelTitle {
-  const char* plain;
+  RowName plain;
   const char* plainIcon;
-  const char* model;
+  RowName model;
   const char* modelIcon;
 };
 void ShowTitleFor(const CKestrelonContainerPtr& container, const char* category, const ModelTitle& title,

@@ -1,7 +1,7 @@
 // Row names the module writes in more than one place: in tables, in the
 // per-object passes that look rows up, in the shapes that make rows. A
 // lookup names its row through the same constant as the table that makes
-// it, so a misspelt name does not compile. Source strings of the context
+// it; a name typed again does not compile. Source strings of the context
 // "property_types".
 #pragma once
 
@@ -9,27 +9,27 @@
 
 namespace fx::row {
 
-inline constexpr const char* kThickness = QT_TRANSLATE_NOOP("property_types", "Thickness");
-inline constexpr const char* kArea = QT_TRANSLATE_NOOP("property_types", "Area");
-inline constexpr const char* kLength = QT_TRANSLATE_NOOP("property_types", "Length");
-inline constexpr const char* kVertex = QT_TRANSLATE_NOOP("property_types", "Vertex");
+inline constexpr RowName kThickness = {QT_TRANSLATE_NOOP("property_types", "Thickness")};
+inline constexpr RowName kArea = {QT_TRANSLATE_NOOP("property_types", "Area")};
+inline constexpr RowName kLength = {QT_TRANSLATE_NOOP("property_types", "Length")};
+inline constexpr RowName kVertex = {QT_TRANSLATE_NOOP("property_types", "Vertex")};
 
 // Texts: the style rows the per-object pass retypes, and the size rows an
 // annotative text shows under their model titles.
-inline constexpr const char* kTextStyle = QT_TRANSLATE_NOOP("property_types", "TextStyle");
-inline constexpr const char* kStyle = QT_TRANSLATE_NOOP("property_types", "Style");
-inline constexpr const char* kHeight = QT_TRANSLATE_NOOP("property_types", "Height");
-inline constexpr const char* kTextHeight = QT_TRANSLATE_NOOP("property_types", "Text Height");
-inline constexpr const char* kWidth = QT_TRANSLATE_NOOP("property_types", "Width");
-inline constexpr const char* kModelTextHeight = QT_TRANSLATE_NOOP("property_types", "Model text height");
-inline constexpr const char* kModelDefinedWidth = QT_TRANSLATE_NOOP("property_types", "Model defined width");
+inline constexpr RowName kTextStyle = {QT_TRANSLATE_NOOP("property_types", "TextStyle")};
+inline constexpr RowName kStyle = {QT_TRANSLATE_NOOP("property_types", "Style")};
+inline constexpr RowName kHeight = {QT_TRANSLATE_NOOP("property_types", "Height")};
+inline constexpr RowName kTextHeight = {QT_TRANSLATE_NOOP("property_types", "Text Height")};
+inline constexpr RowName kWidth = {QT_TRANSLATE_NOOP("property_types", "Width")};
+inline constexpr RowName kModelTextHeight = {QT_TRANSLATE_NOOP("property_types", "Model text height")};
+inline constexpr RowName kModelDefinedWidth = {QT_TRANSLATE_NOOP("property_types", "Model defined width")};
 
 // The annotative group.
-inline constexpr const char* kAnnotative = QT_TRANSLATE_NOOP("property_types", "Annotative");
-inline constexpr const char* kAnnotativeScale = QT_TRANSLATE_NOOP("property_types", "Annotative Scale");
-inline constexpr const char* kSheetTextHeight = QT_TRANSLATE_NOOP("property_types", "Sheet text height");
-inline constexpr const char* kSheetDefinedWidth = QT_TRANSLATE_NOOP("property_types", "Sheet defined width");
-inline constexpr const char* kMatchOrientation = QT_TRANSLATE_NOOP("property_types", "Match orientation to sheet");
+inline constexpr RowName kAnnotative = {QT_TRANSLATE_NOOP("property_types", "Annotative")};
+inline constexpr RowName kAnnotativeScale = {QT_TRANSLATE_NOOP("property_types", "Annotative Scale")};
+inline constexpr RowName kSheetTextHeight = {QT_TRANSLATE_NOOP("property_types", "Sheet text height")};
+inline constexpr RowName kSheetDefinedWidth = {QT_TRANSLATE_NOOP("property_types", "Sheet defined width")};
+inline constexpr RowName kMatchOrientation = {QT_TRANSLATE_NOOP("property_types", "Match orientation to sheet")};
 
 // Points and vectors many objects show.
 inline constexpr Axes kStart = {{{QT_TRANSLATE_NOOP("property_types", "Start X"), "Geometry_StartX"},

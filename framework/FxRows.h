@@ -60,6 +60,14 @@ struct Row {
 
 typedef std::vector<Row> Rows;
 
+// The name of a row that is looked up as well as declared (a source string
+// of "property_types"). Lookups take only these, so a lookup cannot name a
+// row with a string typed again; tables use them as plain names.
+struct RowName {
+  const char* text;
+  constexpr operator const char*() const { return text; }
+};
+
 // A piece of a table: one row or a group of rows (a point's X, Y and Z, the
 // rows a subsystem shares).
 struct Piece {

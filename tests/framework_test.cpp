@@ -214,7 +214,7 @@ TEST_F(FrameworkTest, LookupsReportRowsThatAreNotThere) {
   Retype(container, kText, row::kTextStyle, kObjectId, CFxPropertyType::kTextStyleGUID);
   EXPECT_TRUE(catcher.Caught().isEmpty());
   EXPECT_EQ(FindRow(container, kText, row::kTextStyle)->GetType().GetKind(), int(kObjectId));
-  EXPECT_EQ(FindRow(container, kText, "TextStyl"), nullptr);
+  EXPECT_EQ(FindRow(container, kText, RowName{"TextStyl"}), nullptr);
   Retype(container, kGeometry, row::kTextStyle, kObjectId, CFxString());
   ASSERT_EQ(catcher.Caught().size(), 2);
   EXPECT_TRUE(catcher.Caught()[0].contains(QLatin1String("TextStyl")));
