@@ -119,8 +119,9 @@ public:
   long numRefs() const override { return m_refs; }
 
   OdDbObjectId objectId() const;
-  OdDbObjectId ownerId() const { return m_ownerId; }
-  void setOwnerId(const OdDbObjectId& id) { m_ownerId = id; }
+  OdDbObjectId ownerId() const;
+  // Set by the owner, whatever the object's open mode.
+  void setOwnerId(const OdDbObjectId& id);
   OdDbDatabase* database() const;
   OdDbHandle getDbHandle() const;
   bool isDBRO() const { return m_stub != nullptr; }
@@ -143,7 +144,7 @@ public:
   // application must be registered in the database. An array holding only
   // the name item removes the application's data.
   OdResult setXData(const OdResBufArray& data);
-  OdDbObjectId extensionDictionary() const { return m_extDict; }
+  OdDbObjectId extensionDictionary() const;
   OdResult createExtensionDictionary();
 
   // Fields of the object by name ("TEXT"), kept in its extension dictionary.

@@ -1,4 +1,5 @@
 #include "DbDatabase.h"
+#include "DbFields.h"
 
 #include <cmath>
 #include <functional>
@@ -23,10 +24,8 @@ OdDbObjectPtr OdDbObjectId::openObject(OdDb::OpenMode mode, bool openErased) con
   if (!m_stub || !m_stub->object.get()) return OdDbObjectPtr();
   if (m_stub->erased && !openErased) return OdDbObjectPtr();
   OdDbObject* obj = m_stub->object.get();
-  if (obj->openMode() == OdDb::kNotOpen)
-    obj->setOpenModeInternal(mode);
-  else if (mode == OdDb::kForWrite && obj->openMode() == OdDb::kForRead)
-    return OdDbObjectPtr();  // eWasOpenForRead
+  if (mode == OdDb::kForWrite && obj->openMode() == OdDb::kForRead) return OdDbObjectPtr();  // eWasOpenForRead
+  if (obj->openMode() == OdDb::kNotOpen) obj->setOpenModeInternal(mode);
   return OdDbObjectPtr(obj);
 }
 
@@ -108,6 +107,10 @@ void OdDbObject::release() {
 }
 
 OdDbObjectId OdDbObject::objectId() const { return OdDbObjectId(m_stub); }
+OdDbObjectId OdDbObject::ownerId() const { return odReadField(this, m_ownerId); }
+// The owner's bookkeeping: it holds whatever the object's open mode.
+void OdDbObject::setOwnerId(const OdDbObjectId& id) { odStoreField(m_ownerId, id); }
+OdDbObjectId OdDbObject::extensionDictionary() const { return odReadField(this, m_extDict); }
 OdDbDatabase* OdDbObject::database() const { return m_stub ? m_stub->database : nullptr; }
 OdDbHandle OdDbObject::getDbHandle() const { return m_stub ? OdDbHandle(m_stub->handle) : OdDbHandle(); }
 
@@ -173,7 +176,7 @@ OdResult OdDbObject::createExtensionDictionary() {
   if (!db) return eNotApplicable;
   if (!m_extDict.isNull()) return eOk;
   OdDbDictionaryPtr dict(new OdDbDictionary, kOdRxObjAttach);
-  m_extDict = db->addOdDbObject(dict.get(), objectId());
+  odStoreField(m_extDict, db->addOdDbObject(dict.get(), objectId()));
   return eOk;
 }
 
