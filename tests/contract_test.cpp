@@ -4,6 +4,7 @@
 #include "support/ModuleHost.h"
 
 #include "SampleDrawing.h"
+#include "testing/OdTestHooks.h"
 
 #include <limits>
 
@@ -122,7 +123,7 @@ TEST_F(ContractTest, SettersSurviveAnyValueAndRefuseWithoutChange) {
       if (!d->GetSetMethod()) continue;
       for (const CFxVariant& value : values)
         for (const CFxVariant& context : kContexts) {
-          std::string before = obj->fieldsSnapshot();
+          std::string before = odFieldsSnapshot(*obj);
           long result = 0;
           bool threw = false;
           try {
@@ -135,7 +136,7 @@ TEST_F(ContractTest, SettersSurviveAnyValueAndRefuseWithoutChange) {
               << d->GetName().toStdString() << " returned " << result;
           if (threw || result == kFxSetRefused) {
             ++refused;
-            ASSERT_EQ(obj->fieldsSnapshot(), before)
+            ASSERT_EQ(odFieldsSnapshot(*obj), before)
                 << obj->isA()->name().toUtf8() << " \"" << d->GetName().toStdString() << "\" refused " << value
                 << " but changed the object";
           }
@@ -161,9 +162,9 @@ TEST_F(ContractTest, SettersRefuseObjectsOpenForRead) {
       const CFxPropertyDescription* d = rows->GetAt(i);
       if (!d->GetSetMethod()) continue;
       for (const CFxVariant& value : values) {
-        std::string before = obj->fieldsSnapshot();
+        std::string before = odFieldsSnapshot(*obj);
         EXPECT_EQ(d->GetSetMethod()(obj.get(), d, value, CFxVariant()), kFxSetRefused) << d->GetName().toStdString();
-        EXPECT_EQ(obj->fieldsSnapshot(), before);
+        EXPECT_EQ(odFieldsSnapshot(*obj), before);
         EXPECT_FALSE(obj->isWriteEnabled());
       }
     }

@@ -2,6 +2,8 @@
 // extension lookup finds while it is loaded.
 #include "support/ModuleHost.h"
 
+#include "testing/OdTestHooks.h"
+
 #include <cxxabi.h>
 #include <dlfcn.h>
 

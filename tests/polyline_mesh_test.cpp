@@ -4,6 +4,7 @@
 #include "support/VertexOwnerTest.h"
 
 #include "GsView.h"
+#include "testing/OdTestHooks.h"
 
 #include <cmath>
 
@@ -97,10 +98,10 @@ TEST_F(PolylineMeshTest, FitSmoothCurveFitsStraightensAndSplineFits) {
     EXPECT_EQ(Subentities<OdDb2dVertex>(*p).size(), s.vertices);
     EXPECT_EQ(CurrentTag(Get(p.get(), "Fit/Smooth")), s.tag);
   }
-  const std::string before = p->fieldsSnapshot();
+  const std::string before = odFieldsSnapshot(*p);
   EXPECT_EQ(Set(p.get(), "Fit/Smooth", Choose(7)), kFxSetApplied) << "no such fit: nothing to do";
   EXPECT_EQ(Set(p.get(), "Fit/Smooth", CFxVariant(3L)), kFxSetRefused) << "a tag alone is no choice";
-  EXPECT_EQ(p->fieldsSnapshot(), before);
+  EXPECT_EQ(odFieldsSnapshot(*p), before);
 }
 
 TEST_F(PolylineMeshTest, ThreeDimensionalFitSmoothOffersNoCurveFit) {
@@ -134,9 +135,9 @@ TEST_F(PolylineMeshTest, AnIndexThatNamesNoVertexReadsEmptyAndRefusesValues) {
       for (const char* row : c.rows) {
         SCOPED_TRACE(std::string(c.what) + " " + row + " at " + std::to_string(index));
         EXPECT_EQ(Get(c.entity.get(), row, At(index)).GetType(), CFxVariant::kAuto);
-        const std::string before = c.entity->fieldsSnapshot();
+        const std::string before = odFieldsSnapshot(*c.entity);
         EXPECT_EQ(Set(c.entity.get(), row, CFxVariant(1.5, true), At(index)), kFxSetRefused);
-        EXPECT_EQ(c.entity->fieldsSnapshot(), before);
+        EXPECT_EQ(odFieldsSnapshot(*c.entity), before);
       }
     }
     EXPECT_EQ(Get(c.entity.get(), c.rows.front(), At(c.firstMissing - 1)).GetType(), CFxVariant::kDouble) << c.what;
@@ -226,12 +227,12 @@ TEST_F(PolylineMeshTest, SegmentWidthsChangeOneVertexAndGlobalWidthAll) {
   }
   EXPECT_EQ(Number(p.get(), "Global width"), 0.75);
 
-  const std::string before = p->fieldsSnapshot();
+  const std::string before = odFieldsSnapshot(*p);
   for (const char* row : {"Start segment width", "End segment width", "Global width"}) {
     EXPECT_EQ(Set(p.get(), row, CFxVariant(-1.0, true), At(0)), kFxSetRefused) << row;
     EXPECT_EQ(Set(p.get(), row, CFxVariant(QStringLiteral("1")), At(0)), kFxSetRefused) << row;
   }
-  EXPECT_EQ(p->fieldsSnapshot(), before);
+  EXPECT_EQ(odFieldsSnapshot(*p), before);
 }
 
 TEST_F(PolylineMeshTest, AVertexSomeoneHoldsOpenForReadIsGivenBackOpenForRead) {

@@ -155,14 +155,14 @@ public:
   OdResult removeField(const OdString& name);
 
   virtual void dwgOutFields(OdDbDwgFiler* filer) const;
-  // Everything dwgOutFields writes, as one string.
-  std::string fieldsSnapshot() const;
 
-  // Sets the open mode directly; for the database and the object id only.
+private:
+  // The database places the object and the id opens it.
+  friend class OdDbDatabase;
+  friend class OdDbObjectId;
   void setOpenModeInternal(OdDb::OpenMode m) { m_openMode = m; }
   void setStubInternal(OdDbStub* stub) { m_stub = stub; }
 
-private:
   std::atomic<long> m_refs{1};
   OdDb::OpenMode m_openMode = OdDb::kForWrite;  // new objects are open for write
   OdDbStub* m_stub = nullptr;

@@ -1,5 +1,6 @@
 #include "DbDatabase.h"
 #include "DbFields.h"
+#include "testing/OdTestHooks.h"
 
 #include <cmath>
 #include <functional>
@@ -201,8 +202,8 @@ void OdDbObject::dwgOutFields(OdDbDwgFiler* f) const {
   }
 }
 
-std::string OdDbObject::fieldsSnapshot() const {
+std::string odFieldsSnapshot(const OdDbObject& object) {
   OdDbDwgFiler f;
-  dwgOutFields(&f);
+  object.dwgOutFields(&f);
   return f.text();
 }
