@@ -2,6 +2,7 @@
 #include "DbFields.h"
 #include "testing/OdTestHooks.h"
 
+#include <atomic>
 #include <cmath>
 #include <functional>
 #include <iomanip>
@@ -9,6 +10,21 @@
 ODRX_DEFINE_MEMBERS(OdDbObject, OdRxObject, NEWOBJ_CONSTR)
 
 const OdDbObjectId OdDbObjectId::kNull;
+
+namespace {
+// Opens that still succeed before every open fails; negative: no failures.
+std::atomic<int> g_opensBeforeFailure{-1};
+
+// Counts one open; true when it is to fail.
+bool openFails() {
+  int left = g_opensBeforeFailure.load();
+  while (left > 0 && !g_opensBeforeFailure.compare_exchange_weak(left, left - 1)) {
+  }
+  return left == 0;
+}
+}  // namespace
+
+void odSetOpenFailure(int succeedingOpens) { g_opensBeforeFailure = succeedingOpens < 0 ? -1 : succeedingOpens; }
 
 OdString OdDbHandle::ascii() const {
   std::ostringstream s;
@@ -26,6 +42,7 @@ OdDbObjectPtr OdDbObjectId::openObject(OdDb::OpenMode mode, bool openErased) con
   if (m_stub->erased && !openErased) return OdDbObjectPtr();
   OdDbObject* obj = m_stub->object.get();
   if (mode == OdDb::kForWrite && obj->openMode() == OdDb::kForRead) return OdDbObjectPtr();  // eWasOpenForRead
+  if (openFails()) return OdDbObjectPtr();
   if (obj->openMode() == OdDb::kNotOpen) obj->setOpenModeInternal(mode);
   return OdDbObjectPtr(obj);
 }
@@ -118,6 +135,7 @@ OdDbHandle OdDbObject::getDbHandle() const { return m_stub ? OdDbHandle(m_stub->
 OdResult OdDbObject::upgradeOpen() {
   if (m_openMode == OdDb::kForWrite) return eOk;
   if (m_openMode != OdDb::kForRead) return eNotApplicable;
+  if (openFails()) return eWasOpenForRead;
   m_openMode = OdDb::kForWrite;
   return eOk;
 }
