@@ -235,6 +235,34 @@ TEST_F(PolylineMeshTest, SegmentWidthsChangeOneVertexAndGlobalWidthAll) {
   EXPECT_EQ(odFieldsSnapshot(*p), before);
 }
 
+// A global width that cannot reach every vertex reaches none: wherever the
+// opens start failing on the way, the polyline and each vertex stay as they
+// were and the palette hears of the refusal.
+TEST_F(PolylineMeshTest, GlobalWidthChangesEveryVertexOrNoneWhenAnOpenFails) {
+  OdDb2dPolylinePtr p = Add2d({{0, 0, 0}, {1, 0, 0}, {2, 0, 0}});
+  auto snapshots = [&] {
+    std::vector<std::string> states{odFieldsSnapshot(*p)};
+    for (const OdDb2dVertexPtr& v : Subentities<OdDb2dVertex>(*p)) states.push_back(odFieldsSnapshot(*v));
+    return states;
+  };
+  const std::vector<std::string> before = snapshots();
+  int allowed = 0;
+  for (;; ++allowed) {
+    ASSERT_LT(allowed, 100) << "the change never goes through";
+    odSetOpenFailure(allowed);
+    const long result = Set(p.get(), "Global width", CFxVariant(0.75, true));
+    odSetOpenFailure(-1);
+    if (result == kFxSetApplied) break;
+    EXPECT_EQ(result, -5001) << allowed << " opens allowed";
+    EXPECT_EQ(snapshots(), before) << allowed << " opens allowed";
+  }
+  EXPECT_GT(allowed, 3) << "failures came after the first vertex was open for write, not only before";
+  for (const OdDb2dVertexPtr& v : Subentities<OdDb2dVertex>(*p)) {
+    EXPECT_EQ(v->startWidth(), 0.75);
+    EXPECT_EQ(v->endWidth(), 0.75);
+  }
+}
+
 TEST_F(PolylineMeshTest, AVertexSomeoneHoldsOpenForReadIsGivenBackOpenForRead) {
   OdDb2dPolylinePtr p = Add2d({{0, 0, 0}, {1, 0, 0}});
   OdDb2dVertexPtr held = Subentities<OdDb2dVertex>(*p)[1];
