@@ -2,6 +2,8 @@
 // count, the sweep of an arc and the area text of a circle.
 #include "support/ModuleHost.h"
 
+#include "testing/OdTestHooks.h"
+
 #include <cmath>
 
 using namespace fxtest;
@@ -105,10 +107,10 @@ TEST_F(ArcCircleTest, AnglesAreNumbersKeptWithinATurn) {
   OdDbArcPtr arc = AddArc(OdGePoint3d(), 1, 10, 20);
   EXPECT_EQ(Set(arc.get(), "End Angle", CFxVariant(3.5 * OdaPI, true)), kFxSetApplied);
   EXPECT_NEAR(arc->endAngle(), 1.5 * OdaPI, 1e-12);
-  const std::string before = arc->fieldsSnapshot();
+  const std::string before = odFieldsSnapshot(*arc);
   for (const CFxVariant& v : {CFxVariant(QStringLiteral("1.5")), CFxVariant(2L), CFxVariant(NAN, true)}) {
     EXPECT_EQ(Set(arc.get(), "Start Angle", v), kFxSetRefused) << v;
-    EXPECT_EQ(arc->fieldsSnapshot(), before) << "an angle that is no number does not become 0";
+    EXPECT_EQ(odFieldsSnapshot(*arc), before) << "an angle that is no number does not become 0";
   }
 }
 
@@ -172,9 +174,9 @@ TEST_F(ArcCircleTest, AZeroSizeIsRefusedQuietly) {
       {circle.get(), "Radius"}, {circle.get(), "Diameter"}, {circle.get(), "Circumference"}, {arc.get(), "Radius"}};
   for (const auto& r : rows)
     for (double zero : {0.0, -0.0}) {
-      const std::string before = r.first->fieldsSnapshot();
+      const std::string before = odFieldsSnapshot(*r.first);
       EXPECT_EQ(Set(r.first, r.second, CFxVariant(zero, true)), kFxSetRefused) << r.second;
-      EXPECT_EQ(r.first->fieldsSnapshot(), before) << r.second;
+      EXPECT_EQ(odFieldsSnapshot(*r.first), before) << r.second;
     }
   EXPECT_TRUE(TakeMessages().empty());
 }
@@ -233,13 +235,13 @@ TEST_F(ArcCircleTest, CircleAreaTextSetsTheRadius) {
     SCOPED_TRACE(std::string(c.text) + " in units " + std::to_string(c.linearUnits));
     db->setLUNITS(c.linearUnits);
     OdDbCirclePtr circle = AddCircle(OdGePoint3d(), 1);
-    const std::string before = circle->fieldsSnapshot();
+    const std::string before = odFieldsSnapshot(*circle);
     EXPECT_EQ(Set(circle.get(), "Area", CFxVariant(QString::fromUtf8(c.text))),
               c.accepted ? kFxSetApplied : kFxSetRefused);
     if (c.accepted)
       EXPECT_NEAR(circle->radius(), std::sqrt(c.area / OdaPI), 1e-12);
     else
-      EXPECT_EQ(circle->fieldsSnapshot(), before);
+      EXPECT_EQ(odFieldsSnapshot(*circle), before);
   }
   OdDbCirclePtr circle = AddCircle(OdGePoint3d(), 1);
   EXPECT_EQ(Set(circle.get(), "Area", CFxVariant(50.0, true)), kFxSetRefused) << "the area is typed as text";

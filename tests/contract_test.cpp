@@ -4,6 +4,7 @@
 #include "support/ModuleHost.h"
 
 #include "support/SampleCases.h"
+#include "testing/OdTestHooks.h"
 
 #include <limits>
 
@@ -155,7 +156,7 @@ TEST_P(SampleContractTest, SettersSurviveAnyValueAndRefuseWithoutChange) {
     if (!d->GetSetMethod()) continue;
     for (const CFxVariant& value : values)
       for (const CFxVariant& context : kContexts) {
-        const std::string before = FieldsSnapshot(obj.get());
+        const std::string before = odFieldsSnapshot(*obj);
         long result = 0;
         bool threw = false;
         try {
@@ -168,7 +169,7 @@ TEST_P(SampleContractTest, SettersSurviveAnyValueAndRefuseWithoutChange) {
             << d->GetName().toStdString() << " returned " << result;
         if (threw || result == kFxSetRefused) {
           ++refused;
-          ASSERT_EQ(FieldsSnapshot(obj.get()), before)
+          ASSERT_EQ(odFieldsSnapshot(*obj), before)
               << '"' << d->GetName().toStdString() << "\" refused " << value << " (context " << context
               << ") but changed the object";
         }
@@ -189,9 +190,9 @@ TEST_P(SampleContractTest, SettersRefuseObjectsOpenForRead) {
     const CFxPropertyDescription* d = rows->GetAt(i);
     if (!d->GetSetMethod()) continue;
     for (const CFxVariant& value : values) {
-      const std::string before = FieldsSnapshot(obj.get());
+      const std::string before = odFieldsSnapshot(*obj);
       EXPECT_EQ(d->GetSetMethod()(obj.get(), d, value, CFxVariant()), kFxSetRefused) << d->GetName().toStdString();
-      EXPECT_EQ(FieldsSnapshot(obj.get()), before);
+      EXPECT_EQ(odFieldsSnapshot(*obj), before);
       EXPECT_FALSE(obj->isWriteEnabled());
     }
   }

@@ -3,6 +3,8 @@
 // constraint that decides what a helix keeps.
 #include "support/ModuleHost.h"
 
+#include "testing/OdTestHooks.h"
+
 #include <cmath>
 
 using namespace fxtest;
@@ -71,7 +73,7 @@ TEST_F(FreeformTest, AnAngleThatClosesTheEllipseUpIsDegenerate) {
   for (const AngleCase& c : cases) {
     SCOPED_TRACE(c.what);
     OdDbEllipsePtr ellipse = AddEllipse(4, 0.5, c.start, c.end);
-    const std::string before = ellipse->fieldsSnapshot();
+    const std::string before = odFieldsSnapshot(*ellipse);
     EXPECT_EQ(Set(ellipse.get(), c.row, CFxVariant(c.value, true)), c.accepted ? kFxSetApplied : kFxSetRefused);
     const std::vector<CFxRecordedMessage> messages = TakeMessages();
     if (c.accepted) {
@@ -79,7 +81,7 @@ TEST_F(FreeformTest, AnAngleThatClosesTheEllipseUpIsDegenerate) {
       EXPECT_TRUE(messages.empty());
       continue;
     }
-    EXPECT_EQ(ellipse->fieldsSnapshot(), before);
+    EXPECT_EQ(odFieldsSnapshot(*ellipse), before);
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].text, QStringLiteral("Degenerate geometry"));
     EXPECT_EQ(messages[0].title, QStringLiteral("Error"));
@@ -111,12 +113,12 @@ TEST_F(FreeformTest, TheMinorRadiusNeverOutgrowsTheMajorOne) {
   for (const RadiusCase& c : cases) {
     SCOPED_TRACE(std::string(c.row) + " " + std::to_string(c.value));
     OdDbEllipsePtr ellipse = AddEllipse(4, 0.5, 0.5, 2);  // minor radius 2
-    const std::string before = ellipse->fieldsSnapshot();
+    const std::string before = odFieldsSnapshot(*ellipse);
     EXPECT_EQ(Set(ellipse.get(), c.row, CFxVariant(c.value, true)), c.accepted ? kFxSetApplied : kFxSetRefused);
     EXPECT_NEAR(Number(ellipse.get(), "Major radius"), c.major, 1e-12);
     EXPECT_NEAR(Number(ellipse.get(), "Minor radius"), c.minor, 1e-12);
     if (!c.accepted) {
-      EXPECT_EQ(ellipse->fieldsSnapshot(), before);
+      EXPECT_EQ(odFieldsSnapshot(*ellipse), before);
     }
     EXPECT_EQ(ellipse->startAngle(), 0.5) << "the arc keeps its angles";
   }
@@ -144,11 +146,11 @@ TEST_F(FreeformTest, ASplineOfControlPointsOnlyShowsNoFitPoints) {
   EXPECT_EQ(Get(spline.get(), "Number of control points"), CFxVariant(5L));
   EXPECT_EQ(Get(spline.get(), "Degree"), CFxVariant(3L));
   EXPECT_EQ(Get(spline.get(), "Control point").GetCollection().GetCount(), 5);
-  const std::string before = spline->fieldsSnapshot();
+  const std::string before = odFieldsSnapshot(*spline);
   for (const char* row : {"Fit point", "Fit point X", "Fit point Z", "Start tangent vector X", "End tangent vector Y"})
     EXPECT_TRUE(Get(spline.get(), row).IsEmpty()) << row;
   EXPECT_EQ(Set(spline.get(), "Fit point X", CFxVariant(1.0, true)), kFxSetRefused);
-  EXPECT_EQ(spline->fieldsSnapshot(), before);
+  EXPECT_EQ(odFieldsSnapshot(*spline), before);
 }
 
 struct SplineIndexCase {
@@ -165,12 +167,12 @@ TEST_F(FreeformTest, TheContextNamesTheControlPoint) {
   for (const SplineIndexCase& c : cases) {
     SCOPED_TRACE(c.what);
     OdDbSplinePtr spline = AddCurvedSpline();
-    const std::string before = spline->fieldsSnapshot();
+    const std::string before = odFieldsSnapshot(*spline);
     const long result = Set(spline.get(), "Control point Z", CFxVariant(7.0, true), c.context);
     if (c.point < 0) {
       EXPECT_TRUE(Get(spline.get(), "Control point X", c.context).IsEmpty());
       EXPECT_EQ(result, kFxSetRefused);
-      EXPECT_EQ(spline->fieldsSnapshot(), before);
+      EXPECT_EQ(odFieldsSnapshot(*spline), before);
       continue;
     }
     OdGePoint3d p;
@@ -205,11 +207,11 @@ TEST_F(FreeformTest, MovingAControlPointDropsTheFitPoints) {
 
 TEST_F(FreeformTest, AFitPointOntoItsNeighbourIsRefused) {
   OdDbSplinePtr spline = AddFitSpline({{0, 0, 0}, {2, 3, 0}, {5, 1, 0}});
-  const std::string before = spline->fieldsSnapshot();
+  const std::string before = odFieldsSnapshot(*spline);
   EXPECT_EQ(Set(spline.get(), "Fit point X", CFxVariant(2.0, true), CFxVariant(0L)), kFxSetApplied);
   EXPECT_EQ(Set(spline.get(), "Fit point Y", CFxVariant(3.0, true), CFxVariant(0L)), kFxSetRefused);
   spline->setFitPointAt(0, OdGePoint3d(0, 0, 0));
-  EXPECT_EQ(spline->fieldsSnapshot(), before);
+  EXPECT_EQ(odFieldsSnapshot(*spline), before);
 }
 
 struct FlagsCase {
@@ -309,9 +311,9 @@ TEST_F(FreeformTest, AHelixRefusesWhatWouldUnmakeIt) {
   };
   for (const auto& r : refused) {
     OdDbHelixPtr helix = AddHelix(4, 0.5, OdDbHelix::kHeight);
-    const std::string before = helix->fieldsSnapshot();
+    const std::string before = odFieldsSnapshot(*helix);
     EXPECT_EQ(Set(helix.get(), r.first, CFxVariant(r.second, true)), kFxSetRefused) << r.first << " " << r.second;
-    EXPECT_EQ(helix->fieldsSnapshot(), before) << r.first;
+    EXPECT_EQ(odFieldsSnapshot(*helix), before) << r.first;
   }
 }
 

@@ -2,6 +2,7 @@
 #include "support/ModuleHost.h"
 
 #include "FxUtils.h"
+#include "testing/OdTestHooks.h"
 
 using namespace fxtest;
 
@@ -133,9 +134,9 @@ TEST_F(GeneralTest, RefusedValuesLeaveTheEntityUnchanged) {
       {"Transparency", CFxVariant(QStringLiteral("50"))},
   };
   for (const auto& c : cases) {
-    std::string before = line->fieldsSnapshot();
+    std::string before = odFieldsSnapshot(*line);
     EXPECT_EQ(Set(line.get(), c.first, c.second), kFxSetRefused) << c.first << " " << c.second;
-    EXPECT_EQ(line->fieldsSnapshot(), before) << c.first;
+    EXPECT_EQ(odFieldsSnapshot(*line), before) << c.first;
   }
   EXPECT_TRUE(TakeMessages().empty());
 }
@@ -143,10 +144,10 @@ TEST_F(GeneralTest, RefusedValuesLeaveTheEntityUnchanged) {
 TEST_F(GeneralTest, LayerThatIsNotALayerThrows) {
   OdDbLinePtr line = AddLine(OdGePoint3d(), OdGePoint3d(1, 1, 0));
   OdDbLinePtr other = AddLine(OdGePoint3d(), OdGePoint3d(2, 2, 0));
-  std::string before = line->fieldsSnapshot();
+  std::string before = odFieldsSnapshot(*line);
   EXPECT_THROW(Set(line.get(), "Layer", CFxVariant(other->objectId())), OdError_NotThatKindOfClass);
   EXPECT_THROW(Set(line.get(), "Layer", CFxVariant(db->getLinetypeContinuousId())), OdError_NotThatKindOfClass);
-  EXPECT_EQ(line->fieldsSnapshot(), before);
+  EXPECT_EQ(odFieldsSnapshot(*line), before);
 }
 
 TEST_F(GeneralTest, DynamicConstraintDimensionKeepsItsLinetype) {
@@ -173,11 +174,11 @@ TEST_F(GeneralTest, PlotStyleIsEditableOnlyWithNamedPlotStyles) {
 TEST_F(GeneralTest, ObjectOpenForReadIsNotChanged) {
   OdDbObjectId id = AddLine(OdGePoint3d(), OdGePoint3d(1, 1, 0))->objectId();
   OdDbObjectPtr line = id.openObject(OdDb::kForRead);
-  std::string before = line->fieldsSnapshot();
+  std::string before = odFieldsSnapshot(*line);
   EXPECT_EQ(Set(line.get(), "LineColor", CFxVariant(OdCmColor::fromIndex(3))), kFxSetRefused);
   EXPECT_EQ(Set(line.get(), "Hyperlink", CFxVariant(QStringLiteral("x"))), kFxSetRefused);
   EXPECT_EQ(Set(line.get(), "Layer", CFxVariant(db->getLayerZeroId())), kFxSetRefused);
-  EXPECT_EQ(line->fieldsSnapshot(), before);
+  EXPECT_EQ(odFieldsSnapshot(*line), before);
   EXPECT_FALSE(line->isWriteEnabled()) << "the open mode stays as the host left it";
 }
 

@@ -1,6 +1,8 @@
 // Line rows: points in the current UCS and what follows from them.
 #include "support/ModuleHost.h"
 
+#include "testing/OdTestHooks.h"
+
 #include <cmath>
 
 using namespace fxtest;
@@ -115,9 +117,9 @@ TEST_F(LineTest, WrongKindsAndNonNumbersAreRefused) {
                                CFxVariant(std::nan(""), true), CFxVariant(INFINITY, true)};
   for (const char* row : {"Thickness", "Start X", "End Z"})
     for (const CFxVariant& v : values) {
-      std::string before = line->fieldsSnapshot();
+      std::string before = odFieldsSnapshot(*line);
       EXPECT_EQ(Set(line.get(), row, v), kFxSetRefused) << row << " " << v;
-      EXPECT_EQ(line->fieldsSnapshot(), before);
+      EXPECT_EQ(odFieldsSnapshot(*line), before);
     }
 }
 

@@ -2,6 +2,8 @@
 // extension lookup finds while it is loaded.
 #include "support/ModuleHost.h"
 
+#include "testing/OdTestHooks.h"
+
 #include <dlfcn.h>
 
 #include <new>

@@ -2,6 +2,8 @@
 // rotation against the UCS and the annotative group.
 #include "support/TextDrawing.h"
 
+#include "testing/OdTestHooks.h"
+
 #include <cmath>
 
 using namespace fxtest;
@@ -67,9 +69,9 @@ TEST_F(MTextTest, ChoicesOutsideTheListsChangeNothing) {
   const std::pair<const char*, long> ignored[] = {{"Justify", 0}, {"Justify", 10}, {"Direction", 2},
                                                   {"Direction", 4}, {"Line space style", 0}, {"Line space style", 3}};
   for (const auto& r : ignored) {
-    const std::string before = text->fieldsSnapshot();
+    const std::string before = odFieldsSnapshot(*text);
     EXPECT_EQ(Set(text.get(), r.first, Choose(r.second)), kFxSetApplied) << r.first << " " << r.second;
-    EXPECT_EQ(text->fieldsSnapshot(), before);
+    EXPECT_EQ(odFieldsSnapshot(*text), before);
   }
   EXPECT_EQ(Set(text.get(), "Direction", Choose(5)), kFxSetApplied);
   EXPECT_EQ(text->flowDirection(), OdDbMText::kByStyle);
@@ -128,9 +130,9 @@ TEST_F(MTextTest, WidthIsTheColumnWidthOfATextInColumns) {
   EXPECT_EQ(columns->columnWidth(), 20.0);
   EXPECT_EQ(columns->columnGutterWidth(), 20.0);
   EXPECT_EQ(columns->width(), 0.0);
-  const std::string before = columns->fieldsSnapshot();
+  const std::string before = odFieldsSnapshot(*columns);
   EXPECT_EQ(Set(columns.get(), "Width", Number(0.0)), kFxSetRefused) << "a column has a width";
-  EXPECT_EQ(columns->fieldsSnapshot(), before);
+  EXPECT_EQ(odFieldsSnapshot(*columns), before);
 }
 
 TEST_F(MTextTest, ZeroTextHeightIsRefusedWithoutAMessage) {
@@ -216,9 +218,9 @@ TEST_F(MTextTest, StyleAndContents) {
   EXPECT_EQ(Set(text.get(), "Style", CFxVariant(style)), kFxSetApplied);
   EXPECT_EQ(text->textStyle(), style);
   EXPECT_EQ(text->textHeight(), 5.0);
-  const std::string before = text->fieldsSnapshot();
+  const std::string before = odFieldsSnapshot(*text);
   EXPECT_EQ(Set(text.get(), "Style", CFxVariant(db->getLayerZeroId())), kFxSetRefused);
-  EXPECT_EQ(text->fieldsSnapshot(), before);
+  EXPECT_EQ(odFieldsSnapshot(*text), before);
   EXPECT_EQ(Set(text.get(), "Contents", CFxVariant(QStringLiteral("New\\Plines"))), kFxSetApplied);
   EXPECT_EQ(text->contents(), OdString(L"New\\Plines"));
 }

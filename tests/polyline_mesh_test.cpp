@@ -4,6 +4,7 @@
 #include "support/VertexOwnerTest.h"
 
 #include "GsView.h"
+#include "testing/OdTestHooks.h"
 
 #include <cmath>
 
@@ -82,10 +83,10 @@ TEST_F(PolylineMeshTest, FitSmoothCurveFitsStraightensAndSplineFits) {
     EXPECT_EQ(Subentities<OdDb2dVertex>(*p).size(), s.vertices);
     EXPECT_EQ(CurrentTag(Get(p.get(), "Fit/Smooth")), s.tag);
   }
-  const std::string before = p->fieldsSnapshot();
+  const std::string before = odFieldsSnapshot(*p);
   EXPECT_EQ(Set(p.get(), "Fit/Smooth", Choose(7)), kFxSetApplied) << "no such fit: nothing to do";
   EXPECT_EQ(Set(p.get(), "Fit/Smooth", CFxVariant(3L)), kFxSetRefused) << "a tag alone is no choice";
-  EXPECT_EQ(p->fieldsSnapshot(), before);
+  EXPECT_EQ(odFieldsSnapshot(*p), before);
 }
 
 TEST_F(PolylineMeshTest, ThreeDimensionalFitSmoothOffersNoCurveFit) {
@@ -119,9 +120,9 @@ TEST_F(PolylineMeshTest, AnIndexThatNamesNoVertexReadsEmptyAndRefusesValues) {
       for (const char* row : c.rows) {
         SCOPED_TRACE(std::string(c.what) + " " + row + " at " + std::to_string(index));
         EXPECT_EQ(Get(c.entity.get(), row, At(index)).GetType(), CFxVariant::kAuto);
-        const std::string before = c.entity->fieldsSnapshot();
+        const std::string before = odFieldsSnapshot(*c.entity);
         EXPECT_EQ(Set(c.entity.get(), row, CFxVariant(1.5, true), At(index)), kFxSetRefused);
-        EXPECT_EQ(c.entity->fieldsSnapshot(), before);
+        EXPECT_EQ(odFieldsSnapshot(*c.entity), before);
       }
     }
     EXPECT_EQ(Get(c.entity.get(), c.rows.front(), At(c.firstMissing - 1)).GetType(), CFxVariant::kDouble) << c.what;
@@ -211,12 +212,40 @@ TEST_F(PolylineMeshTest, SegmentWidthsChangeOneVertexAndGlobalWidthAll) {
   }
   EXPECT_EQ(Double(p.get(), "Global width", At(0)), 0.75);
 
-  const std::string before = p->fieldsSnapshot();
+  const std::string before = odFieldsSnapshot(*p);
   for (const char* row : {"Start segment width", "End segment width", "Global width"}) {
     EXPECT_EQ(Set(p.get(), row, CFxVariant(-1.0, true), At(0)), kFxSetRefused) << row;
     EXPECT_EQ(Set(p.get(), row, CFxVariant(QStringLiteral("1")), At(0)), kFxSetRefused) << row;
   }
-  EXPECT_EQ(p->fieldsSnapshot(), before);
+  EXPECT_EQ(odFieldsSnapshot(*p), before);
+}
+
+// A global width that cannot reach every vertex reaches none: wherever the
+// opens start failing on the way, the polyline and each vertex stay as they
+// were and the palette hears of the refusal.
+TEST_F(PolylineMeshTest, GlobalWidthChangesEveryVertexOrNoneWhenAnOpenFails) {
+  OdDb2dPolylinePtr p = Add2d({{0, 0, 0}, {1, 0, 0}, {2, 0, 0}});
+  auto snapshots = [&] {
+    std::vector<std::string> states{odFieldsSnapshot(*p)};
+    for (const OdDb2dVertexPtr& v : Subentities<OdDb2dVertex>(*p)) states.push_back(odFieldsSnapshot(*v));
+    return states;
+  };
+  const std::vector<std::string> before = snapshots();
+  int allowed = 0;
+  for (;; ++allowed) {
+    ASSERT_LT(allowed, 100) << "the change never goes through";
+    odSetOpenFailure(allowed);
+    const long result = Set(p.get(), "Global width", CFxVariant(0.75, true));
+    odSetOpenFailure(-1);
+    if (result == kFxSetApplied) break;
+    EXPECT_EQ(result, -5001) << allowed << " opens allowed";
+    EXPECT_EQ(snapshots(), before) << allowed << " opens allowed";
+  }
+  EXPECT_GT(allowed, 3) << "failures came after the first vertex was open for write, not only before";
+  for (const OdDb2dVertexPtr& v : Subentities<OdDb2dVertex>(*p)) {
+    EXPECT_EQ(v->startWidth(), 0.75);
+    EXPECT_EQ(v->endWidth(), 0.75);
+  }
 }
 
 TEST_F(PolylineMeshTest, AVertexSomeoneHoldsOpenForReadIsGivenBackOpenForRead) {

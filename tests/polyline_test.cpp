@@ -4,6 +4,7 @@
 #include "support/ModuleHost.h"
 
 #include "GsView.h"
+#include "testing/OdTestHooks.h"
 
 #include <cmath>
 
@@ -99,12 +100,12 @@ TEST_F(PolylineTest, TheContextNamesTheVertex) {
     SCOPED_TRACE(c.what);
     OdDbPolylinePtr polyline = AddPolyline({{0, 0, 0, 1, 2}, {5, 0, 0, 3, 4}, {5, 7, 0, 5, 6}});
     if (c.vertex < 0) {
-      const std::string before = polyline->fieldsSnapshot();
+      const std::string before = odFieldsSnapshot(*polyline);
       for (const char* row : kPerVertexRows) {
         EXPECT_TRUE(Get(polyline.get(), row, c.context).IsEmpty()) << row;
         EXPECT_EQ(Set(polyline.get(), row, CFxVariant(1.0, true), c.context), kFxSetRefused) << row;
       }
-      EXPECT_EQ(polyline->fieldsSnapshot(), before);
+      EXPECT_EQ(odFieldsSnapshot(*polyline), before);
       continue;
     }
     OdGePoint2d p;
@@ -159,9 +160,9 @@ TEST_F(PolylineTest, SettingTheShownCoordinateWritesNothing) {
   OdDbObjectId id = polyline->objectId();
   polyline = nullptr;
   OdDbObjectPtr reopened = id.openObject(OdDb::kForWrite);
-  const std::string before = reopened->fieldsSnapshot();
+  const std::string before = odFieldsSnapshot(*reopened);
   EXPECT_EQ(Set(reopened.get(), "Vertex X", CFxVariant(shown, true)), kFxSetApplied);
-  EXPECT_EQ(reopened->fieldsSnapshot(), before) << "not even rounded through the UCS";
+  EXPECT_EQ(odFieldsSnapshot(*reopened), before) << "not even rounded through the UCS";
 }
 
 struct ViewCase {
@@ -229,20 +230,20 @@ TEST_F(PolylineTest, AConstantWidthGivesWayToWidthsPerSegment) {
 TEST_F(PolylineTest, AnOpenPolylineOfOneVertexLosesOnlyItsConstantWidth) {
   OdDbPolylinePtr polyline = AddPolyline({{1, 1, 0, 0.5, 0.7}});
   polyline->setConstantWidth(2);
-  const std::string before = polyline->fieldsSnapshot();
+  const std::string before = odFieldsSnapshot(*polyline);
   EXPECT_EQ(Set(polyline.get(), "Start segment width", CFxVariant(3.0, true)), kFxSetApplied);
   EXPECT_EQ(polyline->getConstantWidth(), 0.0);
   polyline->setConstantWidth(2);
-  EXPECT_EQ(polyline->fieldsSnapshot(), before) << "nothing else changed";
+  EXPECT_EQ(odFieldsSnapshot(*polyline), before) << "nothing else changed";
 }
 
 TEST_F(PolylineTest, ANegativeSegmentWidthIsRefusedANegativeGlobalWidthIsNot) {
   OdDbPolylinePtr polyline = AddSquare();
   polyline->setConstantWidth(2);
-  const std::string before = polyline->fieldsSnapshot();
+  const std::string before = odFieldsSnapshot(*polyline);
   for (const char* row : {"Start segment width", "End segment width"})
     EXPECT_EQ(Set(polyline.get(), row, CFxVariant(-1.0, true)), kFxSetRefused) << row;
-  EXPECT_EQ(polyline->fieldsSnapshot(), before);
+  EXPECT_EQ(odFieldsSnapshot(*polyline), before);
   EXPECT_EQ(Set(polyline.get(), "Global width", CFxVariant(-1.5, true)), kFxSetApplied);
   EXPECT_EQ(polyline->getConstantWidth(), -1.5);
 }

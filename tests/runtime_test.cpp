@@ -3,6 +3,7 @@
 #include "FxUtils.h"
 
 #include "DbClasses.h"
+#include "testing/OdTestHooks.h"
 
 #include <gtest/gtest.h>
 
@@ -100,6 +101,41 @@ TEST_F(RuntimeTest, ObjectsCloseWhenTheLastPointerGoes) {
   OdDbObjectPtr write = id.openObject(OdDb::kForWrite);
   ASSERT_TRUE(write.get());
   EXPECT_TRUE(write->isWriteEnabled());
+}
+
+// The open failure switch lets a given number of opens through, counting
+// upgrades from read to write as opens; after them every open fails until
+// the switch is off.
+TEST_F(RuntimeTest, OpensFailAfterTheAllowedNumberUntilTheSwitchIsOff) {
+  CFxDatabasePtr db(new CFxDatabase, kOdRxObjAttach);
+  const OdDbObjectId id = db->getLayerZeroId();
+  odSetOpenFailure(2);
+  OdDbObjectPtr held = id.openObject(OdDb::kForRead);
+  ASSERT_TRUE(held.get());
+  EXPECT_EQ(held->upgradeOpen(), eOk) << "the second open";
+  EXPECT_EQ(held->upgradeOpen(), eOk) << "already open for write: no open needed";
+  EXPECT_EQ(held->downgradeOpen(), eOk);
+
+  EXPECT_FALSE(id.openObject(OdDb::kForRead).get());
+  try {
+    id.safeOpenObject();
+    FAIL() << "safeOpenObject must throw while opens fail";
+  } catch (const OdError& e) {
+    EXPECT_EQ(e.code(), eWasOpenForRead);
+  }
+  EXPECT_EQ(held->upgradeOpen(), eWasOpenForRead);
+  EXPECT_TRUE(held->isReadEnabled());
+  EXPECT_FALSE(held->isWriteEnabled()) << "a failed upgrade leaves the object open for read";
+
+  odSetOpenFailure(-1);
+  EXPECT_TRUE(id.openObject(OdDb::kForRead).get());
+  EXPECT_EQ(held->upgradeOpen(), eOk);
+  held = nullptr;
+
+  odSetOpenFailure(0);
+  EXPECT_FALSE(id.openObject(OdDb::kForWrite).get()) << "none allowed: the first open fails";
+  odSetOpenFailure(-1);
+  EXPECT_TRUE(id.openObject(OdDb::kForWrite).get());
 }
 
 TEST_F(RuntimeTest, MutatorsOfAnObjectOpenForReadThrow) {

@@ -3,6 +3,8 @@
 #include "support/OwnRows.h"
 #include "support/ModuleHost.h"
 
+#include "testing/OdTestHooks.h"
+
 #include <cmath>
 
 using namespace fxtest;
@@ -112,10 +114,10 @@ TEST_F(SimpleEntitiesTest, ASecondPointStaysOneUnitFromTheBasePoint) {
   EXPECT_EQ(Set(ray.get(), "Base point Y", CFxVariant(4.0, true)), kFxSetApplied);
   EXPECT_EQ(Double(ray.get(), "Second point Y"), 4.0) << "the second point moves with the base point";
   ray->setUnitDir({0, 1, 0});  // second point (2, 5, 0)
-  const std::string before = ray->fieldsSnapshot();
+  const std::string before = odFieldsSnapshot(*ray);
   EXPECT_EQ(Set(ray.get(), "Second point X", CFxVariant(2.0, true)), kFxSetApplied) << "already 2: nothing to do";
   EXPECT_EQ(Set(ray.get(), "Second point Y", CFxVariant(4.0, true)), kFxSetRefused) << "on the base point: no direction";
-  EXPECT_EQ(ray->fieldsSnapshot(), before);
+  EXPECT_EQ(odFieldsSnapshot(*ray), before);
 }
 
 // Directions turn with the UCS but do not move with its origin.
@@ -147,9 +149,9 @@ TEST_F(SimpleEntitiesTest, FourCorneredEntitiesWalkTheirCorners) {
     EXPECT_EQ(Double(e.get(), "Vertex Y", CFxVariant(3L)), 7.0);
     EXPECT_EQ(Double(e.get(), "Vertex Y", CFxVariant(2L)), 0.0);
     EXPECT_EQ(Get(e.get(), "Vertex X", CFxVariant(4L)).GetType(), CFxVariant::kAuto) << "an index above 3";
-    const std::string before = e->fieldsSnapshot();
+    const std::string before = odFieldsSnapshot(*e);
     EXPECT_EQ(Set(e.get(), "Vertex X", CFxVariant(1.0, true), CFxVariant(4L)), kFxSetRefused);
-    EXPECT_EQ(e->fieldsSnapshot(), before);
+    EXPECT_EQ(odFieldsSnapshot(*e), before);
   }
   OdGePoint3d corner;
   solid->getPointAt(3, corner);
@@ -189,12 +191,12 @@ TEST_F(SimpleEntitiesTest, ShapeSettings) {
       {"Rotation", 7.0, kFxSetApplied},
   };
   for (const Case& c : cases) {
-    const std::string before = shape->fieldsSnapshot();
+    const std::string before = odFieldsSnapshot(*shape);
     EXPECT_EQ(Set(shape.get(), c.row, CFxVariant(c.value, true)), c.result) << c.row << " " << c.value;
     if (c.result == kFxSetApplied) {
       EXPECT_EQ(Double(shape.get(), c.row), c.value) << c.row;
     } else {
-      EXPECT_EQ(shape->fieldsSnapshot(), before) << c.row;
+      EXPECT_EQ(odFieldsSnapshot(*shape), before) << c.row;
     }
   }
 }
@@ -302,10 +304,10 @@ TEST_F(SimpleEntitiesTest, SweepOptionRowsChangeOneOptionEach) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.row);
-    const std::string before = swept->fieldsSnapshot();
+    const std::string before = odFieldsSnapshot(*swept);
     EXPECT_EQ(Set(swept.get(), c.row, CFxVariant(c.value, true)), c.result);
     if (c.result == kFxSetRefused) {
-      EXPECT_EQ(swept->fieldsSnapshot(), before);
+      EXPECT_EQ(odFieldsSnapshot(*swept), before);
     }
   }
   OdDbSweepOptions options;
@@ -361,9 +363,9 @@ TEST_F(SimpleEntitiesTest, MultilineChangesRebuildTheElementLines) {
   }
   EXPECT_EQ(CurrentLabel(Get(mline.get(), "RLine justification")), QLatin1String("Top"));
   EXPECT_FALSE(Get(mline.get(), "RLine scale").HasUnits());
-  const std::string before = mline->fieldsSnapshot();
+  const std::string before = odFieldsSnapshot(*mline);
   EXPECT_EQ(Set(mline.get(), "RLine justification", Choose(3)), kFxSetApplied) << "no such choice: nothing to do";
-  EXPECT_EQ(mline->fieldsSnapshot(), before);
+  EXPECT_EQ(odFieldsSnapshot(*mline), before);
 }
 
 TEST_F(SimpleEntitiesTest, PointPositionFollowsTheUcs) {

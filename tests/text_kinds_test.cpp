@@ -1,6 +1,8 @@
 // Arc-aligned text, attribute definitions and attributes.
 #include "support/TextDrawing.h"
 
+#include "testing/OdTestHooks.h"
+
 #include <cmath>
 
 using namespace fxtest;
@@ -49,12 +51,12 @@ TEST_F(ArcTextTest, SizesAndOffsetsRefuseNegativeValues) {
   for (const ArcValueCase& c : cases) {
     SCOPED_TRACE(std::string(c.row) + " " + std::to_string(c.value));
     OdDbArcAlignedTextPtr text = AddArcText();
-    const std::string before = text->fieldsSnapshot();
+    const std::string before = odFieldsSnapshot(*text);
     EXPECT_EQ(Set(text.get(), c.row, Number(c.value)), c.applied ? kFxSetApplied : kFxSetRefused);
     if (c.applied)
       EXPECT_EQ(Double(text.get(), c.row), c.value);
     else
-      EXPECT_EQ(text->fieldsSnapshot(), before);
+      EXPECT_EQ(odFieldsSnapshot(*text), before);
   }
   EXPECT_TRUE(TakeMessages().empty());
 }
@@ -133,9 +135,9 @@ TEST_F(AttributeDefinitionTest, FlagsTakeYesAndNoAndNothingElse) {
     SCOPED_TRACE(flag.first);
     EXPECT_EQ(Set(def.get(), flag.first, Choose(1)), kFxSetApplied);
     EXPECT_TRUE((def.get()->*flag.second)());
-    const std::string before = def->fieldsSnapshot();
+    const std::string before = odFieldsSnapshot(*def);
     EXPECT_EQ(Set(def.get(), flag.first, Choose(2)), kFxSetApplied);
-    EXPECT_EQ(def->fieldsSnapshot(), before);
+    EXPECT_EQ(odFieldsSnapshot(*def), before);
     EXPECT_EQ(Set(def.get(), flag.first, Choose(0)), kFxSetApplied);
     EXPECT_FALSE((def.get()->*flag.second)());
   }

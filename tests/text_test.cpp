@@ -5,6 +5,7 @@
 #include "SampleBuilder.h"
 
 #include "DbField.h"
+#include "testing/OdTestHooks.h"
 
 #include <cmath>
 #include <set>
@@ -69,9 +70,9 @@ TEST_F(TextTest, ChoosingTheCurrentJustificationChangesNothing) {
     OdDbTextPtr text = AddText(L"Same");
     ASSERT_EQ(Set(text.get(), "Justify", Choose(tag)), kFxSetApplied);
     text->setAlignmentPoint(OdGePoint3d(7, 7, 0));  // where no justification would put it
-    const std::string before = text->fieldsSnapshot();
+    const std::string before = odFieldsSnapshot(*text);
     EXPECT_EQ(Set(text.get(), "Justify", Choose(tag)), kFxSetApplied);
-    EXPECT_EQ(text->fieldsSnapshot(), before) << "tag " << tag;
+    EXPECT_EQ(odFieldsSnapshot(*text), before) << "tag " << tag;
   }
 }
 
@@ -142,24 +143,24 @@ TEST_F(TextTest, JustificationRefusals) {
       {"a label", plain.get(), CFxVariant(QStringLiteral("Center"))},
   };
   for (Refusal& r : refusals) {
-    const std::string before = r.text->fieldsSnapshot();
+    const std::string before = odFieldsSnapshot(*r.text);
     EXPECT_EQ(Set(r.text, "Justify", r.value), kFxSetRefused) << r.what;
-    EXPECT_EQ(r.text->fieldsSnapshot(), before) << r.what;
+    EXPECT_EQ(odFieldsSnapshot(*r.text), before) << r.what;
   }
   // A tag that names no entry changes nothing, as with every list.
   for (long tag : {15L, -1L}) {
-    const std::string before = plain->fieldsSnapshot();
+    const std::string before = odFieldsSnapshot(*plain);
     EXPECT_EQ(Set(plain.get(), "Justify", Choose(tag)), kFxSetApplied) << tag;
-    EXPECT_EQ(plain->fieldsSnapshot(), before) << tag;
+    EXPECT_EQ(odFieldsSnapshot(*plain), before) << tag;
   }
   // An annotative text that is fit already is refused Aligned before anything is reset.
   OdDbTextPtr fit = AddText(L"Fit");
   fit->setHorizontalMode(OdDb::kTextFit);
   fit->setRotation(1.0);
   Annotate(fit.get());
-  const std::string before = fit->fieldsSnapshot();
+  const std::string before = odFieldsSnapshot(*fit);
   EXPECT_EQ(Set(fit.get(), "Justify", Choose(3)), kFxSetRefused);
-  EXPECT_EQ(fit->fieldsSnapshot(), before);
+  EXPECT_EQ(odFieldsSnapshot(*fit), before);
 }
 
 struct SizeCase {
@@ -199,9 +200,9 @@ TEST_F(TextTest, AnglesShowInAFullTurnAndTakeOnlyNumbers) {
   // Another kind is no angle: it would have read as 0.
   for (const char* row : {"Rotation", "Angle"})
     for (const CFxVariant& v : {CFxVariant(QStringLiteral("45")), CFxVariant(7L), CFxVariant()}) {
-      const std::string before = text->fieldsSnapshot();
+      const std::string before = odFieldsSnapshot(*text);
       EXPECT_EQ(Set(text.get(), row, v), kFxSetRefused) << row << " " << v;
-      EXPECT_EQ(text->fieldsSnapshot(), before);
+      EXPECT_EQ(odFieldsSnapshot(*text), before);
     }
 }
 
@@ -289,9 +290,9 @@ TEST_F(TextTest, AStyleRowRefusesWhatIsNoTextStyle) {
   OdDbTextPtr other = AddText(L"Other");
   for (const CFxVariant& v : {CFxVariant(db->getLayerZeroId()), CFxVariant(other->objectId()),
                               CFxVariant(OdDbObjectId()), CFxVariant(QStringLiteral("Standard"))}) {
-    const std::string before = text->fieldsSnapshot();
+    const std::string before = odFieldsSnapshot(*text);
     EXPECT_EQ(Set(text.get(), "TextStyle", v), kFxSetRefused) << v;
-    EXPECT_EQ(text->fieldsSnapshot(), before);
+    EXPECT_EQ(odFieldsSnapshot(*text), before);
   }
 }
 
@@ -301,9 +302,9 @@ TEST_F(TextTest, MirroringShowsTheStylesFlagOrTheTextsOwn) {
   EXPECT_EQ(Set(text.get(), "Backward", Choose(1)), kFxSetApplied);
   EXPECT_TRUE(text->isMirroredInX());
   EXPECT_EQ(Chosen(text.get(), "Backward"), QStringLiteral("Yes"));
-  const std::string before = text->fieldsSnapshot();
+  const std::string before = odFieldsSnapshot(*text);
   EXPECT_EQ(Set(text.get(), "Backward", Choose(2)), kFxSetApplied) << "another tag changes nothing";
-  EXPECT_EQ(text->fieldsSnapshot(), before);
+  EXPECT_EQ(odFieldsSnapshot(*text), before);
 
   OdDbObjectId styleId = AddStyle(L"Backwards");
   {
@@ -407,9 +408,9 @@ TEST_F(TextTest, TheScaleRowOpensTheHostsDialogForTheObjectsGiven) {
   CKestrelonContainerPtr rows = Rows(a.get());
   const CFxPropertyDescription* scale = RowOf(rows, "Annotative Scale");
   ASSERT_NE(scale->GetGroupActionMethod(), nullptr);
-  const std::string before = a->fieldsSnapshot();
+  const std::string before = odFieldsSnapshot(*a);
   EXPECT_EQ(Set(a.get(), "Annotative Scale", CFxVariant(QStringLiteral("1:10"))), kFxSetApplied);
-  EXPECT_EQ(a->fieldsSnapshot(), before) << "scales change in the dialog only";
+  EXPECT_EQ(odFieldsSnapshot(*a), before) << "scales change in the dialog only";
 
   scale->GetGroupActionMethod()({a->objectId(), b->objectId()}, scale);
   std::vector<CFxRecordedMessage> shown = TakeMessages();

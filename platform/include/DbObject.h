@@ -119,8 +119,9 @@ public:
   long numRefs() const override { return m_refs; }
 
   OdDbObjectId objectId() const;
-  OdDbObjectId ownerId() const { return m_ownerId; }
-  void setOwnerId(const OdDbObjectId& id) { m_ownerId = id; }
+  OdDbObjectId ownerId() const;
+  // Set by the owner, whatever the object's open mode.
+  void setOwnerId(const OdDbObjectId& id);
   OdDbDatabase* database() const;
   OdDbHandle getDbHandle() const;
   bool isDBRO() const { return m_stub != nullptr; }
@@ -143,7 +144,7 @@ public:
   // application must be registered in the database. An array holding only
   // the name item removes the application's data.
   OdResult setXData(const OdResBufArray& data);
-  OdDbObjectId extensionDictionary() const { return m_extDict; }
+  OdDbObjectId extensionDictionary() const;
   OdResult createExtensionDictionary();
 
   // Fields of the object by name ("TEXT"), kept in its extension dictionary.
@@ -154,14 +155,14 @@ public:
   OdResult removeField(const OdString& name);
 
   virtual void dwgOutFields(OdDbDwgFiler* filer) const;
-  // Everything dwgOutFields writes, as one string.
-  std::string fieldsSnapshot() const;
 
-  // Sets the open mode directly; for the database and the object id only.
+private:
+  // The database places the object and the id opens it.
+  friend class OdDbDatabase;
+  friend class OdDbObjectId;
   void setOpenModeInternal(OdDb::OpenMode m) { m_openMode = m; }
   void setStubInternal(OdDbStub* stub) { m_stub = stub; }
 
-private:
   std::atomic<long> m_refs{1};
   OdDb::OpenMode m_openMode = OdDb::kForWrite;  // new objects are open for write
   OdDbStub* m_stub = nullptr;

@@ -30,7 +30,7 @@ public:
   bool has(const OdString& name) const { return !getAt(name).isNull(); }
   // Adds a record of this table's kind; the name must be new and not empty.
   OdDbObjectId add(OdDbSymbolTableRecord* record);
-  const OdArray<OdDbObjectId>& recordIds() const { return m_records; }
+  const OdArray<OdDbObjectId>& recordIds() const;
   void dwgOutFields(OdDbDwgFiler* filer) const override;
 
 protected:
@@ -107,7 +107,7 @@ class OdDbBlockTableRecord : public OdDbSymbolTableRecord {
 
 public:
   OdDbObjectId appendOdDbEntity(OdDbEntity* entity);
-  const OdArray<OdDbObjectId>& entityIds() const { return m_entities; }
+  const OdArray<OdDbObjectId>& entityIds() const;
   // The drawing file an external reference's definition is read from;
   // empty for a block of this drawing.
   OdString pathName() const;
@@ -150,7 +150,7 @@ public:
   bool remove(const OdString& key);
   // The key under which the object is kept; empty when it is not here.
   OdString nameAt(const OdDbObjectId& id) const;
-  unsigned numEntries() const { return unsigned(m_entries.size()); }
+  unsigned numEntries() const;
   void dwgOutFields(OdDbDwgFiler* filer) const override;
 
 private:

@@ -148,6 +148,15 @@ public:
   OdGeVector3d apply(const OdGeVector3d& v) const;
 };
 
+// True when every coordinate is a finite number.
+inline bool odgeIsFinite(const OdGePoint2d& p) { return std::isfinite(p.x) && std::isfinite(p.y); }
+inline bool odgeIsFinite(const OdGePoint3d& p) {
+  return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z);
+}
+inline bool odgeIsFinite(const OdGeVector3d& v) {
+  return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
+
 inline OdGePoint3d operator*(const OdGeMatrix3d& m, const OdGePoint3d& p) { return m.apply(p); }
 inline OdGeVector3d operator*(const OdGeMatrix3d& m, const OdGeVector3d& v) { return m.apply(v); }
 

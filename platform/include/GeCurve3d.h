@@ -67,3 +67,6 @@ private:
   OdGeVector3d m_refVec = OdGeVector3d::kXAxis;
   double m_radius = 0, m_startAng = 0, m_endAng = 0;
 };
+
+// Area between a circular arc of the radius and sweep (radians) and its chord.
+double odgeSegmentArea(double radius, double sweep);

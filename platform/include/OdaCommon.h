@@ -124,10 +124,8 @@ public:
   OdError_NotThatKindOfClass(const OdRxClass* objClass, const OdRxClass* expected);
 };
 
-// Runtime allocator. odrxSetAllocFailure makes the next allocations fail,
-// for code paths that must survive an exhausted heap.
+// Runtime allocator; odrxAlloc returns null when the heap is exhausted.
 void* odrxAlloc(size_t nBytes);
 void odrxFree(void* p);
-void odrxSetAllocFailure(bool fail);
 
 const char* odResultName(OdResult code);

@@ -23,34 +23,26 @@ OdResult OdDbBlockReference::setBlockTableRecord(const OdDbObjectId& blockId) {
   OdDbObjectPtr obj = blockId.openObject();
   if (obj.isNull()) return eNullObjectId;
   if (!obj->isKindOf(OdDbBlockTableRecord::desc())) return eNotThatKindOfClass;
-  m_blockId = blockId;
+  odStoreField(m_blockId, blockId);
   return eOk;
 }
 OdGePoint3d OdDbBlockReference::position() const { return odReadField(this, m_position); }
 OdResult OdDbBlockReference::setPosition(const OdGePoint3d& position) {
-  assertWriteEnabled();
-  m_position = position;
+  odWriteField(this, m_position, position);
   return eOk;
 }
 OdGeScale3d OdDbBlockReference::scaleFactors() const { return odReadField(this, m_scale); }
 OdResult OdDbBlockReference::setScaleFactors(const OdGeScale3d& scale) {
-  assertWriteEnabled();
-  if (scale.sx == 0.0 || scale.sy == 0.0 || scale.sz == 0.0) return eInvalidInput;
-  m_scale = scale;
-  return eOk;
+  return odWriteFieldIf(this, m_scale, scale, scale.sx != 0.0 && scale.sy != 0.0 && scale.sz != 0.0);
 }
 double OdDbBlockReference::rotation() const { return odReadField(this, m_rotation); }
 OdResult OdDbBlockReference::setRotation(double angle) {
-  assertWriteEnabled();
-  m_rotation = angle;
+  odWriteField(this, m_rotation, angle);
   return eOk;
 }
 OdGeVector3d OdDbBlockReference::normal() const { return odReadField(this, m_normal); }
 OdResult OdDbBlockReference::setNormal(const OdGeVector3d& normal) {
-  assertWriteEnabled();
-  if (normal.isZeroLength()) return eInvalidInput;
-  m_normal = normal.normal();
-  return eOk;
+  return odWriteFieldIf(this, m_normal, normal.normal(), !normal.isZeroLength());
 }
 void OdDbBlockReference::dwgOutFields(OdDbDwgFiler* f) const {
   OdDbEntity::dwgOutFields(f);

@@ -1,5 +1,5 @@
 #include "DbDatabase.h"
-#include "DbDimension.h"
+#include "DbFields.h"
 
 #include <cmath>
 
@@ -19,8 +19,8 @@ OdDbEntity::OdDbEntity() = default;
 void OdDbEntity::setDatabaseDefaults(OdDbDatabase* db) {
   assertWriteEnabled();
   if (!db) return;
-  m_layerId = db->getLayerZeroId();
-  m_linetypeId = db->getLinetypeByLayerId();
+  odStoreField(m_layerId, db->getLayerZeroId());
+  odStoreField(m_linetypeId, db->getLinetypeByLayerId());
   subSetDatabaseDefaults(db);
 }
 
@@ -28,25 +28,18 @@ void OdDbEntity::subSetDatabaseDefaults(OdDbDatabase*) {}
 
 void OdDbEntity::forEachSubentity(void (*)(OdDbEntity*, const void*), const void*) {}
 
-OdCmColor OdDbEntity::color() const {
-  assertReadEnabled();
-  return m_color;
-}
+OdCmColor OdDbEntity::color() const { return odReadField(this, m_color); }
 
 OdResult OdDbEntity::setColor(const OdCmColor& color, bool doSubents) {
-  assertWriteEnabled();
-  if (color.isByACI() && (color.colorIndex() < 1 || color.colorIndex() > 255)) return eInvalidInput;
-  m_color = color;
+  const bool valid = !color.isByACI() || (color.colorIndex() >= 1 && color.colorIndex() <= 255);
+  if (odWriteFieldIf(this, m_color, color, valid) != eOk) return eInvalidInput;
   if (doSubents)
     forEachSubentity([](OdDbEntity* e, const void* c) { e->setColor(*static_cast<const OdCmColor*>(c), true); },
                      &color);
   return eOk;
 }
 
-OdDbObjectId OdDbEntity::layerId() const {
-  assertReadEnabled();
-  return m_layerId;
-}
+OdDbObjectId OdDbEntity::layerId() const { return odReadField(this, m_layerId); }
 
 OdString OdDbEntity::layer() const {
   OdDbObjectPtr rec = layerId().openObject();
@@ -61,17 +54,14 @@ OdResult OdDbEntity::setLayer(const OdDbObjectId& id, bool doSubents, bool allow
   OdDbLayerTableRecordPtr layer = OdDbLayerTableRecord::cast(obj.get());
   if (layer.isNull()) return eNotThatKindOfClass;
   if (layer->isHidden() && !allowHiddenLayer) return eInvalidInput;
-  m_layerId = id;
+  odStoreField(m_layerId, id);
   if (doSubents)
     forEachSubentity(
         [](OdDbEntity* e, const void* l) { e->setLayer(*static_cast<const OdDbObjectId*>(l), true, true); }, &id);
   return eOk;
 }
 
-OdDbObjectId OdDbEntity::linetypeId() const {
-  assertReadEnabled();
-  return m_linetypeId;
-}
+OdDbObjectId OdDbEntity::linetypeId() const { return odReadField(this, m_linetypeId); }
 
 OdString OdDbEntity::linetype() const {
   OdDbObjectPtr rec = linetypeId().openObject();
@@ -83,50 +73,36 @@ OdResult OdDbEntity::setLinetype(const OdDbObjectId& id, bool doSubents) {
   assertWriteEnabled();
   if (id.isNull()) return eNullObjectId;
   if (!opensAs(id, OdDbLinetypeTableRecord::desc())) return eNotThatKindOfClass;
-  m_linetypeId = id;
+  odStoreField(m_linetypeId, id);
   if (doSubents)
     forEachSubentity([](OdDbEntity* e, const void* l) { e->setLinetype(*static_cast<const OdDbObjectId*>(l), true); },
                      &id);
   return eOk;
 }
 
-double OdDbEntity::linetypeScale() const {
-  assertReadEnabled();
-  return m_linetypeScale;
-}
+double OdDbEntity::linetypeScale() const { return odReadField(this, m_linetypeScale); }
 
 OdResult OdDbEntity::setLinetypeScale(double scale, bool doSubents) {
-  assertWriteEnabled();
-  if (!(scale > 0.0) || !std::isfinite(scale)) return eInvalidInput;
-  m_linetypeScale = scale;
+  if (odWriteFieldIf(this, m_linetypeScale, scale, odIsPositive(scale)) != eOk) return eInvalidInput;
   if (doSubents)
     forEachSubentity([](OdDbEntity* e, const void* s) { e->setLinetypeScale(*static_cast<const double*>(s), true); },
                      &scale);
   return eOk;
 }
 
-OdString OdDbEntity::plotStyleName() const {
-  assertReadEnabled();
-  return m_plotStyleName;
-}
+OdString OdDbEntity::plotStyleName() const { return odReadField(this, m_plotStyleName); }
 
 void OdDbEntity::setPlotStyleName(const OdString& name, bool doSubents) {
-  assertWriteEnabled();
-  m_plotStyleName = name;
+  odWriteField(this, m_plotStyleName, name);
   if (doSubents)
     forEachSubentity(
         [](OdDbEntity* e, const void* n) { e->setPlotStyleName(*static_cast<const OdString*>(n), true); }, &name);
 }
 
-OdDb::LineWeight OdDbEntity::lineWeight() const {
-  assertReadEnabled();
-  return m_lineWeight;
-}
+OdDb::LineWeight OdDbEntity::lineWeight() const { return odReadField(this, m_lineWeight); }
 
 OdResult OdDbEntity::setLineWeight(OdDb::LineWeight weight, bool doSubents) {
-  assertWriteEnabled();
-  if (!OdDb::isValidLineWeight(weight)) return eInvalidInput;
-  m_lineWeight = weight;
+  if (odWriteFieldIf(this, m_lineWeight, weight, OdDb::isValidLineWeight(weight)) != eOk) return eInvalidInput;
   if (doSubents)
     forEachSubentity(
         [](OdDbEntity* e, const void* w) { e->setLineWeight(*static_cast<const OdDb::LineWeight*>(w), true); },
@@ -134,28 +110,18 @@ OdResult OdDbEntity::setLineWeight(OdDb::LineWeight weight, bool doSubents) {
   return eOk;
 }
 
-OdCmTransparency OdDbEntity::transparency() const {
-  assertReadEnabled();
-  return m_transparency;
-}
+OdCmTransparency OdDbEntity::transparency() const { return odReadField(this, m_transparency); }
 
 void OdDbEntity::setTransparency(const OdCmTransparency& t, bool doSubents) {
-  assertWriteEnabled();
-  m_transparency = t;
+  odWriteField(this, m_transparency, t);
   if (doSubents)
     forEachSubentity(
         [](OdDbEntity* e, const void* v) { e->setTransparency(*static_cast<const OdCmTransparency*>(v), true); }, &t);
 }
 
-bool OdDbEntity::visibility() const {
-  assertReadEnabled();
-  return m_visible;
-}
+bool OdDbEntity::visibility() const { return odReadField(this, m_visible); }
 
-void OdDbEntity::setVisibility(bool visible, bool) {
-  assertWriteEnabled();
-  m_visible = visible;
-}
+void OdDbEntity::setVisibility(bool visible, bool) { odWriteField(this, m_visible, visible); }
 
 void OdDbEntity::dwgOutFields(OdDbDwgFiler* f) const {
   OdDbObject::dwgOutFields(f);
@@ -176,38 +142,14 @@ OdResult OdDbCurve::getArea(double&) const { return eNotApplicable; }
 OdResult OdDbCurve::getEndParam(double&) const { return eNotApplicable; }
 OdResult OdDbCurve::getDistAtParam(double, double&) const { return eNotApplicable; }
 
-OdGePoint3d OdDbLine::startPoint() const {
-  assertReadEnabled();
-  return m_start;
-}
-void OdDbLine::setStartPoint(const OdGePoint3d& p) {
-  assertWriteEnabled();
-  m_start = p;
-}
-OdGePoint3d OdDbLine::endPoint() const {
-  assertReadEnabled();
-  return m_end;
-}
-void OdDbLine::setEndPoint(const OdGePoint3d& p) {
-  assertWriteEnabled();
-  m_end = p;
-}
-double OdDbLine::thickness() const {
-  assertReadEnabled();
-  return m_thickness;
-}
-void OdDbLine::setThickness(double t) {
-  assertWriteEnabled();
-  m_thickness = t;
-}
-OdGeVector3d OdDbLine::normal() const {
-  assertReadEnabled();
-  return m_normal;
-}
-void OdDbLine::setNormal(const OdGeVector3d& n) {
-  assertWriteEnabled();
-  m_normal = n;
-}
+OdGePoint3d OdDbLine::startPoint() const { return odReadField(this, m_start); }
+void OdDbLine::setStartPoint(const OdGePoint3d& p) { odWriteField(this, m_start, p); }
+OdGePoint3d OdDbLine::endPoint() const { return odReadField(this, m_end); }
+void OdDbLine::setEndPoint(const OdGePoint3d& p) { odWriteField(this, m_end, p); }
+double OdDbLine::thickness() const { return odReadField(this, m_thickness); }
+void OdDbLine::setThickness(double t) { odWriteField(this, m_thickness, t); }
+OdGeVector3d OdDbLine::normal() const { return odReadField(this, m_normal); }
+void OdDbLine::setNormal(const OdGeVector3d& n) { odWriteField(this, m_normal, n); }
 OdResult OdDbLine::getStartPoint(OdGePoint3d& p) const {
   p = startPoint();
   return eOk;
@@ -222,19 +164,4 @@ void OdDbLine::dwgOutFields(OdDbDwgFiler* f) const {
   f->wrPoint3d(m_end);
   f->wrDouble(m_thickness);
   f->wrVector3d(m_normal);
-}
-
-ODRX_DEFINE_MEMBERS(OdDbDimension, OdDbEntity, NEWOBJ_CONSTR)
-
-bool OdDbDimension::isConstraintDynamic() const {
-  assertReadEnabled();
-  return m_constraintDynamic;
-}
-void OdDbDimension::setConstraintDynamic(bool dynamic) {
-  assertWriteEnabled();
-  m_constraintDynamic = dynamic;
-}
-void OdDbDimension::dwgOutFields(OdDbDwgFiler* f) const {
-  OdDbEntity::dwgOutFields(f);
-  f->wrBool(m_constraintDynamic);
 }

@@ -1,5 +1,6 @@
 #include "DbDatabase.h"
 #include "DbField.h"
+#include "DbFields.h"
 
 ODRX_DEFINE_MEMBERS(OdDbField, OdDbObject, NEWOBJ_CONSTR)
 
@@ -90,7 +91,7 @@ OdString OdDbField::getFieldCode(FieldCodeFlag flag) const {
 OdResult OdDbField::setFieldCode(const OdString& code, FieldCodeFlag flag, const OdDbFieldArray* children) {
   assertWriteEnabled();
   if (!(flag & kPreserveFields) || !children) {
-    m_code = code;
+    odStoreField(m_code, code);
     return eOk;
   }
   for (const OdDbFieldPtr& child : *children)
@@ -110,19 +111,17 @@ OdResult OdDbField::setFieldCode(const OdString& code, FieldCodeFlag flag, const
     for (const OdDbObjectId& id : kept) stays = stays || id == old;
     if (!stays) eraseField(old);
   }
-  m_children = kept;
-  m_code = code;
+  odStoreField(m_children, kept);
+  odStoreField(m_code, code);
   return eOk;
 }
 
-OdUInt32 OdDbField::childCount() const {
-  assertReadEnabled();
-  return m_children.size();
-}
+OdUInt32 OdDbField::childCount() const { return odReadField(this, m_children).size(); }
 
 OdDbObjectId OdDbField::childId(OdUInt32 index) const {
-  assertReadEnabled();
-  return index < m_children.size() ? m_children[index] : OdDbObjectId();
+  OdDbObjectId id;
+  odReadFieldAt(this, m_children, index, id);
+  return id;
 }
 
 OdDbFieldPtr OdDbField::getChild(OdUInt32 index, OdDb::OpenMode mode) const {
@@ -130,15 +129,9 @@ OdDbFieldPtr OdDbField::getChild(OdUInt32 index, OdDb::OpenMode mode) const {
   return OdDbField::cast(obj.get());
 }
 
-OdString OdDbField::value() const {
-  assertReadEnabled();
-  return m_value;
-}
+OdString OdDbField::value() const { return odReadField(this, m_value); }
 
-void OdDbField::setValue(const OdString& text) {
-  assertWriteEnabled();
-  m_value = text;
-}
+void OdDbField::setValue(const OdString& text) { odWriteField(this, m_value, text); }
 
 void OdDbField::dwgOutFields(OdDbDwgFiler* f) const {
   OdDbObject::dwgOutFields(f);

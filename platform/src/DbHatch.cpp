@@ -17,14 +17,11 @@ OdDbHatch::HatchPatternType OdDbHatch::patternType() const { return odReadField(
 OdString OdDbHatch::patternName() const { return odReadField(this, m_patternName); }
 void OdDbHatch::setPattern(HatchPatternType type, const OdString& name) {
   assertWriteEnabled();
-  m_patternType = type;
-  m_patternName = name;
+  odStoreField(m_patternType, type);
+  odStoreField(m_patternName, name);
 }
 
-int OdDbHatch::numLoops() const {
-  assertReadEnabled();
-  return int(m_loops.size());
-}
+int OdDbHatch::numLoops() const { return int(odReadField(this, m_loops).size()); }
 OdInt32 OdDbHatch::loopTypeAt(int index) const {
   assertReadEnabled();
   if (index < 0 || index >= int(m_loops.size())) throw OdError(eInvalidIndex);

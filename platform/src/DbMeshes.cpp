@@ -1,5 +1,6 @@
 #include "DbDatabase.h"
 #include "DbMeshes.h"
+#include "DbFields.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -14,18 +15,15 @@ ODRX_DEFINE_MEMBERS(OdDbSubDMesh, OdDbEntity, NEWOBJ_CONSTR)
 
 namespace {
 bool isDensity(OdInt16 d) { return d >= 0 && d <= 200; }
-bool isFinite(const OdGePoint3d& p) { return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z); }
 }  // namespace
 
 OdInt16 OdDbFaceRecord::getVertexAt(int faceIndex) const {
-  assertReadEnabled();
-  return faceIndex >= 0 && faceIndex < 4 ? m_vertices[faceIndex] : 0;
+  OdInt16 vertexNumber = 0;
+  odReadFieldAt(this, m_vertices, faceIndex, vertexNumber);
+  return vertexNumber;
 }
 OdResult OdDbFaceRecord::setVertexAt(int faceIndex, OdInt16 vertexNumber) {
-  assertWriteEnabled();
-  if (faceIndex < 0 || faceIndex > 3) return eInvalidIndex;
-  m_vertices[faceIndex] = vertexNumber;
-  return eOk;
+  return odWriteFieldAt(this, m_vertices, faceIndex, vertexNumber);
 }
 void OdDbFaceRecord::dwgOutFields(OdDbDwgFiler* f) const {
   OdDbVertex::dwgOutFields(f);
@@ -55,14 +53,8 @@ OdDbObjectIteratorPtr OdDbPolyFaceMesh::vertexIterator() const {
   assertReadEnabled();
   return m_subents.iterator();
 }
-OdInt16 OdDbPolyFaceMesh::numVertices() const {
-  assertReadEnabled();
-  return m_numVertices;
-}
-OdInt16 OdDbPolyFaceMesh::numFaces() const {
-  assertReadEnabled();
-  return m_numFaces;
-}
+OdInt16 OdDbPolyFaceMesh::numVertices() const { return odReadField(this, m_numVertices); }
+OdInt16 OdDbPolyFaceMesh::numFaces() const { return odReadField(this, m_numFaces); }
 void OdDbPolyFaceMesh::forEachSubentity(void (*apply)(OdDbEntity*, const void*), const void* arg) {
   m_subents.forEach(apply, arg);
 }
@@ -93,18 +85,9 @@ OdDbObjectIteratorPtr OdDbPolygonMesh::vertexIterator() const {
   assertReadEnabled();
   return m_vertices.iterator();
 }
-OdInt16 OdDbPolygonMesh::mSize() const {
-  assertReadEnabled();
-  return m_m;
-}
-OdInt16 OdDbPolygonMesh::nSize() const {
-  assertReadEnabled();
-  return m_n;
-}
-OdDb::PolyMeshType OdDbPolygonMesh::polyMeshType() const {
-  assertReadEnabled();
-  return m_type;
-}
+OdInt16 OdDbPolygonMesh::mSize() const { return odReadField(this, m_m); }
+OdInt16 OdDbPolygonMesh::nSize() const { return odReadField(this, m_n); }
+OdDb::PolyMeshType OdDbPolygonMesh::polyMeshType() const { return odReadField(this, m_type); }
 OdResult OdDbPolygonMesh::setPolyMeshType(OdDb::PolyMeshType type) {
   assertWriteEnabled();
   switch (type) {
@@ -112,54 +95,24 @@ OdResult OdDbPolygonMesh::setPolyMeshType(OdDb::PolyMeshType type) {
     case OdDb::kQuadSurfaceMesh:
     case OdDb::kCubicSurfaceMesh:
     case OdDb::kBezierSurfaceMesh:
-      m_type = type;
+      odStoreField(m_type, type);
       return eOk;
   }
   return eInvalidInput;
 }
-bool OdDbPolygonMesh::isMClosed() const {
-  assertReadEnabled();
-  return m_mClosed;
-}
-void OdDbPolygonMesh::makeMClosed() {
-  assertWriteEnabled();
-  m_mClosed = true;
-}
-void OdDbPolygonMesh::makeMOpen() {
-  assertWriteEnabled();
-  m_mClosed = false;
-}
-bool OdDbPolygonMesh::isNClosed() const {
-  assertReadEnabled();
-  return m_nClosed;
-}
-void OdDbPolygonMesh::makeNClosed() {
-  assertWriteEnabled();
-  m_nClosed = true;
-}
-void OdDbPolygonMesh::makeNOpen() {
-  assertWriteEnabled();
-  m_nClosed = false;
-}
-OdInt16 OdDbPolygonMesh::mSurfaceDensity() const {
-  assertReadEnabled();
-  return m_mDensity;
-}
+bool OdDbPolygonMesh::isMClosed() const { return odReadField(this, m_mClosed); }
+void OdDbPolygonMesh::makeMClosed() { odWriteField(this, m_mClosed, true); }
+void OdDbPolygonMesh::makeMOpen() { odWriteField(this, m_mClosed, false); }
+bool OdDbPolygonMesh::isNClosed() const { return odReadField(this, m_nClosed); }
+void OdDbPolygonMesh::makeNClosed() { odWriteField(this, m_nClosed, true); }
+void OdDbPolygonMesh::makeNOpen() { odWriteField(this, m_nClosed, false); }
+OdInt16 OdDbPolygonMesh::mSurfaceDensity() const { return odReadField(this, m_mDensity); }
 OdResult OdDbPolygonMesh::setMSurfaceDensity(OdInt16 density) {
-  assertWriteEnabled();
-  if (!isDensity(density)) return eInvalidInput;
-  m_mDensity = density;
-  return eOk;
+  return odWriteFieldIf(this, m_mDensity, density, isDensity(density));
 }
-OdInt16 OdDbPolygonMesh::nSurfaceDensity() const {
-  assertReadEnabled();
-  return m_nDensity;
-}
+OdInt16 OdDbPolygonMesh::nSurfaceDensity() const { return odReadField(this, m_nDensity); }
 OdResult OdDbPolygonMesh::setNSurfaceDensity(OdInt16 density) {
-  assertWriteEnabled();
-  if (!isDensity(density)) return eInvalidInput;
-  m_nDensity = density;
-  return eOk;
+  return odWriteFieldIf(this, m_nDensity, density, isDensity(density));
 }
 void OdDbPolygonMesh::forEachSubentity(void (*apply)(OdDbEntity*, const void*), const void* arg) {
   m_vertices.forEach(apply, arg);
@@ -180,41 +133,30 @@ OdResult OdDbSubDMesh::setSubDMesh(const OdGePoint3dArray& vertices, const OdInt
   assertWriteEnabled();
   if (subDLevel < 0) return eInvalidInput;
   for (const OdGePoint3d& p : vertices)
-    if (!isFinite(p)) return eInvalidInput;
+    if (!odgeIsFinite(p)) return eInvalidInput;
   OdInt32 count = 0;
   for (unsigned i = 0; i < faces.size(); i += faces[i] + 1, ++count) {
     if (faces[i] < 3 || faces.size() - i - 1 < unsigned(faces[i])) return eInvalidInput;
     for (OdInt32 k = 1; k <= faces[i]; ++k)
       if (faces[i + k] < 0 || unsigned(faces[i + k]) >= vertices.size()) return eInvalidInput;
   }
-  m_vertices = vertices;
-  m_faces = faces;
-  m_numFaces = count;
-  m_level = subDLevel;
+  odStoreField(m_vertices, vertices);
+  odStoreField(m_faces, faces);
+  odStoreField(m_numFaces, count);
+  odStoreField(m_level, subDLevel);
   return eOk;
 }
 OdResult OdDbSubDMesh::getVertices(OdGePoint3dArray& vertices) const {
-  assertReadEnabled();
-  vertices = m_vertices;
+  vertices = odReadField(this, m_vertices);
   return eOk;
 }
 OdResult OdDbSubDMesh::getFaceArray(OdInt32Array& faces) const {
-  assertReadEnabled();
-  faces = m_faces;
+  faces = odReadField(this, m_faces);
   return eOk;
 }
-OdInt32 OdDbSubDMesh::numOfVertices() const {
-  assertReadEnabled();
-  return OdInt32(m_vertices.size());
-}
-OdInt32 OdDbSubDMesh::numOfFaces() const {
-  assertReadEnabled();
-  return m_numFaces;
-}
-OdInt32 OdDbSubDMesh::smoothLevel() const {
-  assertReadEnabled();
-  return m_level;
-}
+OdInt32 OdDbSubDMesh::numOfVertices() const { return OdInt32(odReadField(this, m_vertices).size()); }
+OdInt32 OdDbSubDMesh::numOfFaces() const { return odReadField(this, m_numFaces); }
+OdInt32 OdDbSubDMesh::smoothLevel() const { return odReadField(this, m_level); }
 OdResult OdDbSubDMesh::getGeomExtents(OdGeExtents3d& extents) const {
   assertReadEnabled();
   if (m_vertices.isEmpty()) return eDegenerateGeometry;

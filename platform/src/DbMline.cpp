@@ -1,20 +1,16 @@
 #include "DbMline.h"
 
+#include "DbFields.h"
+
 #include <algorithm>
 #include <cmath>
 
 ODRX_DEFINE_MEMBERS(OdDbMlineStyle, OdDbObject, NEWOBJ_CONSTR)
 ODRX_DEFINE_MEMBERS(OdDbMline, OdDbEntity, NEWOBJ_CONSTR)
 
-OdString OdDbMlineStyle::name() const {
-  assertReadEnabled();
-  return m_name;
-}
+OdString OdDbMlineStyle::name() const { return odReadField(this, m_name); }
 OdResult OdDbMlineStyle::setName(const OdString& name) {
-  assertWriteEnabled();
-  if (name.isEmpty()) return eInvalidInput;
-  m_name = name;
-  return eOk;
+  return odWriteFieldIf(this, m_name, name, !name.isEmpty());
 }
 OdResult OdDbMlineStyle::addElement(double offset) {
   assertWriteEnabled();
@@ -22,13 +18,11 @@ OdResult OdDbMlineStyle::addElement(double offset) {
   m_offsets.append(offset);
   return eOk;
 }
-int OdDbMlineStyle::numElements() const {
-  assertReadEnabled();
-  return int(m_offsets.size());
-}
+int OdDbMlineStyle::numElements() const { return int(odReadField(this, m_offsets).size()); }
 double OdDbMlineStyle::elementOffset(int index) const {
-  assertReadEnabled();
-  return index >= 0 && index < numElements() ? m_offsets[unsigned(index)] : 0.0;
+  double offset = 0.0;
+  odReadFieldAt(this, m_offsets, index, offset);
+  return offset;
 }
 void OdDbMlineStyle::dwgOutFields(OdDbDwgFiler* f) const {
   OdDbObject::dwgOutFields(f);
@@ -36,53 +30,34 @@ void OdDbMlineStyle::dwgOutFields(OdDbDwgFiler* f) const {
   for (double o : m_offsets) f->wrDouble(o);
 }
 
-OdDbObjectId OdDbMline::style() const {
-  assertReadEnabled();
-  return m_style;
-}
+OdDbObjectId OdDbMline::style() const { return odReadField(this, m_style); }
 OdResult OdDbMline::setStyle(const OdDbObjectId& styleId) {
   assertWriteEnabled();
   OdDbObjectPtr obj = styleId.openObject();
   OdDbMlineStylePtr style = OdDbMlineStyle::cast(obj.get());
   if (style.isNull() || style->numElements() == 0) return eInvalidInput;
-  m_style = styleId;
+  odStoreField(m_style, styleId);
   m_offsets.clear();
   for (int i = 0; i < style->numElements(); ++i) m_offsets.append(style->elementOffset(i));
   rebuild();
   return eOk;
 }
-Mline::MlineJustification OdDbMline::justification() const {
-  assertReadEnabled();
-  return m_justification;
-}
+Mline::MlineJustification OdDbMline::justification() const { return odReadField(this, m_justification); }
 OdResult OdDbMline::setJustification(Mline::MlineJustification justification) {
-  assertWriteEnabled();
-  if (justification != Mline::kTop && justification != Mline::kZero && justification != Mline::kBottom)
-    return eInvalidInput;
-  m_justification = justification;
-  return eOk;
+  return odWriteFieldIf(this, m_justification, justification,
+                        justification == Mline::kTop || justification == Mline::kZero ||
+                            justification == Mline::kBottom);
 }
-double OdDbMline::scale() const {
-  assertReadEnabled();
-  return m_scale;
-}
+double OdDbMline::scale() const { return odReadField(this, m_scale); }
 OdResult OdDbMline::setScale(double scale) {
-  assertWriteEnabled();
-  if (!std::isfinite(scale)) return eInvalidInput;
-  m_scale = scale;
-  return eOk;
+  return odWriteFieldIf(this, m_scale, scale, std::isfinite(scale));
 }
-OdGeVector3d OdDbMline::normal() const {
-  assertReadEnabled();
-  return m_normal;
-}
-int OdDbMline::numVertices() const {
-  assertReadEnabled();
-  return int(m_vertices.size());
-}
+OdGeVector3d OdDbMline::normal() const { return odReadField(this, m_normal); }
+int OdDbMline::numVertices() const { return int(odReadField(this, m_vertices).size()); }
 OdGePoint3d OdDbMline::vertexAt(int index) const {
-  assertReadEnabled();
-  return index >= 0 && index < numVertices() ? m_vertices[unsigned(index)] : OdGePoint3d();
+  OdGePoint3d point;
+  odReadFieldAt(this, m_vertices, index, point);
+  return point;
 }
 OdResult OdDbMline::appendSeg(const OdGePoint3d& point) {
   assertWriteEnabled();

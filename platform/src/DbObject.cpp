@@ -1,5 +1,8 @@
 #include "DbDatabase.h"
+#include "DbFields.h"
+#include "testing/OdTestHooks.h"
 
+#include <atomic>
 #include <cmath>
 #include <functional>
 #include <iomanip>
@@ -7,6 +10,21 @@
 ODRX_DEFINE_MEMBERS(OdDbObject, OdRxObject, NEWOBJ_CONSTR)
 
 const OdDbObjectId OdDbObjectId::kNull;
+
+namespace {
+// Opens that still succeed before every open fails; negative: no failures.
+std::atomic<int> g_opensBeforeFailure{-1};
+
+// Counts one open; true when it is to fail.
+bool openFails() {
+  int left = g_opensBeforeFailure.load();
+  while (left > 0 && !g_opensBeforeFailure.compare_exchange_weak(left, left - 1)) {
+  }
+  return left == 0;
+}
+}  // namespace
+
+void odSetOpenFailure(int succeedingOpens) { g_opensBeforeFailure = succeedingOpens < 0 ? -1 : succeedingOpens; }
 
 OdString OdDbHandle::ascii() const {
   std::ostringstream s;
@@ -23,10 +41,9 @@ OdDbObjectPtr OdDbObjectId::openObject(OdDb::OpenMode mode, bool openErased) con
   if (!m_stub || !m_stub->object.get()) return OdDbObjectPtr();
   if (m_stub->erased && !openErased) return OdDbObjectPtr();
   OdDbObject* obj = m_stub->object.get();
-  if (obj->openMode() == OdDb::kNotOpen)
-    obj->setOpenModeInternal(mode);
-  else if (mode == OdDb::kForWrite && obj->openMode() == OdDb::kForRead)
-    return OdDbObjectPtr();  // eWasOpenForRead
+  if (mode == OdDb::kForWrite && obj->openMode() == OdDb::kForRead) return OdDbObjectPtr();  // eWasOpenForRead
+  if (openFails()) return OdDbObjectPtr();
+  if (obj->openMode() == OdDb::kNotOpen) obj->setOpenModeInternal(mode);
   return OdDbObjectPtr(obj);
 }
 
@@ -108,12 +125,17 @@ void OdDbObject::release() {
 }
 
 OdDbObjectId OdDbObject::objectId() const { return OdDbObjectId(m_stub); }
+OdDbObjectId OdDbObject::ownerId() const { return odReadField(this, m_ownerId); }
+// The owner's bookkeeping: it holds whatever the object's open mode.
+void OdDbObject::setOwnerId(const OdDbObjectId& id) { odStoreField(m_ownerId, id); }
+OdDbObjectId OdDbObject::extensionDictionary() const { return odReadField(this, m_extDict); }
 OdDbDatabase* OdDbObject::database() const { return m_stub ? m_stub->database : nullptr; }
 OdDbHandle OdDbObject::getDbHandle() const { return m_stub ? OdDbHandle(m_stub->handle) : OdDbHandle(); }
 
 OdResult OdDbObject::upgradeOpen() {
   if (m_openMode == OdDb::kForWrite) return eOk;
   if (m_openMode != OdDb::kForRead) return eNotApplicable;
+  if (openFails()) return eWasOpenForRead;
   m_openMode = OdDb::kForWrite;
   return eOk;
 }
@@ -173,7 +195,7 @@ OdResult OdDbObject::createExtensionDictionary() {
   if (!db) return eNotApplicable;
   if (!m_extDict.isNull()) return eOk;
   OdDbDictionaryPtr dict(new OdDbDictionary, kOdRxObjAttach);
-  m_extDict = db->addOdDbObject(dict.get(), objectId());
+  odStoreField(m_extDict, db->addOdDbObject(dict.get(), objectId()));
   return eOk;
 }
 
@@ -198,8 +220,8 @@ void OdDbObject::dwgOutFields(OdDbDwgFiler* f) const {
   }
 }
 
-std::string OdDbObject::fieldsSnapshot() const {
+std::string odFieldsSnapshot(const OdDbObject& object) {
   OdDbDwgFiler f;
-  dwgOutFields(&f);
+  object.dwgOutFields(&f);
   return f.text();
 }

@@ -1,4 +1,5 @@
 #include "DbSimpleEntities.h"
+#include "DbFields.h"
 
 #include <cmath>
 
@@ -17,40 +18,16 @@ bool isDirection(const OdGeVector3d& v) { return std::isfinite(v.length()) && !v
 const double kMaxOblique = 85.0 * OdaPI / 180.0;
 }  // namespace
 
-OdGePoint3d OdDbPoint::position() const {
-  assertReadEnabled();
-  return m_position;
-}
-void OdDbPoint::setPosition(const OdGePoint3d& p) {
-  assertWriteEnabled();
-  m_position = p;
-}
-double OdDbPoint::thickness() const {
-  assertReadEnabled();
-  return m_thickness;
-}
-void OdDbPoint::setThickness(double t) {
-  assertWriteEnabled();
-  m_thickness = t;
-}
-OdGeVector3d OdDbPoint::normal() const {
-  assertReadEnabled();
-  return m_normal;
-}
+OdGePoint3d OdDbPoint::position() const { return odReadField(this, m_position); }
+void OdDbPoint::setPosition(const OdGePoint3d& p) { odWriteField(this, m_position, p); }
+double OdDbPoint::thickness() const { return odReadField(this, m_thickness); }
+void OdDbPoint::setThickness(double t) { odWriteField(this, m_thickness, t); }
+OdGeVector3d OdDbPoint::normal() const { return odReadField(this, m_normal); }
 OdResult OdDbPoint::setNormal(const OdGeVector3d& n) {
-  assertWriteEnabled();
-  if (!isDirection(n)) return eInvalidInput;
-  m_normal = n.normal();
-  return eOk;
+  return odWriteFieldIf(this, m_normal, n.normal(), isDirection(n));
 }
-double OdDbPoint::ecsRotation() const {
-  assertReadEnabled();
-  return m_ecsRotation;
-}
-void OdDbPoint::setEcsRotation(double angle) {
-  assertWriteEnabled();
-  m_ecsRotation = angle;
-}
+double OdDbPoint::ecsRotation() const { return odReadField(this, m_ecsRotation); }
+void OdDbPoint::setEcsRotation(double angle) { odWriteField(this, m_ecsRotation, angle); }
 void OdDbPoint::dwgOutFields(OdDbDwgFiler* f) const {
   OdDbEntity::dwgOutFields(f);
   f->wrPoint3d(m_position);
@@ -59,23 +36,11 @@ void OdDbPoint::dwgOutFields(OdDbDwgFiler* f) const {
   f->wrVector3d(m_normal);
 }
 
-OdGePoint3d OdDbUnboundedLine::basePoint() const {
-  assertReadEnabled();
-  return m_base;
-}
-void OdDbUnboundedLine::setBasePoint(const OdGePoint3d& p) {
-  assertWriteEnabled();
-  m_base = p;
-}
-OdGeVector3d OdDbUnboundedLine::unitDir() const {
-  assertReadEnabled();
-  return m_dir;
-}
+OdGePoint3d OdDbUnboundedLine::basePoint() const { return odReadField(this, m_base); }
+void OdDbUnboundedLine::setBasePoint(const OdGePoint3d& p) { odWriteField(this, m_base, p); }
+OdGeVector3d OdDbUnboundedLine::unitDir() const { return odReadField(this, m_dir); }
 OdResult OdDbUnboundedLine::setUnitDir(const OdGeVector3d& dir) {
-  assertWriteEnabled();
-  if (!isDirection(dir)) return eInvalidInput;
-  m_dir = dir.normal();
-  return eOk;
+  return odWriteFieldIf(this, m_dir, dir.normal(), isDirection(dir));
 }
 OdResult OdDbUnboundedLine::getStartPoint(OdGePoint3d& p) const {
   p = basePoint();
@@ -88,35 +53,19 @@ void OdDbUnboundedLine::dwgOutFields(OdDbDwgFiler* f) const {
 }
 
 OdResult OdDbFace::getVertexAt(OdUInt16 index, OdGePoint3d& p) const {
-  assertReadEnabled();
-  if (index > 3) return eInvalidIndex;
-  p = m_corners[index];
-  return eOk;
+  return odReadFieldAt(this, m_corners, index, p);
 }
 OdResult OdDbFace::setVertexAt(OdUInt16 index, const OdGePoint3d& p) {
-  assertWriteEnabled();
-  if (index > 3) return eInvalidIndex;
-  m_corners[index] = p;
-  return eOk;
+  return odWriteFieldAt(this, m_corners, index, p);
 }
 OdResult OdDbFace::isEdgeVisibleAt(OdUInt16 index, bool& visible) const {
-  assertReadEnabled();
-  if (index > 3) return eInvalidIndex;
-  visible = !m_hidden[index];
-  return eOk;
+  bool hidden = false;
+  const OdResult r = odReadFieldAt(this, m_hidden, index, hidden);
+  if (r == eOk) visible = !hidden;
+  return r;
 }
-OdResult OdDbFace::makeEdgeVisibleAt(OdUInt16 index) {
-  assertWriteEnabled();
-  if (index > 3) return eInvalidIndex;
-  m_hidden[index] = false;
-  return eOk;
-}
-OdResult OdDbFace::makeEdgeInvisibleAt(OdUInt16 index) {
-  assertWriteEnabled();
-  if (index > 3) return eInvalidIndex;
-  m_hidden[index] = true;
-  return eOk;
-}
+OdResult OdDbFace::makeEdgeVisibleAt(OdUInt16 index) { return odWriteFieldAt(this, m_hidden, index, false); }
+OdResult OdDbFace::makeEdgeInvisibleAt(OdUInt16 index) { return odWriteFieldAt(this, m_hidden, index, true); }
 void OdDbFace::dwgOutFields(OdDbDwgFiler* f) const {
   OdDbEntity::dwgOutFields(f);
   for (const OdGePoint3d& p : m_corners) f->wrPoint3d(p);
@@ -124,29 +73,14 @@ void OdDbFace::dwgOutFields(OdDbDwgFiler* f) const {
 }
 
 OdResult OdDbFourCornered::getPointAt(OdUInt16 index, OdGePoint3d& p) const {
-  assertReadEnabled();
-  if (index > 3) return eInvalidIndex;
-  p = m_corners[index];
-  return eOk;
+  return odReadFieldAt(this, m_corners, index, p);
 }
 OdResult OdDbFourCornered::setPointAt(OdUInt16 index, const OdGePoint3d& p) {
-  assertWriteEnabled();
-  if (index > 3) return eInvalidIndex;
-  m_corners[index] = p;
-  return eOk;
+  return odWriteFieldAt(this, m_corners, index, p);
 }
-double OdDbFourCornered::thickness() const {
-  assertReadEnabled();
-  return m_thickness;
-}
-void OdDbFourCornered::setThickness(double t) {
-  assertWriteEnabled();
-  m_thickness = t;
-}
-OdGeVector3d OdDbFourCornered::normal() const {
-  assertReadEnabled();
-  return m_normal;
-}
+double OdDbFourCornered::thickness() const { return odReadField(this, m_thickness); }
+void OdDbFourCornered::setThickness(double t) { odWriteField(this, m_thickness, t); }
+OdGeVector3d OdDbFourCornered::normal() const { return odReadField(this, m_normal); }
 void OdDbFourCornered::dwgOutFields(OdDbDwgFiler* f) const {
   OdDbEntity::dwgOutFields(f);
   for (const OdGePoint3d& p : m_corners) f->wrPoint3d(p);
@@ -154,72 +88,30 @@ void OdDbFourCornered::dwgOutFields(OdDbDwgFiler* f) const {
   f->wrVector3d(m_normal);
 }
 
-OdGePoint3d OdDbShape::position() const {
-  assertReadEnabled();
-  return m_position;
-}
-void OdDbShape::setPosition(const OdGePoint3d& p) {
-  assertWriteEnabled();
-  m_position = p;
-}
-OdString OdDbShape::name() const {
-  assertReadEnabled();
-  return m_name;
-}
+OdGePoint3d OdDbShape::position() const { return odReadField(this, m_position); }
+void OdDbShape::setPosition(const OdGePoint3d& p) { odWriteField(this, m_position, p); }
+OdString OdDbShape::name() const { return odReadField(this, m_name); }
 OdResult OdDbShape::setName(const OdString& name) {
-  assertWriteEnabled();
-  if (name.isEmpty()) return eInvalidInput;
-  m_name = name;
-  return eOk;
+  return odWriteFieldIf(this, m_name, name, !name.isEmpty());
 }
-double OdDbShape::size() const {
-  assertReadEnabled();
-  return m_size;
-}
+double OdDbShape::size() const { return odReadField(this, m_size); }
 OdResult OdDbShape::setSize(double size) {
-  assertWriteEnabled();
-  if (!std::isfinite(size) || size <= 0.0) return eInvalidInput;
-  m_size = size;
-  return eOk;
+  return odWriteFieldIf(this, m_size, size, odIsPositive(size));
 }
-double OdDbShape::rotation() const {
-  assertReadEnabled();
-  return m_rotation;
-}
+double OdDbShape::rotation() const { return odReadField(this, m_rotation); }
 OdResult OdDbShape::setRotation(double angle) {
-  assertWriteEnabled();
-  if (!std::isfinite(angle)) return eInvalidInput;
-  m_rotation = angle;
-  return eOk;
+  return odWriteFieldIf(this, m_rotation, angle, std::isfinite(angle));
 }
-double OdDbShape::widthFactor() const {
-  assertReadEnabled();
-  return m_widthFactor;
-}
+double OdDbShape::widthFactor() const { return odReadField(this, m_widthFactor); }
 OdResult OdDbShape::setWidthFactor(double factor) {
-  assertWriteEnabled();
-  if (!std::isfinite(factor) || factor <= 0.0) return eInvalidInput;
-  m_widthFactor = factor;
-  return eOk;
+  return odWriteFieldIf(this, m_widthFactor, factor, odIsPositive(factor));
 }
-double OdDbShape::oblique() const {
-  assertReadEnabled();
-  return m_oblique;
-}
+double OdDbShape::oblique() const { return odReadField(this, m_oblique); }
 OdResult OdDbShape::setOblique(double angle) {
-  assertWriteEnabled();
-  if (!(std::fabs(angle) <= kMaxOblique)) return eInvalidInput;
-  m_oblique = angle;
-  return eOk;
+  return odWriteFieldIf(this, m_oblique, angle, std::fabs(angle) <= kMaxOblique);
 }
-double OdDbShape::thickness() const {
-  assertReadEnabled();
-  return m_thickness;
-}
-void OdDbShape::setThickness(double t) {
-  assertWriteEnabled();
-  m_thickness = t;
-}
+double OdDbShape::thickness() const { return odReadField(this, m_thickness); }
+void OdDbShape::setThickness(double t) { odWriteField(this, m_thickness, t); }
 void OdDbShape::dwgOutFields(OdDbDwgFiler* f) const {
   OdDbEntity::dwgOutFields(f);
   f->wrPoint3d(m_position);
@@ -268,8 +160,7 @@ OdResult OdDbRegion::setLoop(const OdGePoint3dArray& corners) {
   return m_loop.set(corners);
 }
 OdResult OdDbRegion::getLoop(OdGePoint3dArray& corners) const {
-  assertReadEnabled();
-  corners = m_loop.corners();
+  corners = odReadField(this, m_loop).corners();
   return eOk;
 }
 OdResult OdDbRegion::getArea(double& area) const {

@@ -1,4 +1,5 @@
 #include "DbSurfaces.h"
+#include "DbFields.h"
 
 #include <cmath>
 
@@ -13,25 +14,13 @@ namespace {
 bool isIsolines(OdUInt16 d) { return d <= 2047; }
 }  // namespace
 
-OdUInt16 OdDbSurface::uIsolineDensity() const {
-  assertReadEnabled();
-  return m_uIsolines;
-}
+OdUInt16 OdDbSurface::uIsolineDensity() const { return odReadField(this, m_uIsolines); }
 OdResult OdDbSurface::setUIsolineDensity(OdUInt16 density) {
-  assertWriteEnabled();
-  if (!isIsolines(density)) return eInvalidInput;
-  m_uIsolines = density;
-  return eOk;
+  return odWriteFieldIf(this, m_uIsolines, density, isIsolines(density));
 }
-OdUInt16 OdDbSurface::vIsolineDensity() const {
-  assertReadEnabled();
-  return m_vIsolines;
-}
+OdUInt16 OdDbSurface::vIsolineDensity() const { return odReadField(this, m_vIsolines); }
 OdResult OdDbSurface::setVIsolineDensity(OdUInt16 density) {
-  assertWriteEnabled();
-  if (!isIsolines(density)) return eInvalidInput;
-  m_vIsolines = density;
-  return eOk;
+  return odWriteFieldIf(this, m_vIsolines, density, isIsolines(density));
 }
 void OdDbSurface::dwgOutFields(OdDbDwgFiler* f) const {
   OdDbEntity::dwgOutFields(f);
@@ -68,35 +57,17 @@ void OdDbSweepOptions::write(OdDbDwgFiler* f) const {
   f->wrBool(m_bank);
 }
 
-OdGeVector3d OdDbExtrudedSurface::getSweepVec() const {
-  assertReadEnabled();
-  return m_sweepVec;
-}
+OdGeVector3d OdDbExtrudedSurface::getSweepVec() const { return odReadField(this, m_sweepVec); }
 OdResult OdDbExtrudedSurface::setSweepVec(const OdGeVector3d& v) {
-  assertWriteEnabled();
-  if (v.isZeroLength() || !std::isfinite(v.length())) return eInvalidInput;
-  m_sweepVec = v;
-  return eOk;
+  return odWriteFieldIf(this, m_sweepVec, v, !v.isZeroLength() && std::isfinite(v.length()));
 }
-double OdDbExtrudedSurface::getHeight() const {
-  assertReadEnabled();
-  return m_sweepVec.length();
-}
+double OdDbExtrudedSurface::getHeight() const { return odReadField(this, m_sweepVec).length(); }
 OdResult OdDbExtrudedSurface::setHeight(double height) {
-  assertWriteEnabled();
-  if (!std::isfinite(height) || height == 0.0) return eInvalidInput;
-  m_sweepVec = m_sweepVec.normal() * height;
-  return eOk;
+  return odWriteFieldIf(this, m_sweepVec, m_sweepVec.normal() * height, std::isfinite(height) && height != 0.0);
 }
-void OdDbExtrudedSurface::getSweepOptions(OdDbSweepOptions& options) const {
-  assertReadEnabled();
-  options = m_options;
-}
+void OdDbExtrudedSurface::getSweepOptions(OdDbSweepOptions& options) const { options = odReadField(this, m_options); }
 OdResult OdDbExtrudedSurface::setSweepOptions(const OdDbSweepOptions& options) {
-  assertWriteEnabled();
-  if (!options.isValid()) return eInvalidInput;
-  m_options = options;
-  return eOk;
+  return odWriteFieldIf(this, m_options, options, options.isValid());
 }
 void OdDbExtrudedSurface::dwgOutFields(OdDbDwgFiler* f) const {
   OdDbSurface::dwgOutFields(f);
@@ -104,15 +75,9 @@ void OdDbExtrudedSurface::dwgOutFields(OdDbDwgFiler* f) const {
   m_options.write(f);
 }
 
-void OdDbSweptSurface::getSweepOptions(OdDbSweepOptions& options) const {
-  assertReadEnabled();
-  options = m_options;
-}
+void OdDbSweptSurface::getSweepOptions(OdDbSweepOptions& options) const { options = odReadField(this, m_options); }
 OdResult OdDbSweptSurface::setSweepOptions(const OdDbSweepOptions& options) {
-  assertWriteEnabled();
-  if (!options.isValid()) return eInvalidInput;
-  m_options = options;
-  return eOk;
+  return odWriteFieldIf(this, m_options, options, options.isValid());
 }
 void OdDbSweptSurface::dwgOutFields(OdDbDwgFiler* f) const {
   OdDbSurface::dwgOutFields(f);
@@ -125,30 +90,18 @@ void OdDbLoftOptions::write(OdDbDwgFiler* f) const {
   f->wrInt(m_normal);
 }
 
-int OdDbLoftedSurface::numCrossSections() const {
-  assertReadEnabled();
-  return m_crossSections;
-}
-int OdDbLoftedSurface::numGuideCurves() const {
-  assertReadEnabled();
-  return m_guideCurves;
-}
+int OdDbLoftedSurface::numCrossSections() const { return odReadField(this, m_crossSections); }
+int OdDbLoftedSurface::numGuideCurves() const { return odReadField(this, m_guideCurves); }
 OdResult OdDbLoftedSurface::setCurveCounts(int crossSections, int guideCurves) {
   assertWriteEnabled();
   if (crossSections < 1 || guideCurves < 0) return eInvalidInput;
-  m_crossSections = crossSections;
-  m_guideCurves = guideCurves;
+  odStoreField(m_crossSections, crossSections);
+  odStoreField(m_guideCurves, guideCurves);
   return eOk;
 }
-void OdDbLoftedSurface::getLoftOptions(OdDbLoftOptions& options) const {
-  assertReadEnabled();
-  options = m_options;
-}
+void OdDbLoftedSurface::getLoftOptions(OdDbLoftOptions& options) const { options = odReadField(this, m_options); }
 OdResult OdDbLoftedSurface::setLoftOptions(const OdDbLoftOptions& options) {
-  assertWriteEnabled();
-  if (!options.isValid()) return eInvalidInput;
-  m_options = options;
-  return eOk;
+  return odWriteFieldIf(this, m_options, options, options.isValid());
 }
 void OdDbLoftedSurface::dwgOutFields(OdDbDwgFiler* f) const {
   OdDbSurface::dwgOutFields(f);
@@ -157,34 +110,18 @@ void OdDbLoftedSurface::dwgOutFields(OdDbDwgFiler* f) const {
   m_options.write(f);
 }
 
-double OdDbRevolvedSurface::getRevolveAngle() const {
-  assertReadEnabled();
-  return m_angle;
-}
+double OdDbRevolvedSurface::getRevolveAngle() const { return odReadField(this, m_angle); }
 OdResult OdDbRevolvedSurface::setRevolveAngle(double angle) {
-  assertWriteEnabled();
-  if (!(std::fabs(angle) <= Oda2PI) || angle == 0.0) return eInvalidInput;
-  m_angle = angle;
-  return eOk;
+  return odWriteFieldIf(this, m_angle, angle, std::fabs(angle) <= Oda2PI && angle != 0.0);
 }
-OdGePoint3d OdDbRevolvedSurface::getAxisPnt() const {
-  assertReadEnabled();
-  return m_axisPoint;
-}
+OdGePoint3d OdDbRevolvedSurface::getAxisPnt() const { return odReadField(this, m_axisPoint); }
 OdResult OdDbRevolvedSurface::setAxisPnt(const OdGePoint3d& p) {
-  assertWriteEnabled();
-  m_axisPoint = p;
+  odWriteField(this, m_axisPoint, p);
   return eOk;
 }
-OdGeVector3d OdDbRevolvedSurface::getAxisVec() const {
-  assertReadEnabled();
-  return m_axisVec;
-}
+OdGeVector3d OdDbRevolvedSurface::getAxisVec() const { return odReadField(this, m_axisVec); }
 OdResult OdDbRevolvedSurface::setAxisVec(const OdGeVector3d& v) {
-  assertWriteEnabled();
-  if (v.isZeroLength() || !std::isfinite(v.length())) return eInvalidInput;
-  m_axisVec = v.normal();
-  return eOk;
+  return odWriteFieldIf(this, m_axisVec, v.normal(), !v.isZeroLength() && std::isfinite(v.length()));
 }
 void OdDbRevolvedSurface::dwgOutFields(OdDbDwgFiler* f) const {
   OdDbSurface::dwgOutFields(f);

@@ -21,16 +21,10 @@ OdDbObjectId odAddRecord(const OdDbObjectId& tableId, OdDbSymbolTableRecord* rec
   return typed->add(record);
 }
 
-OdString OdDbSymbolTableRecord::getName() const {
-  assertReadEnabled();
-  return m_name;
-}
+OdString OdDbSymbolTableRecord::getName() const { return odReadField(this, m_name); }
 
 OdResult OdDbSymbolTableRecord::setName(const OdString& name) {
-  assertWriteEnabled();
-  if (name.isEmpty()) return eInvalidInput;
-  m_name = name;
-  return eOk;
+  return odWriteFieldIf(this, m_name, name, !name.isEmpty());
 }
 
 bool OdDbSymbolTableRecord::isDependent() const {
@@ -52,6 +46,8 @@ OdDbObjectId OdDbSymbolTable::getAt(const OdString& name) const {
   }
   return OdDbObjectId();
 }
+
+const OdArray<OdDbObjectId>& OdDbSymbolTable::recordIds() const { return odReadField(this, m_records); }
 
 OdDbObjectId OdDbSymbolTable::add(OdDbSymbolTableRecord* record) {
   assertWriteEnabled();
@@ -116,6 +112,8 @@ OdDbObjectId OdDbBlockTableRecord::appendOdDbEntity(OdDbEntity* entity) {
   return id;
 }
 
+const OdArray<OdDbObjectId>& OdDbBlockTableRecord::entityIds() const { return odReadField(this, m_entities); }
+
 OdString OdDbBlockTableRecord::pathName() const { return odReadField(this, m_pathName); }
 void OdDbBlockTableRecord::setPathName(const OdString& value) { odWriteField(this, m_pathName, value); }
 
@@ -130,6 +128,8 @@ OdDbObjectId OdDbDictionary::getAt(const OdString& key) const {
   auto it = m_entries.find(key);
   return it == m_entries.end() ? OdDbObjectId() : it->second;
 }
+
+unsigned OdDbDictionary::numEntries() const { return unsigned(odReadField(this, m_entries).size()); }
 
 OdDbObjectId OdDbDictionary::setAt(const OdString& key, OdDbObject* object) {
   assertWriteEnabled();

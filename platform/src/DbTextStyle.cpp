@@ -35,11 +35,11 @@ void OdDbTextStyleTableRecord::getFont(OdString& typeface, bool& bold, bool& ita
 void OdDbTextStyleTableRecord::setFont(const OdString& typeface, bool bold, bool italic, int charset,
                                        int pitchAndFamily) {
   assertWriteEnabled();
-  m_typeface = typeface;
-  m_bold = bold;
-  m_italic = italic;
-  m_charset = charset;
-  m_pitchAndFamily = pitchAndFamily;
+  odStoreField(m_typeface, typeface);
+  odStoreField(m_bold, bold);
+  odStoreField(m_italic, italic);
+  odStoreField(m_charset, charset);
+  odStoreField(m_pitchAndFamily, pitchAndFamily);
 }
 
 void OdDbTextStyleTableRecord::dwgOutFields(OdDbDwgFiler* f) const {

@@ -39,7 +39,7 @@ void OdDbUnderlayDefinition::dwgOutFields(OdDbDwgFiler* f) const {
 OdGeVector3d OdDbUnderlayReference::normal() const { return odReadField(this, m_normal); }
 void OdDbUnderlayReference::setNormal(const OdGeVector3d& normal) {
   assertWriteEnabled();
-  if (!normal.isZeroLength()) m_normal = normal.normal();
+  if (!normal.isZeroLength()) odStoreField(m_normal, normal.normal());
 }
 OdGeMatrix3d OdDbUnderlayReference::transform() const {
   assertReadEnabled();
@@ -48,24 +48,12 @@ OdGeMatrix3d OdDbUnderlayReference::transform() const {
 }
 
 OdUInt8 OdDbUnderlayReference::contrast() const { return odReadField(this, m_contrast); }
-namespace {
 // Contrast and fade are percentages.
-OdResult setPercentage(OdUInt8& member, OdUInt8 value) {
-  if (value > 100) return eInvalidInput;
-  member = value;
-  return eOk;
-}
-}  // namespace
-
 OdResult OdDbUnderlayReference::setContrast(OdUInt8 contrast) {
-  assertWriteEnabled();
-  return setPercentage(m_contrast, contrast);
+  return odWriteFieldIf(this, m_contrast, contrast, contrast <= 100);
 }
 OdUInt8 OdDbUnderlayReference::fade() const { return odReadField(this, m_fade); }
-OdResult OdDbUnderlayReference::setFade(OdUInt8 fade) {
-  assertWriteEnabled();
-  return setPercentage(m_fade, fade);
-}
+OdResult OdDbUnderlayReference::setFade(OdUInt8 fade) { return odWriteFieldIf(this, m_fade, fade, fade <= 100); }
 
 void OdDbUnderlayReference::dwgOutFields(OdDbDwgFiler* f) const {
   OdDbEntity::dwgOutFields(f);

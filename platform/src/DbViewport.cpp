@@ -43,7 +43,7 @@ OdResult OdDbViewport::setAnnotationScale(const OdDbAnnotationScale* scale) {
   scale->getName(m_annotationScaleName);
   scale->getPaperUnits(m_annotationPaperUnits);
   scale->getDrawingUnits(m_annotationDrawingUnits);
-  m_hasAnnotationScale = true;
+  odStoreField(m_hasAnnotationScale, true);
   return eOk;
 }
 

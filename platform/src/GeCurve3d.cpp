@@ -16,6 +16,8 @@ OdGeCircArc3d::OdGeCircArc3d(const OdGePoint3d& center, const OdGeVector3d& norm
     : m_center(center), m_normal(normal.normal()), m_refVec(refVec.normal()), m_radius(radius),
       m_startAng(startAng), m_endAng(endAng) {}
 
+double odgeSegmentArea(double radius, double sweep) { return 0.5 * radius * radius * (sweep - std::sin(sweep)); }
+
 OdGePoint3d OdGeCircArc3d::evalPoint(double angle) const {
   OdGeVector3d y = m_normal.crossProduct(m_refVec).normal();
   return m_center + m_refVec * (m_radius * std::cos(angle)) + y * (m_radius * std::sin(angle));

@@ -1,5 +1,6 @@
 #include "OdaCommon.h"
 #include "RxObject.h"
+#include "testing/OdTestHooks.h"
 
 #include <atomic>
 #include <codecvt>

@@ -58,14 +58,39 @@ CFxVariant GetGlobalWidth(const OdDbObject* object, const CFxPropertyDescription
 
 long SetGlobalWidth(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value, const CFxVariant&) {
   OdDb2dPolylinePtr p = Writable<P>(object);
-  // Checked before the first vertex changes: every vertex takes it or none.
+  // Every vertex takes the width or none does: the value is checked and
+  // every vertex opened for write before the first one changes.
   if (p.isNull() || !IsFiniteDouble(value) || value.GetDouble() < 0.0) return kFxSetRefused;
   const double w = value.GetDouble();
-  for (OdDbObjectIteratorPtr it = p->vertexIterator(); !it->done(); it->step())
-    ChangeSubObject<V>(it->objectId(), [w](V* v) {
-      v->setStartWidth(w);
-      v->setEndWidth(w);
-    });
+  struct Opened {
+    OdSmartPtr<V> vertex;
+    bool wasWritable;
+  };
+  std::vector<Opened> vertices;
+  // Vertices someone else holds open for read are given back that way.
+  auto giveBack = [&vertices] {
+    for (Opened& o : vertices)
+      if (!o.wasWritable && o.vertex->isWriteEnabled()) o.vertex->downgradeOpen();
+  };
+  for (OdDbObjectIteratorPtr it = p->vertexIterator(); !it->done(); it->step()) {
+    OdDbObjectPtr opened = it->objectId().openObject(OdDb::kForRead);
+    if (opened.isNull()) {
+      giveBack();
+      return kFxSetRefused;
+    }
+    OdSmartPtr<V> v = V::cast(opened.get());
+    if (v.isNull()) continue;
+    vertices.push_back({v, v->isWriteEnabled()});
+    if (!vertices.back().wasWritable && v->upgradeOpen() != eOk) {
+      giveBack();
+      return kFxSetRefused;
+    }
+  }
+  for (Opened& o : vertices) {
+    o.vertex->setStartWidth(w);
+    o.vertex->setEndWidth(w);
+  }
+  giveBack();
   return kFxSetApplied;
 }
 

@@ -2,12 +2,13 @@
 #   module -> info -> providers -> framework -> host -> platform.
 # Module headers are named by their path from the repository root, so an
 # include of a higher layer shows in its first path part. Printers never
-# include a provider: what both need lives in framework/.
+# include a provider: what both need lives in framework/. The test hooks of
+# the stand-in (testing/) are for tests only.
 # Run: cmake -DROOT=<repository> -P CheckLayers.cmake
-set(forbidden_framework "providers/;info/;module/;apps/;tests/")
-set(forbidden_providers "info/;module/;apps/;tests/")
-set(forbidden_info "providers/;module/;apps/;tests/")
-set(forbidden_module "apps/;tests/")
+set(forbidden_framework "providers/;info/;module/;apps/;tests/;testing/")
+set(forbidden_providers "info/;module/;apps/;tests/;testing/")
+set(forbidden_info "providers/;module/;apps/;tests/;testing/")
+set(forbidden_module "apps/;tests/;testing/")
 
 set(failures "")
 foreach(layer framework providers info module)

@@ -147,8 +147,6 @@ double Number(const OdDbObject* object, const char* name, const CFxVariant& cont
 
 void ReleaseRows() { g_lastRows = nullptr; }
 
-std::string FieldsSnapshot(const OdDbObject* object) { return object->fieldsSnapshot(); }
-
 double Double(const OdDbObject* object, const char* name, const CFxVariant& context) {
   CFxVariant v = Get(object, name, context);
   EXPECT_EQ(v.GetType(), CFxVariant::kDouble) << name << ": " << v;

@@ -77,8 +77,6 @@ double Number(const OdDbObject* object, const char* name, const CFxVariant& cont
 // Drops the per-object rows Row() keeps (before the drawing goes).
 void ReleaseRows();
 
-// Every stored field of the object, to compare before and after a call.
-std::string FieldsSnapshot(const OdDbObject* object);
 
 // The row's value, which must be a Double (with or without the unit flag).
 double Double(const OdDbObject* object, const char* name, const CFxVariant& context = CFxVariant());
