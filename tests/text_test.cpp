@@ -153,14 +153,25 @@ TEST_F(TextTest, JustificationRefusals) {
     EXPECT_EQ(Set(plain.get(), "Justify", Choose(tag)), kFxSetApplied) << tag;
     EXPECT_EQ(odFieldsSnapshot(*plain), before) << tag;
   }
-  // An annotative text that is fit already is refused Aligned before anything is reset.
+  // Refused before anything is reset: an annotative text that is fit
+  // already, and a fit text without a box to lay its new baseline on (its
+  // style does not open, so it cannot be measured).
   OdDbTextPtr fit = AddText(L"Fit");
   fit->setHorizontalMode(OdDb::kTextFit);
   fit->setRotation(1.0);
   Annotate(fit.get());
-  const std::string before = odFieldsSnapshot(*fit);
-  EXPECT_EQ(Set(fit.get(), "Justify", Choose(3)), kFxSetRefused);
-  EXPECT_EQ(odFieldsSnapshot(*fit), before);
+  OdDbTextPtr unmeasured = AddText(L"Unmeasured");
+  unmeasured->setHorizontalMode(OdDb::kTextFit);
+  unmeasured->setRotation(1.0);
+  unmeasured->setWidthFactor(2.0);
+  const OdDbObjectId gone = AddStyle(L"Gone");
+  unmeasured->setTextStyle(gone);
+  gone.openObject(OdDb::kForWrite)->erase();
+  for (OdDbText* text : {fit.get(), unmeasured.get()}) {
+    const std::string before = odFieldsSnapshot(*text);
+    EXPECT_EQ(Set(text, "Justify", Choose(3)), kFxSetRefused);
+    EXPECT_EQ(odFieldsSnapshot(*text), before);
+  }
 }
 
 struct SizeCase {

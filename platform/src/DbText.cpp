@@ -1,4 +1,5 @@
 #include "DbText.h"
+#include "DbTextStyle.h"
 
 #include "DbDatabase.h"
 #include "DbFields.h"
@@ -56,8 +57,13 @@ void OdDbText::baselineAxes(OdGeVector3d& along, OdGeVector3d& up) const { plane
 
 double OdDbText::boxWidth() const { return double(m_string.getLength()) * m_height * m_widthFactor; }
 
+// A text is measured with the font of its style: without a style that opens
+// it has no box, and no points are given.
 void OdDbText::getBoundingPoints(OdGePoint3dArray& points) const {
   assertReadEnabled();
+  points.clear();
+  OdDbObjectPtr style = m_style.openObject();
+  if (OdDbTextStyleTableRecord::cast(style.get()).isNull()) return;
   OdGeVector3d along, up;
   baselineAxes(along, up);
   boxCorners(m_position + up * m_height, along, up, boxWidth(), m_height, points);
