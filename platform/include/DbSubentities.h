@@ -22,17 +22,19 @@ private:
 typedef OdSmartPtr<OdDbObjectIterator> OdDbObjectIteratorPtr;
 
 // The owned sub-entities of an entity, in order. Not a class of its own in
-// the drawing: the polylines and meshes keep one each.
+// the drawing: the polylines and meshes keep one each. A sub-entity erased
+// on its own stays in the list (it may come back) but is passed over: the
+// ids, the count and the positions below are those of the ones not erased.
 class OdDbSubentityList {
 public:
   // Makes `sub` database-resident, owned by `owner`, at `index` (the end
   // when past it).
   OdResult insertAt(OdDbObject* owner, unsigned index, OdDbEntity* sub);
-  OdResult append(OdDbObject* owner, OdDbEntity* sub) { return insertAt(owner, m_ids.size(), sub); }
+  OdResult append(OdDbObject* owner, OdDbEntity* sub) { return insertAt(owner, size(), sub); }
   // Erases the object and forgets it.
   void eraseAt(unsigned index);
-  const OdArray<OdDbObjectId>& ids() const { return m_ids; }
-  unsigned size() const { return m_ids.size(); }
+  OdArray<OdDbObjectId> ids() const;
+  unsigned size() const { return ids().size(); }
   OdDbObjectIteratorPtr iterator() const;
   // Each one opened for the change (read, upgraded, downgraded after).
   void forEach(void (*apply)(OdDbEntity* sub, const void* arg), const void* arg) const;
@@ -40,5 +42,9 @@ public:
   void dwgOut(OdDbDwgFiler* filer) const;
 
 private:
+  // Where the sub-entity at `index` of the ones not erased stands in m_ids;
+  // the end when there is none.
+  unsigned rawIndex(unsigned index) const;
+
   OdArray<OdDbObjectId> m_ids;
 };

@@ -53,7 +53,10 @@ void OdDb2dPolyline::curveFit() {
   const unsigned n = m_vertices.size();
   if (n < 2) return;
   std::vector<OdDb2dVertexPtr> defining;
-  for (const OdDbObjectId& id : m_vertices.ids()) defining.push_back(openAs<OdDb2dVertex>(id));
+  for (const OdDbObjectId& id : m_vertices.ids()) {
+    defining.push_back(openAs<OdDb2dVertex>(id));
+    if (defining.back().isNull()) return;  // a vertex that does not open: nothing to fit through
+  }
   auto at = [&](long i) {
     if (m_closed) return defining[(i + n) % n]->position();
     return defining[std::clamp(i, 0L, long(n) - 1)]->position();

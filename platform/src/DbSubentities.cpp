@@ -24,17 +24,32 @@ OdDbEntityPtr OdDbObjectIterator::entity(OdDb::OpenMode mode) const {
   return OdDbEntity::cast(obj.get());
 }
 
+OdArray<OdDbObjectId> OdDbSubentityList::ids() const {
+  OdArray<OdDbObjectId> live;
+  for (const OdDbObjectId& id : m_ids)
+    if (!id.isErased()) live.append(id);
+  return live;
+}
+
+unsigned OdDbSubentityList::rawIndex(unsigned index) const {
+  for (unsigned i = 0; i < m_ids.size(); ++i)
+    if (!m_ids[i].isErased() && index-- == 0) return i;
+  return m_ids.size();
+}
+
 OdResult OdDbSubentityList::insertAt(OdDbObject* owner, unsigned index, OdDbEntity* sub) {
   OdDbDatabase* db = owner ? owner->database() : nullptr;
   if (!db || !sub || sub->isDBRO()) return eInvalidInput;
   OdDbObjectId id = db->addOdDbObject(sub, owner->objectId());
-  m_ids.insertAt(std::min(index, m_ids.size()), id);
+  m_ids.insertAt(rawIndex(index), id);
   return eOk;
 }
 
 void OdDbSubentityList::eraseAt(unsigned index) {
-  change<OdDbEntity>(m_ids[index], [](OdDbEntity* e) { e->erase(); });
-  m_ids.removeAt(index);
+  const unsigned at = rawIndex(index);
+  if (at >= m_ids.size()) return;
+  change<OdDbEntity>(m_ids[at], [](OdDbEntity* e) { e->erase(); });
+  m_ids.removeAt(at);
 }
 
 OdDbObjectIteratorPtr OdDbSubentityList::iterator() const {
@@ -44,7 +59,7 @@ OdDbObjectIteratorPtr OdDbSubentityList::iterator() const {
 }
 
 void OdDbSubentityList::forEach(void (*apply)(OdDbEntity*, const void*), const void* arg) const {
-  for (const OdDbObjectId& id : m_ids) change<OdDbEntity>(id, [&](OdDbEntity* e) { apply(e, arg); });
+  for (const OdDbObjectId& id : ids()) change<OdDbEntity>(id, [&](OdDbEntity* e) { apply(e, arg); });
 }
 
 void OdDbSubentityList::dwgOut(OdDbDwgFiler* f) const {

@@ -11,6 +11,11 @@
 ODRX_DEFINE_MEMBERS(CFxDatabase, OdDbDatabase, NO_CONSTR)
 
 namespace {
+// Feet, inches and their fractions, and degrees with minutes, are counted
+// in whole numbers; beyond this magnitude no drawing holds such lengths or
+// angles and they are written in scientific notation instead.
+constexpr double kLargestCounted = 1e15;
+
 // Inches with a fraction of denominator 2^precision, as "3 1/2" or "3".
 QString inchesWithFraction(double inches, int precision, bool* carry) {
   int denom = 1 << std::clamp(precision, 0, 8);
@@ -44,6 +49,7 @@ public:
     if (!std::isfinite(value)) return QString::number(value);
     const QString sign = value < 0 ? QStringLiteral("-") : QString();
     const double a = std::fabs(value);
+    if (a >= kLargestCounted && mode >= 3) return QString::number(value, 'E', precision);
     switch (mode) {
       case 1: return QString::number(value, 'E', precision);
       case 3: {  // engineering: feet and decimal inches
@@ -73,6 +79,8 @@ public:
     if (precision < 0) precision = m_db->getAUPREC();
     precision = std::clamp(precision, 0, 8);
     const double deg = radians * 180.0 / OdaPI;
+    if (!std::isfinite(deg) || (mode == 1 && std::fabs(deg) >= kLargestCounted))
+      return QString::number(deg, 'E', precision);
     switch (mode) {
       case 1: {
         double a = std::fabs(deg);

@@ -1,0 +1,40 @@
+// libFuzzer target: each input is one sequence of steps over a fresh sample
+// drawing. Built by `./build.sh fuzz` with clang; a broken rule aborts, so
+// the fuzzer keeps the input that broke it.
+#include "fuzz/FuzzSteps.h"
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+namespace {
+std::string ModulePath() {
+  char buffer[4096];
+  const ssize_t n = readlink("/proc/self/exe", buffer, sizeof(buffer) - 1);
+  std::string path(buffer, n > 0 ? size_t(n) : 0);
+  return path.substr(0, path.find_last_of('/')) + "/Kestrelon.tx";
+}
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  static const bool loaded = [] {
+    std::string error;
+    if (fxfuzz::LoadModule(ModulePath(), error)) return true;
+    std::fprintf(stderr, "the module did not load: %s\n", error.c_str());
+    std::abort();
+  }();
+  (void)loaded;
+  fxfuzz::Draws draws(data, size);
+  fxfuzz::Session run;
+  for (int step = 0; step < 200 && !draws.Done(); ++step) {
+    std::string failure;
+    if (!run.Step(draws, failure)) {
+      std::fprintf(stderr, "%s\nlast steps:\n", failure.c_str());
+      for (const std::string& line : run.Log().lines) std::fprintf(stderr, "  %s\n", line.c_str());
+      std::abort();
+    }
+  }
+  return 0;
+}
