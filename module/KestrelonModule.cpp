@@ -16,10 +16,14 @@ struct ProviderClass {
 #define FX_PROVIDER_CLASS(Class) {static_cast<void (*)()>(&Class::rxInit), &Class::rxUninit}
 const ProviderClass kBaseProviderClasses[] = {
     FX_PROVIDER_CLASS(CFxEntityPE),
+    FX_PROVIDER_CLASS(CFxDimensionPE),
     FX_PROVIDER_CLASS(CFxSurfacePE),
+    FX_PROVIDER_CLASS(CFxDimension2ArrowPE),
 };
 const ProviderClass kBaseProviderClassesReverse[] = {
+    FX_PROVIDER_CLASS(CFxDimension2ArrowPE),
     FX_PROVIDER_CLASS(CFxSurfacePE),
+    FX_PROVIDER_CLASS(CFxDimensionPE),
     FX_PROVIDER_CLASS(CFxEntityPE),
 };
 const ProviderClass kProviderClasses[] = {
@@ -67,6 +71,7 @@ std::vector<CKestrelonModule::Registration> CKestrelonModule::EntityRows() {
       {&OdDb2dPolyline::desc, &m_2dPolylinePE, &m_2dPolylineInfo},
       {&OdDb3dPolyline::desc, &m_3dPolylinePE, &m_3dPolylineInfo},
       {&OdDb3dSolid::desc, &m_3dSolidPE, &m_3dSolidInfo},
+      {&OdDbAlignedDimension::desc, nullptr, &m_alignedDimensionInfo},
       {&OdDbArcAlignedText::desc, &m_arcAlignedTextPE, nullptr},
       {&OdDbArc::desc, &m_arcPE, &m_arcInfo},
       {&OdDbAttributeDefinition::desc, &m_attributeDefinitionPE, &m_attributeDefinitionInfo},
@@ -74,6 +79,7 @@ std::vector<CKestrelonModule::Registration> CKestrelonModule::EntityRows() {
       {&OdDbBlockReference::desc, nullptr, &m_blockReferenceInfo},
       {&OdDbBody::desc, &m_bodyPE, &m_bodyInfo},
       {&OdDbCircle::desc, &m_circlePE, &m_circleInfo},
+      {&OdDbDimension::desc, &m_dimensionPE, nullptr},
       {&OdDbEllipse::desc, &m_ellipsePE, &m_ellipseInfo},
       {&OdDbEntity::desc, &m_entityPE, &m_entityInfo},
       {&OdDbExtrudedSurface::desc, &m_extrudedSurfacePE, &m_extrudedSurfaceInfo},
@@ -112,7 +118,11 @@ std::vector<CKestrelonModule::Registration> CKestrelonModule::EntityRows() {
   };
 }
 
-std::vector<CKestrelonModule::Registration> CKestrelonModule::RecordRows() { return {}; }
+std::vector<CKestrelonModule::Registration> CKestrelonModule::RecordRows() {
+  return {
+      {&OdDbDimStyleTableRecord::desc, &m_dimensionStylePE, nullptr},
+  };
+}
 
 CKestrelonModule::CKestrelonModule(void* handle) : m_handle(handle) {}
 CKestrelonModule::~CKestrelonModule() = default;

@@ -13,6 +13,9 @@
 #include "providers/geometry/BodyPE.h"
 #include "providers/geometry/CirclePE.h"
 #include "providers/geometry/EllipsePE.h"
+#include "providers/dimension/Dimension2ArrowPE.h"
+#include "providers/dimension/DimensionPE.h"
+#include "providers/dimension/DimensionStylePE.h"
 #include "providers/entity/EntityPE.h"
 #include "providers/geometry/ExtrudedSurfacePE.h"
 #include "providers/geometry/FacePE.h"
@@ -49,6 +52,7 @@
 #include "info/BlockAttributeInfo.h"
 #include "info/BlockReferenceInfo.h"
 #include "info/CircleInfo.h"
+#include "info/DimensionInfo.h"
 #include "info/DgnReferenceInfo.h"
 #include "info/EllipseInfo.h"
 #include "info/FaceInfo.h"
@@ -154,6 +158,8 @@ private:
   OdStaticRxObject<CFxHelixPE> m_helixPE;
   OdStaticRxObject<CFxRevolvedSurfacePE> m_revolvedSurfacePE;
   OdStaticRxObject<CFxSweptSurfacePE> m_sweptSurfacePE;
+  OdStaticRxObject<CFxDimensionPE> m_dimensionPE;
+  OdStaticRxObject<CFxDimensionStylePE> m_dimensionStylePE;
 
   OdStaticRxObject<CFx2dPolylineInfo> m_2dPolylineInfo;
   OdStaticRxObject<CFx3dPolylineInfo> m_3dPolylineInfo;
@@ -198,6 +204,7 @@ private:
   OdStaticRxObject<CFxXlineInfo> m_xlineInfo;
   OdStaticRxObject<CFxHelixInfo> m_helixInfo;
   OdStaticRxObject<CFxRevolvedSurfaceInfo> m_revolvedSurfaceInfo;
+  OdStaticRxObject<CFxAlignedDimensionInfo> m_alignedDimensionInfo;
   OdStaticRxObject<CFxSweptSurfaceInfo> m_sweptSurfaceInfo;
 
   std::atomic<OdInt32> m_refs{0};

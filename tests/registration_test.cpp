@@ -49,6 +49,8 @@ TEST(Registration, EveryProviderIsTheInstanceOfItsOwnClassRecord) {
   for (const OdRxClass* cls : ClassesWithOwnProvider()) {
     SCOPED_TRACE(Name(cls));
     CFxPropertyBase* provider = OwnProvider(cls);
+    // Providers of styles get no class record of their own.
+    if (cls->isDerivedFrom(OdDbDimStyleTableRecord::desc())) continue;
     const OdRxClass* own = provider->isA();
     ASSERT_NE(own, nullptr);
     EXPECT_NE(own, CFxPropertyBase::desc()) << "the provider has no class record of its own";
@@ -91,7 +93,10 @@ TEST(Registration, BaseProvidersAreRegisteredFirst) {
 TEST(Registration, EveryProviderServesAnObjectOfTheSample) {
   CFxDatabasePtr sample = FxCreateSampleDrawing();
   std::set<const OdRxClass*> served;
-  for (const OdDbObjectId& id : FxModelSpaceIds(sample.get())) {
+  // Model space, and the styles every drawing has.
+  std::vector<OdDbObjectId> ids = FxModelSpaceIds(sample.get());
+  ids.push_back(sample->getDimStyleStandardId());
+  for (const OdDbObjectId& id : ids) {
     OdDbObjectPtr object = id.openObject();
     const OdRxClass* holder = object->isA();
     while (holder && !holder->getX(CFxPropertyBase::desc())) holder = holder->myParent();

@@ -20,6 +20,8 @@ class FxSampleBuilder {
   OdDbObjectId layerId(const OdString& name) const { return recordId(m_db->getLayerTableId(), name); }
   OdDbObjectId linetypeId(const OdString& name) const { return recordId(m_db->getLinetypeTableId(), name); }
   OdDbObjectId textStyleId(const OdString& name) const { return recordId(m_db->getTextStyleTableId(), name); }
+  OdDbObjectId dimStyleId(const OdString& name) const { return recordId(m_db->getDimStyleTableId(), name); }
+  CFxDatabase* database() const { return m_db; }
 
   OdDbObjectId addLayer(const OdString& name, const OdCmColor& color = OdCmColor::fromIndex(7), bool hidden = false) {
     OdDbLayerTableRecordPtr layer = OdDbLayerTableRecord::createObject();

@@ -89,6 +89,11 @@ const struct {
     {"attribute definition", roomAttributeDefinition},
     {"multiline attribute definition", multilineAttributeDefinition},
     {"attribute", roomAttribute},
+    {"aligned dimension on Standard", standardDimension},
+    {"aligned dimension on Metric with overrides", overriddenMetricDimension},
+    {"annotative aligned dimension", annotativeDimension},
+    {"aligned dimension with separate arrowheads and a user arrow", separateArrowsDimension},
+    {"associative aligned dimension", associativeDimension},
 };
 
 }  // namespace

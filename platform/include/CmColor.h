@@ -26,7 +26,8 @@ public:
   bool isByBlock() const { return m_method == OdCmEntityColor::kByBlock; }
   bool isByACI() const { return m_method == OdCmEntityColor::kByACI; }
   bool isByColor() const { return m_method == OdCmEntityColor::kByColor; }
-  OdInt16 colorIndex() const { return m_index; }
+  // 257 for the method none, which index 257 makes.
+  OdInt16 colorIndex() const { return m_method == OdCmEntityColor::kNone ? 257 : m_index; }
   OdUInt8 red() const { return m_r; }
   OdUInt8 green() const { return m_g; }
   OdUInt8 blue() const { return m_b; }

@@ -4,7 +4,10 @@
 
 #include "DbBlockReference.h"
 #include "DbCurves.h"
+#include "DbAlignedDimension.h"
 #include "DbDimension.h"
+#include "DbDimStyleTableRecord.h"
+#include "DmUtil.h"
 #include "DbHatch.h"
 #include "DbMeshes.h"
 #include "DbMline.h"
@@ -19,7 +22,6 @@
 // OD_DB_SHELL_CLASSES(X) calls X(Class, Parent) parents first.
 #define OD_DB_SHELL_CLASSES(X)                           \
   X(OdDbLeader, OdDbCurve)                               \
-  X(OdDbAlignedDimension, OdDbDimension)                 \
   X(OdDbRotatedDimension, OdDbDimension)                 \
   X(OdDbOrdinateDimension, OdDbDimension)                \
   X(OdDbRadialDimension, OdDbDimension)                  \
@@ -37,7 +39,6 @@
   X(OdDbImage, OdDbEntity)                               \
   X(OdDbRasterImage, OdDbImage)                          \
   X(OdDbWipeout, OdDbRasterImage)                        \
-  X(OdDbDimStyleTableRecord, OdDbSymbolTableRecord)      \
   X(OdDbAbstractViewTableRecord, OdDbSymbolTableRecord)  \
   X(OdDbViewportTableRecord, OdDbAbstractViewTableRecord) \
   X(OdDbViewTableRecord, OdDbAbstractViewTableRecord)    \

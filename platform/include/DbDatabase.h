@@ -43,6 +43,13 @@ public:
   OdDbObjectId getLinetypeByBlockId() const { return m_ltByBlock; }
   OdDbObjectId getLinetypeContinuousId() const { return m_ltContinuous; }
   OdDbObjectId getTextStyleStandardId() const { return m_styleStandard; }
+  // The dimension style table and its "Standard" style are made when first
+  // asked for, after the objects made before (their handles stay).
+  OdDbObjectId getDimStyleTableId() const;
+  OdDbObjectId getDimStyleStandardId() const;
+  // The dimension style new dimensions take.
+  OdDbObjectId getDIMSTYLE() const;
+  void setDIMSTYLE(const OdDbObjectId& id) { m_dimStyle = id; }
   // The text style new texts take.
   OdDbObjectId getTEXTSTYLE() const { return m_textStyle; }
   void setTEXTSTYLE(const OdDbObjectId& id) { m_textStyle = id; }
@@ -84,6 +91,8 @@ private:
   OdDbObjectId m_layerTable, m_linetypeTable, m_regAppTable, m_blockTable, m_modelSpace, m_namedObjects;
   OdDbObjectId m_layerZero, m_ltByLayer, m_ltByBlock, m_ltContinuous;
   OdDbObjectId m_textStyleTable, m_styleStandard, m_textStyle;
+  void makeDimStyles() const;
+  mutable OdDbObjectId m_dimStyleTable, m_dimStyleStandard, m_dimStyle;
   bool m_pstyleMode = true;
   int m_lunits = 2, m_luprec = 4, m_aunits = 0, m_auprec = 0, m_insunits = 4;
   OdGePoint3d m_ucsOrigin;

@@ -7,6 +7,7 @@ OdCmColor OdCmColor::fromIndex(OdInt16 aci) {
   OdCmColor c;
   if (aci == 256) return c;  // by layer
   if (aci == 0) return OdCmColor(OdCmEntityColor::kByBlock);
+  if (aci == 257) return OdCmColor(OdCmEntityColor::kNone);  // no colour at all
   c.m_method = OdCmEntityColor::kByACI;
   c.m_index = aci;
   return c;

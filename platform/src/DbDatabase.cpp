@@ -36,6 +36,32 @@ OdDbDatabase::OdDbDatabase() {
   newRegApp(L"ACAD");
 }
 
+void OdDbDatabase::makeDimStyles() const {
+  if (!m_dimStyleTable.isNull()) return;
+  OdDbDatabase* self = const_cast<OdDbDatabase*>(this);
+  m_dimStyleTable = addRoot<OdDbDimStyleTable>(self);
+  OdDbDimStyleTableRecordPtr standard = OdDbDimStyleTableRecord::createObject();
+  standard->setName(L"Standard");
+  standard->setDimtxsty(m_styleStandard);
+  m_dimStyleStandard = odAddRecord(m_dimStyleTable, standard.get());
+  if (m_dimStyle.isNull()) m_dimStyle = m_dimStyleStandard;
+}
+
+OdDbObjectId OdDbDatabase::getDimStyleTableId() const {
+  makeDimStyles();
+  return m_dimStyleTable;
+}
+
+OdDbObjectId OdDbDatabase::getDimStyleStandardId() const {
+  makeDimStyles();
+  return m_dimStyleStandard;
+}
+
+OdDbObjectId OdDbDatabase::getDIMSTYLE() const {
+  makeDimStyles();
+  return m_dimStyle;
+}
+
 OdDbDatabase::~OdDbDatabase() {
   // Objects first (they may look at their stubs while going), then the stubs.
   for (auto& stub : m_stubs) {
@@ -151,6 +177,9 @@ const ClassEntry kClasses[] = {
     OD_CLASS_ENTRY(OdDbRegAppTableRecord),
     OD_CLASS_ENTRY(OdDbBlockTableRecord),
     OD_CLASS_ENTRY(OdDbTextStyleTableRecord),
+    OD_CLASS_ENTRY(OdDbDimStyleTable),
+    OD_CLASS_ENTRY(OdDbDimStyleTableRecord),
+    OD_CLASS_ENTRY(OdDbAlignedDimension),
     OD_CLASS_ENTRY(OdDbDictionary),
     OD_CLASS_ENTRY(OdDbVertex),
     OD_CLASS_ENTRY(OdDb2dVertex),

@@ -99,4 +99,11 @@ OdDbObjectId clippedDgnUnderlay(FxSampleBuilder& b);
 OdDbObjectId pdfUnderlay(FxSampleBuilder& b);
 OdDbObjectId viewport(FxSampleBuilder& b);
 
+// recipes/Dimensions.cpp
+OdDbObjectId standardDimension(FxSampleBuilder& b);
+OdDbObjectId overriddenMetricDimension(FxSampleBuilder& b);
+OdDbObjectId annotativeDimension(FxSampleBuilder& b);
+OdDbObjectId separateArrowsDimension(FxSampleBuilder& b);
+OdDbObjectId associativeDimension(FxSampleBuilder& b);
+
 }  // namespace fxrecipe

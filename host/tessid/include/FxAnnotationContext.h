@@ -36,6 +36,12 @@ public:
   // Brings a text in line with its style: a style of fixed height sets the
   // text's height.
   static void UpdateTextFromTextStyle(OdDbEntity* text);
+  // Makes a dimension annotative exactly when its dimension style is.
+  static void SetAnnotativeByStyle(const OdDbObjectId& id);
+  // Makes a dimension annotative or plain and brings its scale-dependent
+  // overrides in line: an annotative dimension takes its overall scale
+  // from the annotation scale, so an overall scale override becomes 1.
+  static void UpdateDimensionsOverrides(const OdDbObjectId& id, bool annotative);
 
 private:
   OdArray<OdDbObjectId> m_ids;
