@@ -89,6 +89,22 @@ const struct {
     {"attribute definition", roomAttributeDefinition},
     {"multiline attribute definition", multilineAttributeDefinition},
     {"attribute", roomAttribute},
+    {"viewport on the sheet", paperSpaceViewport},
+    {"layer Plans with viewport overrides", layerWithViewportOverrides},
+    {"frozen locked layer", frozenLockedLayer},
+    {"layer that is off", offLayer},
+    {"vertical text style with a big font", verticalTextStyle},
+    {"table style with backgrounds", tableStyleWithBackgrounds},
+    {"table style with a bad alignment and text style", tableStyleWithBadReferences},
+    {"linetype CENTER", dashedLinetype},
+    {"filled multiline style with three elements", filledMlineStyle},
+    {"unfilled multiline style", plainMlineStyle},
+    {"active model viewport", activeModelViewport},
+    {"model viewport whose UCS was erased", viewportWithErasedUcs},
+    {"view 10 by 4 at (5,2)", namedView},
+    {"paper-space view", paperSpaceView},
+    {"group of two", groupOfTwo},
+    {"empty group", emptyGroup},
 };
 
 }  // namespace

@@ -55,6 +55,21 @@ const std::vector<FxSampleObject>& sampleObjects() {
   return objects;
 }
 
+// Handles of the sample's model-space objects, its entities.
+const QStringList& modelSpaceHandles() {
+  static const QStringList handles = [] {
+    QStringList out;
+    FxHostInitialize();
+    {
+      CFxDatabasePtr db = FxCreateSampleDrawing();
+      for (const OdDbObjectId& id : FxModelSpaceIds(db.get())) out << QString::fromStdWString(id.getHandle().ascii().str());
+    }
+    FxHostUninitialize();
+    return out;
+  }();
+  return handles;
+}
+
 QString handleOf(const char* label) {
   for (const FxSampleObject& o : sampleObjects())
     if (o.label == label) return QString::fromStdWString(o.handle.ascii().str());
@@ -124,6 +139,7 @@ TEST(FxhostShow, EveryEntityStartsWithTheGeneralRows) {
                                "PrintStyle", "LineWeight", "Hyperlink", "Transparency"};
   for (const QJsonValue& v : showReport().value("objects").toArray()) {
     const QJsonObject o = v.toObject();
+    if (!modelSpaceHandles().contains(o.value("handle").toString())) continue;  // records, styles, groups
     SCOPED_TRACE(o.value("sample").toString().toStdString());
     const QJsonArray rows = o.value("properties").toArray();
     ASSERT_GE(rows.size(), general.size());

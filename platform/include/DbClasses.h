@@ -5,7 +5,9 @@
 #include "DbBlockReference.h"
 #include "DbCurves.h"
 #include "DbDimension.h"
+#include "DbGroup.h"
 #include "DbHatch.h"
+#include "DbLayout.h"
 #include "DbMeshes.h"
 #include "DbMline.h"
 #include "DbOle2Frame.h"
@@ -14,6 +16,7 @@
 #include "DbText.h"
 #include "DbTextStyle.h"
 #include "DbUnderlay.h"
+#include "DbViewTableRecords.h"
 #include "DbViewport.h"
 
 // OD_DB_SHELL_CLASSES(X) calls X(Class, Parent) parents first.
@@ -37,11 +40,7 @@
   X(OdDbImage, OdDbEntity)                               \
   X(OdDbRasterImage, OdDbImage)                          \
   X(OdDbWipeout, OdDbRasterImage)                        \
-  X(OdDbDimStyleTableRecord, OdDbSymbolTableRecord)      \
-  X(OdDbAbstractViewTableRecord, OdDbSymbolTableRecord)  \
-  X(OdDbViewportTableRecord, OdDbAbstractViewTableRecord) \
-  X(OdDbViewTableRecord, OdDbAbstractViewTableRecord)    \
-  X(OdDbGroup, OdDbObject)
+  X(OdDbDimStyleTableRecord, OdDbSymbolTableRecord)
 
 #define OD_DECLARE_SHELL_CLASS(Class, Parent) \
   class Class : public Parent {               \

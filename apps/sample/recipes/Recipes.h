@@ -99,4 +99,22 @@ OdDbObjectId clippedDgnUnderlay(FxSampleBuilder& b);
 OdDbObjectId pdfUnderlay(FxSampleBuilder& b);
 OdDbObjectId viewport(FxSampleBuilder& b);
 
+// recipes/Objects.cpp
+OdDbObjectId paperSpaceViewport(FxSampleBuilder& b);
+OdDbObjectId layerWithViewportOverrides(FxSampleBuilder& b);
+OdDbObjectId frozenLockedLayer(FxSampleBuilder& b);
+OdDbObjectId offLayer(FxSampleBuilder& b);
+OdDbObjectId verticalTextStyle(FxSampleBuilder& b);
+OdDbObjectId tableStyleWithBackgrounds(FxSampleBuilder& b);
+OdDbObjectId tableStyleWithBadReferences(FxSampleBuilder& b);
+OdDbObjectId dashedLinetype(FxSampleBuilder& b);
+OdDbObjectId filledMlineStyle(FxSampleBuilder& b);
+OdDbObjectId plainMlineStyle(FxSampleBuilder& b);
+OdDbObjectId activeModelViewport(FxSampleBuilder& b);
+OdDbObjectId viewportWithErasedUcs(FxSampleBuilder& b);
+OdDbObjectId namedView(FxSampleBuilder& b);
+OdDbObjectId paperSpaceView(FxSampleBuilder& b);
+OdDbObjectId groupOfTwo(FxSampleBuilder& b);
+OdDbObjectId emptyGroup(FxSampleBuilder& b);
+
 }  // namespace fxrecipe
