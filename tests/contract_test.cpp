@@ -106,6 +106,27 @@ std::vector<CFxVariant> EveryKindOfValue(const OdDbDatabase* db, const OdDbObjec
   };
 }
 
+// The object's fields and the settings of its drawing that setters of the
+// palette with nothing selected write: a refusal changes neither.
+std::string State(const OdDbObject& object) {
+  std::string state = odFieldsSnapshot(object);
+  OdDbDatabase* db = object.database();
+  if (!db) return state;
+  OdDbDwgFiler f;
+  f.wrColor(db->getCECOLOR());
+  f.wrId(db->getCLAYER());
+  f.wrId(db->getCELTYPE());
+  f.wrDouble(db->getCELTSCALE());
+  f.wrInt(db->getCELWEIGHT());
+  f.wrInt(db->getCETRANSPARENCY().method());
+  f.wrInt(db->getCETRANSPARENCY().alpha());
+  f.wrString(db->getCPLOTSTYLE());
+  OdDbObjectPtr layout = db->currentLayoutId().openObject();
+  if (layout.get()) f.wrString(OdDbLayout::cast(layout.get())->getCurrentStyleSheet());
+  if (CFxDatabase* host = FxDatabaseOf(&object)) f.wrString(OdString(host->GetCurrentAnnotationScaleName().toStdWString()));
+  return state + " | " + f.text();
+}
+
 const CFxVariant kContexts[] = {CFxVariant(), CFxVariant(0L), CFxVariant(-1L), CFxVariant(1000000L),
                                 CFxVariant(1111.0, false), CFxVariant(QStringLiteral("3"))};
 
@@ -167,7 +188,7 @@ TEST_P(SampleContractTest, SettersSurviveAnyValueAndRefuseWithoutChange) {
     if (!d->GetSetMethod()) continue;
     for (const CFxVariant& value : values)
       for (const CFxVariant& context : kContexts) {
-        const std::string before = odFieldsSnapshot(*obj);
+        const std::string before = State(*obj);
         long result = 0;
         bool threw = false;
         try {
@@ -180,9 +201,9 @@ TEST_P(SampleContractTest, SettersSurviveAnyValueAndRefuseWithoutChange) {
             << d->GetName().toStdString() << " returned " << result;
         if (threw || result == kFxSetRefused) {
           ++refused;
-          ASSERT_EQ(odFieldsSnapshot(*obj), before)
+          ASSERT_EQ(State(*obj), before)
               << '"' << d->GetName().toStdString() << "\" refused " << value << " (context " << context
-              << ") but changed the object";
+              << ") but changed the object or its drawing's settings";
         }
         ASSERT_TRUE(obj->isWriteEnabled()) << "the setter changed the open mode";
       }
