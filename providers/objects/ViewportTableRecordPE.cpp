@@ -9,6 +9,7 @@
 #include "FxMessageBox.h"
 #include "FxSystemServices.h"
 
+#include <algorithm>
 #include <cmath>
 
 ODRX_DEFINE_MEMBERS(CFxViewportTableRecordPE, CFxPropertyPEImpl, RXIMPL_CONSTR)
