@@ -39,7 +39,9 @@ const ProviderClass kProviderClasses[] = {
     FX_PROVIDER_CLASS(CFxEllipsePE),
     FX_PROVIDER_CLASS(CFxExtrudedSurfacePE),
     FX_PROVIDER_CLASS(CFxFacePE),
+    FX_PROVIDER_CLASS(CFxGroupPE),
     FX_PROVIDER_CLASS(CFxHelixPE),
+    FX_PROVIDER_CLASS(CFxLayerPE),
     FX_PROVIDER_CLASS(CFxLinePE),
     FX_PROVIDER_CLASS(CFxLoftedSurfacePE),
     FX_PROVIDER_CLASS(CFxMlinePE),
@@ -61,6 +63,8 @@ const ProviderClass kProviderClasses[] = {
     FX_PROVIDER_CLASS(CFxTextPE),
     FX_PROVIDER_CLASS(CFxTracePE),
     FX_PROVIDER_CLASS(CFxVertexPE),
+    FX_PROVIDER_CLASS(CFxViewportTableRecordPE),
+    FX_PROVIDER_CLASS(CFxViewTableRecordPE),
     FX_PROVIDER_CLASS(CFxXlinePE),
 };
 #undef FX_PROVIDER_CLASS
@@ -83,6 +87,8 @@ std::vector<CKestrelonModule::Registration> CKestrelonModule::EntityRows() {
       {&OdDbEllipse::desc, &m_ellipsePE, &m_ellipseInfo},
       {&OdDbEntity::desc, &m_entityPE, &m_entityInfo},
       {&OdDbExtrudedSurface::desc, &m_extrudedSurfacePE, &m_extrudedSurfaceInfo},
+      {&OdDbViewportTableRecord::desc, &m_viewportTableRecordPE, nullptr},
+      {&OdDbViewTableRecord::desc, &m_viewTableRecordPE, nullptr},
       {&OdDbFace::desc, &m_facePE, &m_faceInfo},
       {&OdDbHatch::desc, nullptr, &m_hatchInfo},
       {&OdDbLine::desc, &m_linePE, &m_lineInfo},
@@ -120,7 +126,12 @@ std::vector<CKestrelonModule::Registration> CKestrelonModule::EntityRows() {
 
 std::vector<CKestrelonModule::Registration> CKestrelonModule::RecordRows() {
   return {
+      {&OdDbTextStyleTableRecord::desc, &m_textStylePE, nullptr},
+      {&OdDbTableStyle::desc, &m_tableStylePE, nullptr},
       {&OdDbDimStyleTableRecord::desc, &m_dimensionStylePE, nullptr},
+      {&OdDbMlineStyle::desc, &m_richLineStylePE, nullptr},
+      {&OdDbLinetypeTableRecord::desc, &m_lineStylePE, nullptr},
+      {&OdDbLayerTableRecord::desc, &m_layerPE, nullptr},
   };
 }
 
@@ -157,6 +168,9 @@ void CKestrelonModule::initApp() {
   const OdRxClass* printerKey = CFxPrintObjectInfoPE::desc();
   for (const Registration& r : EntityRows())
     if (r.printer) r.dbClass()->addX(printerKey, r.printer);
+
+  // Groups find their provider under its own class, not among the others.
+  OdDbGroup::desc()->addX(CFxGroupPE::desc(), &m_groupPE);
 }
 
 void CKestrelonModule::uninitApp() {
@@ -165,6 +179,7 @@ void CKestrelonModule::uninitApp() {
   for (const Registration& r : EntityRows())
     if (r.provider) r.dbClass()->delX(propertyKey);
   for (const Registration& r : RecordRows()) r.dbClass()->delX(propertyKey);
+  OdDbGroup::desc()->delX(CFxGroupPE::desc());
 
   for (const ProviderClass& c : kProviderClasses) c.uninit();
   for (const ProviderClass& c : kBaseProviderClassesReverse) c.uninit();

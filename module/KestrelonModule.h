@@ -46,6 +46,14 @@
 #include "providers/geometry/TracePE.h"
 #include "providers/geometry/VertexPE.h"
 #include "providers/geometry/XlinePE.h"
+#include "providers/objects/GroupPE.h"
+#include "providers/objects/LayerPE.h"
+#include "providers/objects/LineStylePE.h"
+#include "providers/objects/RichLineStylePE.h"
+#include "providers/objects/TableStylePE.h"
+#include "providers/objects/TextStylePE.h"
+#include "providers/objects/ViewTableRecordPE.h"
+#include "providers/objects/ViewportTableRecordPE.h"
 
 #include "info/ArcInfo.h"
 #include "info/AttributeDefinitionInfo.h"
@@ -160,6 +168,14 @@ private:
   OdStaticRxObject<CFxSweptSurfacePE> m_sweptSurfacePE;
   OdStaticRxObject<CFxDimensionPE> m_dimensionPE;
   OdStaticRxObject<CFxDimensionStylePE> m_dimensionStylePE;
+  OdStaticRxObject<CFxViewportTableRecordPE> m_viewportTableRecordPE;
+  OdStaticRxObject<CFxViewTableRecordPE> m_viewTableRecordPE;
+  OdStaticRxObject<CFxTextStylePE> m_textStylePE;
+  OdStaticRxObject<CFxTableStylePE> m_tableStylePE;
+  OdStaticRxObject<CFxRichLineStylePE> m_richLineStylePE;
+  OdStaticRxObject<CFxLineStylePE> m_lineStylePE;
+  OdStaticRxObject<CFxLayerPE> m_layerPE;
+  OdStaticRxObject<CFxGroupPE> m_groupPE;
 
   OdStaticRxObject<CFx2dPolylineInfo> m_2dPolylineInfo;
   OdStaticRxObject<CFx3dPolylineInfo> m_3dPolylineInfo;

@@ -60,6 +60,17 @@ const KindException kKindExceptions[] = {
     // The circle's area is shown as text in drawing units; only the raw-value
     // request answers the bare Double.
     {"Area", CFxVariant::kDouble, CFxVariant::kString},
+    // The host's layer and style lists read these yes/no rows as choice
+    // lists and the linetype rows as text, whatever they declare.
+    {"Frozen", CFxVariant::kString, CFxVariant::kCollection},
+    {"Locked", CFxVariant::kString, CFxVariant::kCollection},
+    {"Printable", CFxVariant::kString, CFxVariant::kCollection},
+    {"Show", CFxVariant::kString, CFxVariant::kCollection},
+    {"Vertical", CFxVariant::kCollectionElement, CFxVariant::kCollection},
+    {"Backwards", CFxVariant::kCollectionElement, CFxVariant::kCollection},
+    {"Upside down", CFxVariant::kCollectionElement, CFxVariant::kCollection},
+    {"Name", CFxVariant::kCollection, CFxVariant::kString},
+    {"Description", CFxVariant::kCollection, CFxVariant::kString},
 };
 
 bool DeclaredKindException(const CFxPropertyDescription* d, CFxVariant::Type returned) {
@@ -93,6 +104,27 @@ std::vector<CFxVariant> EveryKindOfValue(const OdDbDatabase* db, const OdDbObjec
       CFxVariant(CFxVariantCollectionElement(CFxVariant(), CFxVariant(QStringLiteral("1")))),
       CFxVariant(CFxVariantCollectionElement()),
   };
+}
+
+// The object's fields and the settings of its drawing that setters of the
+// palette with nothing selected write: a refusal changes neither.
+std::string State(const OdDbObject& object) {
+  std::string state = odFieldsSnapshot(object);
+  OdDbDatabase* db = object.database();
+  if (!db) return state;
+  OdDbDwgFiler f;
+  f.wrColor(db->getCECOLOR());
+  f.wrId(db->getCLAYER());
+  f.wrId(db->getCELTYPE());
+  f.wrDouble(db->getCELTSCALE());
+  f.wrInt(db->getCELWEIGHT());
+  f.wrInt(db->getCETRANSPARENCY().method());
+  f.wrInt(db->getCETRANSPARENCY().alpha());
+  f.wrString(db->getCPLOTSTYLE());
+  OdDbObjectPtr layout = db->currentLayoutId().openObject();
+  if (layout.get()) f.wrString(OdDbLayout::cast(layout.get())->getCurrentStyleSheet());
+  if (CFxDatabase* host = FxDatabaseOf(&object)) f.wrString(OdString(host->GetCurrentAnnotationScaleName().toStdWString()));
+  return state + " | " + f.text();
 }
 
 const CFxVariant kContexts[] = {CFxVariant(), CFxVariant(0L), CFxVariant(-1L), CFxVariant(1000000L),
@@ -156,7 +188,7 @@ TEST_P(SampleContractTest, SettersSurviveAnyValueAndRefuseWithoutChange) {
     if (!d->GetSetMethod()) continue;
     for (const CFxVariant& value : values)
       for (const CFxVariant& context : kContexts) {
-        const std::string before = odFieldsSnapshot(*obj);
+        const std::string before = State(*obj);
         long result = 0;
         bool threw = false;
         try {
@@ -169,15 +201,18 @@ TEST_P(SampleContractTest, SettersSurviveAnyValueAndRefuseWithoutChange) {
             << d->GetName().toStdString() << " returned " << result;
         if (threw || result == kFxSetRefused) {
           ++refused;
-          ASSERT_EQ(odFieldsSnapshot(*obj), before)
+          ASSERT_EQ(State(*obj), before)
               << '"' << d->GetName().toStdString() << "\" refused " << value << " (context " << context
-              << ") but changed the object";
+              << ") but changed the object or its drawing's settings";
         }
         ASSERT_TRUE(obj->isWriteEnabled()) << "the setter changed the open mode";
       }
   }
-  EXPECT_GT(refused, 0);
-  EXPECT_GT(calls, refused);
+  // Read-only records and styles have no setter to call.
+  if (calls > 0) {
+    EXPECT_GT(refused, 0);
+    EXPECT_GT(calls, refused);
+  }
   TakeMessages();
 }
 

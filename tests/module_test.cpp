@@ -6,6 +6,7 @@
 
 #include <dlfcn.h>
 
+#include <algorithm>
 #include <new>
 
 using namespace fxtest;
@@ -72,8 +73,39 @@ TEST(Registration, LookupFindsTheNearestProvider) {
       {OdDbWipeout::desc(), "CFxEntityPE"},
   };
   for (const auto& c : cases) EXPECT_EQ(ClassName(ProviderOf(c.first)), c.second) << c.first->name().toUtf8();
+}
+
+// Records and styles: the providers of the five styles have no class record
+// of their own, and a group finds its provider only under the group key.
+TEST(Registration, RecordsStylesAndGroupsFindTheirProviders) {
+  const std::pair<OdRxClass*, const char*> cases[] = {
+      {OdDbLayerTableRecord::desc(), "CFxLayerPE"},
+      {OdDbViewportTableRecord::desc(), "CFxViewportTableRecordPE"},
+      {OdDbViewTableRecord::desc(), "CFxViewTableRecordPE"},
+      {OdDbTextStyleTableRecord::desc(), "CFxTextStylePE"},
+      {OdDbTableStyle::desc(), "CFxTableStylePE"},
+      {OdDbMlineStyle::desc(), "CFxRichLineStylePE"},
+      {OdDbLinetypeTableRecord::desc(), "CFxLineStylePE"},
+  };
+  for (const auto& c : cases) {
+    CFxPropertyPEImpl* provider = ProviderOf(c.first);
+    ASSERT_NE(provider, nullptr) << c.first->name().toUtf8();
+    EXPECT_EQ(CppClassName(typeid(*provider)), c.second);
+  }
+  for (OdRxClass* style : {OdDbTextStyleTableRecord::desc(), OdDbTableStyle::desc(), OdDbMlineStyle::desc(),
+                           OdDbLinetypeTableRecord::desc()})
+    EXPECT_EQ(ProviderOf(style)->isA(), CFxPropertyBase::desc()) << style->name().toUtf8();
+  // Other table records have none.
+  EXPECT_EQ(ProviderOf(OdDbBlockTableRecord::desc()), nullptr);
+  EXPECT_EQ(ProviderOf(OdDbUCSTableRecord::desc()), nullptr);
+
   EXPECT_EQ(ProviderOf(OdDbGroup::desc()), nullptr);
-  EXPECT_EQ(ProviderOf(OdDbLayerTableRecord::desc()), nullptr);
+  OdRxClass* groupKey = odrxFindClass(L"CFxGroupPE");
+  ASSERT_NE(groupKey, nullptr);
+  OdRxObject* group = OdDbGroup::desc()->getX(groupKey);
+  ASSERT_NE(group, nullptr);
+  EXPECT_EQ(group->isA(), groupKey);
+  EXPECT_EQ(PrinterOf(OdDbGroup::desc()), nullptr);
 }
 
 TEST(Registration, EntitiesWithoutPrinterOfTheirOwnGetThePlainOne) {
@@ -147,6 +179,89 @@ std::vector<const OdRxObject*> AttachedBy(const OdRxModule* module) {
   return found;
 }
 
+// The registration table, database classes in the order their providers
+// are attached; the keys say which attachment a line stands for.
+const char* const kProviderRows[] = {
+    "OdDb2LineAngularDimension", "OdDb2dPolyline", "OdDb3dPolyline", "OdDb3dSolid", "OdDb3PointAngularDimension",
+    "OdDbAlignedDimension", "OdDbArcAlignedText", "OdDbArcDimension", "OdDbArc", "OdDbAttributeDefinition",
+    "OdDbAttribute", "OdDbBlockReference", "OdDbBody", "OdDbCircle", "OdDbDiametricDimension", "OdDbDimension",
+    "OdDbEllipse", "OdDbEntity", "OdDbExtrudedSurface", "OdDbViewportTableRecord", "OdDbViewTableRecord",
+    "OdDbFace", "OdDbFcf", "OdDbHatch", "OdDbLeader", "OdDbLine", "OdDbMInsertBlock", "OdDbMline", "OdDbMText",
+    "OdDbOle2Frame", "OdDbOrdinateDimension", "OdDbSurface", "OdDbPlaneSurface", "OdDbLoftedSurface", "OdDbPoint",
+    "OdDbPolyFaceMesh", "OdDbPolygonMesh", "OdDbSubDMesh", "OdDbPolyline", "OdDbProxyEntity",
+    "OdDbRadialDimensionLarge", "OdDbRadialDimension", "OdDbRasterImage", "OdDbPdfReference", "OdDbDgnReference",
+    "OdDbRay", "OdDbRegion", "OdDbRotatedDimension", "OdDbShape", "OdDbSolid", "OdDbSpline", "OdDbTable",
+    "OdDbText", "OdDbTrace", "OdDbVertex", "OdDbViewport", "OdDbXline", "OdDbHelix", "OdDbRevolvedSurface",
+    "OdDbSweptSurface", "OdDbLight", "OdDbTextStyleTableRecord", "OdDbTableStyle", "OdDbDimStyleTableRecord",
+    "OdDbMlineStyle", "OdDbLinetypeTableRecord", "OdDbLayerTableRecord",
+};
+const char* const kPrinterRows[] = {
+    "OdDb2LineAngularDimension", "OdDb2dPolyline", "OdDb3dPolyline", "OdDb3dSolid", "OdDb3PointAngularDimension",
+    "OdDbAlignedDimension", "OdDbArcDimension", "OdDbArc", "OdDbAttributeDefinition", "OdDbAttribute",
+    "OdDbBlockReference", "OdDbBody", "OdDbCircle", "OdDbDiametricDimension", "OdDbEllipse", "OdDbEntity",
+    "OdDbExtrudedSurface", "OdDbFace", "OdDbFcf", "OdDbHatch", "OdDbLeader", "OdDbLine", "OdDbMline", "OdDbMText",
+    "OdDbOle2Frame", "OdDbOrdinateDimension", "OdDbSurface", "OdDbPlaneSurface", "OdDbLoftedSurface", "OdDbPoint",
+    "OdDbPolyFaceMesh", "OdDbPolygonMesh", "OdDbSubDMesh", "OdDbPolyline", "OdDbProxyEntity",
+    "OdDbRadialDimensionLarge", "OdDbRadialDimension", "OdDbPdfReference", "OdDbDgnReference", "OdDbRay",
+    "OdDbRegion", "OdDbRotatedDimension", "OdDbShape", "OdDbSolid", "OdDbSpline", "OdDbTable", "OdDbText",
+    "OdDbTrace", "OdDbVertex", "OdDbViewport", "OdDbXline", "OdDbHelix", "OdDbRevolvedSurface",
+    "OdDbSweptSurface", "OdDbLight",
+};
+
+// The lines the table gives for one verb ("add" or "del"): providers by
+// row, then (when attaching) printers by their list and the group key,
+// (when detaching) the group key and then printers.
+std::vector<std::string> TableLines(const std::string& verb) {
+  std::vector<std::string> providers, printers;
+  for (const char* cls : kProviderRows) providers.push_back(verb + ' ' + cls + " CFxPropertyBase");
+  for (const char* cls : kPrinterRows) printers.push_back(verb + ' ' + cls + " CFxPrintObjectInfoPE");
+  const std::string group = verb + " OdDbGroup CFxGroupPE";
+  std::vector<std::string> out = providers;
+  if (verb == "add") {
+    out.insert(out.end(), printers.begin(), printers.end());
+    out.push_back(group);
+  } else {
+    out.push_back(group);
+    out.insert(out.end(), printers.begin(), printers.end());
+  }
+  return out;
+}
+
+// The table's lines that the log holds, in table order: the log must be
+// exactly these, in this order. Rows whose provider or printer is not built
+// yet are left out of both.
+void ExpectTableOrder(const std::vector<std::string>& log, const std::string& verb) {
+  std::vector<std::string> seen;
+  for (const std::string& line : log)
+    if (line.compare(0, verb.size(), verb) == 0) seen.push_back(line);
+  std::vector<std::string> expected;
+  for (const std::string& line : TableLines(verb))
+    if (std::find(seen.begin(), seen.end(), line) != seen.end()) expected.push_back(line);
+  EXPECT_EQ(seen, expected) << "lines outside the table, or out of its order";
+}
+
+TEST(ZLifecycle, AttachesAndDetachesInTheOrderOfTheRegistrationTable) {
+  OdRxModule* module = LoadedModule()->module();
+  std::vector<std::string> detached, attached;
+  odSetExtensionLog(&detached);
+  module->uninitApp();
+  odSetExtensionLog(&attached);
+  module->initApp();
+  odSetExtensionLog(nullptr);
+  ExpectTableOrder(detached, "del");
+  ExpectTableOrder(attached, "add");
+  // What this module's registration holds today, among them every record,
+  // style and the group.
+  for (const char* line : {"add OdDbLayerTableRecord CFxPropertyBase", "add OdDbViewportTableRecord CFxPropertyBase",
+                           "add OdDbViewTableRecord CFxPropertyBase", "add OdDbTextStyleTableRecord CFxPropertyBase",
+                           "add OdDbTableStyle CFxPropertyBase", "add OdDbMlineStyle CFxPropertyBase",
+                           "add OdDbLinetypeTableRecord CFxPropertyBase", "add OdDbGroup CFxGroupPE",
+                           "add OdDbEntity CFxPrintObjectInfoPE"})
+    EXPECT_NE(std::find(attached.begin(), attached.end(), line), attached.end()) << line;
+  EXPECT_EQ(std::count(detached.begin(), detached.end(), "del OdDbGroup CFxGroupPE"), 1);
+  EXPECT_EQ(ClassName(ProviderOf(OdDbLine::desc())), "CFxLinePE");
+}
+
 // Run last in this file: unloads the module the environment loaded and
 // loads it again.
 TEST(ZLifecycle, UninitDetachesEverythingAndReloadingWorks) {
@@ -154,6 +269,8 @@ TEST(ZLifecycle, UninitDetachesEverythingAndReloadingWorks) {
   EXPECT_FALSE(AttachedBy(module).empty());
   module->uninitApp();
   EXPECT_TRUE(AttachedBy(module).empty());
+  EXPECT_EQ(odrxFindClass(L"CFxGroupPE"), nullptr);
+  EXPECT_EQ(odrxFindClass(L"CFxLayerPE"), nullptr);
   EXPECT_EQ(odrxFindClass(L"CFxLinePE"), nullptr);
   EXPECT_EQ(odrxFindClass(L"CFxPropertyBase"), nullptr);
   EXPECT_EQ(odrxFindClass(L"CFxPrintObjectInfoPE"), nullptr);

@@ -45,6 +45,15 @@ TEST(Registration, SomeClassesHaveProviders) {
 
 // The provider answers with its own class record, named as its C++ class,
 // found in the class dictionary under that name, and queryX finds it there.
+// The providers of the styles are the exception: they have no class record
+// and answer the host's.
+bool StyleClass(const OdRxClass* cls) {
+  for (const wchar_t* style : {L"OdDbTextStyleTableRecord", L"OdDbTableStyle", L"OdDbDimStyleTableRecord",
+                               L"OdDbMlineStyle", L"OdDbLinetypeTableRecord"})
+    if (cls->name() == OdString(style)) return true;
+  return false;
+}
+
 TEST(Registration, EveryProviderIsTheInstanceOfItsOwnClassRecord) {
   for (const OdRxClass* cls : ClassesWithOwnProvider()) {
     SCOPED_TRACE(Name(cls));
@@ -53,6 +62,10 @@ TEST(Registration, EveryProviderIsTheInstanceOfItsOwnClassRecord) {
     if (cls->isDerivedFrom(OdDbDimStyleTableRecord::desc())) continue;
     const OdRxClass* own = provider->isA();
     ASSERT_NE(own, nullptr);
+    if (StyleClass(cls)) {
+      EXPECT_EQ(own, CFxPropertyBase::desc());
+      continue;
+    }
     EXPECT_NE(own, CFxPropertyBase::desc()) << "the provider has no class record of its own";
     EXPECT_EQ(Name(own), CppClassName(typeid(*provider)));
     EXPECT_EQ(odrxFindClass(own->name()), own);
@@ -91,13 +104,12 @@ TEST(Registration, BaseProvidersAreRegisteredFirst) {
 // Each provider serves at least one object of the sample: the contract
 // tests run over the sample, so a provider without one escapes them.
 TEST(Registration, EveryProviderServesAnObjectOfTheSample) {
-  CFxDatabasePtr sample = FxCreateSampleDrawing();
+  std::vector<FxSampleObject> objects;
+  CFxDatabasePtr sample = FxCreateSampleDrawing(objects);
   std::set<const OdRxClass*> served;
-  // Model space, and the styles every drawing has.
-  std::vector<OdDbObjectId> ids = FxModelSpaceIds(sample.get());
-  ids.push_back(sample->getDimStyleStandardId());
-  for (const OdDbObjectId& id : ids) {
-    OdDbObjectPtr object = id.openObject();
+  for (const FxSampleObject& o : objects) {
+    OdDbObjectPtr object = sample->getOdDbObjectId(o.handle).openObject();
+    ASSERT_TRUE(object.get()) << o.label;
     const OdRxClass* holder = object->isA();
     while (holder && !holder->getX(CFxPropertyBase::desc())) holder = holder->myParent();
     served.insert(holder);

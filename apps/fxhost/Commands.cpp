@@ -24,9 +24,10 @@ void printJson(const QJsonObject& report) {
 
 // In text each object is printed once read, so that messages come out next
 // to the object that caused them.
-int printObjects(FxHostSession& session, const FxOptions& options, const FxObjectReportOptions& reportOptions) {
+int printObjects(FxHostSession& session, const FxOptions& options, const FxObjectReportOptions& reportOptions,
+                 const std::vector<OdDbObjectId>& ids) {
   QJsonArray objects;
-  for (const OdDbObjectId& id : FxModelSpaceIds(session.Database())) {
+  for (const OdDbObjectId& id : ids) {
     const QJsonObject object = FxObjectJson(id, session.Database(), session.SampleLabel(id.getHandle()), reportOptions);
     if (options.json)
       objects.append(object);
@@ -118,23 +119,44 @@ int FxFail(const FxOptions& options, int exitCode, const QString& why) {
   return exitCode;
 }
 
+namespace {
+// Every object of the sample in its order: model space first, then the
+// records, styles, groups and sheet objects.
+std::vector<OdDbObjectId> sampleIds(const FxHostSession& session) {
+  std::vector<OdDbObjectId> ids;
+  for (const FxSampleObject& s : session.SampleObjects()) ids.push_back(session.Database()->getOdDbObjectId(s.handle));
+  return ids;
+}
+}  // namespace
+
 int FxRunShow(FxHostSession& session, const FxOptions& options) {
   FxObjectReportOptions reportOptions;
   reportOptions.vertex = options.vertex;
-  return printObjects(session, options, reportOptions);
+  if (options.handle.isEmpty()) return printObjects(session, options, reportOptions, sampleIds(session));
+  const OdDbObjectId id = session.FindObject(options.handle);
+  if (id.isNull()) return FxFail(options, kFxExitUsage, QStringLiteral("no object %1").arg(options.handle));
+  return printObjects(session, options, reportOptions, {id});
+}
+
+// What the palette shows with nothing selected: the rows of the current
+// model viewport's record.
+int FxRunNothingSelected(FxHostSession& session, const FxOptions& options) {
+  FxObjectReportOptions reportOptions;
+  return printObjects(session, options, reportOptions, {session.Database()->activeViewportId()});
 }
 
 int FxRunList(FxHostSession& session, const FxOptions& options) {
   FxObjectReportOptions reportOptions;
   reportOptions.properties = false;
   reportOptions.lineLimit = options.limit;
-  return printObjects(session, options, reportOptions);
+  return printObjects(session, options, reportOptions, sampleIds(session));
 }
 
 int FxRunSet(FxHostSession& session, const FxOptions& options) {
   CFxDatabase* db = session.Database();
   const OdDbObjectId id = session.FindObject(options.handle);
-  if (id.isNull()) return FxFail(options, kFxExitUsage, QStringLiteral("no object with handle %1").arg(options.handle));
+  if (id.isNull())
+    return FxFail(options, kFxExitUsage, QStringLiteral("no object with handle or name %1").arg(options.handle));
 
   FxParsedValue parsed;
   {

@@ -7,6 +7,7 @@
 enum FxExitCode { kFxExitOk = 0, kFxExitRefused = 1, kFxExitUsage = 2, kFxExitNoModule = 3 };
 
 int FxRunShow(FxHostSession& session, const FxOptions& options);
+int FxRunNothingSelected(FxHostSession& session, const FxOptions& options);
 int FxRunList(FxHostSession& session, const FxOptions& options);
 int FxRunSet(FxHostSession& session, const FxOptions& options);
 int FxRunClasses(const FxOptions& options);

@@ -1,5 +1,7 @@
 #include "HostSession.h"
 
+#include "DbClasses.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -47,10 +49,34 @@ void FxHostSession::RotateUcs(double degrees) {
   m_db->setUCS(m_db->getUCSORG(), OdGeVector3d(c, s, 0), OdGeVector3d(-s, c, 0));
 }
 
-OdDbObjectId FxHostSession::FindObject(const QString& hexHandle) const {
+namespace {
+// The name a table record, style or group goes by; empty for other objects.
+QString nameOf(const OdDbObject* object) {
+  OdString name;
+  if (OdDbSymbolTableRecordPtr record = OdDbSymbolTableRecord::cast(object))
+    name = record->getName();
+  else if (OdDbGroupPtr group = OdDbGroup::cast(object))
+    name = group->name();
+  else if (OdDbTableStylePtr style = OdDbTableStyle::cast(object))
+    name = style->name();
+  else if (OdDbMlineStylePtr style = OdDbMlineStyle::cast(object))
+    name = style->name();
+  return QString::fromStdWString(name.str());
+}
+}  // namespace
+
+OdDbObjectId FxHostSession::FindObject(const QString& handleOrName) const {
+  if (!m_db) return OdDbObjectId();
   bool ok = false;
-  const qulonglong value = hexHandle.toULongLong(&ok, 16);
-  return ok && m_db ? m_db->getOdDbObjectId(OdDbHandle(value)) : OdDbObjectId();
+  const qulonglong value = handleOrName.toULongLong(&ok, 16);
+  const OdDbObjectId byHandle = ok ? m_db->getOdDbObjectId(OdDbHandle(value)) : OdDbObjectId();
+  if (!byHandle.isNull()) return byHandle;
+  for (const FxSampleObject& s : m_samples) {
+    const OdDbObjectId id = m_db->getOdDbObjectId(s.handle);
+    OdDbObjectPtr object = id.openObject();
+    if (object.get() && nameOf(object.get()).compare(handleOrName, Qt::CaseInsensitive) == 0) return id;
+  }
+  return OdDbObjectId();
 }
 
 QString FxHostSession::SampleLabel(const OdDbHandle& handle) const {

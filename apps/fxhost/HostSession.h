@@ -24,8 +24,9 @@ class FxHostSession {
 
   CFxDatabase* Database() const { return m_db.get(); }
   const std::vector<FxSampleObject>& SampleObjects() const { return m_samples; }
-  // The object with this hexadecimal handle, or a null id.
-  OdDbObjectId FindObject(const QString& hexHandle) const;
+  // The object with this hexadecimal handle, else the sample object (a
+  // table record, a style, a group) of this name; a null id for neither.
+  OdDbObjectId FindObject(const QString& handleOrName) const;
   // The label of the sample object with this handle, or "".
   QString SampleLabel(const OdDbHandle& handle) const;
 

@@ -67,11 +67,18 @@ struct Parser {
       options->command = FxOptions::kClasses;
     else if (name == QLatin1String("set"))
       options->command = FxOptions::kSet;
-    else
+    else if (name == QLatin1String("none"))
+      options->command = FxOptions::kNothingSelected;
+    else if (name == QLatin1String("show")) {
+      options->command = FxOptions::kShow;
+      if (count > 1) return fail(QStringLiteral("show takes one object at most"));
+      if (count == 1) options->handle = positional[1];
+      return true;
+    } else
       return fail(QStringLiteral("unknown command %1").arg(name));
     if (options->command != FxOptions::kSet)
       return count == 0 || fail(QStringLiteral("%1 takes no arguments").arg(name));
-    if (count != 3) return fail(QStringLiteral("set needs <handle> \"<property name>\" <value>"));
+    if (count != 3) return fail(QStringLiteral("set needs <handle or name> \"<property name>\" <value>"));
     options->handle = positional[1];
     options->property = positional[2];
     options->value = positional[3];
@@ -104,9 +111,12 @@ QString FxUsage() {
       "what the Properties palette and the object listing show for it.\n"
       "\n"
       "commands:\n"
-      "  (none)                          every model-space object: its rows and its listing\n"
+      "  (none), show                    every sample object: its rows and its listing\n"
+      "  show <object>                   one object, by handle or by name (layers,\n"
+      "                                  styles, views, groups)\n"
+      "  none                            the palette with nothing selected\n"
       "  list [--limit N]                only the listings; N lines at most per object\n"
-      "  set <handle> \"<name>\" <value>   edit one row as the palette would\n"
+      "  set <object> \"<name>\" <value>   edit one row as the palette would\n"
       "      [--category C] [--context N]\n"
       "  classes                         provider and printer of every database class\n"
       "\n"

@@ -5,14 +5,14 @@
 #include <QStringList>
 
 struct FxOptions {
-  enum Command { kShow, kList, kSet, kClasses };
+  enum Command { kShow, kList, kSet, kClasses, kNothingSelected };
   Command command = kShow;
   bool json = false;
   bool help = false;
   int limit = 0;     // list: lines per listing, 0 for all
   int vertex = 0;    // context of per-vertex rows
   QString category;  // set: the row's category
-  QString handle;    // set: the object
+  QString handle;    // set, show: the object (a handle or a name)
   QString property;  // set: the row's name
   QString value;     // set: the text to put in
   bool hasUcs = false;

@@ -29,7 +29,11 @@ QString stripWrapper(QString name) {
 
 CFxPropertyPEImpl* FxProviderOf(const OdRxClass* objectClass) {
   if (!objectClass || !CFxPropertyBase::desc()) return nullptr;
-  return static_cast<CFxPropertyPEImpl*>(objectClass->findX(CFxPropertyBase::desc()));
+  if (OdRxObject* provider = objectClass->findX(CFxPropertyBase::desc()))
+    return static_cast<CFxPropertyPEImpl*>(provider);
+  // Groups keep their provider under the group provider's own class.
+  const OdRxClass* groupKey = odrxFindClass(L"CFxGroupPE");
+  return groupKey ? static_cast<CFxPropertyPEImpl*>(objectClass->findX(groupKey)) : nullptr;
 }
 
 CFxPrintObjectInfoPE* FxPrinterOf(const OdRxClass* objectClass) {

@@ -55,6 +55,21 @@ const std::vector<FxSampleObject>& sampleObjects() {
   return objects;
 }
 
+// Handles of the sample's model-space objects, its entities.
+const QStringList& modelSpaceHandles() {
+  static const QStringList handles = [] {
+    QStringList out;
+    FxHostInitialize();
+    {
+      CFxDatabasePtr db = FxCreateSampleDrawing();
+      for (const OdDbObjectId& id : FxModelSpaceIds(db.get())) out << QString::fromStdWString(id.getHandle().ascii().str());
+    }
+    FxHostUninitialize();
+    return out;
+  }();
+  return handles;
+}
+
 QString handleOf(const char* label) {
   for (const FxSampleObject& o : sampleObjects())
     if (o.label == label) return QString::fromStdWString(o.handle.ascii().str());
@@ -124,6 +139,7 @@ TEST(FxhostShow, EveryEntityStartsWithTheGeneralRows) {
                                "PrintStyle", "LineWeight", "Hyperlink", "Transparency"};
   for (const QJsonValue& v : showReport().value("objects").toArray()) {
     const QJsonObject o = v.toObject();
+    if (!modelSpaceHandles().contains(o.value("handle").toString())) continue;  // records, styles, groups
     SCOPED_TRACE(o.value("sample").toString().toStdString());
     const QJsonArray rows = o.value("properties").toArray();
     ASSERT_GE(rows.size(), general.size());
@@ -221,6 +237,55 @@ TEST(FxhostSet, EditsRowsAsThePaletteDoes) {
     EXPECT_EQ(report.value("result").toInt(), c.exitCode == 0 ? 5100 : -5001);
     if (c.afterText) {
       EXPECT_EQ(report.value("after").toObject().value("text").toString(), c.afterText);
+    }
+  }
+}
+
+// Records are found by name as well as by handle; with nothing selected the
+// palette shows the current settings, which `set` edits through the
+// current model viewport ("*Active").
+TEST(FxhostRecords, ShowByNameAndTheNothingSelectedPalette) {
+  const HostRun layer = fxhost({"show", "plans", "--json"});
+  ASSERT_EQ(layer.exitCode, 0) << layer.err.toStdString();
+  const QJsonArray layers = layer.json().value("objects").toArray();
+  ASSERT_EQ(layers.size(), 1);
+  EXPECT_EQ(layers[0].toObject().value("handle").toString(), handleOf("layer Plans with viewport overrides"));
+  EXPECT_EQ(layers[0].toObject().value("provider").toString(), "CFxLayerPE");
+  EXPECT_EQ(rowNamed(layers[0].toObject(), "Transparency").value("value").toInt(), 50);
+
+  const HostRun group = fxhost({"show", "Pair", "--json"});
+  ASSERT_EQ(group.exitCode, 0) << group.err.toStdString();
+  EXPECT_EQ(group.json().value("objects").toArray()[0].toObject().value("provider").toString(), "CFxGroupPE");
+
+  const HostRun none = fxhost({"none", "--json"});
+  ASSERT_EQ(none.exitCode, 0) << none.err.toStdString();
+  const QJsonObject palette = none.json().value("objects").toArray()[0].toObject();
+  EXPECT_EQ(palette.value("handle").toString(), handleOf("active model viewport"));
+  EXPECT_EQ(rowNamed(palette, "Layer").value("text").toString(), "0");
+
+  EXPECT_EQ(fxhost({"show", "no such thing"}).exitCode, 2);
+}
+
+TEST(FxhostRecords, CurrentLayerRules) {
+  const struct {
+    const char* layer;
+    int exitCode;
+    const char* message;
+  } kCases[] = {
+      {"Archive", 1, "Specified layer cannot be made active."},  // frozen
+      {"Furniture", 0, "The active layer is hidden."},
+      {"Walls", 0, nullptr},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.layer);
+    const HostRun run = fxhost({"set", "*Active", "Layer", c.layer, "--json"});
+    EXPECT_EQ(run.exitCode, c.exitCode) << run.out.toStdString() << run.err.toStdString();
+    const QJsonObject report = run.json();
+    EXPECT_EQ(report.value("after").toObject().value("text").toString(), c.exitCode == 0 ? c.layer : "0");
+    const QJsonArray messages = report.value("messages").toArray();
+    ASSERT_EQ(messages.size(), c.message ? 1 : 0);
+    if (c.message) {
+      EXPECT_TRUE(messages[0].toObject().value("text").toString().startsWith(c.message));
     }
   }
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "DbSymbolTable.h"
+#include "DbTableStyle.h"
 
 class OdDbBlockReference : public OdDbEntity {
   ODRX_DECLARE_MEMBERS(OdDbBlockReference);
@@ -31,21 +32,6 @@ private:
   OdGeVector3d m_normal = OdGeVector3d::kZAxis;
 };
 typedef OdSmartPtr<OdDbBlockReference> OdDbBlockReferencePtr;
-
-// A named table style, kept in the named-objects dictionary under
-// "ACAD_TABLESTYLE".
-class OdDbTableStyle : public OdDbObject {
-  ODRX_DECLARE_MEMBERS(OdDbTableStyle);
-
-public:
-  OdString name() const;
-  void setName(const OdString& name);
-  void dwgOutFields(OdDbDwgFiler* filer) const override;
-
-private:
-  OdString m_name;
-};
-typedef OdSmartPtr<OdDbTableStyle> OdDbTableStylePtr;
 
 class OdDbTable : public OdDbBlockReference {
   ODRX_DECLARE_MEMBERS(OdDbTable);

@@ -7,8 +7,10 @@
 #include "DbAlignedDimension.h"
 #include "DbDimension.h"
 #include "DbDimStyleTableRecord.h"
+#include "DbGroup.h"
 #include "DmUtil.h"
 #include "DbHatch.h"
+#include "DbLayout.h"
 #include "DbMeshes.h"
 #include "DbMline.h"
 #include "DbOle2Frame.h"
@@ -17,6 +19,7 @@
 #include "DbText.h"
 #include "DbTextStyle.h"
 #include "DbUnderlay.h"
+#include "DbViewTableRecords.h"
 #include "DbViewport.h"
 
 // OD_DB_SHELL_CLASSES(X) calls X(Class, Parent) parents first.
@@ -38,11 +41,7 @@
   X(OdDbMLeader, OdDbEntity)                             \
   X(OdDbImage, OdDbEntity)                               \
   X(OdDbRasterImage, OdDbImage)                          \
-  X(OdDbWipeout, OdDbRasterImage)                        \
-  X(OdDbAbstractViewTableRecord, OdDbSymbolTableRecord)  \
-  X(OdDbViewportTableRecord, OdDbAbstractViewTableRecord) \
-  X(OdDbViewTableRecord, OdDbAbstractViewTableRecord)    \
-  X(OdDbGroup, OdDbObject)
+  X(OdDbWipeout, OdDbRasterImage)
 
 #define OD_DECLARE_SHELL_CLASS(Class, Parent) \
   class Class : public Parent {               \

@@ -80,6 +80,42 @@ public:
   OdGeVector3d getUCSYDIR() const { return m_ucsY; }
   void setUCS(const OdGePoint3d& origin, const OdGeVector3d& xAxis, const OdGeVector3d& yAxis);
 
+  // The settings new objects take: colour, layer, linetype, linetype scale,
+  // lineweight, transparency and plot style name. Each setter throws
+  // OdError(eInvalidInput) for a value the drawing cannot take (a layer or
+  // linetype of another drawing or erased, a scale not above 0, a value
+  // that is no lineweight) and changes nothing then.
+  OdCmColor getCECOLOR() const { return m_cecolor; }
+  void setCECOLOR(const OdCmColor& color) { m_cecolor = color; }
+  OdDbObjectId getCLAYER() const { return m_clayer; }
+  void setCLAYER(const OdDbObjectId& layerId);
+  OdDbObjectId getCELTYPE() const { return m_celtype; }
+  void setCELTYPE(const OdDbObjectId& linetypeId);
+  double getCELTSCALE() const { return m_celtscale; }
+  void setCELTSCALE(double scale);
+  OdDb::LineWeight getCELWEIGHT() const { return m_celweight; }
+  void setCELWEIGHT(OdDb::LineWeight weight);
+  OdCmTransparency getCETRANSPARENCY() const { return m_cetransparency; }
+  void setCETRANSPARENCY(const OdCmTransparency& transparency) { m_cetransparency = transparency; }
+  OdString getCPLOTSTYLE() const { return m_cplotstyle; }
+  void setCPLOTSTYLE(const OdString& name) { m_cplotstyle = name; }
+
+  // Tables of views and coordinate systems, the model viewport "*Active",
+  // paper space and the model layout. They are made together the first time
+  // one of them is asked for, after the objects made before.
+  OdDbObjectId getViewportTableId() const;
+  OdDbObjectId getViewTableId() const;
+  OdDbObjectId getUCSTableId() const;
+  OdDbObjectId getPaperSpaceId() const;
+  // The layout the user works in.
+  OdDbObjectId currentLayoutId() const;
+  // The viewport the user works in: "*Active" of the viewport table in
+  // model space, or a viewport entity of a layout.
+  OdDbObjectId activeViewportId() const;
+  // The host moves the user into another viewport (a layout's viewport
+  // entity, or a model viewport record); a null id goes back to "*Active".
+  void setActiveViewportId(const OdDbObjectId& viewportId);
+
   // For OdDbObject::release and OdDbObjectId: stubs live as long as the database.
   OdDbStub* stubOf(const OdDbObject* object) const;
 
@@ -95,6 +131,15 @@ private:
   mutable OdDbObjectId m_dimStyleTable, m_dimStyleStandard, m_dimStyle;
   bool m_pstyleMode = true;
   int m_lunits = 2, m_luprec = 4, m_aunits = 0, m_auprec = 0, m_insunits = 4;
+  OdCmColor m_cecolor;
+  OdDbObjectId m_clayer, m_celtype;
+  double m_celtscale = 1.0;
+  OdDb::LineWeight m_celweight = OdDb::kLnWtByLayer;
+  OdCmTransparency m_cetransparency;
+  OdString m_cplotstyle = L"ByLayer";
+  void makeViewTables() const;
+  mutable OdDbObjectId m_viewportTable, m_viewTable, m_ucsTable, m_paperSpace, m_modelLayout, m_activeRecord;
+  OdDbObjectId m_activeViewport;
   OdGePoint3d m_ucsOrigin;
   OdGeVector3d m_ucsX = OdGeVector3d::kXAxis, m_ucsY = OdGeVector3d::kYAxis;
 };

@@ -2,26 +2,8 @@
 #pragma once
 
 #include "DbEntity.h"
+#include "DbMlineStyle.h"
 #include "GeExtents.h"
-
-// A multiline style: a name and the offsets of its element lines.
-class OdDbMlineStyle : public OdDbObject {
-  ODRX_DECLARE_MEMBERS(OdDbMlineStyle);
-
-public:
-  OdString name() const;
-  OdResult setName(const OdString& name);
-  // Offsets from the multiline's axis, in the order added.
-  OdResult addElement(double offset);
-  int numElements() const;
-  double elementOffset(int index) const;
-  void dwgOutFields(OdDbDwgFiler* filer) const override;
-
-private:
-  OdString m_name;
-  OdArray<double> m_offsets;
-};
-typedef OdSmartPtr<OdDbMlineStyle> OdDbMlineStylePtr;
 
 namespace Mline {
 enum MlineJustification { kTop = 0, kZero = 1, kBottom = 2 };

@@ -86,13 +86,61 @@ public:
   void setIsLocked(bool locked);
   bool isHidden() const;
   void setIsHidden(bool hidden);
+  OdString description() const;
+  void setDescription(const OdString& description);
+  bool isPlottable() const;
+  void setIsPlottable(bool plottable);
+  OdString plotStyleName() const;
+  void setPlotStyleName(const OdString& name);
+  OdCmTransparency transparency() const;
+  void setTransparency(const OdCmTransparency& transparency);
+  // Frozen in viewports made from now on.
+  bool VPDFLT() const;
+  void setVPDFLT(bool frozen);
+
+  // Overrides of one layout viewport (an OdDbViewport). An accessor given a
+  // viewport without an override of that setting, or any other id, answers
+  // the layer's own value; `isOverride` tells which it was.
+  OdCmColor color(const OdDbObjectId& viewportId, bool* isOverride = nullptr) const;
+  void setColor(const OdCmColor& color, const OdDbObjectId& viewportId);
+  OdDbObjectId linetypeObjectId(const OdDbObjectId& viewportId, bool* isOverride = nullptr) const;
+  void setLinetypeObjectId(const OdDbObjectId& id, const OdDbObjectId& viewportId);
+  OdDb::LineWeight lineWeight(const OdDbObjectId& viewportId, bool* isOverride = nullptr) const;
+  void setLineWeight(OdDb::LineWeight weight, const OdDbObjectId& viewportId);
+  OdString plotStyleName(const OdDbObjectId& viewportId, bool* isOverride = nullptr) const;
+  void setPlotStyleName(const OdString& name, const OdDbObjectId& viewportId);
+  OdCmTransparency transparency(const OdDbObjectId& viewportId, bool* isOverride = nullptr) const;
+  void setTransparency(const OdCmTransparency& transparency, const OdDbObjectId& viewportId);
+  void removeViewportOverrides(const OdDbObjectId& viewportId);
+  bool hasOverrides(const OdDbObjectId& viewportId) const;
+
   void dwgOutFields(OdDbDwgFiler* filer) const override;
 
 private:
+  struct Overrides {
+    OdDbObjectId viewport;
+    bool hasColor = false, hasLinetype = false, hasLineWeight = false, hasPlotStyle = false,
+         hasTransparency = false;
+    OdCmColor color;
+    OdDbObjectId linetypeId;
+    OdDb::LineWeight lineWeight = OdDb::kLnWtByLwDefault;
+    OdString plotStyle;
+    OdCmTransparency transparency;
+    bool operator==(const Overrides& o) const;
+  };
+  const Overrides* overridesOf(const OdDbObjectId& viewportId) const;
+  Overrides& overridesForWrite(const OdDbObjectId& viewportId);
+
   OdCmColor m_color = OdCmColor::fromIndex(7);
   OdDbObjectId m_linetypeId;
   OdDb::LineWeight m_lineWeight = OdDb::kLnWtByLwDefault;
   bool m_off = false, m_frozen = false, m_locked = false, m_hidden = false;
+  OdString m_description;
+  bool m_plottable = true;
+  OdString m_plotStyleName = L"Normal";
+  OdCmTransparency m_transparency;
+  bool m_vpdflt = false;
+  OdArray<Overrides> m_overrides;
 };
 typedef OdSmartPtr<OdDbLayerTableRecord> OdDbLayerTableRecordPtr;
 

@@ -22,6 +22,12 @@ public:
   // Font file of a shape font ("txt.shx"), or of a TrueType font ("arial.ttf").
   OdString fileName() const;
   void setFileName(const OdString& name);
+  // The big font of a shape font (Asian characters); empty for none.
+  OdString bigFontFileName() const;
+  void setBigFontFileName(const OdString& name);
+  // Characters stacked top to bottom.
+  bool isVertical() const;
+  void setIsVertical(bool vertical);
   // TrueType fonts have a typeface ("Arial"); shape fonts have none.
   void getFont(OdString& typeface, bool& bold, bool& italic, int& charset, int& pitchAndFamily) const;
   void setFont(const OdString& typeface, bool bold, bool italic, int charset, int pitchAndFamily);
@@ -36,6 +42,8 @@ private:
   OdString m_typeface;
   bool m_bold = false, m_italic = false;
   int m_charset = 0, m_pitchAndFamily = 0;
+  OdString m_bigFontFileName;
+  bool m_vertical = false;
 };
 typedef OdSmartPtr<OdDbTextStyleTableRecord> OdDbTextStyleTableRecordPtr;
 

@@ -31,11 +31,17 @@ public:
   OdDbAnnotationScalePtr annotationScale() const;
   OdResult setAnnotationScale(const OdDbAnnotationScale* scale);
 
+  // Layers frozen in this viewport alone.
+  bool isLayerFrozenInViewport(const OdDbObjectId& layerId) const;
+  OdResult freezeLayersInViewport(const OdArray<OdDbObjectId>& layerIds);
+  OdResult thawLayersInViewport(const OdArray<OdDbObjectId>& layerIds);
+
   void dwgOutFields(OdDbDwgFiler* filer) const override;
 
 private:
   bool m_hasAnnotationScale = false;
   OdString m_annotationScaleName;
   double m_annotationPaperUnits = 1.0, m_annotationDrawingUnits = 1.0;
+  OdArray<OdDbObjectId> m_frozenLayers;
 };
 typedef OdSmartPtr<OdDbViewport> OdDbViewportPtr;

@@ -3,11 +3,8 @@
 #include "DbFields.h"
 
 ODRX_DEFINE_MEMBERS(OdDbBlockReference, OdDbEntity, NEWOBJ_CONSTR)
-ODRX_DEFINE_MEMBERS(OdDbTableStyle, OdDbObject, NEWOBJ_CONSTR)
 ODRX_DEFINE_MEMBERS(OdDbTable, OdDbBlockReference, NEWOBJ_CONSTR)
 
-OdString OdDbTableStyle::name() const { return odReadField(this, m_name); }
-void OdDbTableStyle::setName(const OdString& value) { odWriteField(this, m_name, value); }
 OdUInt32 OdDbTable::numRows() const { return odReadField(this, m_rows); }
 void OdDbTable::setNumRows(OdUInt32 value) { odWriteField(this, m_rows, value); }
 OdUInt32 OdDbTable::numColumns() const { return odReadField(this, m_columns); }
@@ -53,10 +50,6 @@ void OdDbBlockReference::dwgOutFields(OdDbDwgFiler* f) const {
   f->wrVector3d(m_normal);
 }
 
-void OdDbTableStyle::dwgOutFields(OdDbDwgFiler* f) const {
-  OdDbObject::dwgOutFields(f);
-  f->wrString(m_name);
-}
 
 void OdDbTable::dwgOutFields(OdDbDwgFiler* f) const {
   OdDbBlockReference::dwgOutFields(f);

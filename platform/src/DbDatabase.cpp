@@ -3,6 +3,8 @@
 #include "DbField.h"
 #include "GsView.h"
 
+#include <cmath>
+
 ODRX_DEFINE_MEMBERS(OdDbDatabase, OdRxObject, NO_CONSTR)
 
 #define OD_DEFINE_SHELL_CLASS(Class, Parent) ODRX_DEFINE_MEMBERS(Class, Parent, NEWOBJ_CONSTR)
@@ -34,6 +36,8 @@ OdDbDatabase::OdDbDatabase() {
   m_styleStandard = m_textStyle = odAddRecord<OdDbTextStyleTableRecord>(m_textStyleTable, L"Standard");
   m_modelSpace = odAddRecord<OdDbBlockTableRecord>(m_blockTable, L"*Model_Space");
   newRegApp(L"ACAD");
+  m_clayer = m_layerZero;
+  m_celtype = m_ltByLayer;
 }
 
 void OdDbDatabase::makeDimStyles() const {
@@ -61,6 +65,75 @@ OdDbObjectId OdDbDatabase::getDIMSTYLE() const {
   makeDimStyles();
   return m_dimStyle;
 }
+
+namespace {
+// Open for read, of class T, and in this drawing.
+template <class T>
+bool isRecordOf(const OdDbDatabase* db, const OdDbObjectId& id) {
+  if (id.database() != db) return false;
+  OdDbObjectPtr object = id.openObject();
+  return object.get() && object->isKindOf(T::desc());
+}
+}  // namespace
+
+void OdDbDatabase::setCLAYER(const OdDbObjectId& layerId) {
+  if (!isRecordOf<OdDbLayerTableRecord>(this, layerId)) throw OdError(eInvalidInput);
+  m_clayer = layerId;
+}
+
+void OdDbDatabase::setCELTYPE(const OdDbObjectId& linetypeId) {
+  if (!isRecordOf<OdDbLinetypeTableRecord>(this, linetypeId)) throw OdError(eInvalidInput);
+  m_celtype = linetypeId;
+}
+
+void OdDbDatabase::setCELTSCALE(double scale) {
+  if (!(scale > 0.0) || !std::isfinite(scale)) throw OdError(eInvalidInput);
+  m_celtscale = scale;
+}
+
+void OdDbDatabase::setCELWEIGHT(OdDb::LineWeight weight) {
+  if (!OdDb::isValidLineWeight(weight)) throw OdError(eInvalidInput);
+  m_celweight = weight;
+}
+
+void OdDbDatabase::makeViewTables() const {
+  if (!m_viewportTable.isNull()) return;
+  OdDbDatabase* self = const_cast<OdDbDatabase*>(this);
+  m_viewportTable = addRoot<OdDbViewportTable>(self);
+  m_viewTable = addRoot<OdDbViewTable>(self);
+  m_ucsTable = addRoot<OdDbUCSTable>(self);
+  m_activeRecord = odAddRecord<OdDbViewportTableRecord>(m_viewportTable, L"*Active");
+  m_paperSpace = odAddRecord<OdDbBlockTableRecord>(m_blockTable, L"*Paper_Space");
+  OdDbLayoutPtr model = OdDbLayout::createObject();
+  model->setLayoutName(L"Model");
+  m_modelLayout = odSetNamedObject(self, L"ACAD_LAYOUT", L"Model", model.get());
+}
+
+OdDbObjectId OdDbDatabase::getViewportTableId() const {
+  makeViewTables();
+  return m_viewportTable;
+}
+OdDbObjectId OdDbDatabase::getViewTableId() const {
+  makeViewTables();
+  return m_viewTable;
+}
+OdDbObjectId OdDbDatabase::getUCSTableId() const {
+  makeViewTables();
+  return m_ucsTable;
+}
+OdDbObjectId OdDbDatabase::getPaperSpaceId() const {
+  makeViewTables();
+  return m_paperSpace;
+}
+OdDbObjectId OdDbDatabase::currentLayoutId() const {
+  makeViewTables();
+  return m_modelLayout;
+}
+OdDbObjectId OdDbDatabase::activeViewportId() const {
+  makeViewTables();
+  return m_activeViewport.isNull() ? m_activeRecord : m_activeViewport;
+}
+void OdDbDatabase::setActiveViewportId(const OdDbObjectId& viewportId) { m_activeViewport = viewportId; }
 
 OdDbDatabase::~OdDbDatabase() {
   // Objects first (they may look at their stubs while going), then the stubs.
@@ -181,6 +254,15 @@ const ClassEntry kClasses[] = {
     OD_CLASS_ENTRY(OdDbDimStyleTableRecord),
     OD_CLASS_ENTRY(OdDbAlignedDimension),
     OD_CLASS_ENTRY(OdDbDictionary),
+    OD_CLASS_ENTRY(OdDbAbstractViewTableRecord),
+    OD_CLASS_ENTRY(OdDbViewportTableRecord),
+    OD_CLASS_ENTRY(OdDbViewTableRecord),
+    OD_CLASS_ENTRY(OdDbUCSTableRecord),
+    OD_CLASS_ENTRY(OdDbViewportTable),
+    OD_CLASS_ENTRY(OdDbViewTable),
+    OD_CLASS_ENTRY(OdDbUCSTable),
+    OD_CLASS_ENTRY(OdDbGroup),
+    OD_CLASS_ENTRY(OdDbLayout),
     OD_CLASS_ENTRY(OdDbVertex),
     OD_CLASS_ENTRY(OdDb2dVertex),
     OD_CLASS_ENTRY(OdDb3dPolylineVertex),

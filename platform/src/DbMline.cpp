@@ -5,30 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-ODRX_DEFINE_MEMBERS(OdDbMlineStyle, OdDbObject, NEWOBJ_CONSTR)
 ODRX_DEFINE_MEMBERS(OdDbMline, OdDbEntity, NEWOBJ_CONSTR)
-
-OdString OdDbMlineStyle::name() const { return odReadField(this, m_name); }
-OdResult OdDbMlineStyle::setName(const OdString& name) {
-  return odWriteFieldIf(this, m_name, name, !name.isEmpty());
-}
-OdResult OdDbMlineStyle::addElement(double offset) {
-  assertWriteEnabled();
-  if (!std::isfinite(offset)) return eInvalidInput;
-  m_offsets.append(offset);
-  return eOk;
-}
-int OdDbMlineStyle::numElements() const { return int(odReadField(this, m_offsets).size()); }
-double OdDbMlineStyle::elementOffset(int index) const {
-  double offset = 0.0;
-  odReadFieldAt(this, m_offsets, index, offset);
-  return offset;
-}
-void OdDbMlineStyle::dwgOutFields(OdDbDwgFiler* f) const {
-  OdDbObject::dwgOutFields(f);
-  f->wrString(m_name);
-  for (double o : m_offsets) f->wrDouble(o);
-}
 
 OdDbObjectId OdDbMline::style() const { return odReadField(this, m_style); }
 OdResult OdDbMline::setStyle(const OdDbObjectId& styleId) {

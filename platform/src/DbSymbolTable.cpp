@@ -1,6 +1,7 @@
 #include "DbDatabase.h"
 
 #include "DbFields.h"
+#include "DbViewport.h"
 
 ODRX_DEFINE_MEMBERS(OdDbSymbolTableRecord, OdDbObject, NEWOBJ_CONSTR)
 ODRX_DEFINE_MEMBERS(OdDbSymbolTable, OdDbObject, NEWOBJ_CONSTR)
@@ -92,6 +93,93 @@ void OdDbLayerTableRecord::setIsHidden(bool value) { odWriteField(this, m_hidden
 OdDb::LineWeight OdDbLayerTableRecord::lineWeight() const { return odReadField(this, m_lineWeight); }
 void OdDbLayerTableRecord::setLineWeight(OdDb::LineWeight value) { odWriteField(this, m_lineWeight, value); }
 
+OdString OdDbLayerTableRecord::description() const { return odReadField(this, m_description); }
+void OdDbLayerTableRecord::setDescription(const OdString& value) { odWriteField(this, m_description, value); }
+bool OdDbLayerTableRecord::isPlottable() const { return odReadField(this, m_plottable); }
+void OdDbLayerTableRecord::setIsPlottable(bool value) { odWriteField(this, m_plottable, value); }
+OdString OdDbLayerTableRecord::plotStyleName() const { return odReadField(this, m_plotStyleName); }
+void OdDbLayerTableRecord::setPlotStyleName(const OdString& value) { odWriteField(this, m_plotStyleName, value); }
+OdCmTransparency OdDbLayerTableRecord::transparency() const { return odReadField(this, m_transparency); }
+void OdDbLayerTableRecord::setTransparency(const OdCmTransparency& value) {
+  odWriteField(this, m_transparency, value);
+}
+bool OdDbLayerTableRecord::VPDFLT() const { return odReadField(this, m_vpdflt); }
+void OdDbLayerTableRecord::setVPDFLT(bool value) { odWriteField(this, m_vpdflt, value); }
+
+bool OdDbLayerTableRecord::Overrides::operator==(const Overrides& o) const {
+  return viewport == o.viewport && hasColor == o.hasColor && hasLinetype == o.hasLinetype &&
+         hasLineWeight == o.hasLineWeight && hasPlotStyle == o.hasPlotStyle && hasTransparency == o.hasTransparency &&
+         color == o.color && linetypeId == o.linetypeId && lineWeight == o.lineWeight && plotStyle == o.plotStyle &&
+         transparency == o.transparency;
+}
+
+const OdDbLayerTableRecord::Overrides* OdDbLayerTableRecord::overridesOf(const OdDbObjectId& viewportId) const {
+  assertReadEnabled();
+  if (viewportId.isNull()) return nullptr;
+  for (const Overrides& o : m_overrides)
+    if (o.viewport == viewportId) return &o;
+  return nullptr;
+}
+
+// Only layout viewports take overrides; the model viewport and other
+// records keep the layer's own values.
+OdDbLayerTableRecord::Overrides& OdDbLayerTableRecord::overridesForWrite(const OdDbObjectId& viewportId) {
+  assertWriteEnabled();
+  OdDbObjectPtr viewport = viewportId.openObject();
+  if (viewport.isNull() || !viewport->isKindOf(OdDbViewport::desc())) throw OdError(eInvalidInput);
+  for (Overrides& o : m_overrides)
+    if (o.viewport == viewportId) return o;
+  m_overrides.append(Overrides());
+  m_overrides[m_overrides.size() - 1].viewport = viewportId;
+  return m_overrides[m_overrides.size() - 1];
+}
+
+#define OD_LAYER_OVERRIDE(Type, getter, setter, has, member, own)                                     \
+  Type OdDbLayerTableRecord::getter(const OdDbObjectId& viewportId, bool* isOverride) const {         \
+    const Overrides* o = overridesOf(viewportId);                                                     \
+    const bool overridden = o && o->has;                                                              \
+    if (isOverride) *isOverride = overridden;                                                         \
+    return overridden ? o->member : own;                                                              \
+  }                                                                                                   \
+  void OdDbLayerTableRecord::setter(const Type& value, const OdDbObjectId& viewportId) {              \
+    Overrides& o = overridesForWrite(viewportId);                                                     \
+    odStoreField(o.has, true);                                                                        \
+    odStoreField(o.member, value);                                                                    \
+  }
+
+OD_LAYER_OVERRIDE(OdCmColor, color, setColor, hasColor, color, m_color)
+OD_LAYER_OVERRIDE(OdDbObjectId, linetypeObjectId, setLinetypeObjectId, hasLinetype, linetypeId, m_linetypeId)
+OD_LAYER_OVERRIDE(OdString, plotStyleName, setPlotStyleName, hasPlotStyle, plotStyle, m_plotStyleName)
+OD_LAYER_OVERRIDE(OdCmTransparency, transparency, setTransparency, hasTransparency, transparency, m_transparency)
+#undef OD_LAYER_OVERRIDE
+
+OdDb::LineWeight OdDbLayerTableRecord::lineWeight(const OdDbObjectId& viewportId, bool* isOverride) const {
+  const Overrides* o = overridesOf(viewportId);
+  const bool overridden = o && o->hasLineWeight;
+  if (isOverride) *isOverride = overridden;
+  return overridden ? o->lineWeight : m_lineWeight;
+}
+
+void OdDbLayerTableRecord::setLineWeight(OdDb::LineWeight value, const OdDbObjectId& viewportId) {
+  if (!OdDb::isValidLineWeight(value)) throw OdError(eInvalidInput);
+  Overrides& o = overridesForWrite(viewportId);
+  odStoreField(o.hasLineWeight, true);
+  odStoreField(o.lineWeight, value);
+}
+
+void OdDbLayerTableRecord::removeViewportOverrides(const OdDbObjectId& viewportId) {
+  assertWriteEnabled();
+  for (unsigned i = 0; i < m_overrides.size(); ++i)
+    if (m_overrides[i].viewport == viewportId) {
+      m_overrides.removeAt(i);
+      return;
+    }
+}
+
+bool OdDbLayerTableRecord::hasOverrides(const OdDbObjectId& viewportId) const {
+  return overridesOf(viewportId) != nullptr;
+}
+
 void OdDbLayerTableRecord::dwgOutFields(OdDbDwgFiler* f) const {
   OdDbSymbolTableRecord::dwgOutFields(f);
   f->wrColor(m_color);
@@ -101,6 +189,23 @@ void OdDbLayerTableRecord::dwgOutFields(OdDbDwgFiler* f) const {
   f->wrBool(m_frozen);
   f->wrBool(m_locked);
   f->wrBool(m_hidden);
+  f->wrString(m_description);
+  f->wrBool(m_plottable);
+  f->wrString(m_plotStyleName);
+  f->wrInt(m_transparency.method());
+  f->wrInt(m_transparency.alpha());
+  f->wrBool(m_vpdflt);
+  for (const Overrides& o : m_overrides) {
+    f->wrId(o.viewport);
+    f->wrInt((o.hasColor ? 1 : 0) | (o.hasLinetype ? 2 : 0) | (o.hasLineWeight ? 4 : 0) | (o.hasPlotStyle ? 8 : 0) |
+             (o.hasTransparency ? 16 : 0));
+    f->wrColor(o.color);
+    f->wrId(o.linetypeId);
+    f->wrInt(o.lineWeight);
+    f->wrString(o.plotStyle);
+    f->wrInt(o.transparency.method());
+    f->wrInt(o.transparency.alpha());
+  }
 }
 
 OdDbObjectId OdDbBlockTableRecord::appendOdDbEntity(OdDbEntity* entity) {

@@ -42,6 +42,13 @@ void OdDbTextStyleTableRecord::setFont(const OdString& typeface, bool bold, bool
   odStoreField(m_pitchAndFamily, pitchAndFamily);
 }
 
+OdString OdDbTextStyleTableRecord::bigFontFileName() const { return odReadField(this, m_bigFontFileName); }
+void OdDbTextStyleTableRecord::setBigFontFileName(const OdString& value) {
+  odWriteField(this, m_bigFontFileName, value);
+}
+bool OdDbTextStyleTableRecord::isVertical() const { return odReadField(this, m_vertical); }
+void OdDbTextStyleTableRecord::setIsVertical(bool value) { odWriteField(this, m_vertical, value); }
+
 void OdDbTextStyleTableRecord::dwgOutFields(OdDbDwgFiler* f) const {
   OdDbSymbolTableRecord::dwgOutFields(f);
   f->wrDouble(m_textSize);
@@ -55,4 +62,6 @@ void OdDbTextStyleTableRecord::dwgOutFields(OdDbDwgFiler* f) const {
   f->wrBool(m_italic);
   f->wrInt(m_charset);
   f->wrInt(m_pitchAndFamily);
+  f->wrString(m_bigFontFileName);
+  f->wrBool(m_vertical);
 }

@@ -47,10 +47,34 @@ OdResult OdDbViewport::setAnnotationScale(const OdDbAnnotationScale* scale) {
   return eOk;
 }
 
+bool OdDbViewport::isLayerFrozenInViewport(const OdDbObjectId& layerId) const {
+  for (const OdDbObjectId& id : odReadField(this, m_frozenLayers))
+    if (id == layerId) return true;
+  return false;
+}
+
+OdResult OdDbViewport::freezeLayersInViewport(const OdArray<OdDbObjectId>& layerIds) {
+  assertWriteEnabled();
+  for (const OdDbObjectId& id : layerIds)
+    if (id.isNull()) return eNullObjectId;
+  for (const OdDbObjectId& id : layerIds)
+    if (!isLayerFrozenInViewport(id)) m_frozenLayers.append(id);
+  return eOk;
+}
+
+OdResult OdDbViewport::thawLayersInViewport(const OdArray<OdDbObjectId>& layerIds) {
+  assertWriteEnabled();
+  for (const OdDbObjectId& id : layerIds)
+    for (unsigned i = 0; i < m_frozenLayers.size(); ++i)
+      if (m_frozenLayers[i] == id) m_frozenLayers.removeAt(i--);
+  return eOk;
+}
+
 void OdDbViewport::dwgOutFields(OdDbDwgFiler* f) const {
   OdDbEntity::dwgOutFields(f);
   f->wrBool(m_hasAnnotationScale);
   f->wrString(m_annotationScaleName);
   f->wrDouble(m_annotationPaperUnits);
   f->wrDouble(m_annotationDrawingUnits);
+  for (const OdDbObjectId& id : m_frozenLayers) f->wrId(id);
 }

@@ -1,5 +1,7 @@
 #include "RxObject.h"
 
+#include "testing/OdTestHooks.h"
+
 #include <algorithm>
 #include <mutex>
 
@@ -65,7 +67,20 @@ bool OdRxClass::isDerivedFrom(const OdRxClass* other) const {
 
 OdRxObjectPtr OdRxClass::create() const { return m_cons ? m_cons() : OdRxObjectPtr(); }
 
+namespace {
+std::vector<std::string>* g_extensionLog = nullptr;
+
+void logExtension(const char* what, const OdRxClass* cls, const OdRxClass* key) {
+  if (g_extensionLog)
+    g_extensionLog->push_back(std::string(what) + ' ' + cls->name().toUtf8() + ' ' +
+                              (key ? key->name().toUtf8() : std::string("null")));
+}
+}  // namespace
+
+void odSetExtensionLog(std::vector<std::string>* log) { g_extensionLog = log; }
+
 OdRxObjectPtr OdRxClass::addX(const OdRxClass* key, OdRxObject* ext) {
+  logExtension(ext ? "add" : "del", this, key);
   OdRxObjectPtr previous;
   auto it = m_extensions.find(key);
   if (it != m_extensions.end()) previous = it->second;
@@ -77,6 +92,7 @@ OdRxObjectPtr OdRxClass::addX(const OdRxClass* key, OdRxObject* ext) {
 }
 
 OdRxObjectPtr OdRxClass::delX(const OdRxClass* key) {
+  logExtension("del", this, key);
   auto it = m_extensions.find(key);
   if (it == m_extensions.end()) return OdRxObjectPtr();
   OdRxObjectPtr previous = it->second;

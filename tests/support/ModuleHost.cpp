@@ -97,7 +97,12 @@ CFxPropertyPEImpl* ProviderOf(const OdRxClass* cls) {
   return CFxPropertyBase::desc() ? static_cast<CFxPropertyPEImpl*>(cls->findX(CFxPropertyBase::desc())) : nullptr;
 }
 
-CFxPropertyPEImpl* ProviderOf(const OdDbObject* object) { return ProviderOf(object->isA()); }
+CFxPropertyPEImpl* ProviderOf(const OdDbObject* object) {
+  if (CFxPropertyPEImpl* provider = ProviderOf(object->isA())) return provider;
+  // Groups keep theirs under the group provider's own class.
+  OdRxClass* groupKey = odrxFindClass(L"CFxGroupPE");
+  return groupKey ? static_cast<CFxPropertyPEImpl*>(object->isA()->findX(groupKey)) : nullptr;
+}
 
 CFxPrintObjectInfoPE* PrinterOf(const OdRxClass* cls) {
   return CFxPrintObjectInfoPE::desc() ? static_cast<CFxPrintObjectInfoPE*>(cls->findX(CFxPrintObjectInfoPE::desc()))

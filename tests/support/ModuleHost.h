@@ -59,7 +59,8 @@ protected:
   std::unique_ptr<CFxDocument> doc;
 };
 
-// The provider the host finds for the object's class.
+// The provider the host finds for the object's class; for an object, also
+// the one a group keeps under the group key.
 CFxPropertyPEImpl* ProviderOf(const OdDbObject* object);
 CFxPropertyPEImpl* ProviderOf(const OdRxClass* cls);
 CFxPrintObjectInfoPE* PrinterOf(const OdRxClass* cls);

@@ -79,4 +79,9 @@ OdDbObjectId associativeDimension(FxSampleBuilder& b) {
   return id;
 }
 
+// The styles the dimensions above stand on, for their read-out.
+OdDbObjectId standardDimensionStyle(FxSampleBuilder& b) { return b.database()->getDimStyleStandardId(); }
+
+OdDbObjectId metricDimensionStyle(FxSampleBuilder& b) { return metricStyle(b); }
+
 }  // namespace fxrecipe

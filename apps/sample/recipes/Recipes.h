@@ -105,5 +105,24 @@ OdDbObjectId overriddenMetricDimension(FxSampleBuilder& b);
 OdDbObjectId annotativeDimension(FxSampleBuilder& b);
 OdDbObjectId separateArrowsDimension(FxSampleBuilder& b);
 OdDbObjectId associativeDimension(FxSampleBuilder& b);
+OdDbObjectId standardDimensionStyle(FxSampleBuilder& b);
+OdDbObjectId metricDimensionStyle(FxSampleBuilder& b);
+// recipes/Objects.cpp
+OdDbObjectId paperSpaceViewport(FxSampleBuilder& b);
+OdDbObjectId layerWithViewportOverrides(FxSampleBuilder& b);
+OdDbObjectId frozenLockedLayer(FxSampleBuilder& b);
+OdDbObjectId offLayer(FxSampleBuilder& b);
+OdDbObjectId verticalTextStyle(FxSampleBuilder& b);
+OdDbObjectId tableStyleWithBackgrounds(FxSampleBuilder& b);
+OdDbObjectId tableStyleWithBadReferences(FxSampleBuilder& b);
+OdDbObjectId dashedLinetype(FxSampleBuilder& b);
+OdDbObjectId filledMlineStyle(FxSampleBuilder& b);
+OdDbObjectId plainMlineStyle(FxSampleBuilder& b);
+OdDbObjectId activeModelViewport(FxSampleBuilder& b);
+OdDbObjectId viewportWithErasedUcs(FxSampleBuilder& b);
+OdDbObjectId namedView(FxSampleBuilder& b);
+OdDbObjectId paperSpaceView(FxSampleBuilder& b);
+OdDbObjectId groupOfTwo(FxSampleBuilder& b);
+OdDbObjectId emptyGroup(FxSampleBuilder& b);
 
 }  // namespace fxrecipe

@@ -21,6 +21,11 @@ public:
   // was opened for.
   void ShowDialog(const CFxString& title, const CFxString& subject);
 
+  // The plot style table files the host offers ("acad.ctb", ...), in the
+  // order it lists them.
+  const std::vector<CFxString>& GetPlotStyleTables() const { return m_plotStyleTables; }
+  void SetPlotStyleTables(std::vector<CFxString> files) { m_plotStyleTables = std::move(files); }
+
   const std::vector<CFxRecordedMessage>& Recorded() const { return m_recorded; }
   std::vector<CFxRecordedMessage> TakeRecorded();
   // Also hand every message to a listener (the command-line host prints).
@@ -29,6 +34,8 @@ public:
 private:
   std::vector<CFxRecordedMessage> m_recorded;
   std::function<void(const CFxRecordedMessage&)> m_listener;
+  std::vector<CFxString> m_plotStyleTables{QStringLiteral("acad.ctb"), QStringLiteral("monochrome.ctb"),
+                                           QStringLiteral("grayscale.ctb")};
 };
 
 CFxSystemServices* GetFxSystemServices();

@@ -1,4 +1,6 @@
 #include "FxSystemServices.h"
+#include "FxLayerState.h"
+#include "FxMessageBox.h"
 #include "FxUtils.h"
 
 #include "DbDatabase.h"
@@ -23,6 +25,27 @@ void CFxSystemServices::ShowDialog(const CFxString& title, const CFxString& subj
   m_recorded.push_back({CFxRecordedMessage::kDialog, subject, title});
   if (m_listener) m_listener(m_recorded.back());
 }
+
+int CFxMessageBox::warning(const CFxString& text, int buttons) {
+  GetFxSystemServices()->MessageBox(text, QStringLiteral("Warning"), buttons);
+  for (int button : {kOk, kCancel, kYes, kNo})
+    if (buttons & button) return button;
+  return kOk;
+}
+
+namespace {
+std::vector<OdDbObjectId>& savedLayerStates() {
+  static std::vector<OdDbObjectId> states;
+  return states;
+}
+}  // namespace
+
+void CFxLayErpHandler::SaveCurrentLayerState(CFxDocument* document) {
+  if (document && document->GetFxDatabase()) savedLayerStates().push_back(document->GetFxDatabase()->getCLAYER());
+}
+
+std::vector<OdDbObjectId> CFxLayErpHandler::SavedStates() { return savedLayerStates(); }
+void CFxLayErpHandler::ClearSavedStates() { savedLayerStates().clear(); }
 
 std::vector<CFxRecordedMessage> CFxSystemServices::TakeRecorded() {
   std::vector<CFxRecordedMessage> out;

@@ -27,6 +27,8 @@ public:
   // The object must open for write; `byStyle` marks a change that follows
   // the object's style. False when nothing could be changed.
   static bool SetAnnotative(const OdDbObjectId& id, bool annotative, bool byStyle = false);
+  // The names of the drawing's annotation scales, in the order of its list.
+  static std::vector<CFxString> GetScales(OdDbDatabase* db);
   // The drawing's scale of that name, or null.
   static OdDbAnnotationScalePtr GetByName(const CFxString& name, OdDbDatabase* db);
   // Gives a text (single-line or multiline, open for write) a new height:

@@ -80,6 +80,13 @@ bool CFxObjectAnnotationContext::SetAnnotative(const OdDbObjectId& id, bool anno
   return object->setXData(data) == eOk;
 }
 
+std::vector<CFxString> CFxObjectAnnotationContext::GetScales(OdDbDatabase* db) {
+  std::vector<CFxString> names;
+  if (CFxDatabase* host = hostDatabase(db))
+    for (const CFxAnnotationScale& entry : host->GetAnnotationScales()) names.push_back(entry.name);
+  return names;
+}
+
 OdDbAnnotationScalePtr CFxObjectAnnotationContext::GetByName(const CFxString& name, OdDbDatabase* db) {
   CFxDatabase* host = hostDatabase(db);
   if (!host) return OdDbAnnotationScalePtr();

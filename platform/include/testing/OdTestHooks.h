@@ -6,6 +6,7 @@
 #include "DbObject.h"
 
 #include <string>
+#include <vector>
 
 // Everything the object's dwgOutFields writes, as one string: two objects
 // in the same state give the same text. Owners that keep sub-entities
@@ -22,3 +23,8 @@ void odrxSetAllocFailure(bool fail);
 // eWasOpenForRead) and OdDbObject::upgradeOpen from read to write (it
 // answers eWasOpenForRead and the object stays open for read).
 void odSetOpenFailure(int succeedingOpens);
+
+// While a log is set, every OdRxClass::addX and delX appends a line to it:
+// "add <class> <key>" or "del <class> <key>", in the order they happen.
+// Null stops the log.
+void odSetExtensionLog(std::vector<std::string>* log);

@@ -1,0 +1,34 @@
+#include "providers/objects/GroupPE.h"
+
+#include "providers/objects/ObjectRows.h"
+
+ODRX_DEFINE_MEMBERS(CFxGroupPE, CFxPropertyPEImpl, RXIMPL_CONSTR)
+
+fx::DescriptorList CFxGroupPE::s_Names;
+
+const fx::Rows& CFxGroupPE::Table() {
+  using namespace fx;
+  using namespace fx::objects;
+  using G = OdDbGroup;
+  static const Rows rows = {
+      {kGeneralAsIs, "Name", kString, nullptr, nullptr, &GetText<G, &G::name>},
+      {kGeneralAsIs, "Description", kString, nullptr, nullptr, &GetText<G, &G::description>},
+      {kGeneralAsIs, "SelectableEntities", kString, nullptr, nullptr, &GetYesNoText<G, &G::isSelectable>},
+      {kGeneralAsIs, "AllEntities", kCollection, nullptr, nullptr, &CFxGroupPE::GetAllEntities},
+  };
+  return rows;
+}
+
+// One element per member in group order: the group's name, tagged with the
+// member's handle.
+CFxVariant CFxGroupPE::GetAllEntities(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
+  OdDbGroupPtr group = fx::Readable<OdDbGroup>(object);
+  if (group.isNull()) return CFxVariant();
+  OdArray<OdDbObjectId> members;
+  group->allEntityIds(members);
+  const CFxVariant name(QString::fromStdWString(group->name().str()));
+  CFxVariantCollection list(0);
+  for (const OdDbObjectId& id : members)
+    list.Add(CFxVariantCollectionElement(name, CFxVariant(QString::fromStdWString(id.getHandle().ascii().str()))));
+  return CFxVariant(list);
+}

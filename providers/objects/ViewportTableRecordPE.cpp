@@ -1,0 +1,390 @@
+#include "providers/objects/ViewportTableRecordPE.h"
+
+#include "framework/FxObjectRows.h"
+#include "providers/objects/ObjectRows.h"
+
+#include "DbClasses.h"
+#include "FxAnnotationContext.h"
+#include "FxLayerState.h"
+#include "FxMessageBox.h"
+#include "FxSystemServices.h"
+
+#include <algorithm>
+#include <cmath>
+
+ODRX_DEFINE_MEMBERS(CFxViewportTableRecordPE, CFxPropertyPEImpl, RXIMPL_CONSTR)
+
+fx::DescriptorList CFxViewportTableRecordPE::s_Names;
+
+namespace {
+const char* const kPrintStyle = QT_TRANSLATE_NOOP("property_groups", "PrintStyle");
+const char* const kView = QT_TRANSLATE_NOOP("property_groups", "View");
+}  // namespace
+
+const fx::Rows& CFxViewportTableRecordPE::Table() {
+  using namespace fx;
+  using T = CFxPropertyType;
+  using P = CFxViewportTableRecordPE;
+  using V = OdDbViewportTableRecord;
+  static const Rows rows = {
+      {kGeneral, QT_TRANSLATE_NOOP("property_types", "LineColor"), kColor, nullptr, "General_Color", &P::GetColor,
+       &P::SetColor},
+      {kGeneral, QT_TRANSLATE_NOOP("property_types", "Layer"), kObjectId, &T::kLayerGUID, "General_Layer",
+       &P::GetLayer, &P::SetLayer},
+      {kGeneral, QT_TRANSLATE_NOOP("property_types", "LineStyle"), kObjectId, &T::kLinetypeGUID, "General_Linetype",
+       &P::GetLinetype, &P::SetLinetype},
+      {kGeneral, QT_TRANSLATE_NOOP("property_types", "LineScale"), kDouble, nullptr, "General_LinetypeScale",
+       &P::GetLinetypeScale, &P::SetLinetypeScale, &P::IsLinetypeScaleReadOnly},
+      {kGeneral, QT_TRANSLATE_NOOP("property_types", "LineWeight"), kInt32, &T::kLineweightGUID, "General_Lineweight",
+       &P::GetLineweight, &P::SetLineweight},
+      {kGeneral, QT_TRANSLATE_NOOP("property_types", "Hyperlink"), kString, &T::kHyperlinkGUID, "General_Hyperlink",
+       &P::GetHyperlink, &P::SetHyperlink},
+      // Declared String, read as a Transparency: the custom type picks the editor.
+      {kGeneral, QT_TRANSLATE_NOOP("property_types", "Transparency"), kString, &T::kTransparencyGUID,
+       "General_Transparency", &P::GetTransparency, &P::SetTransparency},
+      {kPrintStyle, row::kStyle, kString, &T::kPlotStyleGUID, "Plot_style_PlotStyle", &P::GetPlotStyle,
+       &P::SetPlotStyle, &P::IsPlotStyleReadOnly},
+      {kPrintStyle, QT_TRANSLATE_NOOP("property_types", "Table"), kCollection, nullptr, "Plot_style_PlotStyleTable",
+       &P::GetPlotStyleTable, &P::SetPlotStyleTable},
+      {kPrintStyle, QT_TRANSLATE_NOOP("property_types", "Type"), kString, nullptr, "Plot_style_PlotStyleType",
+       &P::GetPlotStyleType},
+      {kView, QT_TRANSLATE_NOOP("property_types", "Center X"), kDouble, &T::kCoordinateXGUID, "View_CenterX",
+       &P::GetCenterX},
+      {kView, QT_TRANSLATE_NOOP("property_types", "Center Y"), kDouble, &T::kCoordinateYGUID, "View_CenterY",
+       &P::GetCenterY},
+      {kView, QT_TRANSLATE_NOOP("property_types", "Center Z"), kDouble, &T::kCoordinateZGUID, "View_CenterZ",
+       &P::GetCenterZ},
+      {kView, row::kHeight, kAuto, &T::kHeightGUID, "View_Height", &GetDouble<V, &V::height>},
+      {kView, row::kWidth, kAuto, &T::kWidthGUID, "View_Width", &GetDouble<V, &V::width>},
+      YesNo<V, &V::iconEnabled, &V::setIconEnabled>(kMisc, QT_TRANSLATE_NOOP("property_types", "CS icon on"),
+                                                    "Misc_UcsIconOn"),
+      YesNo<V, &V::iconAtOrigin, &V::setIconAtOrigin>(kMisc, QT_TRANSLATE_NOOP("property_types", "CS icon at origin"),
+                                                      "Misc_UcsIconAtOrigin"),
+      YesNo<V, &V::isUcsSavedWithViewport, &V::setUcsPerViewport>(
+          kMisc, QT_TRANSLATE_NOOP("property_types", "CCS per View Tile"), "Misc_UcsPerViewport"),
+      {kMisc, QT_TRANSLATE_NOOP("property_types", "CCS name"), kAuto, nullptr, "Misc_UcsName", &P::GetUcsName},
+  };
+  return rows;
+}
+
+void CFxViewportTableRecordPE::GetPropertyNamesDynamic(const OdDbObject*, CKestrelonContainerPtr& container) {
+  static const fx::Rows rows = {
+      {fx::kMisc, QT_TRANSLATE_NOOP("property_types", "Annotation Scale"), fx::kCollection, nullptr,
+       "Misc_annotative", &GetAnnotationScale, &SetAnnotationScale},
+  };
+  fx::AddDynamicRows(container, rows, "CFxViewportTableRecordPE");
+}
+
+namespace {
+using fx::Readable;
+using fx::Writable;
+
+// The drawing the settings are read from: the one the user works in, or
+// the record's own when no drawing is open.
+OdDbDatabase* ReadDrawing(const OdDbObject* record) {
+  CFxDocument* doc = ACTIVE_DOCUMENT();
+  if (doc && doc->GetFxDatabase()) return doc->GetFxDatabase();
+  return record->database();
+}
+
+// The drawing the settings are written to: the record's own, or the one the
+// user works in for a record outside a drawing.
+OdDbDatabase* WriteDrawing(const OdDbObject* record) {
+  if (OdDbDatabase* db = record->database()) return db;
+  CFxDocument* doc = ACTIVE_DOCUMENT();
+  return doc ? doc->GetFxDatabase() : nullptr;
+}
+
+CFxDatabase* HostDrawing(OdDbDatabase* db) {
+  return db ? static_cast<CFxDatabase*>(db->queryX(CFxDatabase::desc())) : nullptr;
+}
+
+// A current setting of the drawing, read through the record.
+template <class F>
+CFxVariant ReadSetting(const OdDbObject* object, F read) {
+  OdDbViewportTableRecordPtr record = Readable<OdDbViewportTableRecord>(object);
+  OdDbDatabase* db = record.get() ? ReadDrawing(record.get()) : nullptr;
+  return db ? read(*db) : CFxVariant();
+}
+
+// The drawing to write a setting to, when the record is open for write and
+// the value of the kind the row takes; null otherwise.
+OdDbDatabase* SettingTarget(OdDbObject* object, const CFxVariant& value, CFxVariant::Type kind) {
+  OdDbViewportTableRecordPtr record = Writable<OdDbViewportTableRecord>(object);
+  if (record.isNull() || value.GetType() != kind) return nullptr;
+  return WriteDrawing(record.get());
+}
+
+// A record of class T of this drawing, open for read; null for a null,
+// erased or foreign id and for another class.
+template <class T>
+OdSmartPtr<T> RecordOf(OdDbDatabase* db, const OdDbObjectId& id) {
+  if (id.isNull() || id.database() != db) return OdSmartPtr<T>();
+  OdDbObjectPtr object = id.openObject();
+  return T::cast(object.get());
+}
+
+bool UsesColorPlotStyles(const OdDbObject* object) {
+  OdDbDatabase* db = object ? WriteDrawing(object) : nullptr;
+  return !db || db->getPSTYLEMODE();
+}
+
+// The style sheet of the layout the user works in; empty for none.
+OdString CurrentStyleSheet(OdDbDatabase* db) {
+  OdDbObjectPtr opened = db->currentLayoutId().openObject();
+  OdDbLayoutPtr layout = OdDbLayout::cast(opened.get());
+  return layout.get() ? layout->getCurrentStyleSheet() : OdString();
+}
+
+// The style sheets offered: the host's list, and the current one after it
+// when the host does not list it, so that the list always shows it.
+std::vector<CFxString> StyleSheets(OdDbDatabase* db) {
+  std::vector<CFxString> files = GetFxSystemServices()->GetPlotStyleTables();
+  const CFxString current = QString::fromStdWString(CurrentStyleSheet(db).str());
+  if (!current.isEmpty() && std::find(files.begin(), files.end(), current) == files.end()) files.push_back(current);
+  return files;
+}
+
+const fx::Choice kNone = {QT_TRANSLATE_NOOP("property_values", "None"), 0};
+}  // namespace
+
+CFxVariant CFxViewportTableRecordPE::GetColor(const OdDbObject* object, const CFxPropertyDescription*,
+                                              const CFxVariant&) {
+  return ReadSetting(object, [](OdDbDatabase& db) { return CFxVariant(db.getCECOLOR()); });
+}
+
+CFxVariant CFxViewportTableRecordPE::GetLayer(const OdDbObject* object, const CFxPropertyDescription*,
+                                              const CFxVariant&) {
+  return ReadSetting(object, [](OdDbDatabase& db) { return CFxVariant(db.getCLAYER()); });
+}
+
+CFxVariant CFxViewportTableRecordPE::GetLinetype(const OdDbObject* object, const CFxPropertyDescription*,
+                                                 const CFxVariant&) {
+  return ReadSetting(object, [](OdDbDatabase& db) { return CFxVariant(db.getCELTYPE()); });
+}
+
+CFxVariant CFxViewportTableRecordPE::GetLinetypeScale(const OdDbObject* object, const CFxPropertyDescription*,
+                                                      const CFxVariant&) {
+  return ReadSetting(object, [](OdDbDatabase& db) { return CFxVariant(db.getCELTSCALE(), false); });
+}
+
+CFxVariant CFxViewportTableRecordPE::GetLineweight(const OdDbObject* object, const CFxPropertyDescription*,
+                                                   const CFxVariant&) {
+  return ReadSetting(object, [](OdDbDatabase& db) { return CFxVariant(long(db.getCELWEIGHT())); });
+}
+
+CFxVariant CFxViewportTableRecordPE::GetHyperlink(const OdDbObject* object, const CFxPropertyDescription*,
+                                                  const CFxVariant&) {
+  return Readable<OdDbViewportTableRecord>(object).get() ? CFxVariant(CFxString()) : CFxVariant();
+}
+
+CFxVariant CFxViewportTableRecordPE::GetTransparency(const OdDbObject* object, const CFxPropertyDescription*,
+                                                     const CFxVariant&) {
+  return ReadSetting(object, [](OdDbDatabase& db) { return CFxVariant(db.getCETRANSPARENCY()); });
+}
+
+CFxVariant CFxViewportTableRecordPE::GetPlotStyle(const OdDbObject* object, const CFxPropertyDescription*,
+                                                  const CFxVariant&) {
+  return ReadSetting(object,
+                     [](OdDbDatabase& db) { return CFxVariant(QString::fromStdWString(db.getCPLOTSTYLE().str())); });
+}
+
+// "None" (tag 0) first, then the style sheets (tags from 1), the layout's
+// own selected.
+CFxVariant CFxViewportTableRecordPE::GetPlotStyleTable(const OdDbObject* object, const CFxPropertyDescription*,
+                                                       const CFxVariant&) {
+  return ReadSetting(object, [](OdDbDatabase& db) {
+    const std::vector<CFxString> files = StyleSheets(&db);
+    const CFxString current = QString::fromStdWString(CurrentStyleSheet(&db).str());
+    CFxVariantCollection list(0);
+    list.Add(CFxVariantCollectionElement(CFxVariant(QCoreApplication::translate("property_values", kNone.label)),
+                                         CFxVariant(kNone.tag)));
+    for (size_t i = 0; i < files.size(); ++i) {
+      if (files[i] == current) list.SetCurrent(long(i + 1));
+      list.Add(CFxVariantCollectionElement(CFxVariant(files[i]), CFxVariant(long(i + 1))));
+    }
+    return CFxVariant(list);
+  });
+}
+
+// Told by the layout's style sheet: none, or the kind of plot styles the
+// drawing uses.
+CFxVariant CFxViewportTableRecordPE::GetPlotStyleType(const OdDbObject* object, const CFxPropertyDescription*,
+                                                      const CFxVariant&) {
+  return ReadSetting(object, [object](OdDbDatabase& db) {
+    const char* type = CurrentStyleSheet(&db).isEmpty() ? kNone.label
+                       : UsesColorPlotStyles(object)    ? QT_TRANSLATE_NOOP("property_values", "ByColor")
+                                                        : QT_TRANSLATE_NOOP("property_values",
+                                                                            "Named without translation table");
+    return CFxVariant(QCoreApplication::translate("property_values", type));
+  });
+}
+
+CFxVariant CFxViewportTableRecordPE::GetCenterX(const OdDbObject* object, const CFxPropertyDescription*,
+                                                const CFxVariant&) {
+  OdDbViewportTableRecordPtr r = Readable<OdDbViewportTableRecord>(object);
+  return r.get() ? CFxVariant(r->target().x + r->centerPoint().x, true) : CFxVariant();
+}
+
+CFxVariant CFxViewportTableRecordPE::GetCenterY(const OdDbObject* object, const CFxPropertyDescription*,
+                                                const CFxVariant&) {
+  OdDbViewportTableRecordPtr r = Readable<OdDbViewportTableRecord>(object);
+  return r.get() ? CFxVariant(r->target().y + r->centerPoint().y, true) : CFxVariant();
+}
+
+CFxVariant CFxViewportTableRecordPE::GetCenterZ(const OdDbObject* object, const CFxPropertyDescription*,
+                                                const CFxVariant&) {
+  return Readable<OdDbViewportTableRecord>(object).get() ? CFxVariant(0.0, true) : CFxVariant();
+}
+
+// The named coordinate system's name; nothing for the world or a name that
+// no longer opens.
+CFxVariant CFxViewportTableRecordPE::GetUcsName(const OdDbObject* object, const CFxPropertyDescription*,
+                                                const CFxVariant&) {
+  OdDbViewportTableRecordPtr r = Readable<OdDbViewportTableRecord>(object);
+  return r.get() ? fx::objects::RecordName<OdDbUCSTableRecord>(r->ucsName()) : CFxVariant();
+}
+
+CFxVariant CFxViewportTableRecordPE::GetAnnotationScale(const OdDbObject* object, const CFxPropertyDescription*,
+                                                        const CFxVariant&) {
+  return ReadSetting(object, [](OdDbDatabase& db) {
+    CFxDatabase* host = HostDrawing(&db);
+    if (!host) return CFxVariant();
+    const std::vector<CFxString> scales = CFxObjectAnnotationContext::GetScales(host);
+    CFxVariantCollection list(0);
+    for (size_t i = 0; i < scales.size(); ++i) {
+      if (scales[i] == host->GetCurrentAnnotationScaleName()) list.SetCurrent(long(i));
+      list.Add(CFxVariantCollectionElement(CFxVariant(scales[i]), CFxVariant(long(i))));
+    }
+    return CFxVariant(list);
+  });
+}
+
+long CFxViewportTableRecordPE::SetColor(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value,
+                                        const CFxVariant&) {
+  OdDbDatabase* db = SettingTarget(object, value, CFxVariant::kColor);
+  if (!db) return kFxSetRefused;
+  db->setCECOLOR(value.GetColor());
+  return kFxSetApplied;
+}
+
+// A frozen or reference-dependent layer cannot be made current: the warning
+// says why and nothing changes. An off layer becomes current after a
+// warning, with the layer state kept so the change can be taken back.
+long CFxViewportTableRecordPE::SetLayer(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value,
+                                        const CFxVariant&) {
+  OdDbDatabase* db = SettingTarget(object, value, CFxVariant::kObjectId);
+  const OdDbObjectId id = value.GetId();
+  if (!db || id.isNull() || id.database() != db) return kFxSetRefused;
+  OdDbLayerTableRecordPtr layer = odOpenAs<OdDbLayerTableRecord>(id);
+  if (layer.isNull()) return kFxSetRefused;
+  if (layer->isFrozen() || layer->isDependent()) {
+    CFxMessageBox::warning(QCoreApplication::translate(
+        "CFxViewportTableRecordPE",
+        "Specified layer cannot be made active.<br><br>The following layers cannot be made active:<ul><li>"
+        "Reference-dependent layers</li><li>Frozen layers"));
+    return kFxSetRefused;
+  }
+  if (layer->isOff())
+    CFxMessageBox::warning(QCoreApplication::translate("CFxViewportTableRecordPE", "The active layer is hidden."));
+  layer = nullptr;
+  CFxLayErpHandler::SaveCurrentLayerState(ACTIVE_DOCUMENT());
+  db->setCLAYER(id);
+  return kFxSetApplied;
+}
+
+long CFxViewportTableRecordPE::SetLinetype(OdDbObject* object, const CFxPropertyDescription*,
+                                           const CFxVariant& value, const CFxVariant&) {
+  OdDbDatabase* db = SettingTarget(object, value, CFxVariant::kObjectId);
+  if (!db || RecordOf<OdDbLinetypeTableRecord>(db, value.GetId()).isNull()) return kFxSetRefused;
+  db->setCELTYPE(value.GetId());
+  return kFxSetApplied;
+}
+
+long CFxViewportTableRecordPE::SetLinetypeScale(OdDbObject* object, const CFxPropertyDescription*,
+                                                const CFxVariant& value, const CFxVariant&) {
+  OdDbDatabase* db = SettingTarget(object, value, CFxVariant::kDouble);
+  if (!db) return kFxSetRefused;
+  const double scale = value.GetDouble();
+  if (!std::isfinite(scale) || scale <= 0.0)
+    return fx::Refuse(QT_TRANSLATE_NOOP("errors", "Value must be positive and non-zero."));
+  db->setCELTSCALE(scale);
+  return kFxSetApplied;
+}
+
+long CFxViewportTableRecordPE::SetLineweight(OdDbObject* object, const CFxPropertyDescription*,
+                                             const CFxVariant& value, const CFxVariant&) {
+  OdDbDatabase* db = SettingTarget(object, value, CFxVariant::kInt32);
+  const long weight = value.GetInt32();
+  if (!db || weight != int(weight) || !OdDb::isValidLineWeight(int(weight))) return kFxSetRefused;
+  db->setCELWEIGHT(OdDb::LineWeight(weight));
+  return kFxSetApplied;
+}
+
+// New objects take no hyperlink from the drawing: text is taken and kept nowhere.
+long CFxViewportTableRecordPE::SetHyperlink(OdDbObject* object, const CFxPropertyDescription*,
+                                            const CFxVariant& value, const CFxVariant&) {
+  return SettingTarget(object, value, CFxVariant::kString) ? kFxSetApplied : kFxSetRefused;
+}
+
+long CFxViewportTableRecordPE::SetTransparency(OdDbObject* object, const CFxPropertyDescription*,
+                                               const CFxVariant& value, const CFxVariant&) {
+  OdDbDatabase* db = SettingTarget(object, value, CFxVariant::kTransparency);
+  if (!db || value.GetTransparency().method() == OdCmTransparency::kErrorValue) return kFxSetRefused;
+  db->setCETRANSPARENCY(value.GetTransparency());
+  return kFxSetApplied;
+}
+
+long CFxViewportTableRecordPE::SetPlotStyle(OdDbObject* object, const CFxPropertyDescription*,
+                                            const CFxVariant& value, const CFxVariant&) {
+  OdDbDatabase* db = SettingTarget(object, value, CFxVariant::kString);
+  if (!db) return kFxSetRefused;
+  db->setCPLOTSTYLE(OdString(value.GetString().toStdWString()));
+  return kFxSetApplied;
+}
+
+// "None" clears the layout's style sheet, another choice sets it; a tag of
+// no choice changes nothing.
+long CFxViewportTableRecordPE::SetPlotStyleTable(OdDbObject* object, const CFxPropertyDescription*,
+                                                 const CFxVariant& value, const CFxVariant&) {
+  OdDbViewportTableRecordPtr record = Writable<OdDbViewportTableRecord>(object);
+  long tag = 0;
+  if (record.isNull() || !fx::ChosenTag(value, tag)) return kFxSetRefused;
+  OdDbDatabase* db = WriteDrawing(record.get());
+  if (!db) return kFxSetRefused;
+  const std::vector<CFxString> files = StyleSheets(db);
+  if (tag < 0 || tag > long(files.size())) return kFxSetApplied;
+  const OdString sheet = tag == kNone.tag ? OdString() : OdString(files[size_t(tag - 1)].toStdWString());
+  OdDbObjectPtr opened = db->currentLayoutId().openObject();
+  OdDbLayoutPtr layout = OdDbLayout::cast(opened.get());
+  if (layout.isNull()) return kFxSetRefused;
+  const bool wasReadOnly = !layout->isWriteEnabled();
+  if (layout->upgradeOpen() != eOk) return kFxSetRefused;
+  layout->setCurrentStyleSheet(sheet);
+  if (wasReadOnly) layout->downgradeOpen();
+  return kFxSetApplied;
+}
+
+// The chosen scale by its name; a name the drawing does not list is refused.
+long CFxViewportTableRecordPE::SetAnnotationScale(OdDbObject* object, const CFxPropertyDescription*,
+                                                  const CFxVariant& value, const CFxVariant&) {
+  OdDbDatabase* db = SettingTarget(object, value, CFxVariant::kCollectionElement);
+  CFxDatabase* host = HostDrawing(db);
+  if (!host) return kFxSetRefused;
+  const CFxVariant& chosen = value.GetCollectionElement().GetValue();
+  if (chosen.GetType() != CFxVariant::kString) return kFxSetRefused;
+  OdDbAnnotationScalePtr scale = CFxObjectAnnotationContext::GetByName(chosen.GetString(), host);
+  double factor = 0.0;
+  if (scale.isNull() || scale->getScale(factor) != eOk) return kFxSetRefused;
+  host->SetCurrentAnnotationScale(chosen.GetString(), factor);
+  return kFxSetApplied;
+}
+
+bool CFxViewportTableRecordPE::IsLinetypeScaleReadOnly(const OdDbObject*, const CFxPropertyDescription*) {
+  return false;
+}
+
+// Plot styles are named only in drawings that use named plot styles.
+bool CFxViewportTableRecordPE::IsPlotStyleReadOnly(const OdDbObject* object, const CFxPropertyDescription*) {
+  return UsesColorPlotStyles(object);
+}
