@@ -3,6 +3,8 @@
 #   ./build.sh run    install what is missing, build, run fxhost on its sample drawing
 #   ./build.sh test   the same build, then every test, also under the sanitizers
 #   ./build.sh build  build only
+#   ./build.sh fuzz [seconds]  the libFuzzer target (clang) over tests/fuzz/corpus,
+#                     300 seconds unless told; new inputs it finds go to the corpus
 # BUILD_DIR and ASAN_BUILD_DIR choose the build folders (build, build-asan).
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -15,7 +17,7 @@ JOBS=${JOBS:-$(nproc 2>/dev/null || echo 2)}
 
 install_packages() {
   local missing=()
-  for p in "${PACKAGES[@]}"; do
+  for p in "${PACKAGES[@]}" "$@"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
   done
   [ ${#missing[@]} -eq 0 ] && return
@@ -64,8 +66,17 @@ case "$cmd" in
     ASAN_OPTIONS=detect_leaks=1:halt_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
       run_tests "$ASAN_BUILD_DIR"
     ;;
+  fuzz)
+    install_packages clang libclang-rt-14-dev
+    FUZZ_BUILD_DIR=${FUZZ_BUILD_DIR:-build-fuzz}
+    CC=clang CXX=clang++ build "$FUZZ_BUILD_DIR" -DKESTRELON_FUZZ=ON -DKESTRELON_BENCH=OFF \
+      -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link,address,undefined"
+    seconds=${1:-300}
+    ASAN_OPTIONS=detect_leaks=0:halt_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+      "$FUZZ_BUILD_DIR/bin/fuzz_setters" -max_total_time="$seconds" -timeout=20 tests/fuzz/corpus
+    ;;
   *)
-    echo "usage: $0 run|test|build" >&2
+    echo "usage: $0 run|test|build|fuzz [seconds]" >&2
     exit 2
     ;;
 esac
