@@ -38,8 +38,11 @@ void StepLog::Add(std::string line) {
 }
 
 namespace {
-std::unique_ptr<QCoreApplication> g_app;
-std::unique_ptr<OdRxLoadedModule> g_module;
+// Held until UnloadModule: a run that ends without it (the fuzzer's exit)
+// leaves them to the process, since the platform's own statics may be gone
+// by the time those of this file would be destroyed.
+QCoreApplication* g_app = nullptr;
+OdRxLoadedModule* g_module = nullptr;
 
 std::string NameOf(const OdDbObjectId& id) {
   std::ostringstream out;
@@ -112,15 +115,17 @@ bool LoadModule(const std::string& path, std::string& error) {
   static int argc = 1;
   static char name[] = "fuzz";
   static char* argv[] = {name, nullptr};
-  if (!QCoreApplication::instance()) g_app = std::make_unique<QCoreApplication>(argc, argv);
-  g_module = OdRxLoadedModule::load(OdString(path.c_str()), &error);
+  if (!QCoreApplication::instance()) g_app = new QCoreApplication(argc, argv);
+  g_module = OdRxLoadedModule::load(OdString(path.c_str()), &error).release();
   return g_module != nullptr;
 }
 
 void UnloadModule() {
-  g_module.reset();
+  delete g_module;
+  g_module = nullptr;
   FxHostUninitialize();
-  g_app.reset();
+  delete g_app;
+  g_app = nullptr;
 }
 
 Session::Session() : m_db(FxCreateSampleDrawing()), m_doc(std::make_unique<CFxDocument>(m_db.get())) {
