@@ -6,8 +6,6 @@
 // report of their own.
 #include "fuzz/FuzzSteps.h"
 
-#include <unistd.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -16,12 +14,6 @@
 #include <vector>
 
 namespace {
-std::string ModulePath() {
-  char buffer[4096];
-  const ssize_t n = readlink("/proc/self/exe", buffer, sizeof(buffer) - 1);
-  std::string path(buffer, n > 0 ? size_t(n) : 0);
-  return path.substr(0, path.find_last_of('/')) + "/Kestrelon.tx";
-}
 
 long Option(int argc, char** argv, const char* name, long fallback) {
   for (int i = 1; i + 1 < argc; ++i)
@@ -35,7 +27,7 @@ int main(int argc, char** argv) {
   const long seed = Option(argc, argv, "--seed", 20261213);
   const long perSession = Option(argc, argv, "--session-steps", 300);
   std::string error;
-  if (!fxfuzz::LoadModule(ModulePath(), error)) {
+  if (!fxfuzz::LoadModule(fxfuzz::ModulePath(), error)) {
     std::fprintf(stderr, "fuzz_campaign: the module did not load: %s\n", error.c_str());
     return 2;
   }

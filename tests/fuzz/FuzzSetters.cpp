@@ -3,25 +3,14 @@
 // the fuzzer keeps the input that broke it.
 #include "fuzz/FuzzSteps.h"
 
-#include <unistd.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 
-namespace {
-std::string ModulePath() {
-  char buffer[4096];
-  const ssize_t n = readlink("/proc/self/exe", buffer, sizeof(buffer) - 1);
-  std::string path(buffer, n > 0 ? size_t(n) : 0);
-  return path.substr(0, path.find_last_of('/')) + "/Kestrelon.tx";
-}
-}  // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static const bool loaded = [] {
     std::string error;
-    if (fxfuzz::LoadModule(ModulePath(), error)) return true;
+    if (fxfuzz::LoadModule(fxfuzz::ModulePath(), error)) return true;
     std::fprintf(stderr, "the module did not load: %s\n", error.c_str());
     std::abort();
   }();

@@ -10,6 +10,8 @@
 
 #include <QCoreApplication>
 
+#include <unistd.h>
+
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -107,6 +109,13 @@ QString Text(Draws& draws) {
 Session::Counts& Session::Totals() {
   static Counts counts;
   return counts;
+}
+
+std::string ModulePath() {
+  char buffer[4096];
+  const ssize_t n = readlink("/proc/self/exe", buffer, sizeof(buffer) - 1);
+  std::string path(buffer, n > 0 ? size_t(n) : 0);
+  return path.substr(0, path.find_last_of('/')) + "/Kestrelon.tx";
 }
 
 bool LoadModule(const std::string& path, std::string& error) {

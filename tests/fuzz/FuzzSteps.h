@@ -77,6 +77,9 @@ private:
   StepLog m_log;
 };
 
+// The module file next to the running executable.
+std::string ModulePath();
+
 // Loads the module into the process once (the QCoreApplication and the
 // host's classes with it); false when it does not load.
 bool LoadModule(const std::string& path, std::string& error);
