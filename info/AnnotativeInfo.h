@@ -13,7 +13,7 @@ void PrintAnnotative(const OdDbObject& object, CFxPrintInfoContext& context);
 
 // A text height: "Sheet text height" and "Model text height" for an
 // annotative text, the height under the plain label otherwise.
-void PrintTextHeight(const OdDbObject& object, double modelHeight, const char* plainLabel,
+void PrintTextHeight(const OdDbObject& object, double modelHeight, const CFxString& plainLabel,
                      CFxPrintInfoContext& context);
 
 }  // namespace fxinfo

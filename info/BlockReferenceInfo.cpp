@@ -4,7 +4,6 @@
 #include "FxDynBlocks.h"
 #include "info/InfoLines.h"
 
-using fxinfo::Label;
 
 namespace {
 const char* const kFlipped = QT_TRANSLATE_NOOP("info_values", "Flipped");
@@ -18,7 +17,7 @@ CFxString CFxBlockReferenceInfo::GetClassNameW(const OdDbObject* object) const {
 }
 
 void CFxBlockReferenceInfo::Print(const OdDbBlockReference& reference, CFxPrintInfoContext& context) {
-  context.PrintString(Label("Block"), fx::BlockName(reference));
+  context.PrintString(info_items::tr("Block"), fx::BlockName(reference));
   fxinfo::PrintInsertion(context, reference.position(), reference.scaleFactors(), reference.rotation());
   PrintCustomProperties(reference, context);
   PrintCloud(reference, context);
@@ -29,7 +28,7 @@ void CFxBlockReferenceInfo::PrintCustomProperties(const OdDbBlockReference& refe
   if (!Dyn::instance()) return;
   const Dyn::PropertyArray properties = Dyn::DbDynBlockReference_wrapper(&reference).getBlockProperties();
   if (properties.empty()) return;
-  context.PrintString(Label("Custom Properties"));
+  context.PrintString(info_items::tr("Custom Properties"));
   for (const Dyn::DbDynBlockReferenceProperty_wrapper& property : properties) {
     // The block's author named the property: the name is shown as it is.
     const CFxString name = fxinfo::Text(property.propertyName());
@@ -52,6 +51,6 @@ void CFxBlockReferenceInfo::PrintCustomProperties(const OdDbBlockReference& refe
 void CFxBlockReferenceInfo::PrintCloud(const OdDbBlockReference& reference, CFxPrintInfoContext& context) {
   fx::Cloud cloud;
   if (!fx::ReadCloud(reference, cloud)) return;
-  context.PrintString(Label("Cloud Shape"), fx::CloudShapeLabel(cloud.shape));
-  context.PrintDist(Label("Cloud Radius"), cloud.radius);
+  context.PrintString(info_items::tr("Cloud Shape"), fx::CloudShapeLabel(cloud.shape));
+  context.PrintDist(info_items::tr("Cloud Radius"), cloud.radius);
 }

@@ -14,7 +14,7 @@ void CFxDimensionInfo::PrintOverrides(const OdDbObject* object, CFxPrintInfoCont
   if (style.isNull()) return;
   bool first = true;
   for (const fx::DimVar* var : fx::DimVarOverrides(*effective, *style)) {
-    if (first) context.PrintString(fxinfo::Label("Dimension style overrides"), QStringLiteral(":"));
+    if (first) context.PrintString(info_items::tr("Dimension style overrides"), QStringLiteral(":"));
     first = false;
     context.PrintString(fx::DimVarLabel(*var), var->text(*effective));
   }
@@ -27,35 +27,34 @@ void CFxDimensionInfo::PrintAnnotative(const OdDbObject* object, CFxPrintInfoCon
 namespace fxinfo {
 
 void PrintRelated(const OdDbDimension& dimension, CFxPrintInfoContext& context) {
-  context.PrintBool(Label("related"), fx::IsAssociativeDimension(&dimension));
+  context.PrintBool(info_items::tr("related"), fx::IsAssociativeDimension(&dimension));
 }
 
-void PrintType(const char* type, CFxPrintInfoContext& context) { context.PrintString(Label("type"), Value(type)); }
+void PrintType(const CFxString& type, CFxPrintInfoContext& context) { context.PrintString(info_items::tr("type"), type); }
 
 void PrintDimensionText(const OdDbDimension& dimension, CFxPrintInfoContext& context) {
-  context.PrintPoint(Label("default text position"), dimension.textPosition());
-  context.PrintString(Label("default text"), Text(dimension.dimensionText()));
+  context.PrintPoint(info_items::tr("default text position"), dimension.textPosition());
+  context.PrintString(info_items::tr("default text"), Text(dimension.dimensionText()));
 }
 
 void PrintDimensionStyle(const OdDbDimension& dimension, CFxPrintInfoContext& context) {
   OdDbObjectPtr record = dimension.dimensionStyle().openObject();
   OdDbDimStyleTableRecordPtr style = OdDbDimStyleTableRecord::cast(record.get());
-  if (style.get()) context.PrintString(Label("DimensionStyle"), Text(style->getName()));
+  if (style.get()) context.PrintString(info_items::tr("DimensionStyle"), Text(style->getName()));
 }
 
 }  // namespace fxinfo
 
 void CFxAlignedDimensionInfo::PrintObjectInfo(const OdDbObject* object, CFxPrintInfoContext& context) const {
-  using fxinfo::Label;
   CFxPrintObjectInfoPE::PrintObjectInfo(object, context);
   OdDbAlignedDimensionPtr dimension = OdDbAlignedDimension::cast(object);
   if (dimension.isNull()) return;
   PrintAnnotative(object, context);
   fxinfo::PrintRelated(*dimension, context);
-  fxinfo::PrintType("aligned", context);
-  context.PrintPoint(Label("1st extension  defining point"), dimension->xLine1Point());
-  context.PrintPoint(Label("2nd extension  defining point"), dimension->xLine2Point());
-  context.PrintPoint(Label("Dimension Line defining point"), dimension->dimLinePoint());
+  fxinfo::PrintType(info_values::tr("aligned"), context);
+  context.PrintPoint(info_items::tr("1st extension  defining point"), dimension->xLine1Point());
+  context.PrintPoint(info_items::tr("2nd extension  defining point"), dimension->xLine2Point());
+  context.PrintPoint(info_items::tr("Dimension Line defining point"), dimension->dimLinePoint());
   fxinfo::PrintDimensionText(*dimension, context);
   fxinfo::PrintDimensionStyle(*dimension, context);
   PrintOverrides(object, context);

@@ -18,7 +18,7 @@ namespace fxinfo {
 // Lines every dimension kind prints: "related", "type", the text position
 // and text, the style's name.
 void PrintRelated(const OdDbDimension& dimension, CFxPrintInfoContext& context);
-void PrintType(const char* type, CFxPrintInfoContext& context);
+void PrintType(const CFxString& type, CFxPrintInfoContext& context);
 void PrintDimensionText(const OdDbDimension& dimension, CFxPrintInfoContext& context);
 void PrintDimensionStyle(const OdDbDimension& dimension, CFxPrintInfoContext& context);
 }  // namespace fxinfo

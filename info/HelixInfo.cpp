@@ -1,11 +1,10 @@
 #include "info/HelixInfo.h"
 
 void CFxHelixInfo::Print(const OdDbHelix& helix, CFxPrintInfoContext& context) {
-  using fxinfo::Label;
-  context.PrintPoint(Label("Position"), helix.axisPoint());
-  context.PrintDist(Label("Length"), helix.totalLength());
-  context.PrintDist(Label("Base radius"), helix.baseRadius());
-  context.PrintDist(Label("Top radius"), helix.topRadius());
-  context.PrintDist(Label("Turns"), helix.turns());
-  context.PrintVector3D(Label("Axis"), helix.axisVector());
+  context.PrintPoint(info_items::tr("Position"), helix.axisPoint());
+  context.PrintDist(info_items::tr("Length"), helix.totalLength());
+  context.PrintDist(info_items::tr("Base radius"), helix.baseRadius());
+  context.PrintDist(info_items::tr("Top radius"), helix.topRadius());
+  context.PrintDist(info_items::tr("Turns"), helix.turns());
+  context.PrintVector3D(info_items::tr("Axis"), helix.axisVector());
 }

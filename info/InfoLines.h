@@ -18,11 +18,11 @@ inline CFxString YesNo(bool yes) {
 // its rotation.
 inline void PrintInsertion(CFxPrintInfoContext& context, const OdGePoint3d& position, const OdGeScale3d& scale,
                            double rotation) {
-  context.PrintPoint(Label("Position"), position);
-  context.PrintScale(Label("X scale"), scale.sx);
-  context.PrintScale(Label("Y scale"), scale.sy);
-  context.PrintScale(Label("Z scale"), scale.sz);
-  context.PrintAngle(Label("Rotation angle"), rotation);
+  context.PrintPoint(info_items::tr("Position"), position);
+  context.PrintScale(info_items::tr("X scale"), scale.sx);
+  context.PrintScale(info_items::tr("Y scale"), scale.sy);
+  context.PrintScale(info_items::tr("Z scale"), scale.sz);
+  context.PrintAngle(info_items::tr("Rotation angle"), rotation);
 }
 
 }  // namespace fxinfo

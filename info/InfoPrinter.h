@@ -10,9 +10,24 @@
 
 namespace fxinfo {
 
-// Labels are translated in "info_items", fixed value texts in "info_values".
-inline CFxString Label(const char* text) { return QCoreApplication::translate("info_items", text); }
-inline CFxString Value(const char* text) { return QCoreApplication::translate("info_values", text); }
+}  // namespace fxinfo
+
+// The listing's translation contexts: labels are translated in "info_items",
+// fixed value texts in "info_values". A literal is written as
+// info_items::tr("Length"), which lupdate finds under its context.
+struct info_items {
+  Q_DECLARE_TR_FUNCTIONS(info_items)
+};
+struct info_values {
+  Q_DECLARE_TR_FUNCTIONS(info_values)
+};
+
+namespace fxinfo {
+
+// A label or value chosen at run time among texts marked where they are
+// written (QT_TRANSLATE_NOOP("info_items", ...) / ("info_values", ...)).
+inline CFxString Label(const char* marked) { return QCoreApplication::translate("info_items", marked); }
+inline CFxString Value(const char* marked) { return QCoreApplication::translate("info_values", marked); }
 
 // A world point as the printer derives values from it: in the working plane
 // (the UCS) when the listing is printed in UCS. The sink itself gets world points.
@@ -25,9 +40,6 @@ inline OdGePoint3d Working(const CFxPrintInfoContext& context, const OdGePoint3d
 inline OdGeVector3d WorkingDirection(const CFxPrintInfoContext& context, const OdGeVector3d& world) {
   return context.IsPrintInUCS() ? context.GetWorldToWorkingPlaneMatrix() * world : world;
 }
-
-// The running number of an entry in a label ("Point %1").
-inline CFxString Numbered(const char* label, int number) { return Label(label).arg(number); }
 
 // Repeated entries: print(i) for each i below count, each entry counted by
 // the context. False once the context stops the listing; the printer then

@@ -3,18 +3,17 @@
 #include "framework/FxValues.h"
 
 void CFxLineInfo::Print(const OdDbLine& line, CFxPrintInfoContext& context) {
-  using fxinfo::Label;
   OdGePoint3d start = line.startPoint(), end = line.endPoint();
-  context.PrintPoint(Label("from point"), start);
-  context.PrintPoint(Label("to point"), end);
+  context.PrintPoint(info_items::tr("from point"), start);
+  context.PrintPoint(info_items::tr("to point"), end);
   start = fxinfo::Working(context, start);
   end = fxinfo::Working(context, end);
-  context.PrintDist(Label("Length"), start.distanceTo(end));
+  context.PrintDist(info_items::tr("Length"), start.distanceTo(end));
 
   const double dx = end.x - start.x, dy = end.y - start.y;
-  if (context.IsPrintInUCS()) context.PrintDist(Label("Length in CCS"), std::hypot(dx, dy));
-  context.PrintAngle(Label("Angle in XY Plane"), fx::PlanarAngle(dx, dy));
-  context.PrintDist(Label("Delta X"), end.x - start.x);
-  context.PrintDist(Label("Delta Y"), end.y - start.y);
-  context.PrintDist(Label("Delta Z"), end.z - start.z);
+  if (context.IsPrintInUCS()) context.PrintDist(info_items::tr("Length in CCS"), std::hypot(dx, dy));
+  context.PrintAngle(info_items::tr("Angle in XY Plane"), fx::PlanarAngle(dx, dy));
+  context.PrintDist(info_items::tr("Delta X"), end.x - start.x);
+  context.PrintDist(info_items::tr("Delta Y"), end.y - start.y);
+  context.PrintDist(info_items::tr("Delta Z"), end.z - start.z);
 }

@@ -26,21 +26,20 @@ CFxString NameOf(const char* const (&names)[N], int value) {
 }
 }  // namespace
 
-CFxString CFxMTextInfo::GetClassNameW(const OdDbObject*) const { return fxinfo::Value("MTEXT"); }
+CFxString CFxMTextInfo::GetClassNameW(const OdDbObject*) const { return info_values::tr("MTEXT"); }
 
 void CFxMTextInfo::Print(const OdDbMText& text, CFxPrintInfoContext& context) {
-  using fxinfo::Label;
-  context.PrintPoint(Label("Position"), text.location());
-  context.PrintDist(Label("Width"), text.width());
-  context.PrintVector3D(Label("Normal"), text.normal());
-  context.PrintAngle(Label("Angle"), text.rotation());
+  context.PrintPoint(info_items::tr("Position"), text.location());
+  context.PrintDist(info_items::tr("Width"), text.width());
+  context.PrintVector3D(info_items::tr("Normal"), text.normal());
+  context.PrintAngle(info_items::tr("Angle"), text.rotation());
   OdDbTextStyleTableRecordPtr style = fxinfo::StyleOf(text.textStyle());
   fxinfo::PrintStyleName(style.get(), context);
-  fxinfo::PrintTextHeight(text, text.textHeight(), "Text Height", context);
+  fxinfo::PrintTextHeight(text, text.textHeight(), info_items::tr("Text Height"), context);
   // Baselines are 5/3 of the text height apart at factor 1.
-  context.PrintDist(Label("Line Spacing"), text.textHeight() * text.lineSpacingFactor() * fx::kMTextLineSpacing);
-  context.PrintString(Label("Attachment"), NameOf(kAttachments, text.attachment()));
-  context.PrintString(Label("Direction"), NameOf(kDirections, text.flowDirection()));
-  context.PrintString(Label("Contents"), fxinfo::Text(text.contents()));
+  context.PrintDist(info_items::tr("Line Spacing"), text.textHeight() * text.lineSpacingFactor() * fx::kMTextLineSpacing);
+  context.PrintString(info_items::tr("Attachment"), NameOf(kAttachments, text.attachment()));
+  context.PrintString(info_items::tr("Direction"), NameOf(kDirections, text.flowDirection()));
+  context.PrintString(info_items::tr("Contents"), fxinfo::Text(text.contents()));
   fxinfo::PrintAnnotative(text, context);
 }

@@ -4,18 +4,17 @@
 
 #include <iterator>
 
-using fxinfo::Label;
 
 void CFxMlineInfo::Print(const OdDbMline& mline, CFxPrintInfoContext& context) {
   // The words the palette shows for the justification.
   CFxString justification;
   for (const fx::Choice& c : fx::kMlineJustifications)
     if (c.tag == mline.justification()) justification = QCoreApplication::translate("property_values", c.label);
-  context.PrintString(Label("Justification"), justification);
-  context.PrintScale(Label("Scale"), mline.scale());
-  context.PrintString(Label("TextStyle"), QString::fromStdWString(fx::MlineStyleName(mline).str()));
+  context.PrintString(info_items::tr("Justification"), justification);
+  context.PrintScale(info_items::tr("Scale"), mline.scale());
+  context.PrintString(info_items::tr("TextStyle"), QString::fromStdWString(fx::MlineStyleName(mline).str()));
   for (int i = 0; i < mline.numVertices(); ++i) {
-    context.PrintPoint(fxinfo::Numbered("Vertex %1", i + 1), mline.vertexAt(i));
+    context.PrintPoint(info_items::tr("Vertex %1").arg(i + 1), mline.vertexAt(i));
     if (!context.CheckCounter()) return;
   }
 }

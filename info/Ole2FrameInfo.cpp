@@ -3,8 +3,6 @@
 #include "framework/FxValues.h"
 #include "info/InfoLines.h"
 
-using fxinfo::Label;
-using fxinfo::Value;
 
 namespace {
 const char* TypeText(OdDbOle2Frame::Type type) {
@@ -27,15 +25,15 @@ const char* QualityText(OdUInt8 quality) {
 }  // namespace
 
 void CFxOle2FrameInfo::Print(const OdDbOle2Frame& frame, CFxPrintInfoContext& context) {
-  context.PrintString(Label("Type"), Value(TypeText(frame.getType())));
-  context.PrintString(Label("Source Application"), fxinfo::Text(frame.getUserType()));
+  context.PrintString(info_items::tr("Type"), fxinfo::Value(TypeText(frame.getType())));
+  context.PrintString(info_items::tr("Source Application"), fxinfo::Text(frame.getUserType()));
   OdRectangle3d corners;
   frame.position(corners);
-  context.PrintPoint(Label("Position"), corners.lowLeft);
-  context.PrintDist(Label("Width"), corners.lowLeft.distanceTo(corners.lowRight));
-  context.PrintDist(Label("Height"), corners.lowLeft.distanceTo(corners.upLeft));
+  context.PrintPoint(info_items::tr("Position"), corners.lowLeft);
+  context.PrintDist(info_items::tr("Width"), corners.lowLeft.distanceTo(corners.lowRight));
+  context.PrintDist(info_items::tr("Height"), corners.lowLeft.distanceTo(corners.upLeft));
   // The frame turns with its lower edge, seen in the working plane.
   const OdGeVector3d lowerEdge = fxinfo::Working(context, corners.lowRight) - fxinfo::Working(context, corners.lowLeft);
-  context.PrintAngle(Label("Rotation:"), fx::PlanarAngle(lowerEdge.x, lowerEdge.y));
-  context.PrintString(Label("Print Quality"), Value(QualityText(frame.outputQuality())));
+  context.PrintAngle(info_items::tr("Rotation:"), fx::PlanarAngle(lowerEdge.x, lowerEdge.y));
+  context.PrintString(info_items::tr("Print Quality"), fxinfo::Value(QualityText(frame.outputQuality())));
 }

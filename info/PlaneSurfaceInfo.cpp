@@ -1,13 +1,12 @@
 #include "info/PlaneSurfaceInfo.h"
 
-using fxinfo::Label;
 
 void CFxPlaneSurfaceInfo::Print(const OdDbPlaneSurface& surface, CFxPrintInfoContext& context) {
-  context.PrintInt(Label("U-isolines "), surface.uIsolineDensity());
-  context.PrintInt(Label("V-isolines "), surface.vIsolineDensity());
+  context.PrintInt(info_items::tr("U-isolines "), surface.uIsolineDensity());
+  context.PrintInt(info_items::tr("V-isolines "), surface.vIsolineDensity());
   OdGeExtents3d box;
   if (surface.getGeomExtents(box) != eOk) return;
-  context.PrintString(Label("Bounding Box"));
-  context.PrintPoint(Label("Lower Bound"), box.minPoint());
-  context.PrintPoint(Label("Upper Bound"), box.maxPoint());
+  context.PrintString(info_items::tr("Bounding Box"));
+  context.PrintPoint(info_items::tr("Lower Bound"), box.minPoint());
+  context.PrintPoint(info_items::tr("Upper Bound"), box.maxPoint());
 }

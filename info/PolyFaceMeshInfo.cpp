@@ -1,6 +1,5 @@
 #include "info/PolyFaceMeshInfo.h"
 
-using fxinfo::Label;
 
 namespace {
 // The face's vertex numbers as written: "1 2 -3 4", a minus before the
@@ -14,15 +13,15 @@ CFxString FaceVertices(const OdDbFaceRecord& face) {
 }  // namespace
 
 void CFxPolyFaceMeshInfo::Print(const OdDbPolyFaceMesh& mesh, CFxPrintInfoContext& context) {
-  context.PrintString(Label("Polyface mesh"));
+  context.PrintString(info_items::tr("Polyface mesh"));
   for (OdDbObjectIteratorPtr it = mesh.vertexIterator(); !it->done(); it->step()) {
     OdDbEntityPtr entity = it->entity();
     if (OdDbPolyFaceMeshVertexPtr v = OdDbPolyFaceMeshVertex::cast(entity.get())) {
-      context.PrintString(Label("Polyface vertex"));
-      context.PrintString(Label("Handle"), QString::fromStdWString(v->getDbHandle().ascii().str()));
-      context.PrintPoint(Label("at point"), v->position());
+      context.PrintString(info_items::tr("Polyface vertex"));
+      context.PrintString(info_items::tr("Handle"), QString::fromStdWString(v->getDbHandle().ascii().str()));
+      context.PrintPoint(info_items::tr("at point"), v->position());
     } else if (OdDbFaceRecordPtr face = OdDbFaceRecord::cast(entity.get())) {
-      context.PrintString(Label("Face vertices"), FaceVertices(*face));
+      context.PrintString(info_items::tr("Face vertices"), FaceVertices(*face));
     }
     if (!context.CheckCounter()) return;
   }

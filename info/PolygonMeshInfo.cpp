@@ -1,19 +1,18 @@
 #include "info/PolygonMeshInfo.h"
 
-using fxinfo::Label;
 
 void CFxPolygonMeshInfo::Print(const OdDbPolygonMesh& mesh, CFxPrintInfoContext& context) {
   CFxString flags;
-  if (mesh.isNClosed()) flags += fxinfo::Value("N-Closed ");
-  if (mesh.isMClosed()) flags += fxinfo::Value("M-Closed ");
-  context.PrintString(Label(" Mesh"), flags);
+  if (mesh.isNClosed()) flags += info_values::tr("N-Closed ");
+  if (mesh.isMClosed()) flags += info_values::tr("M-Closed ");
+  context.PrintString(info_items::tr(" Mesh"), flags);
   for (OdDbObjectIteratorPtr it = mesh.vertexIterator(); !it->done(); it->step()) {
     OdDbEntityPtr entity = it->entity();
     OdDbPolygonMeshVertexPtr v = OdDbPolygonMeshVertex::cast(entity.get());
     if (v.isNull()) throw OdError_NotThatKindOfClass(entity->isA(), OdDbPolygonMeshVertex::desc());
-    context.PrintString(Label("Vertex"));
-    context.PrintString(Label("Handle"), QString::fromStdWString(v->getDbHandle().ascii().str()));
-    context.PrintPoint(Label("at point"), v->position());
+    context.PrintString(info_items::tr("Vertex"));
+    context.PrintString(info_items::tr("Handle"), QString::fromStdWString(v->getDbHandle().ascii().str()));
+    context.PrintPoint(info_items::tr("at point"), v->position());
     if (!context.CheckCounter()) return;
   }
 }

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 
-using fxinfo::Label;
 
 void CFx2dPolylineInfo::Print(const OdDb2dPolyline& polyline, CFxPrintInfoContext& context) {
   std::vector<OdDb2dVertexPtr> vertices;
@@ -15,27 +14,27 @@ void CFx2dPolylineInfo::Print(const OdDb2dPolyline& polyline, CFxPrintInfoContex
     vertices.push_back(v);
   }
   const bool closed = polyline.isClosed();
-  context.PrintString(Label("PolyLine Flags"), fxinfo::Value(closed ? "Closed" : "Open"));
+  context.PrintString(info_items::tr("PolyLine Flags"), closed ? info_values::tr("Closed") : info_values::tr("Open"));
   // One start width and one end width for the whole polyline.
   const bool uniform =
       !vertices.empty() && std::all_of(vertices.begin(), vertices.end(), [&](const OdDb2dVertexPtr& v) {
         return v->startWidth() == vertices.front()->startWidth() && v->endWidth() == vertices.front()->endWidth();
       });
   if (uniform) {
-    context.PrintDist(Label("starting width"), vertices.front()->startWidth());
-    context.PrintDist(Label("ending width"), vertices.front()->endWidth());
+    context.PrintDist(info_items::tr("starting width"), vertices.front()->startWidth());
+    context.PrintDist(info_items::tr("ending width"), vertices.front()->endWidth());
   }
   double area = 0.0;
-  if (closed && polyline.getArea(area) == eOk) context.PrintArea(Label("Area"), area);
-  context.PrintDist(Label("Length"), fx::CurveLength(polyline));
+  if (closed && polyline.getArea(area) == eOk) context.PrintArea(info_items::tr("Area"), area);
+  context.PrintDist(info_items::tr("Length"), fx::CurveLength(polyline));
 
   const OdGeMatrix3d toWorld = OdGeMatrix3d::planeToWorld(polyline.normal());
   for (const OdDb2dVertexPtr& v : vertices) {
-    context.PrintString(Label("VERTEX"));
-    context.PrintString(Label("Handle"), QString::fromStdWString(v->getDbHandle().ascii().str()));
-    context.PrintPoint(Label("at point"), toWorld * v->position());
-    context.PrintDist(Label("starting width"), v->startWidth());
-    context.PrintDist(Label("ending width"), v->endWidth());
+    context.PrintString(info_items::tr("VERTEX"));
+    context.PrintString(info_items::tr("Handle"), QString::fromStdWString(v->getDbHandle().ascii().str()));
+    context.PrintPoint(info_items::tr("at point"), toWorld * v->position());
+    context.PrintDist(info_items::tr("starting width"), v->startWidth());
+    context.PrintDist(info_items::tr("ending width"), v->endWidth());
     if (!context.CheckCounter()) return;
   }
 }

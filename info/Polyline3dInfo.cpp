@@ -2,18 +2,17 @@
 
 #include "framework/FxValues.h"
 
-using fxinfo::Label;
 
 void CFx3dPolylineInfo::Print(const OdDb3dPolyline& polyline, CFxPrintInfoContext& context) {
   double area = 0.0;
-  if (polyline.getArea(area) == eOk) context.PrintArea(Label("Area"), area);
-  context.PrintDist(Label("Length"), fx::CurveLength(polyline));
+  if (polyline.getArea(area) == eOk) context.PrintArea(info_items::tr("Area"), area);
+  context.PrintDist(info_items::tr("Length"), fx::CurveLength(polyline));
   int number = 0;
   for (OdDbObjectIteratorPtr it = polyline.vertexIterator(); !it->done(); it->step()) {
     OdDbEntityPtr entity = it->entity();
     OdDb3dPolylineVertexPtr v = OdDb3dPolylineVertex::cast(entity.get());
     if (v.isNull()) throw OdError_NotThatKindOfClass(entity->isA(), OdDb3dPolylineVertex::desc());
-    context.PrintPoint(fxinfo::Numbered("Point %1", ++number), v->position());
+    context.PrintPoint(info_items::tr("Point %1").arg(++number), v->position());
     if (!context.CheckCounter()) return;
   }
 }

@@ -7,8 +7,8 @@
 
 namespace fxinfo {
 // Base point, unit direction and the direction's angle in the XY plane.
-void PrintUnboundedLine(const OdDbUnboundedLine& line, CFxPrintInfoContext& context, const char* baseLabel,
-                        const char* directionLabel);
+void PrintUnboundedLine(const OdDbUnboundedLine& line, CFxPrintInfoContext& context, const CFxString& baseLabel,
+                        const CFxString& directionLabel);
 }  // namespace fxinfo
 
 class CFxRayInfo : public fxinfo::Printer<CFxRayInfo, OdDbRay> {

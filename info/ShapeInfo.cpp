@@ -1,10 +1,9 @@
 #include "info/ShapeInfo.h"
 
-using fxinfo::Label;
 
 void CFxShapeInfo::Print(const OdDbShape& shape, CFxPrintInfoContext& context) {
-  context.PrintString(Label("Name"), QString::fromStdWString(shape.name().str()));
-  context.PrintPoint(Label("origin point"), shape.position());
-  context.PrintScale(Label("scale"), shape.size());
-  context.PrintAngle(Label("rotation angle"), shape.rotation());
+  context.PrintString(info_items::tr("Name"), QString::fromStdWString(shape.name().str()));
+  context.PrintPoint(info_items::tr("origin point"), shape.position());
+  context.PrintScale(info_items::tr("scale"), shape.size());
+  context.PrintAngle(info_items::tr("rotation angle"), shape.rotation());
 }

@@ -5,5 +5,5 @@ void CFx3dSolidInfo::Print(const OdDb3dSolid& solid, CFxPrintInfoContext& contex
   OdGeExtents3d box;
   if (solid.getGeomExtents(box) != eOk) return;
   const OdGePoint3d position = box.minPoint() + (box.maxPoint() - box.minPoint()) * 0.5;
-  context.PrintPoint(fxinfo::Label("Position"), position);
+  context.PrintPoint(info_items::tr("Position"), position);
 }

@@ -3,20 +3,20 @@
 namespace {
 // "Closed, Non-Periodic, Non-Rational, Planar, Linear" and the like.
 CFxString Kind(const OdDbSpline& spline) {
-  using fxinfo::Value;
-  return Value(spline.isClosed() ? "Closed, " : "Open, ") + Value(spline.isPeriodic() ? "Periodic, " : "Non-Periodic, ") +
-         Value(spline.isRational() ? "Rational, " : "Non-Rational, ") +
-         Value(spline.isPlanar() ? "Planar, " : "Non-Planar, ") + Value(spline.isLinear() ? "Linear" : "Non-Linear");
+  return (spline.isClosed() ? info_values::tr("Closed, ") : info_values::tr("Open, ")) +
+         (spline.isPeriodic() ? info_values::tr("Periodic, ") : info_values::tr("Non-Periodic, ")) +
+         (spline.isRational() ? info_values::tr("Rational, ") : info_values::tr("Non-Rational, ")) +
+         (spline.isPlanar() ? info_values::tr("Planar, ") : info_values::tr("Non-Planar, ")) +
+         (spline.isLinear() ? info_values::tr("Linear") : info_values::tr("Non-Linear"));
 }
 }  // namespace
 
 void CFxSplineInfo::Print(const OdDbSpline& spline, CFxPrintInfoContext& context) {
-  using fxinfo::Label;
   double endParam = 0.0, length = 0.0;
   if (spline.getEndParam(endParam) == eOk) spline.getDistAtParam(endParam, length);
-  context.PrintDist(Label("Length"), length);
-  context.PrintInt(Label("Order"), spline.degree() + 1);
-  context.PrintString(Label("Properties"), Kind(spline));
+  context.PrintDist(info_items::tr("Length"), length);
+  context.PrintInt(info_items::tr("Order"), spline.degree() + 1);
+  context.PrintString(info_items::tr("Properties"), Kind(spline));
 
   int degree = 0;
   bool rational = false, closed = false, periodic = false;
@@ -25,23 +25,23 @@ void CFxSplineInfo::Print(const OdDbSpline& spline, CFxPrintInfoContext& context
   double controlTol = 0.0, knotTol = 0.0;
   spline.getNurbsData(degree, rational, closed, periodic, controlPoints, knots, weights, controlTol, knotTol);
 
-  context.PrintInt(Label("Number of konts"), long(knots.size()));
-  if (!fxinfo::PrintEach(context, knots.size(), [&](unsigned i) { context.PrintDist(Label("Knot value"), knots[i]); }))
+  context.PrintInt(info_items::tr("Number of konts"), long(knots.size()));
+  if (!fxinfo::PrintEach(context, knots.size(), [&](unsigned i) { context.PrintDist(info_items::tr("Knot value"), knots[i]); }))
     return;
-  context.PrintDist(Label("Knot tolerance"), knotTol);
+  context.PrintDist(info_items::tr("Knot tolerance"), knotTol);
 
-  context.PrintInt(Label("Number of control points"), long(controlPoints.size()));
+  context.PrintInt(info_items::tr("Number of control points"), long(controlPoints.size()));
   if (!fxinfo::PrintEach(context, controlPoints.size(),
-                         [&](unsigned i) { context.PrintPoint(Label("Control point"), controlPoints[i]); }))
+                         [&](unsigned i) { context.PrintPoint(info_items::tr("Control point"), controlPoints[i]); }))
     return;
-  context.PrintDist(Label("Control Tolerance"), controlTol);
+  context.PrintDist(info_items::tr("Control Tolerance"), controlTol);
 
-  context.PrintInt(Label("Number of Fit points"), spline.numFitPoints());
+  context.PrintInt(info_items::tr("Number of Fit points"), spline.numFitPoints());
   if (!fxinfo::PrintEach(context, unsigned(spline.numFitPoints()), [&](unsigned i) {
         OdGePoint3d point;
         spline.getFitPointAt(int(i), point);
-        context.PrintPoint(Label("Fit point"), point);
+        context.PrintPoint(info_items::tr("Fit point"), point);
       }))
     return;
-  context.PrintDist(Label("Fit Tolerance"), spline.fitTolerance());
+  context.PrintDist(info_items::tr("Fit Tolerance"), spline.fitTolerance());
 }

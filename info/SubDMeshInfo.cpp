@@ -1,6 +1,5 @@
 #include "info/SubDMeshInfo.h"
 
-using fxinfo::Label;
 
 namespace {
 // A corner as text in the drawing's units, world coordinates.
@@ -12,11 +11,11 @@ CFxString CornerText(const CFxPrintInfoContext& context, const OdGePoint3d& p) {
 }  // namespace
 
 void CFxSubDMeshInfo::Print(const OdDbSubDMesh& mesh, CFxPrintInfoContext& context) {
-  context.PrintString(Label("SubDmesh"));
-  context.PrintString(Label("Number of faces"), QString::number(mesh.numOfFaces()));
-  context.PrintString(Label("Number of vertices"), QString::number(mesh.numOfVertices()));
+  context.PrintString(info_items::tr("SubDmesh"));
+  context.PrintString(info_items::tr("Number of faces"), QString::number(mesh.numOfFaces()));
+  context.PrintString(info_items::tr("Number of vertices"), QString::number(mesh.numOfVertices()));
   OdGeExtents3d box;
   if (mesh.getGeomExtents(box) != eOk) return;
-  context.PrintString(Label("Bounding Box lower corner"), CornerText(context, box.minPoint()));
-  context.PrintString(Label("Bounding Box upper corner"), CornerText(context, box.maxPoint()));
+  context.PrintString(info_items::tr("Bounding Box lower corner"), CornerText(context, box.minPoint()));
+  context.PrintString(info_items::tr("Bounding Box upper corner"), CornerText(context, box.maxPoint()));
 }

@@ -7,5 +7,5 @@ void CFxViewportInfo::Print(const OdDbViewport& viewport, CFxPrintInfoContext& c
   OdString name;
   OdDbAnnotationScalePtr scale = viewport.annotationScale();
   if (scale.get()) scale->getName(name);
-  context.PrintString(fxinfo::Label("Annotative Scale"), fxinfo::Text(name));
+  context.PrintString(info_items::tr("Annotative Scale"), fxinfo::Text(name));
 }
