@@ -100,6 +100,16 @@ Row AnnotativeRow(const char* category, FxSetMethod set = &SetAnnotative<T>, FxI
              get, set, readOnly};
 }
 
+// The annotation-scale row's description, translated in the context of the
+// provider that shows the row; marked here under each of them.
+inline constexpr const char kEditAnnotationScales[] = "Edit annotation scales";
+inline constexpr const char* kEditAnnotationScalesMarks[] = {
+    QT_TRANSLATE_NOOP("CFxTextPE", "Edit annotation scales"),
+    QT_TRANSLATE_NOOP("CFxAttributeDefinitionPE", "Edit annotation scales"),
+    QT_TRANSLATE_NOOP("CFxMTextPE", "Edit annotation scales"),
+    QT_TRANSLATE_NOOP("CFxDimensionPE", "Edit annotation scales"),
+};
+
 template <class T>
 Row AnnotationScaleRow(const char* category) {
   return Row{category,
@@ -111,7 +121,7 @@ Row AnnotationScaleRow(const char* category) {
              &KeepAnnotationScale<T>,
              &IsAnnotationScaleReadOnly,
              &EditAnnotationScales,
-             "Edit annotation scales"};
+             kEditAnnotationScales};
 }
 
 template <class T>

@@ -2,7 +2,18 @@
 <!DOCTYPE TS>
 <TS version="2.1" sourcelanguage="en">
 <context>
+    <name>CFxAttributeDefinitionPE</name>
+    <message>
+        <source>Edit annotation scales</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CFxDimensionPE</name>
+    <message>
+        <source>Edit annotation scales</source>
+        <translation type="unfinished"></translation>
+    </message>
     <message>
         <source>On</source>
         <translation type="unfinished"></translation>
@@ -36,6 +47,20 @@
     </message>
     <message>
         <source>Freehand</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CFxMTextPE</name>
+    <message>
+        <source>Edit annotation scales</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CFxTextPE</name>
+    <message>
+        <source>Edit annotation scales</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -2,2509 +2,2534 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>CFxAttributeDefinitionPE</name>
+    <message>
+        <source>Edit annotation scales</source>
+        <translation>Beschriftungsmaßstäbe bearbeiten</translation>
+    </message>
+</context>
+<context>
     <name>CFxDimensionPE</name>
     <message>
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine</translation>
     </message>
     <message>
         <source>Round</source>
-        <translation type="unfinished"></translation>
+        <translation>Rund</translation>
     </message>
     <message>
         <source>Angular</source>
-        <translation type="unfinished"></translation>
+        <translation>Eckig</translation>
+    </message>
+    <message>
+        <source>Edit annotation scales</source>
+        <translation>Beschriftungsmaßstäbe bearbeiten</translation>
     </message>
 </context>
 <context>
     <name>CFxDlgCloudSettings</name>
     <message>
         <source>Rectangular</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechteckig</translation>
     </message>
     <message>
         <source>Elliptical</source>
-        <translation type="unfinished"></translation>
+        <translation>Elliptisch</translation>
     </message>
     <message>
         <source>Freehand</source>
-        <translation type="unfinished"></translation>
+        <translation>Freihand</translation>
+    </message>
+</context>
+<context>
+    <name>CFxMTextPE</name>
+    <message>
+        <source>Edit annotation scales</source>
+        <translation>Beschriftungsmaßstäbe bearbeiten</translation>
+    </message>
+</context>
+<context>
+    <name>CFxTextPE</name>
+    <message>
+        <source>Edit annotation scales</source>
+        <translation>Beschriftungsmaßstäbe bearbeiten</translation>
     </message>
 </context>
 <context>
     <name>CFxViewportTableRecordPE</name>
     <message>
         <source>Specified layer cannot be made active.&lt;br&gt;&lt;br&gt;The following layers cannot be made active:&lt;ul&gt;&lt;li&gt;Reference-dependent layers&lt;/li&gt;&lt;li&gt;Frozen layers</source>
-        <translation type="unfinished"></translation>
+        <translation>Der angegebene Layer kann nicht aktuell gesetzt werden.&lt;br&gt;&lt;br&gt;Folgende Layer können nicht aktuell gesetzt werden:&lt;ul&gt;&lt;li&gt;Referenzabhängige Layer&lt;/li&gt;&lt;li&gt;Gefrorene Layer</translation>
     </message>
     <message>
         <source>The active layer is hidden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der aktuelle Layer ist ausgeblendet.</translation>
     </message>
 </context>
 <context>
     <name>entity_types</name>
     <message>
         <source>Reference</source>
-        <translation type="unfinished"></translation>
+        <translation>Referenz</translation>
     </message>
     <message>
         <source>Cloud</source>
-        <translation type="unfinished"></translation>
+        <translation>Revisionswolke</translation>
     </message>
     <message>
         <source>Block</source>
-        <translation type="unfinished"></translation>
+        <translation>Block</translation>
     </message>
     <message>
         <source>RichLine</source>
-        <translation type="unfinished"></translation>
+        <translation>Mehrfachlinie</translation>
     </message>
     <message>
         <source>ILine</source>
-        <translation type="unfinished"></translation>
+        <translation>Konstruktionslinie</translation>
     </message>
     <message>
         <source>Dimension</source>
-        <translation type="unfinished"></translation>
+        <translation>Bemaßung</translation>
     </message>
     <message>
         <source>DimensionStyle</source>
-        <translation type="unfinished"></translation>
+        <translation>Bemaßungsstil</translation>
     </message>
     <message>
         <source>Entity</source>
-        <translation type="unfinished"></translation>
+        <translation>Objekt</translation>
     </message>
     <message>
         <source>Arc</source>
-        <translation type="unfinished"></translation>
+        <translation>Bogen</translation>
     </message>
     <message>
         <source>Body</source>
-        <translation type="unfinished"></translation>
+        <translation>Körper</translation>
     </message>
     <message>
         <source>Circle</source>
-        <translation type="unfinished"></translation>
+        <translation>Kreis</translation>
     </message>
     <message>
         <source>Ellipse</source>
-        <translation type="unfinished"></translation>
+        <translation>Ellipse</translation>
     </message>
     <message>
         <source>Surface (Extrusion)</source>
-        <translation type="unfinished"></translation>
+        <translation>Oberfläche (Extrusion)</translation>
     </message>
     <message>
         <source>Face</source>
-        <translation type="unfinished"></translation>
+        <translation>3D-Fläche</translation>
     </message>
     <message>
         <source>Helix</source>
-        <translation type="unfinished"></translation>
+        <translation>Helix</translation>
     </message>
     <message>
         <source>Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Linie</translation>
     </message>
     <message>
         <source>Surface (Loft)</source>
-        <translation type="unfinished"></translation>
+        <translation>Oberfläche (Loft)</translation>
     </message>
     <message>
         <source>Surface (Planar)</source>
-        <translation type="unfinished"></translation>
+        <translation>Oberfläche (eben)</translation>
     </message>
     <message>
         <source>Point</source>
-        <translation type="unfinished"></translation>
+        <translation>Punkt</translation>
     </message>
     <message>
         <source>PolyFaceMesh</source>
-        <translation type="unfinished"></translation>
+        <translation>Vielflächennetz</translation>
     </message>
     <message>
         <source>PolygonMesh</source>
-        <translation type="unfinished"></translation>
+        <translation>Polygonnetz</translation>
     </message>
     <message>
         <source>2D PolyLine</source>
-        <translation type="unfinished"></translation>
+        <translation>2D-Polylinie</translation>
     </message>
     <message>
         <source>3D PolyLine</source>
-        <translation type="unfinished"></translation>
+        <translation>3D-Polylinie</translation>
     </message>
     <message>
         <source>PolyLine</source>
-        <translation type="unfinished"></translation>
+        <translation>Polylinie</translation>
     </message>
     <message>
         <source>ProxyEntity</source>
-        <translation type="unfinished"></translation>
+        <translation>Proxy-Objekt</translation>
     </message>
     <message>
         <source>Ray</source>
-        <translation type="unfinished"></translation>
+        <translation>Strahl</translation>
     </message>
     <message>
         <source>Region</source>
-        <translation type="unfinished"></translation>
+        <translation>Region</translation>
     </message>
     <message>
         <source>Surface (Revolve)</source>
-        <translation type="unfinished"></translation>
+        <translation>Oberfläche (Rotation)</translation>
     </message>
     <message>
         <source>Shape</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <source>3D Solid</source>
-        <translation type="unfinished"></translation>
+        <translation>3D-Volumenkörper</translation>
     </message>
     <message>
         <source>Solid</source>
-        <translation type="unfinished"></translation>
+        <translation>Solid</translation>
     </message>
     <message>
         <source>Spline</source>
-        <translation type="unfinished"></translation>
+        <translation>Spline</translation>
     </message>
     <message>
         <source>SubDMesh</source>
-        <translation type="unfinished"></translation>
+        <translation>Unterteilungsnetz</translation>
     </message>
     <message>
         <source>Surface (Sweep)</source>
-        <translation type="unfinished"></translation>
+        <translation>Oberfläche (Sweep)</translation>
     </message>
     <message>
         <source>Trace</source>
-        <translation type="unfinished"></translation>
+        <translation>Band</translation>
     </message>
     <message>
         <source>Vertex</source>
-        <translation type="unfinished"></translation>
+        <translation>Scheitelpunkt</translation>
     </message>
     <message>
         <source>Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppe</translation>
     </message>
     <message>
         <source>Layer</source>
-        <translation type="unfinished"></translation>
+        <translation>Layer</translation>
     </message>
     <message>
         <source>LineStyle</source>
-        <translation type="unfinished"></translation>
+        <translation>Linientyp</translation>
     </message>
     <message>
         <source>RichLineStyle</source>
-        <translation type="unfinished"></translation>
+        <translation>Mehrlinienstil</translation>
     </message>
     <message>
         <source>TableStyle</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabellenstil</translation>
     </message>
     <message>
         <source>TextStyle</source>
-        <translation type="unfinished"></translation>
+        <translation>Textstil</translation>
     </message>
     <message>
         <source>ViewportTableRecord</source>
-        <translation type="unfinished"></translation>
+        <translation>Ansichtsfenster</translation>
     </message>
     <message>
         <source>ViewTableRecord</source>
-        <translation type="unfinished"></translation>
+        <translation>Ansicht</translation>
     </message>
     <message>
         <source>ArcAlignedText</source>
-        <translation type="unfinished"></translation>
+        <translation>Bogentext</translation>
     </message>
     <message>
         <source>BlockAttributeDef</source>
-        <translation type="unfinished"></translation>
+        <translation>Attributdefinition</translation>
     </message>
     <message>
         <source>BlockAttribute</source>
-        <translation type="unfinished"></translation>
+        <translation>Attribut</translation>
     </message>
     <message>
         <source>Note</source>
-        <translation type="unfinished"></translation>
+        <translation>MText</translation>
     </message>
     <message>
         <source>Simplenote</source>
-        <translation type="unfinished"></translation>
+        <translation>Text</translation>
     </message>
     <message>
         <source>Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabelle</translation>
     </message>
 </context>
 <context>
     <name>errors</name>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler</translation>
     </message>
     <message>
         <source>Invalid input</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültige Eingabe</translation>
     </message>
     <message>
         <source>Decimal separator must be one character</source>
-        <translation type="unfinished"></translation>
+        <translation>Dezimaltrennzeichen muss genau ein Zeichen sein</translation>
     </message>
     <message>
         <source>Value must be positive</source>
-        <translation type="unfinished"></translation>
+        <translation>Wert muss positiv sein</translation>
     </message>
     <message>
         <source>Value must be non-negative</source>
-        <translation type="unfinished"></translation>
+        <translation>Wert darf nicht negativ sein</translation>
     </message>
     <message>
         <source>Value must be non-zero</source>
-        <translation type="unfinished"></translation>
+        <translation>Wert darf nicht null sein</translation>
     </message>
     <message>
         <source>Degenerate geometry</source>
-        <translation type="unfinished"></translation>
+        <translation>Degenerierte Geometrie</translation>
     </message>
     <message>
         <source>Value must be positive and non-zero.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wert muss positiv und ungleich null sein.</translation>
     </message>
 </context>
 <context>
     <name>info_items</name>
     <message>
         <source>Annotative</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschriftung</translation>
     </message>
     <message>
         <source>Annotative Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschriftungsmaßstab</translation>
     </message>
     <message>
         <source>Sheet text height</source>
-        <translation type="unfinished"></translation>
+        <translation>Papiertexthöhe</translation>
     </message>
     <message>
         <source>Model text height</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelltexthöhe</translation>
     </message>
     <message>
         <source>Center point</source>
-        <translation type="unfinished"></translation>
+        <translation>Mittelpunkt</translation>
     </message>
     <message>
         <source>Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Radius</translation>
     </message>
     <message>
         <source>Extrusion direction relative to UCS</source>
-        <translation type="unfinished"></translation>
+        <translation>Extrusionsrichtung relativ zum BKS</translation>
     </message>
     <message>
         <source>Start point</source>
-        <translation type="unfinished"></translation>
+        <translation>Startpunkt</translation>
     </message>
     <message>
         <source>End point</source>
-        <translation type="unfinished"></translation>
+        <translation>Endpunkt</translation>
     </message>
     <message>
         <source>Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Länge</translation>
     </message>
     <message>
         <source>Total angle</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesamtwinkel</translation>
     </message>
     <message>
         <source>Start angle</source>
-        <translation type="unfinished"></translation>
+        <translation>Startwinkel</translation>
     </message>
     <message>
         <source>End angle</source>
-        <translation type="unfinished"></translation>
+        <translation>Endwinkel</translation>
     </message>
     <message>
         <source>height</source>
-        <translation type="unfinished"></translation>
+        <translation>Höhe</translation>
     </message>
     <message>
         <source>text</source>
-        <translation type="unfinished"></translation>
+        <translation>Text</translation>
     </message>
     <message>
         <source>prompt</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingabeaufforderung</translation>
     </message>
     <message>
         <source>tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Bezeichnung</translation>
     </message>
     <message>
         <source>flags</source>
-        <translation type="unfinished"></translation>
+        <translation>Flags</translation>
     </message>
     <message>
         <source>Block</source>
-        <translation type="unfinished"></translation>
+        <translation>Block</translation>
     </message>
     <message>
         <source>Custom Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzerdefinierte Eigenschaften</translation>
     </message>
     <message>
         <source>Cloud Shape</source>
-        <translation type="unfinished"></translation>
+        <translation>Wolkenform</translation>
     </message>
     <message>
         <source>Cloud Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Wolkenradius</translation>
     </message>
     <message>
         <source>Center  point</source>
-        <translation type="unfinished"></translation>
+        <translation>Mittelpunkt</translation>
     </message>
     <message>
         <source>Circumference</source>
-        <translation type="unfinished"></translation>
+        <translation>Umfang</translation>
     </message>
     <message>
         <source>Area</source>
-        <translation type="unfinished"></translation>
+        <translation>Fläche</translation>
     </message>
     <message>
         <source>Underlay Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name der Unterlage</translation>
     </message>
     <message>
         <source>Fade</source>
-        <translation type="unfinished"></translation>
+        <translation>Abblenden</translation>
     </message>
     <message>
         <source>Contrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrast</translation>
     </message>
     <message>
         <source>Monochrome</source>
-        <translation type="unfinished"></translation>
+        <translation>Monochrom</translation>
     </message>
     <message>
         <source>Underlay Visibility</source>
-        <translation type="unfinished"></translation>
+        <translation>Sichtbarkeit der Unterlage</translation>
     </message>
     <message>
         <source>Underlay Clipping</source>
-        <translation type="unfinished"></translation>
+        <translation>Zuschnitt der Unterlage</translation>
     </message>
     <message>
         <source>Corner Point %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Eckpunkt %1</translation>
     </message>
     <message>
         <source>Dimension style overrides</source>
-        <translation type="unfinished"></translation>
+        <translation>Bemaßungsstil-Überschreibungen</translation>
     </message>
     <message>
         <source>related</source>
-        <translation type="unfinished"></translation>
+        <translation>Assoziativ</translation>
     </message>
     <message>
         <source>type</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ</translation>
     </message>
     <message>
         <source>default text position</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorgabe-Textposition</translation>
     </message>
     <message>
         <source>default text</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorgabetext</translation>
     </message>
     <message>
         <source>DimensionStyle</source>
-        <translation type="unfinished"></translation>
+        <translation>Bemaßungsstil</translation>
     </message>
     <message>
         <source>1st extension  defining point</source>
-        <translation type="unfinished"></translation>
+        <translation>Definitionspunkt 1. Maßhilfslinie</translation>
     </message>
     <message>
         <source>2nd extension  defining point</source>
-        <translation type="unfinished"></translation>
+        <translation>Definitionspunkt 2. Maßhilfslinie</translation>
     </message>
     <message>
         <source>Dimension Line defining point</source>
-        <translation type="unfinished"></translation>
+        <translation>Definitionspunkt Maßlinie</translation>
     </message>
     <message>
         <source>Center</source>
-        <translation type="unfinished"></translation>
+        <translation>Mittelpunkt</translation>
     </message>
     <message>
         <source>Major Axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Hauptachse</translation>
     </message>
     <message>
         <source>Minor Axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Nebenachse</translation>
     </message>
     <message>
         <source>Radius Ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>Radienverhältnis</translation>
     </message>
     <message>
         <source>Start Angle</source>
-        <translation type="unfinished"></translation>
+        <translation>Startwinkel</translation>
     </message>
     <message>
         <source>End Angle</source>
-        <translation type="unfinished"></translation>
+        <translation>Endwinkel</translation>
     </message>
     <message>
         <source>first point</source>
-        <translation type="unfinished"></translation>
+        <translation>Erster Punkt</translation>
     </message>
     <message>
         <source>second point</source>
-        <translation type="unfinished"></translation>
+        <translation>Zweiter Punkt</translation>
     </message>
     <message>
         <source>third point</source>
-        <translation type="unfinished"></translation>
+        <translation>Dritter Punkt</translation>
     </message>
     <message>
         <source>forth point</source>
-        <translation type="unfinished"></translation>
+        <translation>Vierter Punkt</translation>
     </message>
     <message>
         <source>Hatch pattern</source>
-        <translation type="unfinished"></translation>
+        <translation>Schraffurmuster</translation>
     </message>
     <message>
         <source>Hatch scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Schraffurmaßstab</translation>
     </message>
     <message>
         <source>Hatch angle</source>
-        <translation type="unfinished"></translation>
+        <translation>Schraffurwinkel</translation>
     </message>
     <message>
         <source>Related</source>
-        <translation type="unfinished"></translation>
+        <translation>Assoziativ</translation>
     </message>
     <message>
         <source>Origin</source>
-        <translation type="unfinished"></translation>
+        <translation>Ursprung</translation>
     </message>
     <message>
         <source>Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Position</translation>
     </message>
     <message>
         <source>Base radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Basisradius</translation>
     </message>
     <message>
         <source>Top radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Oberer Radius</translation>
     </message>
     <message>
         <source>Turns</source>
-        <translation type="unfinished"></translation>
+        <translation>Windungen</translation>
     </message>
     <message>
         <source>Axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Achse</translation>
     </message>
     <message>
         <source>X scale</source>
-        <translation type="unfinished"></translation>
+        <translation>X-Maßstab</translation>
     </message>
     <message>
         <source>Y scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Y-Maßstab</translation>
     </message>
     <message>
         <source>Z scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Z-Maßstab</translation>
     </message>
     <message>
         <source>Rotation angle</source>
-        <translation type="unfinished"></translation>
+        <translation>Drehwinkel</translation>
     </message>
     <message>
         <source>from point</source>
-        <translation type="unfinished"></translation>
+        <translation>von Punkt</translation>
     </message>
     <message>
         <source>to point</source>
-        <translation type="unfinished"></translation>
+        <translation>nach Punkt</translation>
     </message>
     <message>
         <source>Length in CCS</source>
-        <translation type="unfinished"></translation>
+        <translation>Länge im BKS</translation>
     </message>
     <message>
         <source>Angle in XY Plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Winkel in XY-Ebene</translation>
     </message>
     <message>
         <source>Delta X</source>
-        <translation type="unfinished"></translation>
+        <translation>Delta X</translation>
     </message>
     <message>
         <source>Delta Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Delta Y</translation>
     </message>
     <message>
         <source>Delta Z</source>
-        <translation type="unfinished"></translation>
+        <translation>Delta Z</translation>
     </message>
     <message>
         <source>Justification</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausrichtung</translation>
     </message>
     <message>
         <source>Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Maßstab</translation>
     </message>
     <message>
         <source>TextStyle</source>
-        <translation type="unfinished"></translation>
+        <translation>Textstil</translation>
     </message>
     <message>
         <source>Vertex %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Scheitelpunkt %1</translation>
     </message>
     <message>
         <source>Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Breite</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Normale</translation>
     </message>
     <message>
         <source>Angle</source>
-        <translation type="unfinished"></translation>
+        <translation>Winkel</translation>
     </message>
     <message>
         <source>Text Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Texthöhe</translation>
     </message>
     <message>
         <source>Line Spacing</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeilenabstand</translation>
     </message>
     <message>
         <source>Attachment</source>
-        <translation type="unfinished"></translation>
+        <translation>Bezugspunkt</translation>
     </message>
     <message>
         <source>Direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Richtung</translation>
     </message>
     <message>
         <source>Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>Inhalt</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ</translation>
     </message>
     <message>
         <source>Source Application</source>
-        <translation type="unfinished"></translation>
+        <translation>Quellanwendung</translation>
     </message>
     <message>
         <source>Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Höhe</translation>
     </message>
     <message>
         <source>Rotation:</source>
-        <translation type="unfinished"></translation>
+        <translation>Drehung:</translation>
     </message>
     <message>
         <source>Print Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Plotqualität</translation>
     </message>
     <message>
         <source>U-isolines </source>
-        <translation type="unfinished"></translation>
+        <translation>U-Isolinien </translation>
     </message>
     <message>
         <source>V-isolines </source>
-        <translation type="unfinished"></translation>
+        <translation>V-Isolinien </translation>
     </message>
     <message>
         <source>Bounding Box</source>
-        <translation type="unfinished"></translation>
+        <translation>Begrenzungsrahmen</translation>
     </message>
     <message>
         <source>Lower Bound</source>
-        <translation type="unfinished"></translation>
+        <translation>Untere Grenze</translation>
     </message>
     <message>
         <source>Upper Bound</source>
-        <translation type="unfinished"></translation>
+        <translation>Obere Grenze</translation>
     </message>
     <message>
         <source>Angle of X Axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Winkel der X-Achse</translation>
     </message>
     <message>
         <source>Polyface mesh</source>
-        <translation type="unfinished"></translation>
+        <translation>Vielflächennetz</translation>
     </message>
     <message>
         <source>Polyface vertex</source>
-        <translation type="unfinished"></translation>
+        <translation>Vielflächennetz-Scheitelpunkt</translation>
     </message>
     <message>
         <source>Handle</source>
-        <translation type="unfinished"></translation>
+        <translation>Handle</translation>
     </message>
     <message>
         <source>at point</source>
-        <translation type="unfinished"></translation>
+        <translation>bei Punkt</translation>
     </message>
     <message>
         <source>Face vertices</source>
-        <translation type="unfinished"></translation>
+        <translation>Flächenscheitelpunkte</translation>
     </message>
     <message>
         <source> Mesh</source>
-        <translation type="unfinished"></translation>
+        <translation> Netz</translation>
     </message>
     <message>
         <source>Vertex</source>
-        <translation type="unfinished"></translation>
+        <translation>Scheitelpunkt</translation>
     </message>
     <message>
         <source>PolyLine Flags</source>
-        <translation type="unfinished"></translation>
+        <translation>Polylinien-Flags</translation>
     </message>
     <message>
         <source>starting width</source>
-        <translation type="unfinished"></translation>
+        <translation>Startbreite</translation>
     </message>
     <message>
         <source>ending width</source>
-        <translation type="unfinished"></translation>
+        <translation>Endbreite</translation>
     </message>
     <message>
         <source>VERTEX</source>
-        <translation type="unfinished"></translation>
+        <translation>VERTEX</translation>
     </message>
     <message>
         <source>Point %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Punkt %1</translation>
     </message>
     <message>
         <source>Perimeter</source>
-        <translation type="unfinished"></translation>
+        <translation>Umfang</translation>
     </message>
     <message>
         <source>Location %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Position %1</translation>
     </message>
     <message>
         <source>Base point</source>
-        <translation type="unfinished"></translation>
+        <translation>Basispunkt</translation>
     </message>
     <message>
         <source>Unit direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Einheitsrichtung</translation>
     </message>
     <message>
         <source>Bounding Box %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Begrenzungsrahmen %1</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>origin point</source>
-        <translation type="unfinished"></translation>
+        <translation>Ursprungspunkt</translation>
     </message>
     <message>
         <source>scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Maßstab</translation>
     </message>
     <message>
         <source>rotation angle</source>
-        <translation type="unfinished"></translation>
+        <translation>Drehwinkel</translation>
     </message>
     <message>
         <source>Order</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordnung</translation>
     </message>
     <message>
         <source>Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigenschaften</translation>
     </message>
     <message>
         <source>Number of konts</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl der Knoten</translation>
     </message>
     <message>
         <source>Knot value</source>
-        <translation type="unfinished"></translation>
+        <translation>Knotenwert</translation>
     </message>
     <message>
         <source>Knot tolerance</source>
-        <translation type="unfinished"></translation>
+        <translation>Knotentoleranz</translation>
     </message>
     <message>
         <source>Number of control points</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl der Kontrollpunkte</translation>
     </message>
     <message>
         <source>Control point</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrollpunkt</translation>
     </message>
     <message>
         <source>Control Tolerance</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrollpunkttoleranz</translation>
     </message>
     <message>
         <source>Number of Fit points</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl der Stützpunkte</translation>
     </message>
     <message>
         <source>Fit point</source>
-        <translation type="unfinished"></translation>
+        <translation>Stützpunkt</translation>
     </message>
     <message>
         <source>Fit Tolerance</source>
-        <translation type="unfinished"></translation>
+        <translation>Stützpunkttoleranz</translation>
     </message>
     <message>
         <source>SubDmesh</source>
-        <translation type="unfinished"></translation>
+        <translation>Unterteilungsnetz</translation>
     </message>
     <message>
         <source>Number of faces</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl der Flächen</translation>
     </message>
     <message>
         <source>Number of vertices</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl der Scheitelpunkte</translation>
     </message>
     <message>
         <source>Bounding Box lower corner</source>
-        <translation type="unfinished"></translation>
+        <translation>Untere Ecke des Begrenzungsrahmens</translation>
     </message>
     <message>
         <source>Bounding Box upper corner</source>
-        <translation type="unfinished"></translation>
+        <translation>Obere Ecke des Begrenzungsrahmens</translation>
     </message>
     <message>
         <source>Horizontal Dir</source>
-        <translation type="unfinished"></translation>
+        <translation>Horizontale Richtung</translation>
     </message>
     <message>
         <source>Number of columns</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl der Spalten</translation>
     </message>
     <message>
         <source>Number of rows</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl der Zeilen</translation>
     </message>
     <message>
         <source>TableStyle</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabellenstil</translation>
     </message>
     <message>
         <source>Font file</source>
-        <translation type="unfinished"></translation>
+        <translation>Schriftdatei</translation>
     </message>
     <message>
         <source>width scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Breitenfaktor</translation>
     </message>
     <message>
         <source>obliquing angle</source>
-        <translation type="unfinished"></translation>
+        <translation>Neigungswinkel</translation>
     </message>
     <message>
         <source>Typeface</source>
-        <translation type="unfinished"></translation>
+        <translation>Schriftart</translation>
     </message>
     <message>
         <source>base point</source>
-        <translation type="unfinished"></translation>
+        <translation>Basispunkt</translation>
     </message>
     <message>
         <source>unit direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Einheitsrichtung</translation>
     </message>
 </context>
 <context>
     <name>info_values</name>
     <message>
         <source>ATTDEF</source>
-        <translation type="unfinished"></translation>
+        <translation>ATTDEF</translation>
     </message>
     <message>
         <source>invisible </source>
-        <translation type="unfinished"></translation>
+        <translation>unsichtbar </translation>
     </message>
     <message>
         <source>constant </source>
-        <translation type="unfinished"></translation>
+        <translation>konstant </translation>
     </message>
     <message>
         <source>verify </source>
-        <translation type="unfinished"></translation>
+        <translation>prüfen </translation>
     </message>
     <message>
         <source>preset</source>
-        <translation type="unfinished"></translation>
+        <translation>vorgewählt</translation>
     </message>
     <message>
         <source>normal</source>
-        <translation type="unfinished"></translation>
+        <translation>normal</translation>
     </message>
     <message>
         <source>Flipped</source>
-        <translation type="unfinished"></translation>
+        <translation>Umgekehrt</translation>
     </message>
     <message>
         <source>Not flipped</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht umgekehrt</translation>
     </message>
     <message>
         <source>aligned</source>
-        <translation type="unfinished"></translation>
+        <translation>ausgerichtet</translation>
     </message>
     <message>
         <source>TopLeft</source>
-        <translation type="unfinished"></translation>
+        <translation>Oben links</translation>
     </message>
     <message>
         <source>TopCenter</source>
-        <translation type="unfinished"></translation>
+        <translation>Oben zentriert</translation>
     </message>
     <message>
         <source>TopRight</source>
-        <translation type="unfinished"></translation>
+        <translation>Oben rechts</translation>
     </message>
     <message>
         <source>MiddleLeft</source>
-        <translation type="unfinished"></translation>
+        <translation>Mitte links</translation>
     </message>
     <message>
         <source>MiddleCenter</source>
-        <translation type="unfinished"></translation>
+        <translation>Mitte zentriert</translation>
     </message>
     <message>
         <source>MiddleRight</source>
-        <translation type="unfinished"></translation>
+        <translation>Mitte rechts</translation>
     </message>
     <message>
         <source>BottomLeft</source>
-        <translation type="unfinished"></translation>
+        <translation>Unten links</translation>
     </message>
     <message>
         <source>BottomCenter</source>
-        <translation type="unfinished"></translation>
+        <translation>Unten zentriert</translation>
     </message>
     <message>
         <source>BottomRight</source>
-        <translation type="unfinished"></translation>
+        <translation>Unten rechts</translation>
     </message>
     <message>
         <source>Left to Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Von links nach rechts</translation>
     </message>
     <message>
         <source>Right to Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Von rechts nach links</translation>
     </message>
     <message>
         <source>Top to Bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>Von oben nach unten</translation>
     </message>
     <message>
         <source>Bottom to Top</source>
-        <translation type="unfinished"></translation>
+        <translation>Von unten nach oben</translation>
     </message>
     <message>
         <source>ByStyle</source>
-        <translation type="unfinished"></translation>
+        <translation>VonStil</translation>
     </message>
     <message>
         <source>MTEXT</source>
-        <translation type="unfinished"></translation>
+        <translation>MTEXT</translation>
     </message>
     <message>
         <source>Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Verknüpft</translation>
     </message>
     <message>
         <source>Embedded</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingebettet</translation>
     </message>
     <message>
         <source>Static</source>
-        <translation type="unfinished"></translation>
+        <translation>Statisch</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannt</translation>
     </message>
     <message>
         <source>Monochrome</source>
-        <translation type="unfinished"></translation>
+        <translation>Monochrom</translation>
     </message>
     <message>
         <source>Low Graphics</source>
-        <translation type="unfinished"></translation>
+        <translation>Niedrige Grafikqualität</translation>
     </message>
     <message>
         <source>High Graphics</source>
-        <translation type="unfinished"></translation>
+        <translation>Hohe Grafikqualität</translation>
     </message>
     <message>
         <source>N-Closed </source>
-        <translation type="unfinished"></translation>
+        <translation>N-geschlossen </translation>
     </message>
     <message>
         <source>M-Closed </source>
-        <translation type="unfinished"></translation>
+        <translation>M-geschlossen </translation>
     </message>
     <message>
         <source>Closed</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschlossen</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Offen</translation>
     </message>
     <message>
         <source>Lower Bound</source>
-        <translation type="unfinished"></translation>
+        <translation>Untere Grenze</translation>
     </message>
     <message>
         <source>Upper Bound</source>
-        <translation type="unfinished"></translation>
+        <translation>Obere Grenze</translation>
     </message>
     <message>
         <source>Closed, </source>
-        <translation type="unfinished"></translation>
+        <translation>Geschlossen, </translation>
     </message>
     <message>
         <source>Open, </source>
-        <translation type="unfinished"></translation>
+        <translation>Offen, </translation>
     </message>
     <message>
         <source>Periodic, </source>
-        <translation type="unfinished"></translation>
+        <translation>Periodisch, </translation>
     </message>
     <message>
         <source>Non-Periodic, </source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht periodisch, </translation>
     </message>
     <message>
         <source>Rational, </source>
-        <translation type="unfinished"></translation>
+        <translation>Rational, </translation>
     </message>
     <message>
         <source>Non-Rational, </source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht rational, </translation>
     </message>
     <message>
         <source>Planar, </source>
-        <translation type="unfinished"></translation>
+        <translation>Eben, </translation>
     </message>
     <message>
         <source>Non-Planar, </source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht eben, </translation>
     </message>
     <message>
         <source>Linear</source>
-        <translation type="unfinished"></translation>
+        <translation>Linear</translation>
     </message>
     <message>
         <source>Non-Linear</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht linear</translation>
     </message>
     <message>
         <source>TEXT</source>
-        <translation type="unfinished"></translation>
+        <translation>TEXT</translation>
     </message>
 </context>
 <context>
     <name>property_groups</name>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Allgemein</translation>
     </message>
     <message>
         <source>Geometry</source>
-        <translation type="unfinished"></translation>
+        <translation>Geometrie</translation>
     </message>
     <message>
         <source>Misc</source>
-        <translation type="unfinished"></translation>
+        <translation>Verschiedenes</translation>
     </message>
     <message>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Text</translation>
     </message>
     <message>
         <source>Mesh</source>
-        <translation type="unfinished"></translation>
+        <translation>Netz</translation>
     </message>
     <message>
         <source>Lines &amp;&amp; Arrows</source>
-        <translation type="unfinished"></translation>
+        <translation>Linien &amp;&amp; Pfeile</translation>
     </message>
     <message>
         <source>Fit</source>
-        <translation type="unfinished"></translation>
+        <translation>Einpassen</translation>
     </message>
     <message>
         <source>Primary UnitSystem</source>
-        <translation type="unfinished"></translation>
+        <translation>Primäreinheiten</translation>
     </message>
     <message>
         <source>Alternate UnitSystem</source>
-        <translation type="unfinished"></translation>
+        <translation>Alternativeinheiten</translation>
     </message>
     <message>
         <source>Tolerance</source>
-        <translation type="unfinished"></translation>
+        <translation>Toleranzen</translation>
     </message>
     <message>
         <source>Data Points</source>
-        <translation type="unfinished"></translation>
+        <translation>Datenpunkte</translation>
     </message>
     <message>
         <source>PrintStyle</source>
-        <translation type="unfinished"></translation>
+        <translation>Plotstil</translation>
     </message>
     <message>
         <source>View</source>
-        <translation type="unfinished"></translation>
+        <translation>Ansicht</translation>
     </message>
     <message>
         <source>Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Position</translation>
     </message>
 </context>
 <context>
     <name>property_types</name>
     <message>
         <source>Thickness</source>
-        <translation type="unfinished"></translation>
+        <translation>Objekthöhe</translation>
     </message>
     <message>
         <source>Area</source>
-        <translation type="unfinished"></translation>
+        <translation>Fläche</translation>
     </message>
     <message>
         <source>Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Länge</translation>
     </message>
     <message>
         <source>Vertex</source>
-        <translation type="unfinished"></translation>
+        <translation>Scheitelpunkt</translation>
     </message>
     <message>
         <source>TextStyle</source>
-        <translation type="unfinished"></translation>
+        <translation>Textstil</translation>
     </message>
     <message>
         <source>Style</source>
-        <translation type="unfinished"></translation>
+        <translation>Stil</translation>
     </message>
     <message>
         <source>Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Höhe</translation>
     </message>
     <message>
         <source>Text Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Texthöhe</translation>
     </message>
     <message>
         <source>Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Breite</translation>
     </message>
     <message>
         <source>Model text height</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelltexthöhe</translation>
     </message>
     <message>
         <source>Model defined width</source>
-        <translation type="unfinished"></translation>
+        <translation>Definierte Breite (Modell)</translation>
     </message>
     <message>
         <source>Annotative</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschriftung</translation>
     </message>
     <message>
         <source>Annotative Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschriftungsmaßstab</translation>
     </message>
     <message>
         <source>Sheet text height</source>
-        <translation type="unfinished"></translation>
+        <translation>Papiertexthöhe</translation>
     </message>
     <message>
         <source>Sheet defined width</source>
-        <translation type="unfinished"></translation>
+        <translation>Definierte Breite (Papier)</translation>
     </message>
     <message>
         <source>Match orientation to sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausrichtung an Layout anpassen</translation>
     </message>
     <message>
         <source>Start X</source>
-        <translation type="unfinished"></translation>
+        <translation>Startpunkt X</translation>
     </message>
     <message>
         <source>Start Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Startpunkt Y</translation>
     </message>
     <message>
         <source>Start Z</source>
-        <translation type="unfinished"></translation>
+        <translation>Startpunkt Z</translation>
     </message>
     <message>
         <source>End X</source>
-        <translation type="unfinished"></translation>
+        <translation>Endpunkt X</translation>
     </message>
     <message>
         <source>End Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Endpunkt Y</translation>
     </message>
     <message>
         <source>End Z</source>
-        <translation type="unfinished"></translation>
+        <translation>Endpunkt Z</translation>
     </message>
     <message>
         <source>Center X</source>
-        <translation type="unfinished"></translation>
+        <translation>Mittelpunkt X</translation>
     </message>
     <message>
         <source>Center Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Mittelpunkt Y</translation>
     </message>
     <message>
         <source>Center Z</source>
-        <translation type="unfinished"></translation>
+        <translation>Mittelpunkt Z</translation>
     </message>
     <message>
         <source>Normal X</source>
-        <translation type="unfinished"></translation>
+        <translation>Normale X</translation>
     </message>
     <message>
         <source>Normal Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Normale Y</translation>
     </message>
     <message>
         <source>Normal Z</source>
-        <translation type="unfinished"></translation>
+        <translation>Normale Z</translation>
     </message>
     <message>
         <source>Position X</source>
-        <translation type="unfinished"></translation>
+        <translation>Position X</translation>
     </message>
     <message>
         <source>Position Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Position Y</translation>
     </message>
     <message>
         <source>Position Z</source>
-        <translation type="unfinished"></translation>
+        <translation>Position Z</translation>
     </message>
     <message>
         <source>Vertex X</source>
-        <translation type="unfinished"></translation>
+        <translation>Scheitelpunkt X</translation>
     </message>
     <message>
         <source>Vertex Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Scheitelpunkt Y</translation>
     </message>
     <message>
         <source>Vertex Z</source>
-        <translation type="unfinished"></translation>
+        <translation>Scheitelpunkt Z</translation>
     </message>
     <message>
         <source>Arrow 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pfeilspitze 1</translation>
     </message>
     <message>
         <source>Arrow 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Pfeilspitze 2</translation>
     </message>
     <message>
         <source>DimLine LWeight</source>
-        <translation type="unfinished"></translation>
+        <translation>Linienstärke Maßlinie</translation>
     </message>
     <message>
         <source>ExtLine LWeight</source>
-        <translation type="unfinished"></translation>
+        <translation>Linienstärke Maßhilfslinie</translation>
     </message>
     <message>
         <source>DimLine 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Maßlinie 1</translation>
     </message>
     <message>
         <source>DimLine 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Maßlinie 2</translation>
     </message>
     <message>
         <source>DimLine LColor</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbe Maßlinie</translation>
     </message>
     <message>
         <source>DimLine LStyle</source>
-        <translation type="unfinished"></translation>
+        <translation>Linientyp Maßlinie</translation>
     </message>
     <message>
         <source>ExtLine 1 LStyle</source>
-        <translation type="unfinished"></translation>
+        <translation>Linientyp Maßhilfslinie 1</translation>
     </message>
     <message>
         <source>ExtLine 2 LStyle</source>
-        <translation type="unfinished"></translation>
+        <translation>Linientyp Maßhilfslinie 2</translation>
     </message>
     <message>
         <source>ExtLine 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Maßhilfslinie 1</translation>
     </message>
     <message>
         <source>ExtLine 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Maßhilfslinie 2</translation>
     </message>
     <message>
         <source>ExtLine fixed</source>
-        <translation type="unfinished"></translation>
+        <translation>Maßhilfslinie mit fester Länge</translation>
     </message>
     <message>
         <source>ExtLine fixed length</source>
-        <translation type="unfinished"></translation>
+        <translation>Feste Länge Maßhilfslinie</translation>
     </message>
     <message>
         <source>ExtLine LColor</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbe Maßhilfslinie</translation>
     </message>
     <message>
         <source>ExtLine ext</source>
-        <translation type="unfinished"></translation>
+        <translation>Verlängerung Maßhilfslinie</translation>
     </message>
     <message>
         <source>ExtLine offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Abstand Maßhilfslinie</translation>
     </message>
     <message>
         <source>Text outside align</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausrichtung Text außen</translation>
     </message>
     <message>
         <source>Text pos hor</source>
-        <translation type="unfinished"></translation>
+        <translation>Textposition horizontal</translation>
     </message>
     <message>
         <source>Text pos vert</source>
-        <translation type="unfinished"></translation>
+        <translation>Textposition vertikal</translation>
     </message>
     <message>
         <source>Text inside align</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausrichtung Text innen</translation>
     </message>
     <message>
         <source>DimLine forced</source>
-        <translation type="unfinished"></translation>
+        <translation>Maßlinie erzwingen</translation>
     </message>
     <message>
         <source>DimLine inside</source>
-        <translation type="unfinished"></translation>
+        <translation>Maßlinie innen</translation>
     </message>
     <message>
         <source>Fit</source>
-        <translation type="unfinished"></translation>
+        <translation>Einpassen</translation>
     </message>
     <message>
         <source>Text inside</source>
-        <translation type="unfinished"></translation>
+        <translation>Text innen</translation>
     </message>
     <message>
         <source>Inspection frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfrahmen</translation>
     </message>
     <message>
         <source>Inspection frame shape</source>
-        <translation type="unfinished"></translation>
+        <translation>Form des Prüfrahmens</translation>
     </message>
     <message>
         <source>Associative</source>
-        <translation type="unfinished"></translation>
+        <translation>Assoziativ</translation>
     </message>
     <message>
         <source>Arrow size</source>
-        <translation type="unfinished"></translation>
+        <translation>Pfeilgröße</translation>
     </message>
     <message>
         <source>Fill color</source>
-        <translation type="unfinished"></translation>
+        <translation>Füllfarbe</translation>
     </message>
     <message>
         <source>Text color</source>
-        <translation type="unfinished"></translation>
+        <translation>Textfarbe</translation>
     </message>
     <message>
         <source>Text height</source>
-        <translation type="unfinished"></translation>
+        <translation>Texthöhe</translation>
     </message>
     <message>
         <source>Text offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Textabstand</translation>
     </message>
     <message>
         <source>Position x</source>
-        <translation type="unfinished"></translation>
+        <translation>Position X</translation>
     </message>
     <message>
         <source>Position y</source>
-        <translation type="unfinished"></translation>
+        <translation>Position Y</translation>
     </message>
     <message>
         <source>Rotation</source>
-        <translation type="unfinished"></translation>
+        <translation>Drehung</translation>
     </message>
     <message>
         <source>Text override</source>
-        <translation type="unfinished"></translation>
+        <translation>Textüberschreibung</translation>
     </message>
     <message>
         <source>Dim scale overall</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesamtmaßstab</translation>
     </message>
     <message>
         <source>Text movement</source>
-        <translation type="unfinished"></translation>
+        <translation>Textverschiebung</translation>
     </message>
     <message>
         <source>Decimal separator</source>
-        <translation type="unfinished"></translation>
+        <translation>Dezimaltrennzeichen</translation>
     </message>
     <message>
         <source>Dim Roundoff</source>
-        <translation type="unfinished"></translation>
+        <translation>Rundung</translation>
     </message>
     <message>
         <source>Dim prefix</source>
-        <translation type="unfinished"></translation>
+        <translation>Bemaßungspräfix</translation>
     </message>
     <message>
         <source>Dim suffix</source>
-        <translation type="unfinished"></translation>
+        <translation>Bemaßungssuffix</translation>
     </message>
     <message>
         <source>Suppress leading zeros</source>
-        <translation type="unfinished"></translation>
+        <translation>Führende Nullen unterdrücken</translation>
     </message>
     <message>
         <source>Suppress trailing zeros</source>
-        <translation type="unfinished"></translation>
+        <translation>Nachgestellte Nullen unterdrücken</translation>
     </message>
     <message>
         <source>Tolerance display</source>
-        <translation type="unfinished"></translation>
+        <translation>Toleranzanzeige</translation>
     </message>
     <message>
         <source>Tolerance limit lower</source>
-        <translation type="unfinished"></translation>
+        <translation>Untere Toleranzgrenze</translation>
     </message>
     <message>
         <source>Tolerance limit upper</source>
-        <translation type="unfinished"></translation>
+        <translation>Obere Toleranzgrenze</translation>
     </message>
     <message>
         <source>Tolerance pos vert</source>
-        <translation type="unfinished"></translation>
+        <translation>Toleranzposition vertikal</translation>
     </message>
     <message>
         <source>Tolerance precision</source>
-        <translation type="unfinished"></translation>
+        <translation>Toleranzgenauigkeit</translation>
     </message>
     <message>
         <source>Tolerance suppress leading zeros</source>
-        <translation type="unfinished"></translation>
+        <translation>Toleranz: Führende Nullen unterdrücken</translation>
     </message>
     <message>
         <source>Tolerance suppress trailing zeros</source>
-        <translation type="unfinished"></translation>
+        <translation>Toleranz: Nachgestellte Nullen unterdrücken</translation>
     </message>
     <message>
         <source>Tolerance text height</source>
-        <translation type="unfinished"></translation>
+        <translation>Toleranztexthöhe</translation>
     </message>
     <message>
         <source>Dim style</source>
-        <translation type="unfinished"></translation>
+        <translation>Bemaßungsstil</translation>
     </message>
     <message>
         <source>LineColor</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbe</translation>
     </message>
     <message>
         <source>Layer</source>
-        <translation type="unfinished"></translation>
+        <translation>Layer</translation>
     </message>
     <message>
         <source>LineStyle</source>
-        <translation type="unfinished"></translation>
+        <translation>Linientyp</translation>
     </message>
     <message>
         <source>LineScale</source>
-        <translation type="unfinished"></translation>
+        <translation>Linientypfaktor</translation>
     </message>
     <message>
         <source>PrintStyle</source>
-        <translation type="unfinished"></translation>
+        <translation>Plotstil</translation>
     </message>
     <message>
         <source>LineWeight</source>
-        <translation type="unfinished"></translation>
+        <translation>Linienstärke</translation>
     </message>
     <message>
         <source>Hyperlink</source>
-        <translation type="unfinished"></translation>
+        <translation>Hyperlink</translation>
     </message>
     <message>
         <source>Transparency</source>
-        <translation type="unfinished"></translation>
+        <translation>Transparenz</translation>
     </message>
     <message>
         <source>Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Radius</translation>
     </message>
     <message>
         <source>Start Angle</source>
-        <translation type="unfinished"></translation>
+        <translation>Startwinkel</translation>
     </message>
     <message>
         <source>End Angle</source>
-        <translation type="unfinished"></translation>
+        <translation>Endwinkel</translation>
     </message>
     <message>
         <source>Total Angle</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesamtwinkel</translation>
     </message>
     <message>
         <source>Arc Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Bogenlänge</translation>
     </message>
     <message>
         <source>Diameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Durchmesser</translation>
     </message>
     <message>
         <source>Circumference</source>
-        <translation type="unfinished"></translation>
+        <translation>Umfang</translation>
     </message>
     <message>
         <source>Major axis vector X</source>
-        <translation type="unfinished"></translation>
+        <translation>Hauptachsenvektor X</translation>
     </message>
     <message>
         <source>Major axis vector Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Hauptachsenvektor Y</translation>
     </message>
     <message>
         <source>Major axis vector Z</source>
-        <translation type="unfinished"></translation>
+        <translation>Hauptachsenvektor Z</translation>
     </message>
     <message>
         <source>Minor axis vector X</source>
-        <translation type="unfinished"></translation>
+        <translation>Nebenachsenvektor X</translation>
     </message>
     <message>
         <source>Minor axis vector Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Nebenachsenvektor Y</translation>
     </message>
     <message>
         <source>Minor axis vector Z</source>
-        <translation type="unfinished"></translation>
+        <translation>Nebenachsenvektor Z</translation>
     </message>
     <message>
         <source>Major radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Hauptradius</translation>
     </message>
     <message>
         <source>Minor radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Nebenradius</translation>
     </message>
     <message>
         <source>Radius ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>Radienverhältnis</translation>
     </message>
     <message>
         <source>Start angle</source>
-        <translation type="unfinished"></translation>
+        <translation>Startwinkel</translation>
     </message>
     <message>
         <source>End angle</source>
-        <translation type="unfinished"></translation>
+        <translation>Endwinkel</translation>
     </message>
     <message>
         <source>Direction x</source>
-        <translation type="unfinished"></translation>
+        <translation>Richtung X</translation>
     </message>
     <message>
         <source>Direction y</source>
-        <translation type="unfinished"></translation>
+        <translation>Richtung Y</translation>
     </message>
     <message>
         <source>Direction z</source>
-        <translation type="unfinished"></translation>
+        <translation>Richtung Z</translation>
     </message>
     <message>
         <source>Surface type</source>
-        <translation type="unfinished"></translation>
+        <translation>Oberflächentyp</translation>
     </message>
     <message>
         <source>Taper angle</source>
-        <translation type="unfinished"></translation>
+        <translation>Verjüngungswinkel</translation>
     </message>
     <message>
         <source>Edge 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kante 1</translation>
     </message>
     <message>
         <source>Edge 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Kante 2</translation>
     </message>
     <message>
         <source>Edge 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Kante 3</translation>
     </message>
     <message>
         <source>Edge 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Kante 4</translation>
     </message>
     <message>
         <source>Fit/Smooth</source>
-        <translation type="unfinished"></translation>
+        <translation>Angleichen/Glätten</translation>
     </message>
     <message>
         <source>Closed</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschlossen</translation>
     </message>
     <message>
         <source>Constrain</source>
-        <translation type="unfinished"></translation>
+        <translation>Einschränkung</translation>
     </message>
     <message>
         <source>Turns</source>
-        <translation type="unfinished"></translation>
+        <translation>Windungen</translation>
     </message>
     <message>
         <source>Turn Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Windungshöhe</translation>
     </message>
     <message>
         <source>Base Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Basisradius</translation>
     </message>
     <message>
         <source>Top Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Oberer Radius</translation>
     </message>
     <message>
         <source>Twist</source>
-        <translation type="unfinished"></translation>
+        <translation>Verdrehung</translation>
     </message>
     <message>
         <source>Turn Slope</source>
-        <translation type="unfinished"></translation>
+        <translation>Windungsneigung</translation>
     </message>
     <message>
         <source>Total Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesamtlänge</translation>
     </message>
     <message>
         <source>Delta X</source>
-        <translation type="unfinished"></translation>
+        <translation>Delta X</translation>
     </message>
     <message>
         <source>Delta Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Delta Y</translation>
     </message>
     <message>
         <source>Delta Z</source>
-        <translation type="unfinished"></translation>
+        <translation>Delta Z</translation>
     </message>
     <message>
         <source>Angle</source>
-        <translation type="unfinished"></translation>
+        <translation>Winkel</translation>
     </message>
     <message>
         <source>Surface Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Oberflächentyp</translation>
     </message>
     <message>
         <source>Number of Cross sections</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl der Querschnitte</translation>
     </message>
     <message>
         <source>Number of Guide curves</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl der Führungskurven</translation>
     </message>
     <message>
         <source>Surface normals</source>
-        <translation type="unfinished"></translation>
+        <translation>Oberflächennormalen</translation>
     </message>
     <message>
         <source>RLineStyle</source>
-        <translation type="unfinished"></translation>
+        <translation>Mehrlinienstil</translation>
     </message>
     <message>
         <source>RLine justification</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausrichtung Mehrfachlinie</translation>
     </message>
     <message>
         <source>RLine scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Maßstab Mehrfachlinie</translation>
     </message>
     <message>
         <source>Number of vertices</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl der Scheitelpunkte</translation>
     </message>
     <message>
         <source>Number of faces</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl der Flächen</translation>
     </message>
     <message>
         <source>M closed</source>
-        <translation type="unfinished"></translation>
+        <translation>M geschlossen</translation>
     </message>
     <message>
         <source>N closed</source>
-        <translation type="unfinished"></translation>
+        <translation>N geschlossen</translation>
     </message>
     <message>
         <source>M density</source>
-        <translation type="unfinished"></translation>
+        <translation>M-Dichte</translation>
     </message>
     <message>
         <source>N density</source>
-        <translation type="unfinished"></translation>
+        <translation>N-Dichte</translation>
     </message>
     <message>
         <source>M vertex count</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl M-Scheitelpunkte</translation>
     </message>
     <message>
         <source>N vertex count</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl N-Scheitelpunkte</translation>
     </message>
     <message>
         <source>Start segment width</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment-Startbreite</translation>
     </message>
     <message>
         <source>End segment width</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment-Endbreite</translation>
     </message>
     <message>
         <source>Global width</source>
-        <translation type="unfinished"></translation>
+        <translation>Globale Breite</translation>
     </message>
     <message>
         <source>Elevation</source>
-        <translation type="unfinished"></translation>
+        <translation>Erhebung</translation>
     </message>
     <message>
         <source>LineStyleGen</source>
-        <translation type="unfinished"></translation>
+        <translation>Linientypgenerierung</translation>
     </message>
     <message>
         <source>Perimeter</source>
-        <translation type="unfinished"></translation>
+        <translation>Umfang</translation>
     </message>
     <message>
         <source>Axis position X</source>
-        <translation type="unfinished"></translation>
+        <translation>Achsenposition X</translation>
     </message>
     <message>
         <source>Axis position Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Achsenposition Y</translation>
     </message>
     <message>
         <source>Axis position Z</source>
-        <translation type="unfinished"></translation>
+        <translation>Achsenposition Z</translation>
     </message>
     <message>
         <source>Axis direction X</source>
-        <translation type="unfinished"></translation>
+        <translation>Achsenrichtung X</translation>
     </message>
     <message>
         <source>Axis direction Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Achsenrichtung Y</translation>
     </message>
     <message>
         <source>Axis direction Z</source>
-        <translation type="unfinished"></translation>
+        <translation>Achsenrichtung Z</translation>
     </message>
     <message>
         <source>Angle of revolution</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotationswinkel</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Größe</translation>
     </message>
     <message>
         <source>Width factor</source>
-        <translation type="unfinished"></translation>
+        <translation>Breitenfaktor</translation>
     </message>
     <message>
         <source>Obliquing</source>
-        <translation type="unfinished"></translation>
+        <translation>Neigungswinkel</translation>
     </message>
     <message>
         <source>Control point X</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrollpunkt X</translation>
     </message>
     <message>
         <source>Control point Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrollpunkt Y</translation>
     </message>
     <message>
         <source>Control point Z</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrollpunkt Z</translation>
     </message>
     <message>
         <source>Fit point X</source>
-        <translation type="unfinished"></translation>
+        <translation>Stützpunkt X</translation>
     </message>
     <message>
         <source>Fit point Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Stützpunkt Y</translation>
     </message>
     <message>
         <source>Fit point Z</source>
-        <translation type="unfinished"></translation>
+        <translation>Stützpunkt Z</translation>
     </message>
     <message>
         <source>Start tangent vector X</source>
-        <translation type="unfinished"></translation>
+        <translation>Starttangentenvektor X</translation>
     </message>
     <message>
         <source>Start tangent vector Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Starttangentenvektor Y</translation>
     </message>
     <message>
         <source>Start tangent vector Z</source>
-        <translation type="unfinished"></translation>
+        <translation>Starttangentenvektor Z</translation>
     </message>
     <message>
         <source>End tangent vector X</source>
-        <translation type="unfinished"></translation>
+        <translation>Endtangentenvektor X</translation>
     </message>
     <message>
         <source>End tangent vector Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Endtangentenvektor Y</translation>
     </message>
     <message>
         <source>End tangent vector Z</source>
-        <translation type="unfinished"></translation>
+        <translation>Endtangentenvektor Z</translation>
     </message>
     <message>
         <source>Number of control points</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl der Kontrollpunkte</translation>
     </message>
     <message>
         <source>Control point</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrollpunkt</translation>
     </message>
     <message>
         <source>Number of fit points</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl der Stützpunkte</translation>
     </message>
     <message>
         <source>Fit point</source>
-        <translation type="unfinished"></translation>
+        <translation>Stützpunkt</translation>
     </message>
     <message>
         <source>Degree</source>
-        <translation type="unfinished"></translation>
+        <translation>Grad</translation>
     </message>
     <message>
         <source>Planar</source>
-        <translation type="unfinished"></translation>
+        <translation>Eben</translation>
     </message>
     <message>
         <source>Fit tolerance</source>
-        <translation type="unfinished"></translation>
+        <translation>Stützpunkttoleranz</translation>
     </message>
     <message>
         <source>U isolines</source>
-        <translation type="unfinished"></translation>
+        <translation>U-Isolinien</translation>
     </message>
     <message>
         <source>V isolines</source>
-        <translation type="unfinished"></translation>
+        <translation>V-Isolinien</translation>
     </message>
     <message>
         <source>Profile rotation</source>
-        <translation type="unfinished"></translation>
+        <translation>Profildrehung</translation>
     </message>
     <message>
         <source>Scale along path</source>
-        <translation type="unfinished"></translation>
+        <translation>Skalierung entlang Pfad</translation>
     </message>
     <message>
         <source>Twist along path</source>
-        <translation type="unfinished"></translation>
+        <translation>Verdrehung entlang Pfad</translation>
     </message>
     <message>
         <source>Bank</source>
-        <translation type="unfinished"></translation>
+        <translation>Querneigung</translation>
     </message>
     <message>
         <source>Base point X</source>
-        <translation type="unfinished"></translation>
+        <translation>Basispunkt X</translation>
     </message>
     <message>
         <source>Base point Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Basispunkt Y</translation>
     </message>
     <message>
         <source>Base point Z</source>
-        <translation type="unfinished"></translation>
+        <translation>Basispunkt Z</translation>
     </message>
     <message>
         <source>Second point X</source>
-        <translation type="unfinished"></translation>
+        <translation>Zweiter Punkt X</translation>
     </message>
     <message>
         <source>Second point Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Zweiter Punkt Y</translation>
     </message>
     <message>
         <source>Second point Z</source>
-        <translation type="unfinished"></translation>
+        <translation>Zweiter Punkt Z</translation>
     </message>
     <message>
         <source>Direction vector X</source>
-        <translation type="unfinished"></translation>
+        <translation>Richtungsvektor X</translation>
     </message>
     <message>
         <source>Direction vector Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Richtungsvektor Y</translation>
     </message>
     <message>
         <source>Direction vector Z</source>
-        <translation type="unfinished"></translation>
+        <translation>Richtungsvektor Z</translation>
     </message>
     <message>
         <source>Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabelle</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ</translation>
     </message>
     <message>
         <source>CS icon on</source>
-        <translation type="unfinished"></translation>
+        <translation>BKS-Symbol ein</translation>
     </message>
     <message>
         <source>CS icon at origin</source>
-        <translation type="unfinished"></translation>
+        <translation>BKS-Symbol im Ursprung</translation>
     </message>
     <message>
         <source>CCS per View Tile</source>
-        <translation type="unfinished"></translation>
+        <translation>BKS pro Ansichtsfenster</translation>
     </message>
     <message>
         <source>CCS name</source>
-        <translation type="unfinished"></translation>
+        <translation>BKS-Name</translation>
     </message>
     <message>
         <source>Annotation Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschriftungsmaßstab</translation>
     </message>
     <message>
         <source>Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>Inhalt</translation>
     </message>
     <message>
         <source>Width Factor</source>
-        <translation type="unfinished"></translation>
+        <translation>Breitenfaktor</translation>
     </message>
     <message>
         <source>Char Spacing</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeichenabstand</translation>
     </message>
     <message>
         <source>Arc Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Bogenabstand</translation>
     </message>
     <message>
         <source>Left Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Abstand links</translation>
     </message>
     <message>
         <source>Right Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Abstand rechts</translation>
     </message>
     <message>
         <source>Justify</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausrichtung</translation>
     </message>
     <message>
         <source>Spacing</source>
-        <translation type="unfinished"></translation>
+        <translation>Abstand</translation>
     </message>
     <message>
         <source>UpsideDown</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf dem Kopf</translation>
     </message>
     <message>
         <source>Backward</source>
-        <translation type="unfinished"></translation>
+        <translation>Rückwärts</translation>
     </message>
     <message>
         <source>Multilines</source>
-        <translation type="unfinished"></translation>
+        <translation>Mehrere Zeilen</translation>
     </message>
     <message>
         <source>Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Bezeichnung</translation>
     </message>
     <message>
         <source>Prompt</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingabeaufforderung</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Wert</translation>
     </message>
     <message>
         <source>Invisible</source>
-        <translation type="unfinished"></translation>
+        <translation>Unsichtbar</translation>
     </message>
     <message>
         <source>Constant</source>
-        <translation type="unfinished"></translation>
+        <translation>Konstant</translation>
     </message>
     <message>
         <source>Verify</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfen</translation>
     </message>
     <message>
         <source>Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorwahl</translation>
     </message>
     <message>
         <source>Lock position</source>
-        <translation type="unfinished"></translation>
+        <translation>Position sperren</translation>
     </message>
     <message>
         <source>Direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Richtung</translation>
     </message>
     <message>
         <source>Background mask</source>
-        <translation type="unfinished"></translation>
+        <translation>Hintergrundmaske</translation>
     </message>
     <message>
         <source>Line space factor</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeilenabstandsfaktor</translation>
     </message>
     <message>
         <source>Line space distance</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeilenabstand</translation>
     </message>
     <message>
         <source>Line space style</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeilenabstandsstil</translation>
     </message>
     <message>
         <source>Text alignment X</source>
-        <translation type="unfinished"></translation>
+        <translation>Textausrichtung X</translation>
     </message>
     <message>
         <source>Text alignment Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Textausrichtung Y</translation>
     </message>
     <message>
         <source>Text alignment Z</source>
-        <translation type="unfinished"></translation>
+        <translation>Textausrichtung Z</translation>
     </message>
 </context>
 <context>
     <name>property_values</name>
     <message>
         <source>Top</source>
-        <translation type="unfinished"></translation>
+        <translation>Oben</translation>
     </message>
     <message>
         <source>Zero</source>
-        <translation type="unfinished"></translation>
+        <translation>Null</translation>
     </message>
     <message>
         <source>Bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>Unten</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Ja</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Nein</translation>
     </message>
     <message>
         <source>Enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktiviert</translation>
     </message>
     <message>
         <source>Disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Deaktiviert</translation>
     </message>
     <message>
         <source>%1 sq. in. (%2 sq. ft.)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Quadratzoll (%2 Quadratfuß)</translation>
     </message>
     <message>
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus</translation>
     </message>
     <message>
         <source>Scientific</source>
-        <translation type="unfinished"></translation>
+        <translation>Wissenschaftlich</translation>
     </message>
     <message>
         <source>Decimal</source>
-        <translation type="unfinished"></translation>
+        <translation>Dezimal</translation>
     </message>
     <message>
         <source>Engineering</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingenieur</translation>
     </message>
     <message>
         <source>Architectural</source>
-        <translation type="unfinished"></translation>
+        <translation>Architektonisch</translation>
     </message>
     <message>
         <source>Fractional</source>
-        <translation type="unfinished"></translation>
+        <translation>Bruch</translation>
     </message>
     <message>
         <source>Windows Desktop</source>
-        <translation type="unfinished"></translation>
+        <translation>Windows-Desktop</translation>
     </message>
     <message>
         <source>Architectural (stacked)</source>
-        <translation type="unfinished"></translation>
+        <translation>Architektonisch (gestapelt)</translation>
     </message>
     <message>
         <source>Fractional (stacked)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bruch (gestapelt)</translation>
     </message>
     <message>
         <source>Decimal degrees</source>
-        <translation type="unfinished"></translation>
+        <translation>Dezimalgrad</translation>
     </message>
     <message>
         <source>Deg/min/sec</source>
-        <translation type="unfinished"></translation>
+        <translation>Grad/Min/Sek</translation>
     </message>
     <message>
         <source>Gradians</source>
-        <translation type="unfinished"></translation>
+        <translation>Neugrad</translation>
     </message>
     <message>
         <source>Radians</source>
-        <translation type="unfinished"></translation>
+        <translation>Bogenmaß</translation>
     </message>
     <message>
         <source>Horizontal</source>
-        <translation type="unfinished"></translation>
+        <translation>Horizontal</translation>
     </message>
     <message>
         <source>Diagonal</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagonal</translation>
     </message>
     <message>
         <source>Not stacked</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht gestapelt</translation>
     </message>
     <message>
         <source>Text and arrows</source>
-        <translation type="unfinished"></translation>
+        <translation>Text und Pfeile</translation>
     </message>
     <message>
         <source>Arrows only</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur Pfeile</translation>
     </message>
     <message>
         <source>Text only</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur Text</translation>
     </message>
     <message>
         <source>Best fit</source>
-        <translation type="unfinished"></translation>
+        <translation>Optimale Anpassung</translation>
     </message>
     <message>
         <source>Centered</source>
-        <translation type="unfinished"></translation>
+        <translation>Zentriert</translation>
     </message>
     <message>
         <source>Above</source>
-        <translation type="unfinished"></translation>
+        <translation>Über</translation>
     </message>
     <message>
         <source>Outside</source>
-        <translation type="unfinished"></translation>
+        <translation>Außen</translation>
     </message>
     <message>
         <source>JIS</source>
-        <translation type="unfinished"></translation>
+        <translation>JIS</translation>
     </message>
     <message>
         <source>First extension line</source>
-        <translation type="unfinished"></translation>
+        <translation>Erste Maßhilfslinie</translation>
     </message>
     <message>
         <source>Second extension line</source>
-        <translation type="unfinished"></translation>
+        <translation>Zweite Maßhilfslinie</translation>
     </message>
     <message>
         <source>Over first extension</source>
-        <translation type="unfinished"></translation>
+        <translation>Über erster Maßhilfslinie</translation>
     </message>
     <message>
         <source>Over second extension</source>
-        <translation type="unfinished"></translation>
+        <translation>Über zweiter Maßhilfslinie</translation>
     </message>
     <message>
         <source>Keep dimline with text</source>
-        <translation type="unfinished"></translation>
+        <translation>Maßlinie mit Text verschieben</translation>
     </message>
     <message>
         <source>Move text, add leader</source>
-        <translation type="unfinished"></translation>
+        <translation>Text verschieben, mit Führungslinie</translation>
     </message>
     <message>
         <source>Move text, no leader</source>
-        <translation type="unfinished"></translation>
+        <translation>Text verschieben, ohne Führungslinie</translation>
     </message>
     <message>
         <source>Mark</source>
-        <translation type="unfinished"></translation>
+        <translation>Markierung</translation>
     </message>
     <message>
         <source>Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Linie</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine</translation>
     </message>
     <message>
         <source>Symmetrical</source>
-        <translation type="unfinished"></translation>
+        <translation>Symmetrisch</translation>
     </message>
     <message>
         <source>Deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>Abweichung</translation>
     </message>
     <message>
         <source>Limits</source>
-        <translation type="unfinished"></translation>
+        <translation>Grenzen</translation>
     </message>
     <message>
         <source>Basic</source>
-        <translation type="unfinished"></translation>
+        <translation>Basis</translation>
     </message>
     <message>
         <source>Middle</source>
-        <translation type="unfinished"></translation>
+        <translation>Mitte</translation>
     </message>
     <message>
         <source>Closed filled</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschlossen gefüllt</translation>
     </message>
     <message>
         <source>Closed blank</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschlossen leer</translation>
     </message>
     <message>
         <source>Closed</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschlossen</translation>
     </message>
     <message>
         <source>Dot</source>
-        <translation type="unfinished"></translation>
+        <translation>Punkt</translation>
     </message>
     <message>
         <source>Architectural tick</source>
-        <translation type="unfinished"></translation>
+        <translation>Architektonische Markierung</translation>
     </message>
     <message>
         <source>Oblique</source>
-        <translation type="unfinished"></translation>
+        <translation>Schräg</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Offen</translation>
     </message>
     <message>
         <source>Origin indicator</source>
-        <translation type="unfinished"></translation>
+        <translation>Ursprungsanzeige</translation>
     </message>
     <message>
         <source>Origin indicator 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Ursprungsanzeige 2</translation>
     </message>
     <message>
         <source>Right angle</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechter Winkel</translation>
     </message>
     <message>
         <source>Open 30</source>
-        <translation type="unfinished"></translation>
+        <translation>Offen 30</translation>
     </message>
     <message>
         <source>Dot small</source>
-        <translation type="unfinished"></translation>
+        <translation>Punkt klein</translation>
     </message>
     <message>
         <source>Dot blank</source>
-        <translation type="unfinished"></translation>
+        <translation>Punkt leer</translation>
     </message>
     <message>
         <source>Dot small blank</source>
-        <translation type="unfinished"></translation>
+        <translation>Punkt klein leer</translation>
     </message>
     <message>
         <source>Box</source>
-        <translation type="unfinished"></translation>
+        <translation>Kästchen</translation>
     </message>
     <message>
         <source>Box filled</source>
-        <translation type="unfinished"></translation>
+        <translation>Kästchen gefüllt</translation>
     </message>
     <message>
         <source>Datum triangle</source>
-        <translation type="unfinished"></translation>
+        <translation>Bezugsdreieck</translation>
     </message>
     <message>
         <source>Datum triangle filled</source>
-        <translation type="unfinished"></translation>
+        <translation>Bezugsdreieck gefüllt</translation>
     </message>
     <message>
         <source>Integral</source>
-        <translation type="unfinished"></translation>
+        <translation>Integral</translation>
     </message>
     <message>
         <source>Custom arrow</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzerdefinierter Pfeil</translation>
     </message>
     <message>
         <source>Visible</source>
-        <translation type="unfinished"></translation>
+        <translation>Sichtbar</translation>
     </message>
     <message>
         <source>Hidden</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgeblendet</translation>
     </message>
     <message>
         <source>Turn Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Windungshöhe</translation>
     </message>
     <message>
         <source>Turns</source>
-        <translation type="unfinished"></translation>
+        <translation>Windungen</translation>
     </message>
     <message>
         <source>Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Höhe</translation>
     </message>
     <message>
         <source>CCW</source>
-        <translation type="unfinished"></translation>
+        <translation>Gegen den Uhrzeigersinn</translation>
     </message>
     <message>
         <source>CW</source>
-        <translation type="unfinished"></translation>
+        <translation>Im Uhrzeigersinn</translation>
     </message>
     <message>
         <source>Loft with guide curves</source>
-        <translation type="unfinished"></translation>
+        <translation>Loft mit Führungskurven</translation>
     </message>
     <message>
         <source>Ruled</source>
-        <translation type="unfinished"></translation>
+        <translation>Regelfläche</translation>
     </message>
     <message>
         <source>Smooth</source>
-        <translation type="unfinished"></translation>
+        <translation>Glatt</translation>
     </message>
     <message>
         <source>First normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Erste Normale</translation>
     </message>
     <message>
         <source>Last normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Letzte Normale</translation>
     </message>
     <message>
         <source>Ends normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Enden normal</translation>
     </message>
     <message>
         <source>All normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle normal</translation>
     </message>
     <message>
         <source>Use draft angles</source>
-        <translation type="unfinished"></translation>
+        <translation>Formschrägen verwenden</translation>
     </message>
     <message>
         <source>Planar</source>
-        <translation type="unfinished"></translation>
+        <translation>Eben</translation>
     </message>
     <message>
         <source>Quadratic</source>
-        <translation type="unfinished"></translation>
+        <translation>Quadratisch</translation>
     </message>
     <message>
         <source>Cubic</source>
-        <translation type="unfinished"></translation>
+        <translation>Kubisch</translation>
     </message>
     <message>
         <source>Bezier</source>
-        <translation type="unfinished"></translation>
+        <translation>Bézier</translation>
     </message>
     <message>
         <source>Curve fit</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurvenangleichung</translation>
     </message>
     <message>
         <source>Top Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Oben links</translation>
     </message>
     <message>
         <source>Top Center</source>
-        <translation type="unfinished"></translation>
+        <translation>Oben zentriert</translation>
     </message>
     <message>
         <source>Top Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Oben rechts</translation>
     </message>
     <message>
         <source>Middle Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Mitte links</translation>
     </message>
     <message>
         <source>Middle Center</source>
-        <translation type="unfinished"></translation>
+        <translation>Mitte zentriert</translation>
     </message>
     <message>
         <source>Middle Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Mitte rechts</translation>
     </message>
     <message>
         <source>Bottom Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Unten links</translation>
     </message>
     <message>
         <source>Bottom Center</source>
-        <translation type="unfinished"></translation>
+        <translation>Unten zentriert</translation>
     </message>
     <message>
         <source>Bottom Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Unten rechts</translation>
     </message>
     <message>
         <source>Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach unten</translation>
     </message>
     <message>
         <source>Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach oben</translation>
     </message>
     <message>
         <source>ByColor</source>
-        <translation type="unfinished"></translation>
+        <translation>VonFarbe</translation>
     </message>
     <message>
         <source>Named without translation table</source>
-        <translation type="unfinished"></translation>
+        <translation>Benannt ohne Umsetzungstabelle</translation>
     </message>
     <message>
         <source>Vertical</source>
-        <translation type="unfinished"></translation>
+        <translation>Vertikal</translation>
     </message>
     <message>
         <source>ByStyle</source>
-        <translation type="unfinished"></translation>
+        <translation>VonStil</translation>
     </message>
     <message>
         <source>At least</source>
-        <translation type="unfinished"></translation>
+        <translation>Mindestens</translation>
     </message>
     <message>
         <source>Exactly</source>
-        <translation type="unfinished"></translation>
+        <translation>Genau</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Links</translation>
     </message>
     <message>
         <source>Center</source>
-        <translation type="unfinished"></translation>
+        <translation>Zentriert</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechts</translation>
     </message>
     <message>
         <source>Aligned</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgerichtet</translation>
     </message>
     <message>
         <source>Fit</source>
-        <translation type="unfinished"></translation>
+        <translation>Einpassen</translation>
     </message>
 </context>
 </TS>

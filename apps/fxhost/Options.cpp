@@ -124,7 +124,7 @@ QString FxUsage() {
       "  --json           machine-readable output\n"
       "  --context N      vertex index given to per-vertex rows (default 0)\n"
       "  --ucs DEGREES    rotate the current UCS about Z first\n"
-      "  --lang FILE.qm   install a translation\n"
+      "  --lang LANG      install the module's translation for LANG (de), or a .qm file\n"
       "  --module PATH    the module file (default: Kestrelon.tx next to fxhost)\n"
       "  --drawing FILE   reserved; drawings from files are not supported yet\n"
       "  --help           this text\n"

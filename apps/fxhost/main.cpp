@@ -7,6 +7,7 @@
 #include "FxSystemServices.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QTranslator>
 
 namespace {
@@ -22,6 +23,16 @@ QString messageText(const CFxRecordedMessage& m) {
 void listenToMessages(bool json) {
   GetFxSystemServices()->SetListener(
       [json](const CFxRecordedMessage& m) { json ? FxPrintError(messageText(m)) : FxPrint(messageText(m)); });
+}
+
+// A translation file, or a language ("de"): then the module's catalogue and
+// the host's own, as built next to fxhost (translations/kestrelon_de.qm,
+// translations/host_de.qm).
+bool loadTranslation(QTranslator (&translators)[2], const QString& fileOrLanguage) {
+  if (QFileInfo(fileOrLanguage).isFile()) return translators[0].load(fileOrLanguage);
+  const QString dir = QCoreApplication::applicationDirPath() + QStringLiteral("/translations");
+  return translators[0].load(QStringLiteral("kestrelon_") + fileOrLanguage, dir) &&
+         translators[1].load(QStringLiteral("host_") + fileOrLanguage, dir);
 }
 
 int run(const FxOptions& options) {
@@ -58,11 +69,12 @@ int main(int argc, char** argv) {
   if (!options.drawing.isEmpty())
     return FxFail(options, kFxExitUsage, QStringLiteral("loading drawings from files is not supported yet"));
 
-  QTranslator translator;
+  QTranslator translators[2];
   if (!options.language.isEmpty()) {
-    if (!translator.load(options.language))
+    if (!loadTranslation(translators, options.language))
       return FxFail(options, kFxExitUsage, QStringLiteral("cannot load the translation %1").arg(options.language));
-    app.installTranslator(&translator);
+    for (QTranslator& translator : translators)
+      if (!translator.isEmpty()) app.installTranslator(&translator);
   }
 
   listenToMessages(options.json);

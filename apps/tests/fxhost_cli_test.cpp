@@ -402,6 +402,32 @@ TEST(FxhostLanguage, TheTranslationIsInPlaceBeforeTheModuleLoads) {
 #endif
 }
 
+// The built German catalogue, found by the language's name: every object
+// keeps its rows in their order and kinds, and shows them in German.
+TEST(FxhostLanguage, GermanByNameKeepsEveryRowInItsPlace) {
+  const QJsonObject german = fxhost({"--json", "--lang", "de"}).json();
+  const QJsonArray plain = showReport().value("objects").toArray(), translated = german.value("objects").toArray();
+  ASSERT_EQ(plain.size(), translated.size());
+  for (int i = 0; i < plain.size(); ++i) {
+    const QJsonArray a = plain[i].toObject().value("properties").toArray();
+    const QJsonArray b = translated[i].toObject().value("properties").toArray();
+    ASSERT_EQ(a.size(), b.size()) << plain[i].toObject().value("handle").toString().toStdString();
+    for (int r = 0; r < a.size(); ++r)
+      EXPECT_EQ(a[r].toObject().value("kind"), b[r].toObject().value("kind"))
+          << plain[i].toObject().value("handle").toString().toStdString() << " row " << r;
+    EXPECT_EQ(plain[i].toObject().value("listing").toArray().size(),
+              translated[i].toObject().value("listing").toArray().size());
+  }
+  const QJsonObject line = objectWithHandle(german, handleOf("plain line"));
+  EXPECT_EQ(line.value("displayName").toString(), "Linie");
+  EXPECT_EQ(line.value("properties").toArray()[0].toObject().value("category").toString(), "Allgemein");
+  const QJsonArray listing = line.value("listing").toArray();
+  EXPECT_TRUE(std::any_of(listing.begin(), listing.end(), [](const QJsonValue& v) {
+    return v.toObject().value("label").toString() == "Bereich" && v.toObject().value("value").toString() == "Modellbereich";
+  }));
+  EXPECT_EQ(fxhost({"--lang", "xx"}).exitCode, 2);
+}
+
 TEST(FxhostModule, AMissingModuleIsReportedClearly) {
   const HostRun run = fxhost({"--module", "/nonexistent/Kestrelon.tx"});
   EXPECT_EQ(run.exitCode, 3);

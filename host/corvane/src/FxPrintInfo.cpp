@@ -95,18 +95,21 @@ void CFxPrintObjectInfoPE::PrintObjectInfo(const OdDbObject* object, CFxPrintInf
 // are not taken from the layer.
 void CFxPrintObjectInfoPE::PrintObjectHeader(const OdDbObject* object, CFxPrintInfoContext& context) const {
   if (!object) return;
-  auto tr = [](const char* s) { return QCoreApplication::translate("info_items", s); };
   context.PrintString(GetClassNameW(object));
   OdDbEntityPtr entity = OdDbEntity::cast(object);
   if (entity.get()) {
-    context.PrintString(tr("Layer"), QString::fromStdWString(entity->layer().str()));
-    context.PrintString(tr("Space"), QCoreApplication::translate("info_values", "Model space"));
+    context.PrintString(QCoreApplication::translate("info_items", "Layer"), QString::fromStdWString(entity->layer().str()));
+    context.PrintString(QCoreApplication::translate("info_items", "Space"),
+                        QCoreApplication::translate("info_values", "Model space"));
   }
-  context.PrintString(tr("Handle"), QString::fromStdWString(object->getDbHandle().ascii().str()));
+  context.PrintString(QCoreApplication::translate("info_items", "Handle"),
+                      QString::fromStdWString(object->getDbHandle().ascii().str()));
   if (entity.get()) {
     if (!entity->color().isByLayer())
-      context.PrintString(tr("Color"), CFxUtils::ColorToDisplayString(entity->color()));
+      context.PrintString(QCoreApplication::translate("info_items", "Color"),
+                          CFxUtils::ColorToDisplayString(entity->color()));
     if (entity->linetypeId() != (object->database() ? object->database()->getLinetypeByLayerId() : OdDbObjectId()))
-      context.PrintString(tr("Linetype"), QString::fromStdWString(entity->linetype().str()));
+      context.PrintString(QCoreApplication::translate("info_items", "Linetype"),
+                          QString::fromStdWString(entity->linetype().str()));
   }
 }
