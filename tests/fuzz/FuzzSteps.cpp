@@ -12,6 +12,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -137,7 +138,7 @@ void UnloadModule() {
   g_app = nullptr;
 }
 
-Session::Session() : m_db(FxCreateSampleDrawing()), m_doc(std::make_unique<CFxDocument>(m_db.get())) {
+Session::Session() : m_db(FxCreateSampleDrawing(m_samples)), m_doc(std::make_unique<CFxDocument>(m_db.get())) {
   SetActiveDocument(m_doc.get());
   for (const OdDbObjectId& id : FxModelSpaceIds(m_db.get())) {
     m_objects.push_back(id);
@@ -162,6 +163,18 @@ Session::Session() : m_db(FxCreateSampleDrawing()), m_doc(std::make_unique<CFxDo
       OdDbObjectPtr record = id.openObject();
       if (!IsFixedRecord(OdDbSymbolTableRecord::cast(record.get())->getName())) m_erasable.push_back(id);
     }
+  }
+  // The rest of the sample: objects on the sheet, view, viewport and
+  // dimension-style records, table and multiline styles, groups. The
+  // active viewport stays: the drawing always has one.
+  const OdDbObjectId active = m_db->activeViewportId();
+  for (const FxSampleObject& sample : m_samples) {
+    const OdDbObjectId id = m_db->getOdDbObjectId(sample.handle);
+    if (id.isNull() || std::find(m_objects.begin(), m_objects.end(), id) != m_objects.end()) continue;
+    m_objects.push_back(id);
+    OdDbObjectPtr object = id.openObject();
+    OdDbSymbolTableRecordPtr record = OdDbSymbolTableRecord::cast(object.get());
+    if (id != active && !(record.get() && IsFixedRecord(record->getName()))) m_erasable.push_back(id);
   }
 }
 

@@ -5,6 +5,7 @@
 
 #include "FxDatabase.h"
 #include "FxPropertyPEImpl.h"
+#include "SampleDrawing.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -68,6 +69,7 @@ private:
   CFxVariant AnyContext(Draws& draws);
   const OdDbObjectId& AnyObject(Draws& draws) { return m_objects[draws.Below(uint32_t(m_objects.size()))]; }
 
+  std::vector<FxSampleObject> m_samples;  // the sample's own list, records, styles and groups included
   CFxDatabasePtr m_db;
   std::unique_ptr<CFxDocument> m_doc;
   std::vector<OdDbObjectId> m_objects;    // every object a step may pick
