@@ -18,8 +18,8 @@ public:
   // Along the drawn vertices: every one but spline frame vertices.
   OdResult getStartPoint(OdGePoint3d& p) const override;
   OdResult getEndPoint(OdGePoint3d& p) const override;
-  OdResult getEndParam(double& param) const;
-  OdResult getDistAtParam(double param, double& dist) const;
+  OdResult getEndParam(double& param) const override;
+  OdResult getDistAtParam(double param, double& dist) const override;
   void dwgOutFields(OdDbDwgFiler* filer) const override;
 
 protected:
