@@ -48,6 +48,12 @@ struct Parser {
     if (name == QLatin1String("--lang")) return takeValue(name, inlineValue, &options->language);
     if (name == QLatin1String("--drawing")) return takeValue(name, inlineValue, &options->drawing);
     if (name == QLatin1String("--module")) return takeValue(name, inlineValue, &options->modulePath);
+    if (name == QLatin1String("--select")) {
+      QString spec;
+      if (!takeValue(name, inlineValue, &spec)) return false;
+      options->select << spec;
+      return true;
+    }
     if (name == QLatin1String("--ucs")) {
       QString text;
       if (!takeValue(name, inlineValue, &text)) return false;
@@ -78,6 +84,13 @@ struct Parser {
       return fail(QStringLiteral("unknown command %1").arg(name));
     if (options->command != FxOptions::kSet)
       return count == 0 || fail(QStringLiteral("%1 takes no arguments").arg(name));
+    if (!options->select.isEmpty()) {
+      // The selection names the objects.
+      if (count != 2) return fail(QStringLiteral("set with --select needs \"<property name>\" <value>"));
+      options->property = positional[1];
+      options->value = positional[2];
+      return true;
+    }
     if (count != 3) return fail(QStringLiteral("set needs <handle or name> \"<property name>\" <value>"));
     options->handle = positional[1];
     options->property = positional[2];
@@ -100,7 +113,12 @@ bool FxParseOptions(const QStringList& args, FxOptions* options, QString* error)
     else if (!p.option(arg))
       return false;
   }
-  return p.command(positional);
+  if (!p.command(positional)) return false;
+  if (!options->select.isEmpty() && options->command != FxOptions::kShow && options->command != FxOptions::kSet)
+    return p.fail(QStringLiteral("--select goes with show or set"));
+  if (!options->select.isEmpty() && !options->handle.isEmpty())
+    return p.fail(QStringLiteral("--select names the objects; show takes none then"));
+  return true;
 }
 
 QString FxUsage() {
@@ -126,6 +144,11 @@ QString FxUsage() {
       "  --ucs DEGREES    rotate the current UCS about Z first\n"
       "  --lang LANG      install the module's translation for LANG (de), or a .qm file\n"
       "  --module PATH    the module file (default: Kestrelon.tx next to fxhost)\n"
+      "  --select OBJECTS the palette over a selection: handles or names, \"all\" (model\n"
+      "                   space) or a class (OdDbLine: the sample objects of that class\n"
+      "                   and its subclasses), comma-separated or repeated; rows all\n"
+      "                   share, with their common value or *VARIES*; with set, the\n"
+      "                   edit goes to every selected object: set \"<property>\" <value>\n"
       "  --drawing FILE   reserved; drawings from files are not supported yet\n"
       "  --help           this text\n"
       "\n"

@@ -20,6 +20,7 @@ struct FxOptions {
   QString language;    // .qm file
   QString drawing;     // reserved
   QString modulePath;  // empty: next to the executable
+  QStringList select;  // --select: handles, names, "all" or class names
 };
 
 // Parses the arguments after the program name; false with `error` set on a

@@ -3,6 +3,7 @@
 // the object listing show for the objects of a built-in drawing.
 #include "Commands.h"
 #include "Readout.h"
+#include "Selection.h"
 
 #include "FxSystemServices.h"
 
@@ -44,6 +45,7 @@ int run(const FxOptions& options) {
 
   session.OpenSampleDrawing();
   if (options.hasUcs) session.RotateUcs(options.ucsDegrees);
+  if (!options.select.isEmpty()) return FxRunSelection(session, options);
   switch (options.command) {
     case FxOptions::kList: return FxRunList(session, options);
     case FxOptions::kSet: return FxRunSet(session, options);

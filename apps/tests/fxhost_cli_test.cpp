@@ -428,6 +428,28 @@ TEST(FxhostLanguage, GermanByNameKeepsEveryRowInItsPlace) {
   EXPECT_EQ(fxhost({"--lang", "xx"}).exitCode, 2);
 }
 
+// --select: the merged palette and an edit over the selection, as a host's
+// palette shows and applies them.
+TEST(FxhostSelection, MergesAndEditsTheSelection) {
+  const QString plain = handleOf("plain line"), red = handleOf("zero-length line");
+  const QJsonObject merged = fxhost({"--json", "--select", plain + "," + red}).json();
+  EXPECT_EQ(merged.value("selection").toArray().size(), 2);
+  EXPECT_TRUE(rowNamed(merged, "Length").value("varies").toBool());
+  EXPECT_EQ(rowNamed(merged, "Length").value("text").toString(), "*VARIES*");
+  EXPECT_FALSE(rowNamed(merged, "Layer").value("varies").toBool());
+
+  const HostRun edit = fxhost({"--json", "--select", plain, "--select", "OdDbArc", "set", "Start X", "5"});
+  EXPECT_EQ(edit.exitCode, 1);  // the arcs refuse
+  const QJsonObject report = edit.json();
+  const QJsonObject counts = report.value("edit").toObject();
+  EXPECT_EQ(counts.value("applied").toInt(), 1);
+  EXPECT_EQ(counts.value("refused").toInt(), report.value("selection").toArray().size() - 1);
+  EXPECT_EQ(counts.value("firstRefusal").toObject().value("code").toInt(), -5001);
+
+  EXPECT_EQ(fxhost({"--select", "NoSuchThing"}).exitCode, 2);
+  EXPECT_EQ(fxhost({"--select", plain, "set", plain, "Start X", "5"}).exitCode, 2);
+}
+
 TEST(FxhostModule, AMissingModuleIsReportedClearly) {
   const HostRun run = fxhost({"--module", "/nonexistent/Kestrelon.tx"});
   EXPECT_EQ(run.exitCode, 3);

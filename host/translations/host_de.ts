@@ -9,6 +9,13 @@
     </message>
 </context>
 <context>
+    <name>CFxVariant</name>
+    <message>
+        <source>*VARIES*</source>
+        <translation>*VARIIERT*</translation>
+    </message>
+</context>
+<context>
     <name>info_items</name>
     <message>
         <source>Layer</source>

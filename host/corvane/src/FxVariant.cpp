@@ -1,8 +1,10 @@
 #include "FxVariant.h"
 
+#include <QtGlobal>
+
 #include <cmath>
 
-const char* const CFxVariant::varies = "*VARIES*";
+const char* const CFxVariant::varies = QT_TRANSLATE_NOOP("CFxVariant", "*VARIES*");
 
 CFxVariant::CFxVariant() = default;
 CFxVariant::CFxVariant(long v) : m_value(v) {}

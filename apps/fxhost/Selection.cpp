@@ -1,0 +1,160 @@
+#include "Selection.h"
+
+#include "Commands.h"
+#include "Report.h"
+#include "TextRender.h"
+#include "ValueParse.h"
+
+#include "FxSelectionPalette.h"
+#include "FxSystemServices.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+
+#include <algorithm>
+#include <set>
+
+namespace {
+
+QString handleText(const OdDbObjectId& id) { return QString::fromStdWString(id.getHandle().ascii().str()); }
+
+QJsonArray handlesJson(const std::vector<OdDbObjectId>& ids) {
+  QJsonArray out;
+  for (const OdDbObjectId& id : ids) out.append(handleText(id));
+  return out;
+}
+
+QJsonArray rowsJson(const CFxSelectionPalette& palette, const CFxDatabase* db) {
+  QJsonArray out;
+  for (const CFxMergedRow& merged : palette.Rows()) {
+    FxRow row;
+    row.desc = merged.desc;
+    row.value = merged.value;
+    row.readOnly = merged.readOnly;
+    QJsonObject o = FxPropertyJson(row, db);
+    o["varies"] = merged.varies;
+    out.append(o);
+  }
+  return out;
+}
+
+const OdRxClass* classNamed(const QString& name) {
+  const OdRxClass* cls = odrxFindClass(OdString(name.toStdWString().c_str()));
+  return cls && OdDbObject::desc() && cls->isDerivedFrom(OdDbObject::desc()) ? cls : nullptr;
+}
+
+}  // namespace
+
+bool FxResolveSelection(const FxHostSession& session, const QStringList& specs, std::vector<OdDbObjectId>* ids,
+                        QString* error) {
+  std::set<OdDbObjectId> seen;
+  auto add = [&](const OdDbObjectId& id) {
+    if (seen.insert(id).second) ids->push_back(id);
+  };
+  CFxDatabase* db = session.Database();
+  for (const QString& list : specs) {
+    for (const QString& spec : list.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+      if (spec == QLatin1String("all")) {
+        for (const OdDbObjectId& id : FxModelSpaceIds(db)) add(id);
+        continue;
+      }
+      if (const OdRxClass* cls = classNamed(spec)) {
+        const size_t before = ids->size();
+        for (const FxSampleObject& sample : session.SampleObjects()) {
+          const OdDbObjectId id = db->getOdDbObjectId(sample.handle);
+          OdDbObjectPtr object = id.openObject();
+          if (!object.isNull() && object->isKindOf(cls)) add(id);
+        }
+        if (ids->size() == before && !seen.empty()) continue;
+        if (ids->size() == before) {
+          *error = QStringLiteral("no sample object of class %1").arg(spec);
+          return false;
+        }
+        continue;
+      }
+      const OdDbObjectId id = session.FindObject(spec);
+      if (id.isNull()) {
+        *error = QStringLiteral("no object, name or class %1").arg(spec);
+        return false;
+      }
+      add(id);
+    }
+  }
+  if (ids->empty()) *error = QStringLiteral("the selection is empty");
+  return !ids->empty();
+}
+
+int FxRunSelection(FxHostSession& session, const FxOptions& options) {
+  std::vector<OdDbObjectId> ids;
+  QString error;
+  if (!FxResolveSelection(session, options.select, &ids, &error)) return FxFail(options, kFxExitUsage, error);
+  CFxDatabase* db = session.Database();
+  const int vertex = options.vertex;
+  CFxSelectionPalette palette(ids, [vertex](const CFxPropertyDescription* d) { return FxRowContext(d, vertex); });
+
+  QJsonObject report{{"selection", handlesJson(palette.Selection())}};
+  int code = kFxExitOk;
+  if (options.command == FxOptions::kSet) {
+    const int index = palette.Find(options.property, options.category);
+    if (index < 0)
+      return FxFail(options, kFxExitUsage,
+                    QStringLiteral("the selection shares no row \"%1\"%2")
+                        .arg(options.property, options.category.isEmpty()
+                                                   ? QString()
+                                                   : QStringLiteral(" in \"%1\"").arg(options.category)));
+    const CFxMergedRow& row = palette.Rows()[size_t(index)];
+    const FxParsedValue parsed =
+        FxParseValue(options.value, row.desc->GetType().GetKind(), row.desc->GetType().GetCustomType(), row.value, db);
+    if (!parsed.ok())
+      return FxFail(options, kFxExitUsage, QStringLiteral("%1/%2: %3").arg(row.category, row.name, parsed.error));
+    GetFxSystemServices()->TakeRecorded();
+    const CFxBulkEditResult result = palette.Set(index, parsed.value);
+    GetFxSystemServices()->TakeRecorded();
+    QJsonObject edit{{"category", row.category},
+                     {"property", row.name},
+                     {"applied", result.applied},
+                     {"refused", result.refused}};
+    if (result.refused > 0)
+      edit["firstRefusal"] = QJsonObject{{"handle", handleText(result.firstRefused)},
+                                         {"code", double(result.firstCode)},
+                                         {"message", result.firstMessage}};
+    report["edit"] = edit;
+    if (result.refused > 0) code = kFxExitRefused;
+  }
+  report["properties"] = rowsJson(palette, db);
+
+  if (options.json) {
+    FxPrint(QString::fromUtf8(QJsonDocument(report).toJson(QJsonDocument::Indented)));
+    return code;
+  }
+  QString out;
+  if (report.contains(QLatin1String("edit"))) {
+    const QJsonObject edit = report.value(QLatin1String("edit")).toObject();
+    out += QStringLiteral("set %1/%2: %3 applied, %4 refused\n")
+               .arg(edit.value(QLatin1String("category")).toString(), edit.value(QLatin1String("property")).toString())
+               .arg(edit.value(QLatin1String("applied")).toInt())
+               .arg(edit.value(QLatin1String("refused")).toInt());
+    if (edit.contains(QLatin1String("firstRefusal"))) {
+      const QJsonObject first = edit.value(QLatin1String("firstRefusal")).toObject();
+      out += QStringLiteral("  first refusal: %1 (%2)%3\n")
+                 .arg(first.value(QLatin1String("handle")).toString())
+                 .arg(first.value(QLatin1String("code")).toInt())
+                 .arg(first.value(QLatin1String("message")).toString().isEmpty()
+                          ? QString()
+                          : QStringLiteral(": ") + first.value(QLatin1String("message")).toString());
+    }
+  }
+  QStringList handles;
+  for (const QJsonValue& h : report.value(QLatin1String("selection")).toArray()) handles << h.toString();
+  out += QStringLiteral("selection of %1: %2\n").arg(handles.size()).arg(handles.join(QLatin1Char(' ')));
+  const QJsonArray rows = report.value(QLatin1String("properties")).toArray();
+  int categoryWidth = 0, nameWidth = 0;
+  for (const QJsonValue& v : rows) {
+    categoryWidth = std::max(categoryWidth, v.toObject().value(QLatin1String("category")).toString().size());
+    nameWidth = std::max(nameWidth, v.toObject().value(QLatin1String("name")).toString().size());
+  }
+  if (rows.isEmpty()) out += QStringLiteral("  (no rows)\n");
+  for (const QJsonValue& v : rows) out += QStringLiteral("  ") + FxPropertyText(v.toObject(), categoryWidth, nameWidth) + '\n';
+  FxPrint(out);
+  return code;
+}

@@ -1,0 +1,228 @@
+#include "FxSelectionPalette.h"
+
+#include "FxSystemServices.h"
+
+#include <QCoreApplication>
+#include <QHash>
+
+#include <unordered_map>
+
+namespace {
+
+// Rows are told apart by category, name and, where one object shows several
+// rows of the same name (attributes sharing a tag), their occurrence.
+QString RowKey(const CFxPropertyDescription* desc, int occurrence) {
+  QString key;
+  key.reserve(desc->GetCategory().size() + desc->GetName().size() + 4);
+  key += desc->GetCategory();
+  key += QChar(0x1f);
+  key += desc->GetName();
+  if (occurrence > 0) {
+    key += QChar(0x1f);
+    key += QString::number(occurrence);
+  }
+  return key;
+}
+
+// How many rows before row k of the list have the same category and name.
+int Occurrence(const CKestrelonContainer& rows, int k) {
+  const CFxPropertyDescription* desc = rows.GetAt(k);
+  int n = 0;
+  for (int j = 0; j < k; ++j) {
+    const CFxPropertyDescription* other = rows.GetAt(j);
+    if (other->GetName() == desc->GetName() && other->GetCategory() == desc->GetCategory()) ++n;
+  }
+  return n;
+}
+
+// Choice lists agree when the same tag is chosen; other values when equal.
+const CFxVariant* ChosenTag(const CFxVariant& v) {
+  if (v.GetType() != CFxVariant::kCollection) return nullptr;
+  const CFxVariantCollection& list = v.GetCollection();
+  const long current = list.GetCurrent();
+  if (current < 0 || current >= list.GetCount()) return nullptr;
+  return &list.GetElements()[size_t(current)].GetTag();
+}
+
+bool SameValue(const CFxVariant& a, const CFxVariant& b) {
+  const CFxVariant *ta = ChosenTag(a), *tb = ChosenTag(b);
+  if (ta && tb) return *ta == *tb;
+  return a == b;
+}
+
+CFxVariant Varies(const CFxVariant& first) {
+  if (first.GetType() != CFxVariant::kCollection) return CFxVariant(CFxSelectionPalette::VariesText());
+  CFxVariantCollection list = first.GetCollection();
+  list.Add(CFxVariantCollectionElement(CFxVariant(CFxSelectionPalette::VariesText()), CFxVariant()));
+  list.SetCurrent(list.GetCount() - 1);
+  return CFxVariant(list);
+}
+
+template <class Call>
+bool Guarded(Call call) {
+  try {
+    call();
+    return true;
+  } catch (const OdError&) {
+    return false;
+  } catch (const std::exception&) {
+    return false;
+  }
+}
+
+}  // namespace
+
+CFxString CFxSelectionPalette::VariesText() { return QCoreApplication::translate("CFxVariant", CFxVariant::varies); }
+
+CFxSelectionPalette::CFxSelectionPalette(std::vector<OdDbObjectId> selection, RowContext context)
+    : m_selection(std::move(selection)), m_context(std::move(context)) {
+  Read();
+}
+
+int CFxSelectionPalette::Find(const CFxString& name, const CFxString& category) const {
+  for (size_t i = 0; i < m_rows.size(); ++i)
+    if (m_rows[i].name == name && (category.isEmpty() || m_rows[i].category == category)) return int(i);
+  return -1;
+}
+
+void CFxSelectionPalette::Read() {
+  m_rows.clear();
+  m_containers.clear();
+  m_descs.clear();
+  CFxPropertyPEClassFactory* factory = CFxPropertyPEClassFactory::instance();
+  if (m_selection.empty() || !factory) return;
+
+  std::vector<CFxMergedRow> rows;
+  std::vector<bool> alive;                 // still shown by every object so far
+  std::vector<CFxVariant> first;           // the first object's values
+  QHash<QString, int> byKey;               // row key -> merged row
+  // Descriptors of static lists live as long as the module and are shared
+  // by every object of a class: each is keyed once.
+  std::unordered_map<const CFxPropertyDescription*, int> byStatic;
+  std::unordered_map<const OdRxClass*, CFxPropertyPEImpl*> providers;
+  m_containers.reserve(m_selection.size());
+  m_descs.reserve(m_selection.size());
+
+  for (size_t i = 0; i < m_selection.size(); ++i) {
+    OdDbObjectPtr object = m_selection[i].openObject(OdDb::kForRead);
+    if (object.isNull()) return;
+    const OdRxClass* cls = object->isA();
+    auto known = providers.find(cls);
+    CFxPropertyPEImpl* pe = known != providers.end() ? known->second : (providers[cls] = factory->GetPE(cls));
+    if (!pe) return;
+    CKestrelonContainerPtr container;
+    if (!Guarded([&] { container = pe->Describe(object.get()); }) || container.isNull()) return;
+
+    std::vector<const CFxPropertyDescription*> descs(i == 0 ? size_t(container->GetCount()) : rows.size(), nullptr);
+    for (int k = 0; k < container->GetCount(); ++k) {
+      const CFxPropertyDescription* desc = container->GetAt(k);
+      if (!desc) continue;
+      if (i == 0) {
+        const QString key = RowKey(desc, Occurrence(*container, k));
+        if (byKey.contains(key)) continue;  // the same row twice: the palette shows it once
+        byKey.insert(key, int(rows.size()));
+        if (!desc->IsDynamic()) byStatic.emplace(desc, int(rows.size()));
+        descs[rows.size()] = desc;
+        rows.push_back(CFxMergedRow{desc->GetCategory(), desc->GetName(), desc, CFxVariant(), false, false});
+        alive.push_back(true);
+        continue;
+      }
+      int index = -1;
+      auto cached = desc->IsDynamic() ? byStatic.end() : byStatic.find(desc);
+      if (cached != byStatic.end()) {
+        index = cached->second;
+      } else {
+        index = byKey.value(RowKey(desc, Occurrence(*container, k)), -1);
+        if (!desc->IsDynamic()) byStatic.emplace(desc, index);
+      }
+      if (index >= 0 && !descs[size_t(index)]) descs[size_t(index)] = desc;
+    }
+    if (i == 0) {
+      descs.resize(rows.size());
+      first.resize(rows.size());
+    }
+
+    // Values of the rows every object so far shows: each getter at most once.
+    for (size_t r = 0; r < rows.size(); ++r) {
+      if (!alive[r]) continue;
+      const CFxPropertyDescription* desc = descs[r];
+      if (!desc) {
+        alive[r] = false;
+        continue;
+      }
+      CFxMergedRow& row = rows[r];
+      const CFxVariant context = m_context ? m_context(desc) : CFxVariant();
+      if (!row.readOnly) {
+        FxIsReadOnlyMethod readOnly = desc->GetIsReadOnlyMethod();
+        bool ro = !desc->GetSetMethod();
+        if (!ro && readOnly && !Guarded([&] { ro = readOnly(object.get(), desc); })) ro = true;
+        row.readOnly = ro;
+      }
+      if (row.varies) continue;
+      CFxVariant value;
+      if (desc->GetGetMethod()) Guarded([&] { value = desc->GetGetMethod()(object.get(), desc, context); });
+      if (i == 0) {
+        first[r] = value;
+        row.value = value;
+      } else if (!SameValue(first[r], value)) {
+        row.varies = true;
+        row.value = Varies(first[r]);
+      }
+    }
+    m_containers.push_back(container);
+    m_descs.push_back(std::move(descs));
+  }
+
+  // Keep the rows every object shows, in the first object's order.
+  std::vector<size_t> kept;
+  for (size_t r = 0; r < rows.size(); ++r)
+    if (alive[r]) kept.push_back(r);
+  m_rows.reserve(kept.size());
+  for (size_t r : kept) m_rows.push_back(std::move(rows[r]));
+  for (std::vector<const CFxPropertyDescription*>& descs : m_descs) {
+    std::vector<const CFxPropertyDescription*> compact;
+    compact.reserve(kept.size());
+    for (size_t r : kept) compact.push_back(descs[r]);
+    descs.swap(compact);
+  }
+}
+
+CFxBulkEditResult CFxSelectionPalette::Set(int row, const CFxVariant& value) {
+  CFxBulkEditResult result;
+  if (row < 0 || size_t(row) >= m_rows.size()) return result;
+  CFxSystemServices* services = GetFxSystemServices();
+  for (size_t i = 0; i < m_selection.size() && i < m_descs.size(); ++i) {
+    const CFxPropertyDescription* desc = m_descs[i][size_t(row)];
+    const size_t before = services ? services->Recorded().size() : 0;
+    long code = kFxSetRefused;
+    CFxString message;
+    {
+      OdDbObjectPtr object = m_selection[i].openObject(OdDb::kForWrite);
+      FxSetMethod set = desc ? desc->GetSetMethod() : nullptr;
+      FxIsReadOnlyMethod readOnly = desc ? desc->GetIsReadOnlyMethod() : nullptr;
+      try {
+        if (!object.isNull() && set && !(readOnly && readOnly(object.get(), desc)))
+          code = set(object.get(), desc, value, m_context ? m_context(desc) : CFxVariant());
+      } catch (const OdError& e) {
+        code = kFxSetRefused;
+        message = QString::fromStdWString(e.description().str());
+      } catch (const std::exception& e) {
+        code = kFxSetRefused;
+        message = QString::fromLocal8Bit(e.what());
+      }
+    }  // closed again here
+    if (code == kFxSetApplied) {
+      ++result.applied;
+      continue;
+    }
+    ++result.refused;
+    if (result.refused > 1) continue;
+    result.firstRefused = m_selection[i];
+    result.firstCode = code;
+    if (message.isEmpty() && services && services->Recorded().size() > before)
+      message = services->Recorded()[before].text;
+    result.firstMessage = message;
+  }
+  Read();
+  return result;
+}
