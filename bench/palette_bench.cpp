@@ -56,8 +56,8 @@ void PaletteRead(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * kLines);
 }
 
-// The same values, read directly: General values, the points in the UCS,
-// deltas, length and angle.
+// The least work that gives the same values: each General value read once,
+// each point converted to the UCS once, then deltas, length and angle.
 void DirectRead(benchmark::State& state) {
   Drawing& d = TheDrawing();
   CFxDrawingUnitService* units = d.db->GetDrawingUnitService();
@@ -74,15 +74,13 @@ void DirectRead(benchmark::State& state) {
       benchmark::DoNotOptimize(line->xData(L"PE_URL"));
       benchmark::DoNotOptimize(line->transparency());
       benchmark::DoNotOptimize(line->thickness());
+      // Each point converted to the UCS once.
       OdGePoint3d s = line->startPoint(), e = line->endPoint();
-      // The palette converts each coordinate on its own: six conversions per point set.
-      for (int k = 0; k < 6; ++k) {
-        OdGePoint3d a = s, b = e;
-        units->WCS2UCS(a);
-        units->WCS2UCS(b);
-        benchmark::DoNotOptimize(a);
-        benchmark::DoNotOptimize(b);
-      }
+      units->WCS2UCS(s);
+      units->WCS2UCS(e);
+      benchmark::DoNotOptimize(s);
+      benchmark::DoNotOptimize(e);
+      benchmark::DoNotOptimize(e - s);
       benchmark::DoNotOptimize(s.distanceTo(e));
       benchmark::DoNotOptimize(OdGeVector2d(e.x - s.x, e.y - s.y).angle());
     }

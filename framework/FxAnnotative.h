@@ -77,7 +77,7 @@ long SetMatchOrientation(OdDbObject* object, const CFxPropertyDescription*, cons
 // A size of the object as it shows on the sheet.
 template <class T, auto Size>
 CFxVariant GetOnSheet(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
-  OdSmartPtr<T> p = Readable<T>(object);
+  auto p = Readable<T>(object);
   return p.get() ? CFxVariant(OnSheet(object, std::invoke(Size, p.get())), true) : CFxVariant();
 }
 
@@ -85,7 +85,7 @@ CFxVariant GetOnSheet(const OdDbObject* object, const CFxPropertyDescription*, c
 template <class T>
 long SetSheetTextHeight(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value,
                         const CFxVariant&) {
-  OdSmartPtr<T> p = Writable<T>(object);
+  auto p = Writable<T>(object);
   if (p.isNull() || !IsFiniteDouble(value) || std::fabs(value.GetDouble()) <= 1e-10) return kFxSetRefused;
   return CFxObjectAnnotationContext::UpdateAnnotativeTextHeight(p.get(), value.GetDouble()) ? kFxSetApplied
                                                                                             : kFxSetRefused;

@@ -19,18 +19,40 @@
 
 namespace fx {
 
+// The object a getter or setter is handed, seen as T. It does not own the
+// object (the palette holds it open for the call), so reading a row costs no
+// reference counting and no protocol-extension lookup; it converts to an
+// OdSmartPtr<T> where one is kept.
+template <class T>
+class Typed {
+public:
+  Typed() = default;
+  explicit Typed(T* object) : m_object(object) {}
+  T* get() const { return m_object; }
+  bool isNull() const { return !m_object; }
+  T* operator->() const { return m_object; }
+  T& operator*() const { return *m_object; }
+  explicit operator bool() const { return m_object != nullptr; }
+  operator OdSmartPtr<T>() const { return OdSmartPtr<T>(m_object); }
+
+private:
+  T* m_object = nullptr;
+};
+
 // The object as T when it is one and open for read (getters) or for write
 // (setters); null otherwise.
 template <class T>
-OdSmartPtr<T> Readable(const OdDbObject* object) {
-  OdSmartPtr<T> typed = T::cast(object);
-  return typed.get() && typed->isReadEnabled() ? typed : OdSmartPtr<T>();
+Typed<T> Readable(const OdDbObject* object) {
+  const OdRxClass* cls = T::desc();
+  if (!object || !cls || !object->isKindOf(cls) || !object->isReadEnabled()) return Typed<T>();
+  return Typed<T>(static_cast<T*>(const_cast<OdDbObject*>(object)));
 }
 
 template <class T>
-OdSmartPtr<T> Writable(OdDbObject* object) {
-  OdSmartPtr<T> typed = T::cast(object);
-  return typed.get() && typed->isWriteEnabled() ? typed : OdSmartPtr<T>();
+Typed<T> Writable(OdDbObject* object) {
+  const OdRxClass* cls = T::desc();
+  if (!object || !cls || !object->isKindOf(cls) || !object->isWriteEnabled()) return Typed<T>();
+  return Typed<T>(static_cast<T*>(object));
 }
 
 // 5100 for eOk, -5001 otherwise.
@@ -138,7 +160,7 @@ long Apply(T* p, const V& value) {
 // A number: Double with the unit flag (false for dimensionless factors).
 template <class T, auto Get, bool Units = true>
 CFxVariant GetDouble(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
-  OdSmartPtr<T> p = Readable<T>(object);
+  auto p = Readable<T>(object);
   return p.get() ? CFxVariant(double(std::invoke(Get, p.get())), Units) : CFxVariant();
 }
 
@@ -174,7 +196,7 @@ long Checked(const Check& check, double value, F&& apply) {
 // that is no number is refused without a word.
 template <class T, auto Set, const Check& C = kAnyNumber>
 long SetDouble(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value, const CFxVariant&) {
-  OdSmartPtr<T> p = Writable<T>(object);
+  auto p = Writable<T>(object);
   if (p.isNull() || !IsFiniteDouble(value)) return kFxSetRefused;
   return Checked(C, value.GetDouble(), [&p](double v) { return detail::Apply<Set>(p.get(), v); });
 }
@@ -183,7 +205,7 @@ long SetDouble(OdDbObject* object, const CFxPropertyDescription*, const CFxVaria
 // finite Double; 0 is refused without a word.
 template <class T, auto Set>
 long SetMagnitude(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value, const CFxVariant&) {
-  OdSmartPtr<T> p = Writable<T>(object);
+  auto p = Writable<T>(object);
   if (p.isNull() || !IsFiniteDouble(value) || value.GetDouble() == 0.0) return kFxSetRefused;
   return detail::Apply<Set>(p.get(), std::fabs(value.GetDouble()));
 }
@@ -191,7 +213,7 @@ long SetMagnitude(OdDbObject* object, const CFxPropertyDescription*, const CFxVa
 // A count as an Int32.
 template <class T, auto Get>
 CFxVariant GetInt(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
-  OdSmartPtr<T> p = Readable<T>(object);
+  auto p = Readable<T>(object);
   return p.get() ? CFxVariant(long(std::invoke(Get, p.get()))) : CFxVariant();
 }
 
@@ -199,7 +221,7 @@ CFxVariant GetInt(const OdDbObject* object, const CFxPropertyDescription*, const
 // has none.
 template <class T>
 CFxVariant GetArea(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
-  OdSmartPtr<T> p = Readable<T>(object);
+  auto p = Readable<T>(object);
   double area = 0.0;
   return p.get() && p->getArea(area) == eOk ? CFxVariant(area, true) : CFxVariant();
 }
@@ -207,7 +229,7 @@ CFxVariant GetArea(const OdDbObject* object, const CFxPropertyDescription*, cons
 // The same as the palette shows areas (AreaValue).
 template <class T>
 CFxVariant GetAreaText(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& context) {
-  OdSmartPtr<T> p = Readable<T>(object);
+  auto p = Readable<T>(object);
   double area = 0.0;
   return p.get() && p->getArea(area) == eOk ? AreaValue(area, context) : CFxVariant();
 }
@@ -216,7 +238,7 @@ CFxVariant GetAreaText(const OdDbObject* object, const CFxPropertyDescription*, 
 // empty when the accessor fails.
 template <class T, auto Get>
 CFxVariant GetReportedDouble(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
-  OdSmartPtr<T> p = Readable<T>(object);
+  auto p = Readable<T>(object);
   double value = 0.0;
   return p.get() && detail::ReadInto<Get>(p.get(), value) ? CFxVariant(value, true) : CFxVariant();
 }
@@ -230,7 +252,7 @@ double CurveLength(const T& curve) {
 
 template <class T>
 CFxVariant GetCurveLength(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
-  OdSmartPtr<T> p = Readable<T>(object);
+  auto p = Readable<T>(object);
   return p.get() ? CFxVariant(CurveLength(*p), true) : CFxVariant();
 }
 
@@ -238,7 +260,7 @@ CFxVariant GetCurveLength(const OdDbObject* object, const CFxPropertyDescription
 // changes nothing and is reported applied.
 template <class T, auto Set>
 long SetDoubleOrKeep(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value, const CFxVariant&) {
-  OdSmartPtr<T> p = Writable<T>(object);
+  auto p = Writable<T>(object);
   if (p.isNull() || !IsFiniteDouble(value)) return kFxSetRefused;
   if (std::fabs(value.GetDouble()) <= 1e-10) return kFxSetApplied;
   return detail::Apply<Set>(p.get(), value.GetDouble());
@@ -247,14 +269,14 @@ long SetDoubleOrKeep(OdDbObject* object, const CFxPropertyDescription*, const CF
 // An angle in [0, 2pi).
 template <class T, auto Get>
 CFxVariant GetAngle(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
-  OdSmartPtr<T> p = Readable<T>(object);
+  auto p = Readable<T>(object);
   return p.get() ? CFxVariant(NormalizedAngle(std::invoke(Get, p.get())), true) : CFxVariant();
 }
 
 // Text of the object, as an OdString.
 template <class T, auto Get>
 CFxVariant GetText(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
-  OdSmartPtr<T> p = Readable<T>(object);
+  auto p = Readable<T>(object);
   return p.get() ? CFxVariant(QString::fromStdWString(OdString(std::invoke(Get, p.get())).str())) : CFxVariant();
 }
 
@@ -276,7 +298,7 @@ long SetNarrowInt(T* p, long value, OdResult (T::*set)(Int)) {
 
 template <class T, auto Set>
 long SetInt(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value, const CFxVariant&) {
-  OdSmartPtr<T> p = Writable<T>(object);
+  auto p = Writable<T>(object);
   if (p.isNull() || value.GetType() != CFxVariant::kInt32) return kFxSetRefused;
   return SetNarrowInt(p.get(), value.GetInt32(), Set);
 }
@@ -287,21 +309,21 @@ OdInt16 SplineSegments(const OdDbObject* object);
 // Text typed in the palette, handed to the mutator as an OdString.
 template <class T, auto Set>
 long SetText(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value, const CFxVariant&) {
-  OdSmartPtr<T> p = Writable<T>(object);
+  auto p = Writable<T>(object);
   if (p.isNull() || value.GetType() != CFxVariant::kString) return kFxSetRefused;
   return detail::Apply<Set>(p.get(), OdString(value.GetString().toStdWString()));
 }
 
 template <class T, auto Get>
 CFxVariant GetObjectId(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
-  OdSmartPtr<T> p = Readable<T>(object);
+  auto p = Readable<T>(object);
   return p.get() ? CFxVariant(OdDbObjectId(std::invoke(Get, p.get()))) : CFxVariant();
 }
 
 // One coordinate of a point, shown in the current UCS.
 template <class T, auto Get, int Axis>
 CFxVariant GetUcsCoordinate(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
-  OdSmartPtr<T> p = Readable<T>(object);
+  auto p = Readable<T>(object);
   if (p.isNull()) return CFxVariant();
   return CFxVariant(ToUcs(object, detail::ReadPoint<Get>(p.get()))[Axis], true);
 }
@@ -309,7 +331,7 @@ CFxVariant GetUcsCoordinate(const OdDbObject* object, const CFxPropertyDescripti
 // Replaces one UCS coordinate; writes only when it differs from the one shown.
 template <class T, auto Get, auto Set, int Axis>
 long SetUcsCoordinate(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value, const CFxVariant&) {
-  OdSmartPtr<T> p = Writable<T>(object);
+  auto p = Writable<T>(object);
   if (p.isNull() || !IsFiniteDouble(value)) return kFxSetRefused;
   OdGePoint3d point = ToUcs(object, detail::ReadPoint<Get>(p.get()));
   if (point[Axis] == value.GetDouble()) return kFxSetApplied;
@@ -346,7 +368,7 @@ Rows UcsPoint(const char* category, const Axes& axes, FxIsReadOnlyMethod readOnl
 // when Get reports a failure.
 template <class T, auto Get, int Axis>
 CFxVariant GetWorldCoordinate(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
-  OdSmartPtr<T> p = Readable<T>(object);
+  auto p = Readable<T>(object);
   OdGeVector3d xyz;
   if (p.isNull() || !detail::ReadXyz<Get>(p.get(), xyz)) return CFxVariant();
   return CFxVariant(xyz[Axis], true);
@@ -368,7 +390,7 @@ Rows WorldPoint(const char* category, const Axes& axes) {
 // One component of a direction (a normal, an axis) shown in the current UCS.
 template <class T, auto Get, int Axis>
 CFxVariant GetUcsDirection(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
-  OdSmartPtr<T> p = Readable<T>(object);
+  auto p = Readable<T>(object);
   OdGeVector3d v;
   if (p.isNull() || !detail::ReadXyz<Get>(p.get(), v)) return CFxVariant();
   return CFxVariant(ToUcs(object, v)[Axis], true);
@@ -422,13 +444,13 @@ inline CFxVariant YesNoList(bool yes) { return ChoiceList({kYes, kNo}, yes ? kYe
 // On sets the flag, Off clears it, a tag of neither changes nothing.
 template <class T, auto Get, const Choice& On, const Choice& Off>
 CFxVariant GetFlagChoice(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
-  OdSmartPtr<T> p = Readable<T>(object);
+  auto p = Readable<T>(object);
   return p.get() ? ChoiceList({On, Off}, std::invoke(Get, p.get()) ? On.tag : Off.tag) : CFxVariant();
 }
 
 template <class T, auto Set, const Choice& On, const Choice& Off>
 long SetFlagChoice(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value, const CFxVariant&) {
-  OdSmartPtr<T> p = Writable<T>(object);
+  auto p = Writable<T>(object);
   long tag = 0;
   if (p.isNull() || !ChosenTag(value, tag)) return kFxSetRefused;
   if (tag != On.tag && tag != Off.tag) return kFxSetApplied;
@@ -458,7 +480,7 @@ Row YesNo(const char* category, const char* name, const char* icon) {
 // "Yes" or "No" as text, for a flag that is shown but not chosen.
 template <class T, auto Get>
 CFxVariant GetYesNoText(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
-  OdSmartPtr<T> p = Readable<T>(object);
+  auto p = Readable<T>(object);
   if (p.isNull()) return CFxVariant();
   return CFxVariant(QCoreApplication::translate("property_values", std::invoke(Get, p.get()) ? kYes.label : kNo.label));
 }
@@ -490,13 +512,13 @@ long ApplyTag(T* p, long tag) {
 // its enumerator); a tag of no choice changes nothing.
 template <class T, auto Get, auto Set, const auto& Choices>
 CFxVariant GetListChoice(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
-  OdSmartPtr<T> p = Readable<T>(object);
+  auto p = Readable<T>(object);
   return p.get() ? ChoiceList(std::begin(Choices), std::end(Choices), long(std::invoke(Get, p.get()))) : CFxVariant();
 }
 
 template <class T, auto Get, auto Set, const auto& Choices>
 long SetListChoice(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value, const CFxVariant&) {
-  OdSmartPtr<T> p = Writable<T>(object);
+  auto p = Writable<T>(object);
   long tag = 0;
   if (p.isNull() || !ChosenTag(value, tag)) return kFxSetRefused;
   for (const Choice& c : Choices)

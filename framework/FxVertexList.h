@@ -32,7 +32,7 @@ long SetVertexNumber(OdDbObject* object, const CFxPropertyDescription*, const CF
 // are none (EmptyWhenNone) answer the empty variant then.
 template <class T, auto Count, bool EmptyWhenNone = false>
 CFxVariant GetVertexNumbers(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
-  OdSmartPtr<T> p = Readable<T>(object);
+  auto p = Readable<T>(object);
   if (p.isNull()) return CFxVariant();
   const long count = long(std::invoke(Count, p.get()));
   return EmptyWhenNone && count == 0 ? CFxVariant() : VertexNumbers(count);
@@ -63,7 +63,7 @@ long FourVertices(const T*) {
 // stores one (nullptr: read-only).
 template <class T, auto Count, auto PointAt, int Axis>
 CFxVariant GetVertexCoordinate(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& context) {
-  OdSmartPtr<T> p = Readable<T>(object);
+  auto p = Readable<T>(object);
   long index = 0;
   OdGePoint3d point;
   if (p.isNull() || !VertexAt(context, long(std::invoke(Count, p.get())), index) ||
@@ -75,7 +75,7 @@ CFxVariant GetVertexCoordinate(const OdDbObject* object, const CFxPropertyDescri
 template <class T, auto Count, auto PointAt, auto SetPointAt, int Axis>
 long SetVertexCoordinate(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value,
                          const CFxVariant& context) {
-  OdSmartPtr<T> p = Writable<T>(object);
+  auto p = Writable<T>(object);
   long index = 0;
   OdGePoint3d point;
   if (p.isNull() || !IsFiniteDouble(value) || !VertexAt(context, long(std::invoke(Count, p.get())), index) ||
@@ -130,7 +130,7 @@ bool FacesCurrentView(const OdGeVector3d& normal);
 // vertex out of its plane.
 template <class T, auto Normal>
 bool IsOffViewPlane(const OdDbObject* object, const CFxPropertyDescription*) {
-  OdSmartPtr<T> p = Readable<T>(object);
+  auto p = Readable<T>(object);
   return p.isNull() || !FacesCurrentView(std::invoke(Normal, p.get()));
 }
 

@@ -52,13 +52,13 @@ using fx::Writable;
 
 template <class V>
 CFxVariant Read(const OdDbObject* object, V (OdDbEntity::*get)() const) {
-  OdDbEntityPtr e = Readable<OdDbEntity>(object);
+  auto e = Readable<OdDbEntity>(object);
   return e.get() ? CFxVariant((e.get()->*get)()) : CFxVariant();
 }
 
 // The entity open for write when the value is of the kind the row takes.
 OdDbEntityPtr Target(OdDbObject* object, const CFxVariant& value, CFxVariant::Type kind) {
-  OdDbEntityPtr e = Writable<OdDbEntity>(object);
+  auto e = Writable<OdDbEntity>(object);
   return e.get() && value.GetType() == kind ? e : OdDbEntityPtr();
 }
 }  // namespace
@@ -77,22 +77,22 @@ CFxVariant CFxEntityPE::GetLinetype(const OdDbObject* object, const CFxPropertyD
 
 CFxVariant CFxEntityPE::GetLinetypeScale(const OdDbObject* object, const CFxPropertyDescription*,
                                          const CFxVariant&) {
-  OdDbEntityPtr e = Readable<OdDbEntity>(object);
+  auto e = Readable<OdDbEntity>(object);
   return e.get() ? CFxVariant(e->linetypeScale(), false) : CFxVariant();
 }
 
 CFxVariant CFxEntityPE::GetPlotStyle(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
-  OdDbEntityPtr e = Readable<OdDbEntity>(object);
+  auto e = Readable<OdDbEntity>(object);
   return e.get() ? CFxVariant(QString::fromStdWString(e->plotStyleName().str())) : CFxVariant();
 }
 
 CFxVariant CFxEntityPE::GetLineweight(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
-  OdDbEntityPtr e = Readable<OdDbEntity>(object);
+  auto e = Readable<OdDbEntity>(object);
   return e.get() ? CFxVariant(long(e->lineWeight())) : CFxVariant();
 }
 
 CFxVariant CFxEntityPE::GetHyperlink(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
-  OdDbEntityPtr e = Readable<OdDbEntity>(object);
+  auto e = Readable<OdDbEntity>(object);
   CFxString link;
   if (e.isNull() || !CFxUtils::IsHyperLink(e.get(), link, nullptr)) link.clear();
   return CFxVariant(link);

@@ -34,13 +34,24 @@ class DrawingUnitService : public CFxDrawingUnitService {
 public:
   explicit DrawingUnitService(const CFxDatabase* db) : m_db(db) {}
 
-  OdGeMatrix3d UcsToWorld() const {
-    OdGeVector3d x = m_db->getUCSXDIR(), y = m_db->getUCSYDIR();
-    return OdGeMatrix3d::alignedCoordSysToWorld(m_db->getUCSORG(), x, y, x.crossProduct(y).normal());
+  // The UCS matrices are worked out when the drawing's UCS changes, not on
+  // every conversion.
+  const OdGeMatrix3d& UcsToWorld() const {
+    Refresh();
+    return m_ucsToWorld;
   }
-  OdGeMatrix3d WorldToUcs() const override { return UcsToWorld().inverse(); }
-  void WCS2UCS(OdGePoint3d& p) const override { p = WorldToUcs() * p; }
-  void UCS2WCS(OdGePoint3d& p) const override { p = UcsToWorld() * p; }
+  OdGeMatrix3d WorldToUcs() const override {
+    Refresh();
+    return m_worldToUcs;
+  }
+  void WCS2UCS(OdGePoint3d& p) const override {
+    Refresh();
+    p = m_worldToUcs * p;
+  }
+  void UCS2WCS(OdGePoint3d& p) const override {
+    Refresh();
+    p = m_ucsToWorld * p;
+  }
 
   CFxString FormatReal(double value, int mode, int precision, int) const override {
     if (mode < 0) mode = m_db->getLUNITS();
@@ -131,7 +142,23 @@ private:
     return sign * (feet * 12.0 + inches);
   }
 
+  void Refresh() const {
+    const OdGePoint3d origin = m_db->getUCSORG();
+    const OdGeVector3d x = m_db->getUCSXDIR(), y = m_db->getUCSYDIR();
+    if (m_known && origin == m_origin && x == m_x && y == m_y) return;
+    m_origin = origin;
+    m_x = x;
+    m_y = y;
+    m_ucsToWorld = OdGeMatrix3d::alignedCoordSysToWorld(origin, x, y, x.crossProduct(y).normal());
+    m_worldToUcs = m_ucsToWorld.inverse();
+    m_known = true;
+  }
+
   const CFxDatabase* m_db;
+  mutable bool m_known = false;
+  mutable OdGePoint3d m_origin;
+  mutable OdGeVector3d m_x, m_y;
+  mutable OdGeMatrix3d m_ucsToWorld, m_worldToUcs;
 };
 
 CFxDocument* g_activeDocument = nullptr;
@@ -164,7 +191,7 @@ CFxDocument::CFxDocument(CFxDatabase* db) : m_db(db), m_view(OdRxObjectImpl<OdGs
 CFxDatabase* FxDatabaseOf(const OdDbObject* object) {
   if (!object) return nullptr;
   OdDbDatabase* db = object->database();
-  return db ? static_cast<CFxDatabase*>(db->queryX(CFxDatabase::desc())) : nullptr;
+  return db && CFxDatabase::desc() && db->isKindOf(CFxDatabase::desc()) ? static_cast<CFxDatabase*>(db) : nullptr;
 }
 
 namespace {
