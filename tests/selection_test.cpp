@@ -118,6 +118,7 @@ TEST_F(SelectionTest, ABulkEditChangesWhatTakesItAndLeavesARefusingObjectAsItWas
   EXPECT_EQ(b->startPoint().x, 7.5);
   EXPECT_EQ(odFieldsSnapshot(*arc), arcBefore);
   // Read again: the lines now agree, the arc does not.
+  palette.Refresh();
   EXPECT_TRUE(palette.Rows()[size_t(row)].varies);
   EXPECT_FALSE(RowOf(CFxSelectionPalette({a->objectId(), b->objectId()}), "Start X").varies);
 }

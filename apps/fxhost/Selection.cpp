@@ -102,7 +102,7 @@ int FxRunSelection(FxHostSession& session, const FxOptions& options) {
                         .arg(options.property, options.category.isEmpty()
                                                    ? QString()
                                                    : QStringLiteral(" in \"%1\"").arg(options.category)));
-    const CFxMergedRow& row = palette.Rows()[size_t(index)];
+    const CFxMergedRow row = palette.Rows()[size_t(index)];  // a copy: Refresh() reads the rows anew
     const FxParsedValue parsed =
         FxParseValue(options.value, row.desc->GetType().GetKind(), row.desc->GetType().GetCustomType(), row.value, db);
     if (!parsed.ok())
@@ -110,6 +110,7 @@ int FxRunSelection(FxHostSession& session, const FxOptions& options) {
     GetFxSystemServices()->TakeRecorded();
     const CFxBulkEditResult result = palette.Set(index, parsed.value);
     GetFxSystemServices()->TakeRecorded();
+    palette.Refresh();
     QJsonObject edit{{"category", row.category},
                      {"property", row.name},
                      {"applied", result.applied},

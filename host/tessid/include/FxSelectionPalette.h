@@ -50,8 +50,11 @@ public:
 
   // Sends value to the row of every selected object, each opened for write
   // and closed again. An object that refuses stays as it was; the others
-  // keep the change. The palette is read again afterwards.
+  // keep the change. Refresh() then shows the result.
   CFxBulkEditResult Set(int row, const CFxVariant& value);
+
+  // Reads the selection again, as the palette does after an edit.
+  void Refresh() { Read(); }
 
   // The varies marker as the palette shows it (context "CFxVariant").
   static CFxString VariesText();
@@ -62,8 +65,9 @@ private:
   std::vector<OdDbObjectId> m_selection;
   RowContext m_context;
   std::vector<CFxMergedRow> m_rows;
-  // Per selected object: its row list, which keeps per-object descriptors
-  // alive, and for each merged row the object's own descriptor.
+  // The row lists of objects with per-object rows, which keep those
+  // descriptors alive; and for each selected object and merged row the
+  // object's own descriptor (object i's at i * Rows().size()).
   std::vector<CKestrelonContainerPtr> m_containers;
-  std::vector<std::vector<const CFxPropertyDescription*>> m_descs;
+  std::vector<const CFxPropertyDescription*> m_descs;
 };

@@ -100,8 +100,7 @@ void CFxSelectionPalette::Read() {
   // by every object of a class: each is keyed once.
   std::unordered_map<const CFxPropertyDescription*, int> byStatic;
   std::unordered_map<const OdRxClass*, CFxPropertyPEImpl*> providers;
-  m_containers.reserve(m_selection.size());
-  m_descs.reserve(m_selection.size());
+  std::vector<const CFxPropertyDescription*> descs;  // object by object, rows.size() each
 
   for (size_t i = 0; i < m_selection.size(); ++i) {
     OdDbObjectPtr object = m_selection[i].openObject(OdDb::kForRead);
@@ -113,39 +112,48 @@ void CFxSelectionPalette::Read() {
     CKestrelonContainerPtr container;
     if (!Guarded([&] { container = pe->Describe(object.get()); }) || container.isNull()) return;
 
-    std::vector<const CFxPropertyDescription*> descs(i == 0 ? size_t(container->GetCount()) : rows.size(), nullptr);
-    for (int k = 0; k < container->GetCount(); ++k) {
-      const CFxPropertyDescription* desc = container->GetAt(k);
-      if (!desc) continue;
-      if (i == 0) {
+    bool dynamic = false;
+    if (i == 0) {
+      for (int k = 0; k < container->GetCount(); ++k) {
+        const CFxPropertyDescription* desc = container->GetAt(k);
+        if (!desc) continue;
         const QString key = RowKey(desc, Occurrence(*container, k));
-        if (byKey.contains(key)) continue;  // the same row twice: the palette shows it once
+        if (byKey.contains(key)) continue;
         byKey.insert(key, int(rows.size()));
         if (!desc->IsDynamic()) byStatic.emplace(desc, int(rows.size()));
-        descs[rows.size()] = desc;
+        dynamic = dynamic || desc->IsDynamic();
         rows.push_back(CFxMergedRow{desc->GetCategory(), desc->GetName(), desc, CFxVariant(), false, false});
         alive.push_back(true);
-        continue;
+        descs.push_back(desc);
       }
-      int index = -1;
-      auto cached = desc->IsDynamic() ? byStatic.end() : byStatic.find(desc);
-      if (cached != byStatic.end()) {
-        index = cached->second;
-      } else {
-        index = byKey.value(RowKey(desc, Occurrence(*container, k)), -1);
-        if (!desc->IsDynamic()) byStatic.emplace(desc, index);
-      }
-      if (index >= 0 && !descs[size_t(index)]) descs[size_t(index)] = desc;
-    }
-    if (i == 0) {
-      descs.resize(rows.size());
       first.resize(rows.size());
+      descs.reserve(rows.size() * m_selection.size());
+    } else {
+      const size_t base = descs.size();
+      descs.resize(base + rows.size(), nullptr);
+      for (int k = 0; k < container->GetCount(); ++k) {
+        const CFxPropertyDescription* desc = container->GetAt(k);
+        if (!desc) continue;
+        int index = -1;
+        auto cached = desc->IsDynamic() ? byStatic.end() : byStatic.find(desc);
+        if (cached != byStatic.end()) {
+          index = cached->second;
+        } else {
+          index = byKey.value(RowKey(desc, Occurrence(*container, k)), -1);
+          if (!desc->IsDynamic()) byStatic.emplace(desc, index);
+        }
+        if (index >= 0 && !descs[base + size_t(index)]) {
+          descs[base + size_t(index)] = desc;
+          dynamic = dynamic || desc->IsDynamic();
+        }
+      }
     }
+    const CFxPropertyDescription* const* own = descs.data() + i * rows.size();
 
     // Values of the rows every object so far shows: each getter at most once.
     for (size_t r = 0; r < rows.size(); ++r) {
       if (!alive[r]) continue;
-      const CFxPropertyDescription* desc = descs[r];
+      const CFxPropertyDescription* desc = own[r];
       if (!desc) {
         alive[r] = false;
         continue;
@@ -169,8 +177,8 @@ void CFxSelectionPalette::Read() {
         row.value = Varies(first[r]);
       }
     }
-    m_containers.push_back(container);
-    m_descs.push_back(std::move(descs));
+    // Per-object descriptors live in their list.
+    if (dynamic) m_containers.push_back(container);
   }
 
   // Keep the rows every object shows, in the first object's order.
@@ -179,20 +187,18 @@ void CFxSelectionPalette::Read() {
     if (alive[r]) kept.push_back(r);
   m_rows.reserve(kept.size());
   for (size_t r : kept) m_rows.push_back(std::move(rows[r]));
-  for (std::vector<const CFxPropertyDescription*>& descs : m_descs) {
-    std::vector<const CFxPropertyDescription*> compact;
-    compact.reserve(kept.size());
-    for (size_t r : kept) compact.push_back(descs[r]);
-    descs.swap(compact);
-  }
+  m_descs.reserve(kept.size() * m_selection.size());
+  for (size_t i = 0; i < m_selection.size(); ++i)
+    for (size_t r : kept) m_descs.push_back(descs[i * rows.size() + r]);
 }
 
 CFxBulkEditResult CFxSelectionPalette::Set(int row, const CFxVariant& value) {
   CFxBulkEditResult result;
   if (row < 0 || size_t(row) >= m_rows.size()) return result;
   CFxSystemServices* services = GetFxSystemServices();
-  for (size_t i = 0; i < m_selection.size() && i < m_descs.size(); ++i) {
-    const CFxPropertyDescription* desc = m_descs[i][size_t(row)];
+  const size_t width = m_rows.size();
+  for (size_t i = 0; i < m_selection.size() && (i + 1) * width <= m_descs.size(); ++i) {
+    const CFxPropertyDescription* desc = m_descs[i * width + size_t(row)];
     const size_t before = services ? services->Recorded().size() : 0;
     long code = kFxSetRefused;
     CFxString message;
@@ -223,6 +229,5 @@ CFxBulkEditResult CFxSelectionPalette::Set(int row, const CFxVariant& value) {
       message = services->Recorded()[before].text;
     result.firstMessage = message;
   }
-  Read();
   return result;
 }

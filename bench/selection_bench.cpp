@@ -1,0 +1,126 @@
+// The palette over a selection: merging a mixed selection of every class of
+// the sample drawing, how that grows with the selection, and one edit sent
+// to 10,000 lines against setting the same value directly.
+#include "BenchModule.h"
+#include "FxSelectionPalette.h"
+#include "SampleDrawing.h"
+
+#include "DbClasses.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+
+namespace {
+
+// Copies of the sample drawing, each its own database, so that a selection
+// of any size holds distinct objects of every class the sample has.
+struct Samples {
+  std::vector<CFxDatabasePtr> drawings;
+  std::vector<OdDbObjectId> objects;
+  void Grow(size_t count) {
+    while (objects.size() < count) {
+      drawings.push_back(FxCreateSampleDrawing());
+      for (const OdDbObjectId& id : FxModelSpaceIds(drawings.back().get())) objects.push_back(id);
+    }
+  }
+  std::vector<OdDbObjectId> First(size_t count) {
+    Grow(count);
+    return std::vector<OdDbObjectId>(objects.begin(), objects.begin() + long(count));
+  }
+};
+
+Samples& TheSamples() {
+  static Samples s;
+  return s;
+}
+
+void MergeMixedSelection(benchmark::State& state) {
+  const std::vector<OdDbObjectId> selection = TheSamples().First(size_t(state.range(0)));
+  size_t rows = 0;
+  for (auto _ : state) {
+    CFxSelectionPalette palette(selection);
+    rows = palette.Rows().size();
+    benchmark::DoNotOptimize(rows);
+  }
+  state.counters["rows"] = double(rows);
+  state.SetComplexityN(state.range(0));
+  state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(MergeMixedSelection)
+    ->RangeMultiplier(10)
+    ->Range(1000, 100000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oN);
+
+constexpr int kLines = 10000;
+
+struct Lines {
+  CFxDatabasePtr db;
+  std::vector<OdDbObjectId> ids;
+  Lines() : db(new CFxDatabase, kOdRxObjAttach) {
+    OdDbObjectPtr ms = db->getModelSpaceId().openObject(OdDb::kForWrite);
+    for (int i = 0; i < kLines; ++i) {
+      OdDbLinePtr line(new OdDbLine, kOdRxObjAttach);
+      line->setDatabaseDefaults(db.get());
+      line->setStartPoint(OdGePoint3d(i, 0, 0));
+      line->setEndPoint(OdGePoint3d(i, i + 1.0, 2));
+      ids.push_back(OdDbBlockTableRecord::cast(ms.get())->appendOdDbEntity(line.get()));
+    }
+  }
+};
+
+Lines& TheLines() {
+  static Lines l;
+  return l;
+}
+
+// The palette's edit: every line's own setter, each line opened for write
+// and closed, then the palette read again as it shows the result.
+void BulkEditStartX(benchmark::State& state) {
+  Lines& lines = TheLines();
+  CFxSelectionPalette palette(lines.ids);
+  const int row = palette.Find(QStringLiteral("Start X"));
+  if (row < 0) {
+    state.SkipWithError("no Start X row");
+    return;
+  }
+  double x = 0;
+  for (auto _ : state) {
+    const CFxBulkEditResult result = palette.Set(row, CFxVariant(x += 1.0, true));
+    benchmark::DoNotOptimize(result.applied);
+  }
+  state.SetItemsProcessed(state.iterations() * kLines);
+}
+BENCHMARK(BulkEditStartX)->Unit(benchmark::kMillisecond);
+
+// The same value set directly: each line opened for write, its start point
+// converted to the UCS and back once.
+void DirectSetStartX(benchmark::State& state) {
+  Lines& lines = TheLines();
+  CFxDrawingUnitService* units = lines.db->GetDrawingUnitService();
+  double x = 0;
+  for (auto _ : state) {
+    x += 1.0;
+    for (const OdDbObjectId& id : lines.ids) {
+      OdDbObjectPtr object = id.openObject(OdDb::kForWrite);
+      OdDbLine* line = static_cast<OdDbLine*>(object.get());
+      OdGePoint3d start = line->startPoint();
+      units->WCS2UCS(start);
+      start.x = x;
+      units->UCS2WCS(start);
+      line->setStartPoint(start);
+    }
+  }
+  state.SetItemsProcessed(state.iterations() * kLines);
+}
+BENCHMARK(DirectSetStartX)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  return fxbench::RunBenchmarks(argc, argv, nullptr, [] {
+    TheSamples() = Samples();
+    TheLines().db = nullptr;
+  });
+}
