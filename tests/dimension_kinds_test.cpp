@@ -55,6 +55,8 @@ protected:
   void MakeAnnotativeAt(const OdDbObject* object, const char* scale) {
     const CFxString current = db->GetCurrentAnnotationScaleName();
     const double factor = db->GetCurrentAnnotationScale();
+    // A name the drawing does not list becomes current all the same.
+    db->SetCurrentAnnotationScale(QLatin1String(scale), 1.0);
     for (const CFxAnnotationScale& s : db->GetAnnotationScales())
       if (s.name == QLatin1String(scale)) db->SetCurrentAnnotationScale(s.name, s.Factor());
     ASSERT_TRUE(CFxObjectAnnotationContext::SetAnnotative(object->objectId(), true));
@@ -421,6 +423,17 @@ TEST_F(DimensionKindsTest, StyleChangeOfLeadersAndFramesFollowsTheStylesScaling)
   EXPECT_FALSE(CFxObjectAnnotationContext::IsAnnotative(halfScale->objectId()));
   EXPECT_EQ(halfScale->dimscale(), 2.0);
   EXPECT_EQ(halfScale->dimensionStyle(), plain);
+
+  // A scale the drawing does not know, or whose factor is no positive
+  // number, counts as 1:1.
+  db->AddAnnotationScale(QStringLiteral("1:0"), 1.0, 0.0);
+  db->AddAnnotationScale(QStringLiteral("0:1"), 0.0, 1.0);
+  for (const char* scale : {"missing", "1:0", "0:1"}) {
+    OdDbFcfPtr scaled = AddNew<OdDbFcf>();
+    MakeAnnotativeAt(scaled.get(), scale);
+    EXPECT_EQ(Set(scaled.get(), "Dim style", CFxVariant(plain)), kFxSetApplied);
+    EXPECT_EQ(scaled->dimscale(), 1.0) << scale;
+  }
 
   const std::string before = odFieldsSnapshot(*frame);
   EXPECT_EQ(Set(frame.get(), "Dim style", CFxVariant(db->getTextStyleStandardId())), kFxSetRefused);
