@@ -23,10 +23,11 @@ public:
                         const OdRxClass* providerClass) override {
     if constexpr (std::is_same_v<Base, CFxPropertyPEImpl>) container = nullptr;
     Base::GetPropertyNames(object, container, objectClass, providerClass);
-    if (AddOwnList(Self::desc(), DbClass::desc(), Self::s_Names, Self::Table(), container, objectClass,
-                   providerClass, Self::kTranslated) &&
-        Self::kObjectRowsWithList)
-      this->GetPropertyNamesDynamic(object, container);
+    const bool added = AddOwnList(Self::desc(), DbClass::desc(), Self::s_Names, Self::Table(), container,
+                                  objectClass, providerClass, Self::kTranslated);
+    // This provider's own pass, also when a derived provider replaces it.
+    if constexpr (Self::kObjectRowsWithList)
+      if (added) static_cast<Self*>(this)->Self::GetPropertyNamesDynamic(object, container);
   }
 
   static constexpr bool kTranslated = true;

@@ -13,6 +13,18 @@
 #include "providers/geometry/BodyPE.h"
 #include "providers/geometry/CirclePE.h"
 #include "providers/geometry/EllipsePE.h"
+#include "providers/dimension/2LineAngularDimensionPE.h"
+#include "providers/dimension/3PointAngularDimensionPE.h"
+#include "providers/dimension/AlignedDimensionPE.h"
+#include "providers/dimension/ArcDimensionPE.h"
+#include "providers/dimension/DiametricDimensionPE.h"
+#include "providers/dimension/Dimension1ArrowPE.h"
+#include "providers/dimension/FcfPE.h"
+#include "providers/dimension/LeaderPE.h"
+#include "providers/dimension/OrdinateDimensionPE.h"
+#include "providers/dimension/RadialDimensionLargePE.h"
+#include "providers/dimension/RadialDimensionPE.h"
+#include "providers/dimension/RotatedDimensionPE.h"
 #include "providers/dimension/Dimension2ArrowPE.h"
 #include "providers/dimension/DimensionPE.h"
 #include "providers/dimension/DimensionStylePE.h"
@@ -61,6 +73,7 @@
 #include "info/BlockReferenceInfo.h"
 #include "info/CircleInfo.h"
 #include "info/DimensionInfo.h"
+#include "info/LeaderInfo.h"
 #include "info/DgnReferenceInfo.h"
 #include "info/EllipseInfo.h"
 #include "info/FaceInfo.h"
@@ -168,6 +181,17 @@ private:
   OdStaticRxObject<CFxSweptSurfacePE> m_sweptSurfacePE;
   OdStaticRxObject<CFxDimensionPE> m_dimensionPE;
   OdStaticRxObject<CFxDimensionStylePE> m_dimensionStylePE;
+  OdStaticRxObject<CFx2LineAngularDimensionPE> m_2LineAngularDimensionPE;
+  OdStaticRxObject<CFx3PointAngularDimensionPE> m_3PointAngularDimensionPE;
+  OdStaticRxObject<CFxAlignedDimensionPE> m_alignedDimensionPE;
+  OdStaticRxObject<CFxArcDimensionPE> m_arcDimensionPE;
+  OdStaticRxObject<CFxDiametricDimensionPE> m_diametricDimensionPE;
+  OdStaticRxObject<CFxFcfPE> m_fcfPE;
+  OdStaticRxObject<CFxLeaderPE> m_leaderPE;
+  OdStaticRxObject<CFxOrdinateDimensionPE> m_ordinateDimensionPE;
+  OdStaticRxObject<CFxRadialDimensionLargePE> m_radialDimensionLargePE;
+  OdStaticRxObject<CFxRadialDimensionPE> m_radialDimensionPE;
+  OdStaticRxObject<CFxRotatedDimensionPE> m_rotatedDimensionPE;
   OdStaticRxObject<CFxViewportTableRecordPE> m_viewportTableRecordPE;
   OdStaticRxObject<CFxViewTableRecordPE> m_viewTableRecordPE;
   OdStaticRxObject<CFxTextStylePE> m_textStylePE;
@@ -221,6 +245,16 @@ private:
   OdStaticRxObject<CFxHelixInfo> m_helixInfo;
   OdStaticRxObject<CFxRevolvedSurfaceInfo> m_revolvedSurfaceInfo;
   OdStaticRxObject<CFxAlignedDimensionInfo> m_alignedDimensionInfo;
+  OdStaticRxObject<CFx2LineAngularDimensionInfo> m_2LineAngularDimensionInfo;
+  OdStaticRxObject<CFx3PointAngularDimensionInfo> m_3PointAngularDimensionInfo;
+  OdStaticRxObject<CFxArcDimensionInfo> m_arcDimensionInfo;
+  OdStaticRxObject<CFxDiametricDimensionInfo> m_diametricDimensionInfo;
+  OdStaticRxObject<CFxFcfInfo> m_fcfInfo;
+  OdStaticRxObject<CFxLeaderInfo> m_leaderInfo;
+  OdStaticRxObject<CFxOrdinateDimensionInfo> m_ordinateDimensionInfo;
+  OdStaticRxObject<CFxRadialDimensionLargeInfo> m_radialDimensionLargeInfo;
+  OdStaticRxObject<CFxRadialDimensionInfo> m_radialDimensionInfo;
+  OdStaticRxObject<CFxRotatedDimensionInfo> m_rotatedDimensionInfo;
   OdStaticRxObject<CFxSweptSurfaceInfo> m_sweptSurfaceInfo;
 
   std::atomic<OdInt32> m_refs{0};

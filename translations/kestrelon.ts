@@ -98,11 +98,55 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>2LineAngularDimension</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3PointAngularDimension</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AlignedDimension</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ArcLengthDimension</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DiametricDimension</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Dimension</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DimensionStyle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tolerance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Leader</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OrdinateDimension</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RadialDimensionLarge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RadialDimension</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RotatedDimension</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -444,10 +488,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Dimension style overrides</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>related</source>
         <translation type="unfinished"></translation>
     </message>
@@ -468,6 +508,10 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Dimension style overrides</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>1st extension  defining point</source>
         <translation type="unfinished"></translation>
     </message>
@@ -477,6 +521,70 @@
     </message>
     <message>
         <source>Dimension Line defining point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1st extension defining point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2st extension defining point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>defining point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>arc center defining point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>dimension arc defining point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>feature defining point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>leader defining point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1st extension defined line start point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1st extension defined line end point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2st extension defined line start point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2st extension defined line end point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>dimension arc defined point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>far defining point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>center defining point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>chord defining point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>jog defining point</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -576,6 +684,26 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Normal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Horizontal direction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vertex</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hook Line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Arrow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>from point</source>
         <translation type="unfinished"></translation>
     </message>
@@ -621,10 +749,6 @@
     </message>
     <message>
         <source>Width</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Normal</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -717,10 +841,6 @@
     </message>
     <message>
         <source> Mesh</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Vertex</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -920,6 +1040,38 @@
     </message>
     <message>
         <source>aligned</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>rotated</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>arc</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ordinate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>angular</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>diameter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>radial</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>jogged</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>leader</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1277,15 +1429,83 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Measurement</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Angle precision</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Angle format</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Arc length symbol</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dim line 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dim line 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Arrow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CenterMark</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DimLine forced</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CenterMark size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DimLine LWeight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DimLine LColor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ext line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DimLine LStyle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Text outside align</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Text pos vert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Text inside align</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Arrow 1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Arrow 2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>DimLine LWeight</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1298,14 +1518,6 @@
     </message>
     <message>
         <source>DimLine 2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>DimLine LColor</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>DimLine LStyle</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1345,31 +1557,11 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Text outside align</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Text pos hor</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Text pos vert</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Text inside align</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>DimLine forced</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>DimLine inside</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Fit</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1490,6 +1682,162 @@
     </message>
     <message>
         <source>Dim style</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DimStyle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vertex x</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vertex y</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vertex z</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DimScale overall</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ExtLine LStyle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DimLine</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Center location override X</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Center location override Y</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jog location X</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jog location Y</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jog angle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DimLine </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fractional type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dim scale linear</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dim UnitSystem</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Precision</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Suppress zero feet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Suppress zero inches</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tolerance suppress zero feet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tolerance suppress zero inches</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alt tolerance precision</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alt tolerance suppress leading zeros</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alt tolerance suppress trailing zeros</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alt tolerance suppress zero feet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alt tolerance suppress zero inches</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alt enabled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alt format</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alt precision</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alt round</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alt scale</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alt prefix</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alt suffix</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alt suppress leading zeros</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alt suppress trailing zeros</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alt suppress zeros feet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alt suppress zeros inches</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1957,10 +2305,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Type</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>CS icon on</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2124,6 +2468,18 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Preceding Dimension Text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Above Dimension Text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>On</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2260,10 +2616,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>None</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Symmetrical</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2361,6 +2713,22 @@
     </message>
     <message>
         <source>Custom arrow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Line with no arrow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spline with no arrow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Line with arrow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spline with arrow</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

@@ -277,6 +277,50 @@
         <source>Table</source>
         <translation>Tabelle</translation>
     </message>
+    <message>
+        <source>2LineAngularDimension</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3PointAngularDimension</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AlignedDimension</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ArcLengthDimension</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DiametricDimension</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tolerance</source>
+        <translation>Toleranzen</translation>
+    </message>
+    <message>
+        <source>Leader</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OrdinateDimension</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RadialDimensionLarge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RadialDimension</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RotatedDimension</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>errors</name>
@@ -883,6 +927,82 @@
         <source>unit direction</source>
         <translation>Einheitsrichtung</translation>
     </message>
+    <message>
+        <source>1st extension defining point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2st extension defining point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>defining point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>arc center defining point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>dimension arc defining point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>feature defining point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>leader defining point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1st extension defined line start point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1st extension defined line end point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2st extension defined line start point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2st extension defined line end point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>dimension arc defined point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>far defining point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>center defining point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>chord defining point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>jog defining point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Horizontal direction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hook Line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Arrow</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>info_values</name>
@@ -1077,6 +1197,38 @@
     <message>
         <source>TEXT</source>
         <translation>TEXT</translation>
+    </message>
+    <message>
+        <source>rotated</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>arc</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ordinate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>angular</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>diameter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>radial</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>jogged</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>leader</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2088,6 +2240,198 @@
         <source>Text alignment Z</source>
         <translation>Textausrichtung Z</translation>
     </message>
+    <message>
+        <source>Measurement</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Angle precision</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Angle format</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Arc length symbol</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dim line 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dim line 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Arrow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CenterMark</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CenterMark size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ext line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>DimStyle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vertex x</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vertex y</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vertex z</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DimScale overall</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ExtLine LStyle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DimLine</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Center location override X</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Center location override Y</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jog location X</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jog location Y</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jog angle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DimLine </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fractional type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dim scale linear</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dim UnitSystem</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Precision</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Suppress zero feet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Suppress zero inches</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tolerance suppress zero feet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tolerance suppress zero inches</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alt tolerance precision</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alt tolerance suppress leading zeros</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alt tolerance suppress trailing zeros</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alt tolerance suppress zero feet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alt tolerance suppress zero inches</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alt enabled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alt format</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alt precision</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alt round</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alt scale</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alt prefix</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alt suffix</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alt suppress leading zeros</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alt suppress trailing zeros</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alt suppress zeros feet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alt suppress zeros inches</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>property_values</name>
@@ -2530,6 +2874,30 @@
     <message>
         <source>Fit</source>
         <translation>Einpassen</translation>
+    </message>
+    <message>
+        <source>Preceding Dimension Text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Above Dimension Text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Line with no arrow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spline with no arrow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Line with arrow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spline with arrow</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

@@ -112,6 +112,20 @@ const struct {
     {"empty group", emptyGroup},
     {"dimension style Standard", standardDimensionStyle},
     {"dimension style Metric", metricDimensionStyle},
+    {"rotated dimension in architectural units with alternate units", rotatedDimension},
+    {"annotative rotated dimension at 90 degrees", annotativeRotatedDimension},
+    {"arc-length dimension with the symbol above", arcLengthDimension},
+    {"ordinate dimension along X", ordinateDimensionX},
+    {"ordinate dimension along Y with fixed extension", ordinateDimensionY},
+    {"associative radial dimension with extension arc", radialDimension},
+    {"diametric dimension without center mark", diametricDimension},
+    {"jogged radial dimension", joggedRadialDimension},
+    {"2-line angular dimension", twoLineAngularDimension},
+    {"3-point angular dimension", threePointAngularDimension},
+    {"3-vertex leader", threeVertexLeader},
+    {"tolerance frame", toleranceFrame},
+    {"dimension style Annotative", annotativeDimensionStyle},
+    {"dimension of no kind of its own", dimensionOfNoKind},
 };
 
 }  // namespace

@@ -4,7 +4,17 @@
 
 #include "DbBlockReference.h"
 #include "DbCurves.h"
+#include "Db2LineAngularDimension.h"
+#include "Db3PointAngularDimension.h"
 #include "DbAlignedDimension.h"
+#include "DbArcDimension.h"
+#include "DbDiametricDimension.h"
+#include "DbFcf.h"
+#include "DbLeader.h"
+#include "DbOrdinateDimension.h"
+#include "DbRadialDimension.h"
+#include "DbRadialDimensionLarge.h"
+#include "DbRotatedDimension.h"
 #include "DbDimension.h"
 #include "DbDimStyleTableRecord.h"
 #include "DbGroup.h"
@@ -24,19 +34,9 @@
 
 // OD_DB_SHELL_CLASSES(X) calls X(Class, Parent) parents first.
 #define OD_DB_SHELL_CLASSES(X)                           \
-  X(OdDbLeader, OdDbCurve)                               \
-  X(OdDbRotatedDimension, OdDbDimension)                 \
-  X(OdDbOrdinateDimension, OdDbDimension)                \
-  X(OdDbRadialDimension, OdDbDimension)                  \
-  X(OdDbDiametricDimension, OdDbDimension)               \
-  X(OdDb2LineAngularDimension, OdDbDimension)            \
-  X(OdDb3PointAngularDimension, OdDbDimension)           \
-  X(OdDbArcDimension, OdDbDimension)                     \
-  X(OdDbRadialDimensionLarge, OdDbDimension)             \
   X(OdDbMInsertBlock, OdDbBlockReference)                \
   X(OdDbBody, OdDbEntity)                                \
   X(OdDbProxyEntity, OdDbEntity)                         \
-  X(OdDbFcf, OdDbEntity)                                 \
   X(OdDbLight, OdDbEntity)                               \
   X(OdDbMLeader, OdDbEntity)                             \
   X(OdDbImage, OdDbEntity)                               \

@@ -7,8 +7,6 @@
 #include "DbDimStyleTableRecord.h"
 #include "DbEntity.h"
 
-#include <optional>
-
 class OdDbDimension : public OdDbEntity {
   ODRX_DECLARE_MEMBERS(OdDbDimension);
 
@@ -77,14 +75,8 @@ protected:
   void subSetDatabaseDefaults(OdDbDatabase* db) override;
 
 private:
-  OdDbDimStyleTableRecordPtr style() const;
 
-  struct Overrides {
-#define OD_DIMVAR_OVERRIDE(Type, name, Name, initial, kind) std::optional<Type> name;
-    OD_DIMVAR_DEFS(OD_DIMVAR_OVERRIDE)
-#undef OD_DIMVAR_OVERRIDE
-  };
-  Overrides m_overrides;
+  OdDimVarOverrides m_overrides;
   OdDbObjectId m_style;
   OdGePoint3d m_textPosition;
   bool m_defaultTextPosition = true;

@@ -6,6 +6,8 @@
 
 #include "DbObject.h"
 
+#include <optional>
+
 // How a variable's value reads as text.
 enum class OdDimVarKind { kInt, kBool, kReal, kId, kString, kColor, kLineWeight };
 
@@ -103,3 +105,10 @@ struct OdDimVarValues {
 #define OD_DIMVAR_DECLARE_ACCESSORS(Type, name, Name, initial, kind) \
   Type dim##name() const;                                             \
   void setDim##name(const Type& value);
+
+// The variables an object overrides: one optional value per variable.
+struct OdDimVarOverrides {
+#define OD_DIMVAR_OPTIONAL(Type, name, Name, initial, kind) std::optional<Type> name;
+  OD_DIMVAR_DEFS(OD_DIMVAR_OPTIONAL)
+#undef OD_DIMVAR_OPTIONAL
+};

@@ -1,70 +1,73 @@
 #include "DbDimension.h"
 
 #include "DbDatabase.h"
-#include "DbFields.h"
+#include "DbDimVarOwner.h"
 
 ODRX_DEFINE_MEMBERS(OdDbDimension, OdDbEntity, NEWOBJ_CONSTR)
 
-namespace {
-const OdDimVarValues kInitial;
-
-template <class Value>
-bool differs(const Value& a, const Value& b) {
-  return !(a == b);
+const OdDimVarValues& odDimVarInitial() {
+  static const OdDimVarValues initial;
+  return initial;
 }
 
-template <class Value>
-void writeOverride(OdDbDwgFiler* f, const std::optional<Value>& value) {
-  f->wrBool(value.has_value());
-  if (value) odWriteDimVar(f, *value);
-}
-}  // namespace
-
-OdDbDimStyleTableRecordPtr OdDbDimension::style() const {
-  OdDbObjectPtr record = m_style.openObject();
+OdDbDimStyleTableRecordPtr odOpenDimStyle(const OdDbObjectId& style) {
+  OdDbObjectPtr record = style.openObject();
   return OdDbDimStyleTableRecord::cast(record.get());
 }
 
-#define OD_DIMVAR_DEFINE_ACCESSORS(Type, name, Name, initial, kind)             \
-  Type OdDbDimension::dim##name() const {                                       \
-    const std::optional<Type>& own = odReadField(this, m_overrides.name);       \
-    if (own) return *own;                                                       \
-    OdDbDimStyleTableRecordPtr s = style();                                     \
-    return s.get() ? s->dim##name() : kInitial.name;                            \
-  }                                                                             \
-  void OdDbDimension::setDim##name(const Type& value) {                         \
-    odWriteField(this, m_overrides.name, std::optional<Type>(value));           \
+void odEffectiveDimVars(const OdDimVarOverrides& own, const OdDbObjectId& styleId, OdDbDimStyleTableRecord* record) {
+  if (!record) throw OdError(eInvalidInput);
+  OdDbDimStyleTableRecordPtr style = odOpenDimStyle(styleId);
+#define OD_DIMVAR_COPY(Type, name, Name, initial, kind) \
+  record->setDim##name(own.name ? *own.name : style.get() ? style->dim##name() : odDimVarInitial().name);
+  OD_DIMVAR_DEFS(OD_DIMVAR_COPY)
+#undef OD_DIMVAR_COPY
+}
+
+OdDimVarOverrides odDimVarsTaken(const OdDbDimStyleTableRecord* record, const OdDbObjectId& styleId) {
+  if (!record) throw OdError(eInvalidInput);
+  OdDbDimStyleTableRecordPtr style = odOpenDimStyle(styleId);
+  OdDimVarOverrides taken;
+#define OD_DIMVAR_TAKE(Type, name, Name, initial, kind)                              \
+  {                                                                                  \
+    const Type value = record->dim##name();                                          \
+    const Type base = style.get() ? style->dim##name() : odDimVarInitial().name;     \
+    if (!(value == base)) taken.name = value;                                        \
   }
-OD_DIMVAR_DEFS(OD_DIMVAR_DEFINE_ACCESSORS)
-#undef OD_DIMVAR_DEFINE_ACCESSORS
+  OD_DIMVAR_DEFS(OD_DIMVAR_TAKE)
+#undef OD_DIMVAR_TAKE
+  return taken;
+}
+
+void odStoreDimVarOverrides(OdDimVarOverrides& own, const OdDimVarOverrides& taken) {
+#define OD_DIMVAR_STORE(Type, name, Name, initial, kind) odStoreField(own.name, taken.name);
+  OD_DIMVAR_DEFS(OD_DIMVAR_STORE)
+#undef OD_DIMVAR_STORE
+}
+
+void odWriteDimVarOverrides(OdDbDwgFiler* f, const OdDimVarOverrides& own) {
+#define OD_DIMVAR_WRITE(Type, name, Name, initial, kind) \
+  f->wrBool(own.name.has_value());                       \
+  if (own.name) odWriteDimVar(f, *own.name);
+  OD_DIMVAR_DEFS(OD_DIMVAR_WRITE)
+#undef OD_DIMVAR_WRITE
+}
+
+#define OD_DIMVAR_OWNER OdDbDimension
+OD_DIMVAR_DEFS(OD_DIMVAR_DEFINE_OWNER_ACCESSORS)
+#undef OD_DIMVAR_OWNER
 
 OdDbObjectId OdDbDimension::dimensionStyle() const { return odReadField(this, m_style); }
 void OdDbDimension::setDimensionStyle(const OdDbObjectId& id) { odWriteField(this, m_style, id); }
 
 void OdDbDimension::getDimstyleData(OdDbDimStyleTableRecord* record) const {
   assertReadEnabled();
-  if (!record) throw OdError(eInvalidInput);
-#define OD_DIMVAR_COPY(Type, name, Name, initial, kind) record->setDim##name(dim##name());
-  OD_DIMVAR_DEFS(OD_DIMVAR_COPY)
-#undef OD_DIMVAR_COPY
+  odEffectiveDimVars(m_overrides, m_style, record);
 }
 
 void OdDbDimension::setDimstyleData(const OdDbDimStyleTableRecord* record) {
   assertWriteEnabled();
-  if (!record) throw OdError(eInvalidInput);
-  OdDbDimStyleTableRecordPtr own = style();
-  Overrides taken;
-#define OD_DIMVAR_TAKE(Type, name, Name, initial, kind)                     \
-  {                                                                         \
-    const Type value = record->dim##name();                                 \
-    const Type base = own.get() ? own->dim##name() : kInitial.name;         \
-    if (differs(value, base)) taken.name = value;                    \
-  }
-  OD_DIMVAR_DEFS(OD_DIMVAR_TAKE)
-#undef OD_DIMVAR_TAKE
-#define OD_DIMVAR_STORE(Type, name, Name, initial, kind) odStoreField(m_overrides.name, taken.name);
-  OD_DIMVAR_DEFS(OD_DIMVAR_STORE)
-#undef OD_DIMVAR_STORE
+  odStoreDimVarOverrides(m_overrides, odDimVarsTaken(record, m_style));
 }
 
 void OdDbDimension::setDimstyleData(const OdDbObjectId& recordId) {
@@ -107,9 +110,7 @@ void OdDbDimension::subSetDatabaseDefaults(OdDbDatabase* db) {
 
 void OdDbDimension::dwgOutFields(OdDbDwgFiler* f) const {
   OdDbEntity::dwgOutFields(f);
-#define OD_DIMVAR_WRITE(Type, name, Name, initial, kind) writeOverride(f, m_overrides.name);
-  OD_DIMVAR_DEFS(OD_DIMVAR_WRITE)
-#undef OD_DIMVAR_WRITE
+  odWriteDimVarOverrides(f, m_overrides);
   f->wrId(m_style);
   f->wrPoint3d(m_textPosition);
   f->wrBool(m_defaultTextPosition);

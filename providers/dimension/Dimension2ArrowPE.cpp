@@ -60,8 +60,3 @@ const fx::Rows& CFxDimension2ArrowPE::Table() {
   });
   return rows;
 }
-
-bool CFxDimension2ArrowPE::IsExtLineFixedLengthReadOnly(const OdDbObject* object, const CFxPropertyDescription*) {
-  OdDbDimensionPtr dim = fx::Readable<OdDbDimension>(object);
-  return dim.isNull() || !dim->getExtLineFixLenEnable();
-}

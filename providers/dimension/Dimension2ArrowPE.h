@@ -14,6 +14,4 @@ public:
   static const fx::Rows& Table();
 
   void GetPropertyNamesDynamic(const OdDbObject*, CKestrelonContainerPtr&) override {}
-
-  static bool IsExtLineFixedLengthReadOnly(const OdDbObject* object, const CFxPropertyDescription* desc);
 };

@@ -252,6 +252,39 @@ bool ChosenArrowBlock(const OdDbObject* object, const CFxVariant& value, OdDbObj
   return !block.isNull();
 }
 
+bool IsAngularDimension(const OdDbObject* object) {
+  return OdDb2LineAngularDimension::cast(object).get() || OdDb3PointAngularDimension::cast(object).get();
+}
+
+bool IsExtLineFixedLengthReadOnly(const OdDbObject* object, const CFxPropertyDescription*) {
+  OdDbDimensionPtr dim = Readable<OdDbDimension>(object);
+  return dim.isNull() || !dim->getExtLineFixLenEnable();
+}
+
+CFxVariant GetOneArrow(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
+  OdDbDimensionPtr dim = Readable<OdDbDimension>(object);
+  if (dim.isNull()) return CFxVariant();
+  if (!dim->dimsah()) return ArrowList(dim->dimblk());
+  return ArrowList(OdDbRadialDimensionLarge::cast(object).get() ? dim->dimblk1() : dim->dimblk2());
+}
+
+long SetOneArrow(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value, const CFxVariant&) {
+  OdDbDimensionPtr dim = Writable<OdDbDimension>(object);
+  long tag = 0;
+  if (dim.isNull() || !ChosenTag(value, tag)) return kFxSetRefused;
+  if (tag < 0 || tag > kCustomArrow) return kFxSetApplied;
+  if (IsCustomArrowLabel(value)) {
+    SeparateArrowheads(dim.get());
+    return kFxSetApplied;
+  }
+  OdDbObjectId block;
+  if (!ChosenArrowBlock(dim.get(), value, block)) return kFxSetRefused;
+  SeparateArrowheads(dim.get());
+  dim->setDimblk1(block);
+  dim->setDimblk2(block);
+  return kFxSetApplied;
+}
+
 CFxVariant LinetypeList(const OdDbObject* object, const OdDbObjectId& current) {
   CFxVariantCollection list(0);
   OdDbDatabase* db = object ? object->database() : nullptr;

@@ -139,6 +139,34 @@ Row ZeroToggle(const char* category, const char* name, const char* icon) {
   return Row{category, name, kAuto, nullptr, icon, &GetZeroToggle<T, Get, Mask>, &SetZeroToggle<T, Get, Set, Mask>};
 }
 
+// "Suppress leading/trailing zeros" of the primary units: angular
+// dimensions keep them in dimazin (masks 1 and 2), every other dimension in
+// dimzin (masks 4 and 8). One row serves both, deciding by the object.
+bool IsAngularDimension(const OdDbObject* object);
+
+template <int LinearMask, int AngularMask>
+CFxVariant GetPrimaryZeroToggle(const OdDbObject* object, const CFxPropertyDescription* desc,
+                                const CFxVariant& context) {
+  return IsAngularDimension(object)
+             ? GetZeroToggle<OdDbDimension, &OdDbDimension::dimazin, AngularMask>(object, desc, context)
+             : GetZeroToggle<OdDbDimension, &OdDbDimension::dimzin, LinearMask>(object, desc, context);
+}
+
+template <int LinearMask, int AngularMask>
+long SetPrimaryZeroToggle(OdDbObject* object, const CFxPropertyDescription* desc, const CFxVariant& value,
+                          const CFxVariant& context) {
+  using T = OdDbDimension;
+  return IsAngularDimension(object)
+             ? SetZeroToggle<T, &T::dimazin, &T::setDimazin, AngularMask>(object, desc, value, context)
+             : SetZeroToggle<T, &T::dimzin, &T::setDimzin, LinearMask>(object, desc, value, context);
+}
+
+template <int LinearMask, int AngularMask>
+Row PrimaryZeroToggle(const char* category, const char* name, const char* icon) {
+  return Row{category, name, kAuto, nullptr, icon, &GetPrimaryZeroToggle<LinearMask, AngularMask>,
+             &SetPrimaryZeroToggle<LinearMask, AngularMask>};
+}
+
 // Zero feet and zero inches over the two low bits of a zero-suppression
 // variable: "Yes" (tag 1) and "No" (tag 0); the setters remap the two bits
 // and keep the others.
@@ -323,6 +351,60 @@ long SetArrow(OdDbObject* object, const CFxPropertyDescription*, const CFxVarian
 template <class T, ArrowEnd End>
 Row ArrowRow(const char* category, const char* name, const char* icon) {
   return Row{category, name, kAuto, nullptr, icon, &GetArrow<T, End>, &SetArrow<T, End>};
+}
+
+// The arrow of a dimension with one (radial, diametric, large radial): the
+// block of the end it points with (dimblk1 for large radial dimensions,
+// dimblk2 for the others) while separate arrowheads are on, else dimblk.
+// Choosing one turns separate arrowheads on and sets both ends.
+CFxVariant GetOneArrow(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&);
+long SetOneArrow(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value, const CFxVariant&);
+
+// "Yes" when the object's extension dictionary holds "ACAD_DIMASSOC", as text.
+template <class T>
+CFxVariant GetAssociativeText(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
+  if (Readable<T>(object).isNull()) return CFxVariant();
+  return CFxVariant(QCoreApplication::translate("property_values", IsAssociativeDimension(object) ? kYes.label : kNo.label));
+}
+
+// Read-only unless the extension lines have a fixed length.
+bool IsExtLineFixedLengthReadOnly(const OdDbObject* object, const CFxPropertyDescription* desc);
+
+// The overall scale of an object that scales with the sheet comes from its
+// annotation scale.
+inline bool IsAnnotationScaledReadOnly(const OdDbObject* object, const CFxPropertyDescription*) {
+  return IsAnnotative(object);
+}
+
+// A row that is read-only by a test of its own.
+inline Row ReadOnlyWhen(Row row, FxIsReadOnlyMethod test) {
+  row.readOnly = test;
+  return row;
+}
+
+// The style of a leader or tolerance frame: the object becomes annotative
+// exactly when the style is; one made annotative takes its scale from the
+// sheet (dimscale 0), one made plain keeps its look at its former scale
+// (dimscale 1/factor, a factor that is not a positive number counting as 1).
+template <class T>
+long SetStyleWithScale(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value,
+                       const CFxVariant&) {
+  OdSmartPtr<T> p = Writable<T>(object);
+  if (p.isNull() || value.GetType() != CFxVariant::kObjectId) return kFxSetRefused;
+  const OdDbObjectId style = value.GetId();
+  if (style.isNull()) return kFxSetApplied;
+  if (!IsRecordOf<OdDbDimStyleTableRecord>(style, p.get())) return kFxSetRefused;
+  const bool styleAnnotative = CFxObjectAnnotationContext::IsAnnotative(style);
+  const bool wasAnnotative = IsAnnotative(p.get());
+  double factor = wasAnnotative ? AnnotationFactor(p.get()) : 1.0;
+  if (!std::isfinite(factor) || factor <= 0.0) factor = 1.0;
+  p->setDimensionStyle(style);
+  CFxObjectAnnotationContext::SetAnnotative(p->objectId(), styleAnnotative, false);
+  if (styleAnnotative)
+    p->setDimscale(0.0);
+  else if (wasAnnotative)
+    p->setDimscale(1.0 / factor);
+  return kFxSetApplied;
 }
 
 // Linetype lists: every linetype of the drawing, named as it is, tagged

@@ -107,6 +107,21 @@ OdDbObjectId separateArrowsDimension(FxSampleBuilder& b);
 OdDbObjectId associativeDimension(FxSampleBuilder& b);
 OdDbObjectId standardDimensionStyle(FxSampleBuilder& b);
 OdDbObjectId metricDimensionStyle(FxSampleBuilder& b);
+// recipes/DimensionKinds.cpp
+OdDbObjectId rotatedDimension(FxSampleBuilder& b);
+OdDbObjectId annotativeRotatedDimension(FxSampleBuilder& b);
+OdDbObjectId arcLengthDimension(FxSampleBuilder& b);
+OdDbObjectId ordinateDimensionX(FxSampleBuilder& b);
+OdDbObjectId ordinateDimensionY(FxSampleBuilder& b);
+OdDbObjectId radialDimension(FxSampleBuilder& b);
+OdDbObjectId diametricDimension(FxSampleBuilder& b);
+OdDbObjectId joggedRadialDimension(FxSampleBuilder& b);
+OdDbObjectId twoLineAngularDimension(FxSampleBuilder& b);
+OdDbObjectId threePointAngularDimension(FxSampleBuilder& b);
+OdDbObjectId threeVertexLeader(FxSampleBuilder& b);
+OdDbObjectId toleranceFrame(FxSampleBuilder& b);
+OdDbObjectId annotativeDimensionStyle(FxSampleBuilder& b);
+OdDbObjectId dimensionOfNoKind(FxSampleBuilder& b);
 // recipes/Objects.cpp
 OdDbObjectId paperSpaceViewport(FxSampleBuilder& b);
 OdDbObjectId layerWithViewportOverrides(FxSampleBuilder& b);

@@ -1,0 +1,35 @@
+// Dimensions with one arrow (radial, diametric, large radial): the arrow,
+// the centre mark, the dimension line and extension arc, the fixed text
+// placement, then the unit rows. A base provider; the kinds derive from it.
+#pragma once
+
+#include "providers/dimension/DimensionPE.h"
+
+class CFxDimension1ArrowPE : public fx::Provider<CFxDimension1ArrowPE, CFxDimensionPE, OdDbDimension> {
+  ODRX_DECLARE_MEMBERS(CFxDimension1ArrowPE);
+
+public:
+  static constexpr const char* kDisplayName = QT_TRANSLATE_NOOP("entity_types", "Dimension");
+  static fx::DescriptorList s_Names;
+  static const fx::Rows& Table();
+
+  void GetPropertyNamesDynamic(const OdDbObject*, CKestrelonContainerPtr&) override {}
+
+  static CFxVariant GetCenterMark(const OdDbObject* object, const CFxPropertyDescription* desc,
+                                  const CFxVariant& context);
+  static long SetCenterMark(OdDbObject* object, const CFxPropertyDescription* desc, const CFxVariant& value,
+                            const CFxVariant& context);
+  static CFxVariant GetCenterMarkSize(const OdDbObject* object, const CFxPropertyDescription* desc,
+                                      const CFxVariant& context);
+  static long SetCenterMarkSize(OdDbObject* object, const CFxPropertyDescription* desc, const CFxVariant& value,
+                                const CFxVariant& context);
+  static bool IsCenterMarkSizeReadOnly(const OdDbObject* object, const CFxPropertyDescription* desc);
+  // The extension arc of radial and diametric dimensions; nothing for others.
+  static CFxVariant GetExtArc(const OdDbObject* object, const CFxPropertyDescription* desc,
+                              const CFxVariant& context);
+  static long SetExtArc(OdDbObject* object, const CFxPropertyDescription* desc, const CFxVariant& value,
+                        const CFxVariant& context);
+  // The fit setting's label, as text.
+  static CFxVariant GetFitText(const OdDbObject* object, const CFxPropertyDescription* desc,
+                               const CFxVariant& context);
+};

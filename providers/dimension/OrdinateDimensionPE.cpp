@@ -1,0 +1,35 @@
+#include "providers/dimension/OrdinateDimensionPE.h"
+
+#include "providers/dimension/UnitRows.h"
+
+ODRX_DEFINE_MEMBERS(CFxOrdinateDimensionPE, CFxDimensionPE, RXIMPL_CONSTR)
+
+fx::DescriptorList CFxOrdinateDimensionPE::s_Names;
+
+namespace {
+using T = OdDbDimension;
+}  // namespace
+
+const fx::Rows& CFxOrdinateDimensionPE::Table() {
+  using namespace fx;
+  using namespace fx::dimension;
+  static const Rows rows = fx::Table({
+      DimLineweight<T, &T::dimlwe, &T::setDimlwe>(kLinesArrows, QT_TRANSLATE_NOOP("property_types", "ExtLine LWeight"),
+                                                  "Lines_Arrows_ExtLineWeight"),
+      LinetypeChoice<T, &T::getDimExt1Linetype, &T::setDimExt1Linetype>(
+          kLinesArrows, QT_TRANSLATE_NOOP("property_types", "ExtLine LStyle"), "Lines_Arrows_ExtLineStyle1"),
+      OnWhenTrue<T, &T::getExtLineFixLenEnable, &T::setExtLineFixLenEnable>(
+          kLinesArrows, QT_TRANSLATE_NOOP("property_types", "ExtLine fixed"), "Lines_Arrows_ExtLineFixed"),
+      DimDouble<T, &T::getExtLineFixLen, &T::setExtLineFixLen>(
+          kLinesArrows, QT_TRANSLATE_NOOP("property_types", "ExtLine fixed length"), "Lines_Arrows_ExtLineFixedLength",
+          &IsExtLineFixedLengthReadOnly),
+      DimColor<T, &T::dimclre, &T::setDimclre>(kLinesArrows, QT_TRANSLATE_NOOP("property_types", "ExtLine LColor"),
+                                               "Lines_Arrows_ExtLineColor"),
+      DimDouble<T, &T::dimexo, &T::setDimexo, kNotNegative>(
+          kLinesArrows, QT_TRANSLATE_NOOP("property_types", "ExtLine offset"), "Lines_Arrows_ExtLineOffset"),
+      ListChoice<T, &T::dimtad, &T::setDimtad, kTextVertical>(kText, QT_TRANSLATE_NOOP("property_types", "Text pos vert"),
+                                                              "Text_PosVert"),
+      UnitRows(),
+  });
+  return rows;
+}
