@@ -112,6 +112,15 @@ const struct {
     {"empty group", emptyGroup},
     {"dimension style Standard", standardDimensionStyle},
     {"dimension style Metric", metricDimensionStyle},
+    {"predefined hatch BRICK with a rounded corner", predefinedHatch},
+    {"user-defined hatch", userDefinedHatch},
+    {"custom hatch TILES_eng", customHatch},
+    {"gradient hatch in a circle", gradientHatch},
+    {"annotative hatch", annotativeHatch},
+    {"hatch with an island, outer detection", hatchWithIsland},
+    {"overlapping hatch A", overlappingHatchA},
+    {"overlapping hatch B", overlappingHatchB},
+    {"associative hatch", associativeHatch},
 };
 
 }  // namespace
