@@ -374,6 +374,7 @@ TEST_F(HatchTest, AdditiveAreaLeavesOutWhatEnclosesNothing) {
                     empty->objectId()});
   EXPECT_NEAR(value.GetDouble(), 100.0, 1e-7);
   EXPECT_EQ(Double(empty.get(), "Additive area"), 0.0);
+  EXPECT_EQ(fxtest::Number(broken.get(), "Area"), 0.0) << "a loop that is no number encloses nothing";
 }
 
 // A hatch turned over (normal -Z) lies in the same plane: its outline is

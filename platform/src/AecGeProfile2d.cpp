@@ -70,7 +70,8 @@ ClipperLib::Path flatten(const Grid& grid, const Contour2D& contour) {
     const OdGePoint2d& a = contour.vertices()[i];
     const OdGePoint2d& b = contour.vertices()[(i + 1) % n];
     path.push_back(grid.at(a.x, a.y));
-    if (contour.bulgeAt(i) != 0.0 && !(a == b)) flattenArc(grid, a, b, contour.bulgeAt(i), path);
+    // A bulge this small bends the segment by less than the coordinates hold.
+    if (std::fabs(contour.bulgeAt(i)) > 1e-10 && !(a == b)) flattenArc(grid, a, b, contour.bulgeAt(i), path);
   }
   return path;
 }
@@ -144,7 +145,7 @@ OdResult Profile2DBool::evaluate(Profile2D& result) const {
       for (unsigned i = 0; i < c.numVertices(); ++i) {
         const OdGePoint2d& a = c.vertices()[i];
         extend(a.x, a.y);
-        if (c.bulgeAt(i) == 0.0) continue;
+        if (std::fabs(c.bulgeAt(i)) <= 1e-10) continue;
         OdGePoint2d center;
         double radius = 0.0;
         arcOf(a, c.vertices()[(i + 1) % c.numVertices()], c.bulgeAt(i), center, radius);

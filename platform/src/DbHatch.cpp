@@ -193,7 +193,9 @@ OdResult OdDbHatch::getArea(double& area) const {
   for (size_t i = 0; i < outlines.size(); ++i) {
     const int depth = depths[i];
     if ((m_hatchStyle == kOuter && depth > 1) || (m_hatchStyle == kIgnore && depth > 0)) continue;
+    // A loop that is no number encloses nothing.
     const double enclosed = std::fabs(odgeClosedOutlineArea(outlines[i].vertices, outlines[i].bulges));
+    if (!std::isfinite(enclosed)) continue;
     area += depth % 2 == 0 ? enclosed : -enclosed;
   }
   return eOk;
