@@ -50,8 +50,9 @@ long SetSheetOrientation(OdDbObject* object, bool match) {
   return Result(object->setXData(data));
 }
 
-void EditAnnotationScales(const OdArray<OdDbObjectId>& objects, const CFxPropertyDescription*) {
+CFxVariant EditAnnotationScales(const OdArray<OdDbObjectId>& objects, const CFxPropertyDescription*) {
   CFxObjectAnnotationContext(objects).ShowAddRemoveUI();
+  return CFxVariant();
 }
 
 bool IsAnnotationScaleReadOnly(const OdDbObject* object, const CFxPropertyDescription*) {

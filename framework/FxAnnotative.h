@@ -30,7 +30,7 @@ bool MatchesSheetOrientation(const OdDbObject* object);
 long SetSheetOrientation(OdDbObject* object, bool match);
 
 // Opens the host's dialog for the scales of the objects.
-void EditAnnotationScales(const OdArray<OdDbObjectId>& objects, const CFxPropertyDescription* desc);
+CFxVariant EditAnnotationScales(const OdArray<OdDbObjectId>& objects, const CFxPropertyDescription* desc);
 // Read-only for an object that is not annotative.
 bool IsAnnotationScaleReadOnly(const OdDbObject* object, const CFxPropertyDescription* desc);
 
@@ -108,6 +108,9 @@ inline constexpr const char* kEditAnnotationScalesMarks[] = {
     QT_TRANSLATE_NOOP("CFxAttributeDefinitionPE", "Edit annotation scales"),
     QT_TRANSLATE_NOOP("CFxMTextPE", "Edit annotation scales"),
     QT_TRANSLATE_NOOP("CFxDimensionPE", "Edit annotation scales"),
+    QT_TRANSLATE_NOOP("CFxLeaderPE", "Edit annotation scales"),
+    QT_TRANSLATE_NOOP("CFxFcfPE", "Edit annotation scales"),
+    QT_TRANSLATE_NOOP("CFxHatchPE", "Edit annotation scales"),
 };
 
 template <class T>

@@ -32,6 +32,7 @@
 #include "providers/geometry/ExtrudedSurfacePE.h"
 #include "providers/geometry/FacePE.h"
 #include "providers/geometry/HelixPE.h"
+#include "providers/media/HatchPE.h"
 #include "providers/geometry/LinePE.h"
 #include "providers/geometry/LoftedSurfacePE.h"
 #include "providers/text/MTextPE.h"
@@ -177,6 +178,7 @@ private:
   OdStaticRxObject<CFxXlinePE> m_xlinePE;
   OdStaticRxObject<CFxTextPE> m_textPE;
   OdStaticRxObject<CFxHelixPE> m_helixPE;
+  OdStaticRxObject<CFxHatchPE> m_hatchPE;
   OdStaticRxObject<CFxRevolvedSurfacePE> m_revolvedSurfacePE;
   OdStaticRxObject<CFxSweptSurfacePE> m_sweptSurfacePE;
   OdStaticRxObject<CFxDimensionPE> m_dimensionPE;

@@ -186,7 +186,6 @@ TEST_F(InfoMediaTest, EachPrinterListsItsLinesInOrder) {
 // provider of their own, so the General provider still serves them.
 TEST_F(InfoMediaTest, ClassesFindTheirPrinterAndKeepTheGeneralProvider) {
   const std::pair<OdRxClass*, const char*> cases[] = {
-      {OdDbHatch::desc(), "CFxHatchInfo"},
       {OdDbTable::desc(), "CFxTableInfo"},
       {OdDbOle2Frame::desc(), "CFxOle2FrameInfo"},
       {OdDbPdfReference::desc(), "CFxPdfReferenceInfo"},
@@ -449,14 +448,14 @@ TEST_F(InfoMediaTest, PrintingInUcsHandsWorldPointsToTheSink) {
 TEST_F(InfoMediaTest, UnloadingKeepsAnotherModulesProviderOfAClassWithOnlyOurPrinter) {
   static OdStaticRxObject<CFxPrintObjectInfoPE> foreign;
   const OdRxClass* key = CFxPropertyBase::desc();
-  OdDbHatch::desc()->addX(key, &foreign);
+  OdDbOle2Frame::desc()->addX(key, &foreign);
   OdRxModule* module = LoadedModule()->module();
   module->uninitApp();
-  const std::vector<OdRxObject*> left = OdDbHatch::desc()->extensions();
+  const std::vector<OdRxObject*> left = OdDbOle2Frame::desc()->extensions();
   EXPECT_NE(std::find(left.begin(), left.end(), &foreign), left.end());
-  OdDbHatch::desc()->delX(key);
+  OdDbOle2Frame::desc()->delX(key);
   module->initApp();
-  EXPECT_EQ(ProviderOf(OdDbHatch::desc())->isA()->name().toUtf8(), "CFxEntityPE");
+  EXPECT_EQ(ProviderOf(OdDbOle2Frame::desc())->isA()->name().toUtf8(), "CFxEntityPE");
 }
 
 }  // namespace

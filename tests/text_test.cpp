@@ -423,7 +423,8 @@ TEST_F(TextTest, TheScaleRowOpensTheHostsDialogForTheObjectsGiven) {
   EXPECT_EQ(Set(a.get(), "Annotative Scale", CFxVariant(QStringLiteral("1:10"))), kFxSetApplied);
   EXPECT_EQ(odFieldsSnapshot(*a), before) << "scales change in the dialog only";
 
-  scale->GetGroupActionMethod()({a->objectId(), b->objectId()}, scale);
+  EXPECT_TRUE(scale->GetGroupActionMethod()({a->objectId(), b->objectId()}, scale).IsEmpty())
+      << "a dialog gives no value back";
   std::vector<CFxRecordedMessage> shown = TakeMessages();
   ASSERT_EQ(shown.size(), 1u);
   EXPECT_EQ(shown[0].kind, CFxRecordedMessage::kDialog);

@@ -51,6 +51,31 @@
     </message>
 </context>
 <context>
+    <name>CFxFcfPE</name>
+    <message>
+        <source>Edit annotation scales</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CFxHatchPE</name>
+    <message>
+        <source>Edit annotation scales</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Get additive area</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CFxLeaderPE</name>
+    <message>
+        <source>Edit annotation scales</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CFxMTextPE</name>
     <message>
         <source>Edit annotation scales</source>
@@ -266,6 +291,14 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Gradient</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hatch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Group</source>
         <translation type="unfinished"></translation>
     </message>
@@ -350,6 +383,10 @@
     </message>
     <message>
         <source>Degenerate geometry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hatch boundary relation removed.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1275,6 +1312,10 @@
     </message>
     <message>
         <source>Data Points</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pattern</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2301,6 +2342,50 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Pattern name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spacing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Color 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Color 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gradient Angle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Centered</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Additive area</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Origin X</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Origin Y</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Internal region detection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Table</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2350,10 +2435,6 @@
     </message>
     <message>
         <source>Justify</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Spacing</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2809,6 +2890,30 @@
     </message>
     <message>
         <source>Curve fit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Outer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ignore</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User-defined</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Predefined</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Custom</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

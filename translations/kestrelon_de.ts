@@ -51,6 +51,31 @@
     </message>
 </context>
 <context>
+    <name>CFxFcfPE</name>
+    <message>
+        <source>Edit annotation scales</source>
+        <translation>Beschriftungsmaßstäbe bearbeiten</translation>
+    </message>
+</context>
+<context>
+    <name>CFxHatchPE</name>
+    <message>
+        <source>Get additive area</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit annotation scales</source>
+        <translation>Beschriftungsmaßstäbe bearbeiten</translation>
+    </message>
+</context>
+<context>
+    <name>CFxLeaderPE</name>
+    <message>
+        <source>Edit annotation scales</source>
+        <translation>Beschriftungsmaßstäbe bearbeiten</translation>
+    </message>
+</context>
+<context>
     <name>CFxMTextPE</name>
     <message>
         <source>Edit annotation scales</source>
@@ -321,6 +346,14 @@
         <source>RotatedDimension</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Gradient</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hatch</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>errors</name>
@@ -355,6 +388,10 @@
     <message>
         <source>Value must be positive and non-zero.</source>
         <translation>Wert muss positiv und ungleich null sein.</translation>
+    </message>
+    <message>
+        <source>Hatch boundary relation removed.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1288,6 +1325,10 @@
     <message>
         <source>Position</source>
         <translation>Position</translation>
+    </message>
+    <message>
+        <source>Pattern</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2432,6 +2473,46 @@
         <source>Alt suppress zeros inches</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Pattern name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation>Maßstab</translation>
+    </message>
+    <message>
+        <source>Color 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Color 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gradient Angle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Centered</source>
+        <translation>Zentriert</translation>
+    </message>
+    <message>
+        <source>Additive area</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Origin X</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Origin Y</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Internal region detection</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>property_values</name>
@@ -2897,6 +2978,30 @@
     </message>
     <message>
         <source>Spline with arrow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normale</translation>
+    </message>
+    <message>
+        <source>Outer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ignore</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User-defined</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Predefined</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Custom</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -196,6 +196,32 @@ int FxRunSet(FxHostSession& session, const FxOptions& options) {
   return outcome.result.toInt() == kFxSetApplied && outcome.error.isEmpty() ? kFxExitOk : kFxExitRefused;
 }
 
+int FxRunAdditiveArea(FxHostSession& session, const FxOptions& options) {
+  OdArray<OdDbObjectId> ids;
+  QJsonArray handles;
+  for (const QString& name : options.objects) {
+    const OdDbObjectId id = session.FindObject(name);
+    if (id.isNull()) return FxFail(options, kFxExitUsage, QStringLiteral("no object with handle or name %1").arg(name));
+    ids.push_back(id);
+    handles.append(QString::fromStdWString(id.getHandle().ascii().str()));
+  }
+  FxOptions first = options;
+  first.handle = options.objects.front();
+  first.property = QStringLiteral("Additive area");
+  const OpenRow row = openRow(ids[0], OdDb::kForRead, first);
+  if (!row.desc) return FxFail(options, kFxExitUsage, row.problem);
+  FxGroupActionMethod action = row.desc->GetGroupActionMethod();
+  if (!action) return FxFail(options, kFxExitUsage, QStringLiteral("the row \"Additive area\" has no group action"));
+  const CFxVariant value = action(ids, row.desc);
+  if (value.GetType() != CFxVariant::kDouble)
+    return FxFail(options, kFxExitRefused, QStringLiteral("the group action gave no number"));
+  if (options.json)
+    printJson(QJsonObject{{"objects", handles}, {"action", first.property}, {"result", value.GetDouble()}});
+  else
+    FxPrint(QStringLiteral("Additive area of %1 objects: %2\n").arg(ids.size()).arg(value.GetDouble(), 0, 'g', 12));
+  return kFxExitOk;
+}
+
 int FxRunClasses(const FxOptions& options) {
   const QJsonObject report = FxClassesJson();
   if (options.json)

@@ -11,6 +11,8 @@ int FxRunNothingSelected(FxHostSession& session, const FxOptions& options);
 int FxRunList(FxHostSession& session, const FxOptions& options);
 int FxRunSet(FxHostSession& session, const FxOptions& options);
 int FxRunClasses(const FxOptions& options);
+// The "Additive area" group action of the first object's provider over all of them.
+int FxRunAdditiveArea(FxHostSession& session, const FxOptions& options);
 
 // Text to stdout or stderr, as UTF-8.
 void FxPrint(const QString& text);

@@ -75,7 +75,12 @@ struct Parser {
       options->command = FxOptions::kSet;
     else if (name == QLatin1String("none"))
       options->command = FxOptions::kNothingSelected;
-    else if (name == QLatin1String("show")) {
+    else if (name == QLatin1String("area")) {
+      options->command = FxOptions::kArea;
+      if (count < 1) return fail(QStringLiteral("area needs one object or more"));
+      options->objects = positional.mid(1);
+      return true;
+    } else if (name == QLatin1String("show")) {
       options->command = FxOptions::kShow;
       if (count > 1) return fail(QStringLiteral("show takes one object at most"));
       if (count == 1) options->handle = positional[1];
@@ -137,6 +142,8 @@ QString FxUsage() {
       "  set <object> \"<name>\" <value>   edit one row as the palette would\n"
       "      [--category C] [--context N]\n"
       "  classes                         provider and printer of every database class\n"
+      "  area <object>...                the additive area of hatches and polylines: the\n"
+      "                                  area their union covers\n"
       "\n"
       "options:\n"
       "  --json           machine-readable output\n"

@@ -5,7 +5,7 @@
 #include <QStringList>
 
 struct FxOptions {
-  enum Command { kShow, kList, kSet, kClasses, kNothingSelected };
+  enum Command { kShow, kList, kSet, kClasses, kNothingSelected, kArea };
   Command command = kShow;
   bool json = false;
   bool help = false;
@@ -15,6 +15,7 @@ struct FxOptions {
   QString handle;    // set, show: the object (a handle or a name)
   QString property;  // set: the row's name
   QString value;     // set: the text to put in
+  QStringList objects;  // area: the selection (handles or names)
   bool hasUcs = false;
   double ucsDegrees = 0;
   QString language;    // .qm file

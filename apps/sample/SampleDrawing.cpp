@@ -126,6 +126,15 @@ const struct {
     {"tolerance frame", toleranceFrame},
     {"dimension style Annotative", annotativeDimensionStyle},
     {"dimension of no kind of its own", dimensionOfNoKind},
+    {"predefined hatch BRICK with a rounded corner", predefinedHatch},
+    {"user-defined hatch", userDefinedHatch},
+    {"custom hatch TILES_eng", customHatch},
+    {"gradient hatch in a circle", gradientHatch},
+    {"annotative hatch", annotativeHatch},
+    {"hatch with an island, outer detection", hatchWithIsland},
+    {"overlapping hatch A", overlappingHatchA},
+    {"overlapping hatch B", overlappingHatchB},
+    {"associative hatch", associativeHatch},
 };
 
 }  // namespace

@@ -342,6 +342,22 @@ TEST(FxhostSet, UsageErrorsExitWithTwo) {
   }
 }
 
+// Two 10 by 10 squares overlapping by a quarter: 175, not 200; an object
+// without the row, or none, is a usage error.
+TEST(FxhostArea, RunsTheAdditiveAreaOverTheObjectsGiven) {
+  const QString a = handleOf("overlapping hatch A"), b = handleOf("overlapping hatch B");
+  const HostRun run = fxhost({"area", a, b, "--json"});
+  ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+  const QJsonObject report = run.json();
+  EXPECT_NEAR(report.value("result").toDouble(), 175.0, 1e-7);
+  EXPECT_EQ(report.value("objects").toArray().size(), 2);
+  EXPECT_TRUE(fxhost({"area", a}).out.startsWith("Additive area of 1 objects: 100"));
+  for (const QStringList& args : {QStringList{"area"}, QStringList{"area", handleOf("plain line"), a}}) {
+    SCOPED_TRACE(args.join(' ').toStdString());
+    EXPECT_EQ(fxhost(args).exitCode, 2);
+  }
+}
+
 TEST(FxhostUcs, CoordinatesAreShownInTheCurrentUcs) {
   const struct {
     const char* ucs;

@@ -74,6 +74,9 @@ public:
   void setAUPREC(int p) { m_auprec = p; }
   int getINSUNITS() const { return m_insunits; }
   void setINSUNITS(int u) { m_insunits = u; }
+  // Measurement: 0 imperial, 1 metric (which pattern and linetype files apply).
+  int getMEASUREMENT() const { return m_measurement; }
+  void setMEASUREMENT(int m) { m_measurement = m; }
   // The current UCS of model space.
   OdGePoint3d getUCSORG() const { return m_ucsOrigin; }
   OdGeVector3d getUCSXDIR() const { return m_ucsX; }
@@ -131,6 +134,7 @@ private:
   mutable OdDbObjectId m_dimStyleTable, m_dimStyleStandard, m_dimStyle;
   bool m_pstyleMode = true;
   int m_lunits = 2, m_luprec = 4, m_aunits = 0, m_auprec = 0, m_insunits = 4;
+  int m_measurement = 0;
   OdCmColor m_cecolor;
   OdDbObjectId m_clayer, m_celtype;
   double m_celtscale = 1.0;

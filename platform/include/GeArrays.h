@@ -11,3 +11,18 @@ typedef OdArray<OdGePoint2d> OdGePoint2dArray;
 // next into an arc (the tangent of a quarter of its included angle, positive
 // counter-clockwise); a missing bulge counts as a straight segment.
 double odgeClosedOutlineArea(const OdGePoint2dArray& vertices, const OdGeDoubleArray& bulges);
+
+// A closed outline: vertices with the bulge of the segment from each to the
+// next (missing bulges are straight segments).
+struct OdGeOutline2d {
+  OdGePoint2dArray vertices;
+  OdGeDoubleArray bulges;
+};
+
+// The outline as a polygon: every arc replaced by `perArc` chords (at least 1).
+OdGePoint2dArray odgeFlattenOutline(const OdGeOutline2d& outline, int perArc);
+
+// How deep each outline lies in the others: the number of other outlines
+// that enclose its first vertex (arcs followed closely enough for outlines
+// that do not touch).
+std::vector<int> odgeNestingDepths(const std::vector<OdGeOutline2d>& outlines);

@@ -139,5 +139,15 @@ OdDbObjectId namedView(FxSampleBuilder& b);
 OdDbObjectId paperSpaceView(FxSampleBuilder& b);
 OdDbObjectId groupOfTwo(FxSampleBuilder& b);
 OdDbObjectId emptyGroup(FxSampleBuilder& b);
+// recipes/Hatches.cpp
+OdDbObjectId predefinedHatch(FxSampleBuilder& b);
+OdDbObjectId userDefinedHatch(FxSampleBuilder& b);
+OdDbObjectId customHatch(FxSampleBuilder& b);
+OdDbObjectId gradientHatch(FxSampleBuilder& b);
+OdDbObjectId annotativeHatch(FxSampleBuilder& b);
+OdDbObjectId hatchWithIsland(FxSampleBuilder& b);
+OdDbObjectId overlappingHatchA(FxSampleBuilder& b);
+OdDbObjectId overlappingHatchB(FxSampleBuilder& b);
+OdDbObjectId associativeHatch(FxSampleBuilder& b);
 
 }  // namespace fxrecipe

@@ -44,6 +44,8 @@ public:
   virtual CFxDrawingUnitService* GetDrawingUnitService() const;
   int GetLinearUnitMode() const { return getLUNITS(); }
   int GetInsertionUnits() const { return getINSUNITS(); }
+  // 0 imperial, 1 metric: which pattern files apply.
+  int GetMeasurement() const { return getMEASUREMENT(); }
   // Name and factor (paper units per drawing unit) of the current annotation scale.
   CFxString GetCurrentAnnotationScaleName() const { return m_annoScaleName; }
   double GetCurrentAnnotationScale() const { return m_annoScale; }

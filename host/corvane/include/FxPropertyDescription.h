@@ -13,8 +13,9 @@ typedef CFxVariant (*FxGetMethod)(const OdDbObject* object, const CFxPropertyDes
 typedef long (*FxSetMethod)(OdDbObject* object, const CFxPropertyDescription* desc, const CFxVariant& value,
                             const CFxVariant& context);
 typedef bool (*FxIsReadOnlyMethod)(const OdDbObject* object, const CFxPropertyDescription* desc);
-// Runs the row's action (a dialog) on the selected objects.
-typedef void (*FxGroupActionMethod)(const OdArray<OdDbObjectId>& objects, const CFxPropertyDescription* desc);
+// Runs the row's action on the selected objects: a dialog (the empty
+// variant back) or a value worked out over them (a Double).
+typedef CFxVariant (*FxGroupActionMethod)(const OdArray<OdDbObjectId>& objects, const CFxPropertyDescription* desc);
 
 // Setter results.
 enum : long { kFxSetApplied = 5100, kFxSetRefused = -5001 };

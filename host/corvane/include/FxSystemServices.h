@@ -6,6 +6,8 @@
 
 #include <functional>
 
+class CFxHatchPatternLibrary;
+
 struct CFxRecordedMessage {
   enum Kind { kMessageBox, kCommandLine, kDialog } kind;
   CFxString text;
@@ -25,6 +27,9 @@ public:
   // order it lists them.
   const std::vector<CFxString>& GetPlotStyleTables() const { return m_plotStyleTables; }
   void SetPlotStyleTables(std::vector<CFxString> files) { m_plotStyleTables = std::move(files); }
+
+  // The hatch pattern library of the host.
+  CFxHatchPatternLibrary* GetHatchPatternLibrary() const;
 
   const std::vector<CFxRecordedMessage>& Recorded() const { return m_recorded; }
   std::vector<CFxRecordedMessage> TakeRecorded();

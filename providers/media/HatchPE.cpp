@@ -1,0 +1,326 @@
+#include "providers/media/HatchPE.h"
+
+#include "framework/FxAnnotative.h"
+#include "framework/FxHatchArea.h"
+#include "framework/FxObjectRows.h"
+
+#include "FxHatchPatterns.h"
+#include "FxSystemServices.h"
+
+ODRX_DEFINE_MEMBERS(CFxHatchPE, CFxEntityPE, RXIMPL_CONSTR)
+
+fx::DescriptorList CFxHatchPE::s_Names;
+
+namespace {
+using H = OdDbHatch;
+
+const char* const kPattern = QT_TRANSLATE_NOOP("property_groups", "Pattern");
+const CFxString kUserDefinedName = QStringLiteral("_U");
+
+const fx::Choice kIslandStyles[] = {
+    {QT_TRANSLATE_NOOP("property_values", "Normal"), OdDbHatch::kNormal},
+    {QT_TRANSLATE_NOOP("property_values", "Outer"), OdDbHatch::kOuter},
+    {QT_TRANSLATE_NOOP("property_values", "Ignore"), OdDbHatch::kIgnore},
+};
+
+const fx::Choice kUserDefined = {QT_TRANSLATE_NOOP("property_values", "User-defined"), OdDbHatch::kUserDefined};
+const fx::Choice kPredefined = {QT_TRANSLATE_NOOP("property_values", "Predefined"), OdDbHatch::kPreDefined};
+const fx::Choice kCustom = {QT_TRANSLATE_NOOP("property_values", "Custom"), OdDbHatch::kCustomDefined};
+
+// Scale and spacing: the only refusals of a hatch that say why.
+const fx::Check kPositiveInput = {&fx::IsPositive, QT_TRANSLATE_NOOP("errors", "Invalid input")};
+
+int Measurement(const OdDbObject* object) {
+  const CFxDatabase* db = FxDatabaseOf(object);
+  return db ? db->GetMeasurement() : 0;
+}
+
+CFxHatchPatternLibrary* Library() { return GetFxSystemServices()->GetHatchPatternLibrary(); }
+
+// The library's names of a kind; false when it fails.
+bool PatternNames(const OdDbObject* object, int kind, std::vector<CFxString>& names) {
+  return Library()->GetPatternNames(kind, Measurement(object), names) == 0;
+}
+
+// A pattern name as the list shows it: without "ACAD_" and "_eng", and
+// without "_iso" when it ends so.
+CFxString DisplayedName(CFxString name) {
+  name.remove(QStringLiteral("ACAD_"), Qt::CaseSensitive);
+  name.remove(QStringLiteral("_eng"), Qt::CaseSensitive);
+  if (name.endsWith(QStringLiteral("_iso"), Qt::CaseSensitive)) name.remove(QStringLiteral("_iso"), Qt::CaseSensitive);
+  return name;
+}
+
+// Gives the hatch the library's pattern, keeping its angle and scale;
+// nothing when the library has no such pattern.
+long ApplyPattern(OdDbHatch* hatch, OdDbHatch::HatchPatternType type, const CFxString& name) {
+  OdHatchPattern lines;
+  if (!Library()->GetPatternDefinition(type, Measurement(hatch), name, lines)) return kFxSetRefused;
+  hatch->setPattern(type, OdString(name.toStdWString()), hatch->patternAngle(), hatch->patternScale(), lines);
+  return kFxSetApplied;
+}
+
+bool IsUserDefined(const OdDbObject* object) {
+  OdDbHatchPtr hatch = fx::Readable<OdDbHatch>(object);
+  return hatch.get() && hatch->patternType() == OdDbHatch::kUserDefined;
+}
+
+bool IsGradient(const OdDbObject* object) {
+  OdDbHatchPtr hatch = fx::Readable<OdDbHatch>(object);
+  return hatch.get() && hatch->isGradient();
+}
+
+double PatternAngle(const OdDbHatch* hatch) { return fx::PositiveAngle(hatch->patternAngle()); }
+
+// The origin with the elevation, in the world: the hatch's plane is the
+// one of its normal at its elevation.
+OdGePoint3d WorldOrigin(const OdDbHatch& hatch) {
+  const OdGePoint2d o = hatch.originPoint();
+  return OdGeMatrix3d::planeToWorld(hatch.normal()) * OdGePoint3d(o.x, o.y, hatch.elevation());
+}
+
+template <int Axis>
+CFxVariant GetOrigin(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
+  OdDbHatchPtr hatch = fx::Readable<OdDbHatch>(object);
+  return hatch.get() ? CFxVariant(fx::ToUcs(object, WorldOrigin(*hatch))[Axis], true) : CFxVariant();
+}
+
+// The point with the new coordinate goes back into the hatch's plane, so a
+// UCS that is turned or tilted against it reads back what was typed.
+template <int Axis>
+long SetOrigin(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value, const CFxVariant&) {
+  OdDbHatchPtr hatch = fx::Writable<OdDbHatch>(object);
+  if (hatch.isNull() || !fx::IsFiniteDouble(value)) return kFxSetRefused;
+  OdGePoint3d point = fx::ToUcs(object, WorldOrigin(*hatch));
+  if (point[Axis] == value.GetDouble()) return kFxSetApplied;
+  point[Axis] = value.GetDouble();
+  const OdGePoint3d inPlane = OdGeMatrix3d::worldToPlane(hatch->normal()) * fx::ToWcs(object, point);
+  if (!odgeIsFinite(inPlane)) return kFxSetRefused;
+  hatch->setOriginPoint(OdGePoint2d(inPlane.x, inPlane.y));
+  return kFxSetApplied;
+}
+
+template <int Index>
+CFxVariant GetGradientColor(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
+  OdDbHatchPtr hatch = fx::Readable<OdDbHatch>(object);
+  if (hatch.isNull()) return CFxVariant();
+  OdCmColorArray colors;
+  OdGeDoubleArray values;
+  hatch->getGradientColors(colors, values);
+  return Index < int(colors.size()) ? CFxVariant(colors[Index]) : CFxVariant();
+}
+
+const fx::Rows& PatternRows() {
+  using namespace fx;
+  using Ty = CFxPropertyType;
+  static const Rows rows = fx::Table({
+      {kPattern, QT_TRANSLATE_NOOP("property_types", "Type"), kAuto, nullptr, "Pattern_Type",
+       &CFxHatchPE::GetPatternType, &CFxHatchPE::SetPatternType},
+      {kPattern, QT_TRANSLATE_NOOP("property_types", "Pattern name"), kAuto, nullptr, "Pattern_PatternName",
+       &CFxHatchPE::GetPatternName, &CFxHatchPE::SetPatternName, &CFxHatchPE::IsPatternNameReadOnly},
+      {kPattern, QT_TRANSLATE_NOOP("property_types", "Angle"), kDouble, &Ty::kAngleGUID, "Pattern_Angle",
+       &GetDouble<H, &PatternAngle>, &SetDouble<H, &H::setPatternAngle>},
+      {kPattern, QT_TRANSLATE_NOOP("property_types", "Scale"), kDouble, nullptr, "Pattern_Scale",
+       &GetDouble<H, &H::patternScale, false>, &SetDouble<H, &H::setPatternScale, kPositiveInput>,
+       &CFxHatchPE::IsPatternNameReadOnly},
+      {kPattern, QT_TRANSLATE_NOOP("property_types", "Spacing"), kDouble, nullptr, "Pattern_Spacing",
+       &GetDouble<H, &H::patternSpace>, &SetDouble<H, &H::setPatternSpace, kPositiveInput>,
+       &CFxHatchPE::IsSpacingReadOnly},
+  });
+  return rows;
+}
+
+// Shown, not edited: a gradient is edited in the host's gradient dialog.
+const fx::Rows& GradientRows() {
+  using namespace fx;
+  using Ty = CFxPropertyType;
+  static const Rows rows = fx::Table({
+      {kPattern, QT_TRANSLATE_NOOP("property_types", "Color 1"), kColor, &Ty::kHatchColorGUID,
+       "Pattern_Color1and2", &GetGradientColor<0>},
+      {kPattern, QT_TRANSLATE_NOOP("property_types", "Color 2"), kColor, &Ty::kHatchColorGUID,
+       "Pattern_Color1and2", &GetGradientColor<1>},
+      {kPattern, QT_TRANSLATE_NOOP("property_types", "Gradient Angle"), kDouble, &Ty::kAngleGUID,
+       "Pattern_GradientAngle", &GetDouble<H, &H::gradientAngle>, &CFxHatchPE::SetGradientAngle,
+       &CFxHatchPE::IsGradientReadOnly},
+      {kPattern, QT_TRANSLATE_NOOP("property_types", "Centered"), kAuto, nullptr, "Pattern_Centered",
+       &CFxHatchPE::GetCentered, &CFxHatchPE::SetCentered, &CFxHatchPE::IsGradientReadOnly},
+  });
+  return rows;
+}
+
+const fx::AnnotativeGroup& HatchAnnotativeGroup() {
+  static const fx::AnnotativeGroup group(fx::AnnotativeRow<H>(kPattern), {fx::AnnotationScaleRow<H>(kPattern)});
+  return group;
+}
+
+const fx::Rows& AdditiveAreaRows() {
+  using namespace fx;
+  static const Rows rows = {Row{kGeometry, QT_TRANSLATE_NOOP("property_types", "Additive area"), kAuto, nullptr,
+                                "Geometry_AdditiveArea", &CFxHatchPE::GetAdditiveArea, nullptr, nullptr,
+                                &CFxHatchPE::GetAdditiveAreaOf,
+                                QT_TRANSLATE_NOOP("CFxHatchPE", "Get additive area")}};
+  return rows;
+}
+
+}  // namespace
+
+const fx::Rows& CFxHatchPE::Table() {
+  using namespace fx;
+  using Ty = CFxPropertyType;
+  static const Rows rows = fx::Table({
+      {kPattern, QT_TRANSLATE_NOOP("property_types", "Origin X"), kDouble, &Ty::kCoordinateXGUID,
+       "Pattern_OriginX", &GetOrigin<0>, &SetOrigin<0>},
+      {kPattern, QT_TRANSLATE_NOOP("property_types", "Origin Y"), kDouble, &Ty::kCoordinateYGUID,
+       "Pattern_OriginY", &GetOrigin<1>, &SetOrigin<1>},
+      {kPattern, QT_TRANSLATE_NOOP("property_types", "Associative"), kAuto, nullptr, "General_Associative",
+       &GetFlagChoice<H, &H::associative, kYes, kNo>, &SetAssociative},
+      ListChoice<H, &H::hatchStyle, &H::setHatchStyle, kIslandStyles>(
+          kPattern, QT_TRANSLATE_NOOP("property_types", "Internal region detection"), "Pattern_IslandDetection"),
+      {kGeometry, QT_TRANSLATE_NOOP("property_types", "Elevation"), kAuto, nullptr, "Geometry_Elevation",
+       &GetDouble<H, &H::elevation>, &SetDouble<H, &H::setElevation>},
+      {kGeometry, row::kArea, kAuto, nullptr, "Geometry_Area", &GetArea<H>},
+  });
+  return rows;
+}
+
+CFxString CFxHatchPE::GetClassNameW(const OdDbObject* object) const {
+  if (IsGradient(object)) return QCoreApplication::translate("entity_types", "Gradient");
+  return fx::Provider<CFxHatchPE, CFxEntityPE, OdDbHatch>::GetClassNameW(object);
+}
+
+void CFxHatchPE::GetPropertyNamesDynamic(const OdDbObject* object, CKestrelonContainerPtr& container) {
+  OdDbHatchPtr hatch = fx::Readable<OdDbHatch>(object);
+  if (hatch.isNull()) return;
+  fx::AddDynamicRows(container, hatch->isGradient() ? GradientRows() : PatternRows(), "CFxHatchPE");
+  fx::AddDynamicRows(container, HatchAnnotativeGroup().For(fx::IsAnnotative(object)), "CFxHatchPE");
+  fx::AddDynamicRows(container, AdditiveAreaRows(), "CFxHatchPE");
+}
+
+// Custom only when the library offers custom patterns, or the hatch has one.
+CFxVariant CFxHatchPE::GetPatternType(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
+  OdDbHatchPtr hatch = fx::Readable<OdDbHatch>(object);
+  if (hatch.isNull()) return CFxVariant();
+  std::vector<CFxString> custom;
+  const bool offersCustom = PatternNames(object, OdDbHatch::kCustomDefined, custom) && !custom.empty();
+  if (offersCustom || hatch->patternType() == OdDbHatch::kCustomDefined)
+    return fx::ChoiceList({kUserDefined, kPredefined, kCustom}, hatch->patternType());
+  return fx::ChoiceList({kUserDefined, kPredefined}, hatch->patternType());
+}
+
+// The library's patterns of the hatch's type by their shown names, tagged
+// by position; a pattern the library does not list follows them, chosen.
+CFxVariant CFxHatchPE::GetPatternName(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
+  OdDbHatchPtr hatch = fx::Readable<OdDbHatch>(object);
+  if (hatch.isNull()) return CFxVariant();
+  const CFxString own = DisplayedName(QString::fromStdWString(hatch->patternName().str()));
+  if (hatch->patternType() == OdDbHatch::kUserDefined) return CFxVariant(QString::fromStdWString(hatch->patternName().str()));
+  std::vector<CFxString> names;
+  PatternNames(object, hatch->patternType(), names);
+  CFxVariantCollection list(-1);
+  for (size_t i = 0; i < names.size(); ++i) {
+    const CFxString shown = DisplayedName(names[i]);
+    if (list.GetCurrent() < 0 && shown == own) list.SetCurrent(long(i));
+    list.Add(CFxVariantCollectionElement(CFxVariant(shown), CFxVariant(long(i))));
+  }
+  if (list.GetCurrent() < 0) {
+    list.SetCurrent(long(names.size()));
+    list.Add(CFxVariantCollectionElement(CFxVariant(own), CFxVariant(long(names.size()))));
+  }
+  return CFxVariant(list);
+}
+
+CFxVariant CFxHatchPE::GetCentered(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
+  OdDbHatchPtr hatch = fx::Readable<OdDbHatch>(object);
+  return hatch.get() ? fx::YesNoList(hatch->gradientShift() == 0.0) : CFxVariant();
+}
+
+CFxVariant CFxHatchPE::GetAdditiveArea(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
+  OdDbHatchPtr hatch = fx::Readable<OdDbHatch>(object);
+  return hatch.get() ? CFxVariant(fx::AdditiveArea(hatch.get()), true) : CFxVariant();
+}
+
+CFxVariant CFxHatchPE::GetAdditiveAreaOf(const OdArray<OdDbObjectId>& objects, const CFxPropertyDescription*) {
+  return CFxVariant(fx::AdditiveArea(objects), true);
+}
+
+// "No" removes the tie to the boundary objects; the command line says so
+// when there was one.
+long CFxHatchPE::SetAssociative(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value,
+                                const CFxVariant&) {
+  OdDbHatchPtr hatch = fx::Writable<OdDbHatch>(object);
+  long tag = 0;
+  if (hatch.isNull() || !fx::ChosenTag(value, tag)) return kFxSetRefused;
+  if (tag == fx::kYes.tag) {
+    hatch->setAssociative(true);
+  } else if (tag == fx::kNo.tag && hatch->associative()) {
+    hatch->setAssociative(false);
+    GetFxSystemServices()->WriteLine(QCoreApplication::translate("errors", "Hatch boundary relation removed."));
+  }
+  return kFxSetApplied;
+}
+
+// A predefined or custom type takes the library's first pattern of that
+// kind; a library that fails or lists nothing leaves the hatch as it is.
+// The type it has already keeps the hatch's own pattern.
+long CFxHatchPE::SetPatternType(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value,
+                                const CFxVariant&) {
+  OdDbHatchPtr hatch = fx::Writable<OdDbHatch>(object);
+  long tag = 0;
+  if (hatch.isNull() || !fx::ChosenTag(value, tag)) return kFxSetRefused;
+  if (tag == hatch->patternType()) return kFxSetApplied;
+  if (tag == OdDbHatch::kUserDefined) {
+    hatch->setPattern(OdDbHatch::kUserDefined, OdString(kUserDefinedName.toStdWString()));
+    return kFxSetApplied;
+  }
+  if (tag != OdDbHatch::kPreDefined && tag != OdDbHatch::kCustomDefined) return kFxSetApplied;
+  std::vector<CFxString> names;
+  if (!PatternNames(object, tag, names) || names.empty()) return kFxSetRefused;
+  return ApplyPattern(hatch.get(), OdDbHatch::HatchPatternType(tag), names.front());
+}
+
+// The chosen element's tag is its place in the library's list, which gives
+// the full name (the shown one may have lost a prefix); the hatch's own
+// pattern at the end of the list and unknown tags change nothing.
+long CFxHatchPE::SetPatternName(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value,
+                                const CFxVariant&) {
+  OdDbHatchPtr hatch = fx::Writable<OdDbHatch>(object);
+  long tag = 0;
+  if (hatch.isNull() || !fx::ChosenTag(value, tag)) return kFxSetRefused;
+  std::vector<CFxString> names;
+  if (hatch->patternType() == OdDbHatch::kUserDefined || !PatternNames(object, hatch->patternType(), names))
+    return kFxSetRefused;
+  if (tag < 0 || tag >= long(names.size())) return kFxSetApplied;
+  return ApplyPattern(hatch.get(), hatch->patternType(), names[size_t(tag)]);
+}
+
+// Setting the style again makes the hatch take the change.
+long CFxHatchPE::SetGradientAngle(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value,
+                                  const CFxVariant&) {
+  OdDbHatchPtr hatch = fx::Writable<OdDbHatch>(object);
+  if (hatch.isNull() || !fx::IsFiniteDouble(value)) return kFxSetRefused;
+  hatch->setGradientAngle(value.GetDouble());
+  hatch->setHatchStyle(hatch->hatchStyle());
+  return kFxSetApplied;
+}
+
+long CFxHatchPE::SetCentered(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value,
+                             const CFxVariant&) {
+  OdDbHatchPtr hatch = fx::Writable<OdDbHatch>(object);
+  long tag = 0;
+  if (hatch.isNull() || !fx::ChosenTag(value, tag)) return kFxSetRefused;
+  hatch->setGradientShift(tag == fx::kYes.tag ? 0.0 : 1.0);
+  hatch->setHatchStyle(hatch->hatchStyle());
+  return kFxSetApplied;
+}
+
+// Name and scale belong to a library pattern; a user-defined one has its
+// spacing instead.
+bool CFxHatchPE::IsPatternNameReadOnly(const OdDbObject* object, const CFxPropertyDescription*) {
+  return IsGradient(object) || IsUserDefined(object);
+}
+
+bool CFxHatchPE::IsSpacingReadOnly(const OdDbObject* object, const CFxPropertyDescription*) {
+  return IsGradient(object) || !IsUserDefined(object);
+}
+
+bool CFxHatchPE::IsGradientReadOnly(const OdDbObject*, const CFxPropertyDescription*) { return true; }
