@@ -1,24 +1,12 @@
 #include "info/DgnReferenceInfo.h"
 
+#include "framework/FxUnderlays.h"
 #include "info/InfoLines.h"
 
 using fxinfo::Label;
 
-namespace {
-// The key its definition is kept under in its dictionary; empty when the
-// definition or the dictionary does not open.
-CFxString UnderlayName(const OdDbUnderlayReference& underlay) {
-  const OdDbObjectId definitionId = underlay.definitionId();
-  OdDbObjectPtr definition = definitionId.openObject();
-  if (definition.isNull()) return CFxString();
-  OdDbObjectPtr owner = definition->ownerId().openObject();
-  OdDbDictionaryPtr dictionary = OdDbDictionary::cast(owner.get());
-  return dictionary.get() ? fxinfo::Text(dictionary->nameAt(definitionId)) : CFxString();
-}
-}  // namespace
-
 void CFxDgnReferenceInfo::Print(const OdDbDgnReference& underlay, CFxPrintInfoContext& context) {
-  context.PrintString(Label("Underlay Name"), UnderlayName(underlay));
+  context.PrintString(Label("Underlay Name"), fx::UnderlayDefinitionKey(underlay.definitionId()));
   fxinfo::PrintInsertion(context, underlay.position(), underlay.scaleFactors(), underlay.rotation());
   context.PrintInt(Label("Fade"), underlay.fade());
   context.PrintInt(Label("Contrast"), underlay.contrast());

@@ -33,6 +33,9 @@ int run(const FxOptions& options) {
 
   session.OpenSampleDrawing();
   if (options.hasUcs) session.RotateUcs(options.ucsDegrees);
+  if ((options.onSheet || options.insideViewport > 0) &&
+      !session.EnterLayout(QStringLiteral("Sheet1"), options.insideViewport))
+    return FxFail(options, kFxExitUsage, QStringLiteral("Sheet1 has no viewport number %1").arg(options.insideViewport));
   switch (options.command) {
     case FxOptions::kList: return FxRunList(session, options);
     case FxOptions::kSet: return FxRunSet(session, options);

@@ -140,6 +140,7 @@ TEST(FxhostShow, EveryEntityStartsWithTheGeneralRows) {
   for (const QJsonValue& v : showReport().value("objects").toArray()) {
     const QJsonObject o = v.toObject();
     if (!modelSpaceHandles().contains(o.value("handle").toString())) continue;  // records, styles, groups
+    if (o.value("class").toString() == "OdDbLight") continue;                   // lights show none
     SCOPED_TRACE(o.value("sample").toString().toStdString());
     const QJsonArray rows = o.value("properties").toArray();
     ASSERT_GE(rows.size(), general.size());
