@@ -361,6 +361,22 @@ TEST(FxhostUcs, CoordinatesAreShownInTheCurrentUcs) {
   }
 }
 
+// On the sheet a viewport shows its sheet settings; inside viewport 3 the
+// locked viewport is the one worked in and shows its view, read-only.
+TEST(FxhostSheet, TheDocumentStateChoosesTheViewportRows) {
+  const QString locked = handleOf("display-locked viewport at 1:50");
+  const QJsonObject onSheet = objectWithHandle(fxhost({"--json", "show", locked, "--sheet"}).json(), locked);
+  EXPECT_EQ(rowNamed(onSheet, "Standard scale").value("text").toString(), "1:50");
+  EXPECT_TRUE(rowNamed(onSheet, "Standard scale").value("readOnly").toBool());
+  EXPECT_FALSE(rowNamed(onSheet, "Center X").value("readOnly").toBool());
+
+  const QJsonObject inside = objectWithHandle(fxhost({"--json", "show", locked, "--viewport", "3"}).json(), locked);
+  EXPECT_EQ(rowNamed(inside, "CS icon on").value("text").toString(), "Yes");
+  EXPECT_TRUE(rowNamed(inside, "Center X").value("readOnly").toBool());
+
+  EXPECT_EQ(fxhost({"--viewport", "42"}).exitCode, 2);
+}
+
 TEST(FxhostList, ListsOnlyTheListings) {
   const HostRun run = fxhost({"list", "--json"});
   ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
