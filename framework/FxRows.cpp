@@ -15,7 +15,7 @@ namespace {
 const char* const kIconFolders[] = {"General", "Geometry",        "Misc",         "Text",         "Table",
                                     "View",    "Mesh",            "Pattern",      "Fit",          "Tolerance",
                                     "Primary_units", "Alternate_units", "Lines_Arrows", "Image_Adjust",
-                                    "Plot_style", "Data_Points", "Attenuation"};
+                                    "Plot_style", "Data_Points", "Attenuation", "Render_Shadow_Details"};
 
 QString folderOf(const char* baseName) {
   const char* best = nullptr;

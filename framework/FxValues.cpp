@@ -92,7 +92,7 @@ OdGeVector3d ToUcs(const OdDbObject* object, const OdGeVector3d& direction) {
   return ToUcs(object, OdGePoint3d::kOrigin + direction) - ToUcs(object, OdGePoint3d::kOrigin);
 }
 
-CFxVariant ChoiceList(const Choice* begin, const Choice* end, long current) {
+CFxVariant ChoiceList(const Choice* begin, const Choice* end, long current, bool translate) {
   CFxVariantCollection list(0);
   long index = 0;
   bool found = false;
@@ -101,8 +101,9 @@ CFxVariant ChoiceList(const Choice* begin, const Choice* end, long current) {
       list.SetCurrent(index);
       found = true;
     }
-    list.Add(CFxVariantCollectionElement(CFxVariant(QCoreApplication::translate("property_values", c->label)),
-                                         CFxVariant(c->tag)));
+    const CFxString label =
+        translate ? QCoreApplication::translate("property_values", c->label) : CFxString::fromUtf8(c->label);
+    list.Add(CFxVariantCollectionElement(CFxVariant(label), CFxVariant(c->tag)));
     ++index;
   }
   return CFxVariant(list);

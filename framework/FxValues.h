@@ -303,6 +303,17 @@ long SetInt(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&
   return SetNarrowInt(p.get(), value.GetInt32(), Set);
 }
 
+// A whole number in [Lo, Hi], typed as an Int32, for a mutator of a
+// narrower integer type: checked before it is narrowed.
+template <class T, auto Set, long Lo, long Hi>
+long SetIntInRange(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value, const CFxVariant&) {
+  OdSmartPtr<T> p = Writable<T>(object);
+  if (p.isNull() || value.GetType() != CFxVariant::kInt32) return kFxSetRefused;
+  const long v = value.GetInt32();
+  if (v < Lo || v > Hi) return kFxSetRefused;
+  return SetNarrowInt(p.get(), v, Set);
+}
+
 // The drawing's spline-segment setting, as spline fitting takes it.
 OdInt16 SplineSegments(const OdDbObject* object);
 
@@ -425,8 +436,9 @@ struct Choice {
 };
 
 // The Collection of the choices with the one whose tag is `current` selected
-// (the first when none is).
-CFxVariant ChoiceList(const Choice* begin, const Choice* end, long current);
+// (the first when none is). Labels are translated in "property_values";
+// numbers and names shown as they are pass translate = false.
+CFxVariant ChoiceList(const Choice* begin, const Choice* end, long current, bool translate = true);
 inline CFxVariant ChoiceList(std::initializer_list<Choice> choices, long current) {
   return ChoiceList(choices.begin(), choices.end(), current);
 }

@@ -1,23 +1,11 @@
 #include "info/DgnReferenceInfo.h"
 
+#include "framework/FxUnderlays.h"
 #include "info/InfoLines.h"
 
 
-namespace {
-// The key its definition is kept under in its dictionary; empty when the
-// definition or the dictionary does not open.
-CFxString UnderlayName(const OdDbUnderlayReference& underlay) {
-  const OdDbObjectId definitionId = underlay.definitionId();
-  OdDbObjectPtr definition = definitionId.openObject();
-  if (definition.isNull()) return CFxString();
-  OdDbObjectPtr owner = definition->ownerId().openObject();
-  OdDbDictionaryPtr dictionary = OdDbDictionary::cast(owner.get());
-  return dictionary.get() ? fxinfo::Text(dictionary->nameAt(definitionId)) : CFxString();
-}
-}  // namespace
-
 void CFxDgnReferenceInfo::Print(const OdDbDgnReference& underlay, CFxPrintInfoContext& context) {
-  context.PrintString(info_items::tr("Underlay Name"), UnderlayName(underlay));
+  context.PrintString(info_items::tr("Underlay Name"), fx::UnderlayDefinitionKey(underlay.definitionId()));
   fxinfo::PrintInsertion(context, underlay.position(), underlay.scaleFactors(), underlay.rotation());
   context.PrintInt(info_items::tr("Fade"), underlay.fade());
   context.PrintInt(info_items::tr("Contrast"), underlay.contrast());

@@ -67,6 +67,12 @@
 #include "providers/objects/TextStylePE.h"
 #include "providers/objects/ViewTableRecordPE.h"
 #include "providers/objects/ViewportTableRecordPE.h"
+#include "providers/media/DgnReferencePE.h"
+#include "providers/media/LightPE.h"
+#include "providers/media/Ole2FramePE.h"
+#include "providers/media/PdfReferencePE.h"
+#include "providers/media/RasterImagePE.h"
+#include "providers/media/ViewportPE.h"
 
 #include "info/ArcInfo.h"
 #include "info/AttributeDefinitionInfo.h"
@@ -202,6 +208,12 @@ private:
   OdStaticRxObject<CFxLineStylePE> m_lineStylePE;
   OdStaticRxObject<CFxLayerPE> m_layerPE;
   OdStaticRxObject<CFxGroupPE> m_groupPE;
+  OdStaticRxObject<CFxRasterImagePE> m_rasterImagePE;
+  OdStaticRxObject<CFxOle2FramePE> m_ole2FramePE;
+  OdStaticRxObject<CFxPdfReferencePE> m_pdfReferencePE;
+  OdStaticRxObject<CFxDgnReferencePE> m_dgnReferencePE;
+  OdStaticRxObject<CFxViewportPE> m_viewportPE;
+  OdStaticRxObject<CFxLightPE> m_lightPE;
 
   OdStaticRxObject<CFx2dPolylineInfo> m_2dPolylineInfo;
   OdStaticRxObject<CFx3dPolylineInfo> m_3dPolylineInfo;

@@ -182,29 +182,35 @@ TEST_F(InfoMediaTest, EachPrinterListsItsLinesInOrder) {
   }
 }
 
-// Printers come from the nearest class that has one; these classes have no
-// provider of their own, so the General provider still serves them.
-TEST_F(InfoMediaTest, ClassesFindTheirPrinterAndKeepTheGeneralProvider) {
-  const std::pair<OdRxClass*, const char*> cases[] = {
-      {OdDbTable::desc(), "CFxTableInfo"},
-      {OdDbOle2Frame::desc(), "CFxOle2FrameInfo"},
-      {OdDbPdfReference::desc(), "CFxPdfReferenceInfo"},
-      {OdDbDgnReference::desc(), "CFxDgnReferenceInfo"},
-      {OdDbBlockReference::desc(), "CFxBlockReferenceInfo"},
-      {OdDbMInsertBlock::desc(), "CFxBlockReferenceInfo"},
-      {OdDbViewport::desc(), "CFxViewportInfo"},
-      {OdDbUnderlayReference::desc(), "CFxPrintObjectInfoPE"},
-      {OdDbRasterImage::desc(), "CFxPrintObjectInfoPE"},
-      {OdDbWipeout::desc(), "CFxPrintObjectInfoPE"},
+// Printers come from the nearest class that has one, and so do providers:
+// classes without a provider of their own keep the General provider.
+TEST_F(InfoMediaTest, ClassesFindTheirPrinterAndTheirProvider) {
+  const struct {
+    OdRxClass* cls;
+    const char* printer;
+    const char* provider;
+  } cases[] = {
+      {OdDbHatch::desc(), "CFxHatchInfo", "CFxHatchPE"},
+      {OdDbTable::desc(), "CFxTableInfo", "CFxEntityPE"},
+      {OdDbOle2Frame::desc(), "CFxOle2FrameInfo", "CFxOle2FramePE"},
+      {OdDbPdfReference::desc(), "CFxPdfReferenceInfo", "CFxPdfReferencePE"},
+      {OdDbDgnReference::desc(), "CFxDgnReferenceInfo", "CFxDgnReferencePE"},
+      {OdDbBlockReference::desc(), "CFxBlockReferenceInfo", "CFxEntityPE"},
+      {OdDbMInsertBlock::desc(), "CFxBlockReferenceInfo", "CFxEntityPE"},
+      {OdDbViewport::desc(), "CFxViewportInfo", "CFxViewportPE"},
+      {OdDbUnderlayReference::desc(), "CFxPrintObjectInfoPE", "CFxEntityPE"},
+      {OdDbRasterImage::desc(), "CFxPrintObjectInfoPE", "CFxRasterImagePE"},
+      {OdDbWipeout::desc(), "CFxPrintObjectInfoPE", "CFxRasterImagePE"},
+      {OdDbLight::desc(), "CFxLightInfo", "CFxLightPE"},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.first->name().toUtf8());
-    CFxPrintObjectInfoPE* printer = PrinterOf(c.first);
+    SCOPED_TRACE(c.cls->name().toUtf8());
+    CFxPrintObjectInfoPE* printer = PrinterOf(c.cls);
     ASSERT_NE(printer, nullptr);
-    EXPECT_EQ(CppClassName(typeid(*printer), true), std::string("OdStaticRxObject<") + c.second + ">");
-    CFxPropertyPEImpl* provider = ProviderOf(c.first);
+    EXPECT_EQ(CppClassName(typeid(*printer), true), std::string("OdStaticRxObject<") + c.printer + ">");
+    CFxPropertyPEImpl* provider = ProviderOf(c.cls);
     ASSERT_NE(provider, nullptr);
-    EXPECT_EQ(provider->isA()->name().toUtf8(), "CFxEntityPE");
+    EXPECT_EQ(provider->isA()->name().toUtf8(), c.provider);
   }
 }
 
@@ -448,14 +454,14 @@ TEST_F(InfoMediaTest, PrintingInUcsHandsWorldPointsToTheSink) {
 TEST_F(InfoMediaTest, UnloadingKeepsAnotherModulesProviderOfAClassWithOnlyOurPrinter) {
   static OdStaticRxObject<CFxPrintObjectInfoPE> foreign;
   const OdRxClass* key = CFxPropertyBase::desc();
-  OdDbOle2Frame::desc()->addX(key, &foreign);
+  OdDbTable::desc()->addX(key, &foreign);
   OdRxModule* module = LoadedModule()->module();
   module->uninitApp();
-  const std::vector<OdRxObject*> left = OdDbOle2Frame::desc()->extensions();
+  const std::vector<OdRxObject*> left = OdDbTable::desc()->extensions();
   EXPECT_NE(std::find(left.begin(), left.end(), &foreign), left.end());
-  OdDbOle2Frame::desc()->delX(key);
+  OdDbTable::desc()->delX(key);
   module->initApp();
-  EXPECT_EQ(ProviderOf(OdDbOle2Frame::desc())->isA()->name().toUtf8(), "CFxEntityPE");
+  EXPECT_EQ(ProviderOf(OdDbTable::desc())->isA()->name().toUtf8(), "CFxEntityPE");
 }
 
 }  // namespace

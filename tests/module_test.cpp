@@ -70,7 +70,7 @@ TEST(Registration, LookupFindsTheNearestProvider) {
       {OdDbLine::desc(), "CFxLinePE"},     {OdDbEntity::desc(), "CFxEntityPE"},
       {OdDbCircle::desc(), "CFxCirclePE"}, {OdDbMLeader::desc(), "CFxEntityPE"},
       {OdDbSpline::desc(), "CFxSplinePE_Prop"}, {OdDbHelix::desc(), "CFxHelixPE"},
-      {OdDbWipeout::desc(), "CFxEntityPE"},
+      {OdDbWipeout::desc(), "CFxRasterImagePE"},
   };
   for (const auto& c : cases) EXPECT_EQ(ClassName(ProviderOf(c.first)), c.second) << c.first->name().toUtf8();
 }

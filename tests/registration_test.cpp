@@ -82,6 +82,9 @@ TEST(Registration, BaseProvidersAreRegisteredFirst) {
   std::set<const OdRxClass*> bases;
   for (const OdRxClass* cls : providers)
     if (cls->myParent() != CFxPropertyBase::desc()) bases.insert(cls->myParent());
+  // The raster image provider is registered with the bases: it serves
+  // wipeouts, a class derived from its own, without a provider class of theirs.
+  bases.insert(odrxFindClass(L"CFxRasterImagePE"));
   auto position = [&](const OdRxClass* cls) {
     return size_t(std::find(providers.begin(), providers.end(), cls) - providers.begin());
   };

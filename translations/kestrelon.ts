@@ -291,11 +291,35 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>DGN Underlay</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Gradient</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Hatch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OLE Object</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PDF Underlay</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Raster Image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Viewport</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -387,6 +411,26 @@
     </message>
     <message>
         <source>Hatch boundary relation removed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid characters in name. The following characters are not valid in light names: &lt;&gt;/\&quot;&apos;:;?|,=`</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid value for property Width</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid value for property Height</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid argument scaleFactor in ScaleFactor property?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1319,11 +1363,27 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>PrintStyle</source>
+        <source>Attenuation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Render Shadow Details</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Image Adjust</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Underlay Adjust</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>View</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PrintStyle</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2342,6 +2402,10 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Model Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Pattern name</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2386,7 +2450,159 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Table</source>
+        <source>Target X</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Target Y</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Target Z</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>On/Off Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shadows</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Intensity factor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Filter color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print glyph</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Targeted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use limits</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start limit offset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>End limit offset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Map size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Softness</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scale width %</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scale height %</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lock aspect ratio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print quality</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Source application</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Page Number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fade</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show clipped</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Monochrome</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adjusted for background</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show underlay</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Layer display override</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CCS per viewport</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Annotation Scale</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clipped</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Display locked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Standard scale</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Custom scale</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shade print</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Linked to sheet view</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2398,15 +2614,15 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>CCS per View Tile</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>CCS name</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Annotation Scale</source>
+        <source>Table</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CCS per View Tile</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2914,6 +3130,86 @@
     </message>
     <message>
         <source>Custom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Soft (shadow map)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sharp</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spotlight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Web</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inverse Linear</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inverse Square</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Monochrome</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Low graphics</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>High graphics</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Embedded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Link</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Static</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Applied</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>As displayed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wireframe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rendered</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scaled to fit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Custom scale</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

@@ -354,6 +354,30 @@
         <source>Hatch</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>DGN Underlay</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OLE Object</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PDF Underlay</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Raster Image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Viewport</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>errors</name>
@@ -391,6 +415,26 @@
     </message>
     <message>
         <source>Hatch boundary relation removed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid characters in name. The following characters are not valid in light names: &lt;&gt;/\&quot;&apos;:;?|,=`</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid value for property Width</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid value for property Height</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid argument scaleFactor in ScaleFactor property?</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1328,6 +1372,22 @@
     </message>
     <message>
         <source>Pattern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Attenuation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Render Shadow Details</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Image Adjust</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Underlay Adjust</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2513,6 +2573,162 @@
         <source>Internal region detection</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Model Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Target X</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Target Y</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Target Z</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>On/Off Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shadows</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Intensity factor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Filter color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print glyph</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Targeted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use limits</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start limit offset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>End limit offset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Map size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Softness</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scale width %</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scale height %</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lock aspect ratio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print quality</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Source application</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Page Number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>Kontrast</translation>
+    </message>
+    <message>
+        <source>Fade</source>
+        <translation>Abblenden</translation>
+    </message>
+    <message>
+        <source>Show image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show clipped</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Monochrome</source>
+        <translation>Monochrom</translation>
+    </message>
+    <message>
+        <source>Adjusted for background</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show underlay</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Layer display override</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CCS per viewport</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Ein</translation>
+    </message>
+    <message>
+        <source>Clipped</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Display locked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Standard scale</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Custom scale</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shade print</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Linked to sheet view</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>property_values</name>
@@ -3002,6 +3218,86 @@
     </message>
     <message>
         <source>Custom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Soft (shadow map)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sharp</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spotlight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Point</source>
+        <translation>Punkt</translation>
+    </message>
+    <message>
+        <source>Web</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inverse Linear</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inverse Square</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Monochrome</source>
+        <translation>Monochrom</translation>
+    </message>
+    <message>
+        <source>Low graphics</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>High graphics</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Unbekannt</translation>
+    </message>
+    <message>
+        <source>Embedded</source>
+        <translation>Eingebettet</translation>
+    </message>
+    <message>
+        <source>Link</source>
+        <translation>Verknüpft</translation>
+    </message>
+    <message>
+        <source>Static</source>
+        <translation>Statisch</translation>
+    </message>
+    <message>
+        <source>Applied</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>As displayed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wireframe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rendered</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scaled to fit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Custom scale</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -49,6 +49,38 @@ void FxHostSession::RotateUcs(double degrees) {
   m_db->setUCS(m_db->getUCSORG(), OdGeVector3d(c, s, 0), OdGeVector3d(-s, c, 0));
 }
 
+bool FxHostSession::EnterLayout(const QString& layoutName, int viewportNumber) {
+  OdDbObjectPtr dictionary = m_db->getNamedObjectsDictionaryId().openObject();
+  OdDbDictionaryPtr named = OdDbDictionary::cast(dictionary.get());
+  OdDbObjectPtr layouts = named.get() ? named->getAt(L"ACAD_LAYOUT").openObject() : OdDbObjectPtr();
+  OdDbDictionaryPtr layoutDictionary = OdDbDictionary::cast(layouts.get());
+  const OdDbObjectId layoutId =
+      layoutDictionary.get() ? layoutDictionary->getAt(OdString(layoutName.toStdWString())) : OdDbObjectId();
+  OdDbObjectPtr layoutObject = layoutId.openObject();
+  OdDbLayoutPtr layout = OdDbLayout::cast(layoutObject.get());
+  if (layout.isNull()) return false;
+  OdDbObjectId active = layout->overallVportId();
+  if (viewportNumber > 0) {
+    active = OdDbObjectId();
+    OdDbObjectPtr space = m_db->getPaperSpaceId().openObject();
+    for (const OdDbObjectId& id : OdDbBlockTableRecord::cast(space.get())->entityIds()) {
+      OdDbObjectPtr object = id.openObject();
+      OdDbViewportPtr viewport = OdDbViewport::cast(object.get());
+      if (viewport.get() && viewport->number() == viewportNumber) active = id;
+    }
+    if (active.isNull()) return false;
+    OdDbObjectPtr object = active.openObject();
+    OdDbViewportPtr viewport = OdDbViewport::cast(object.get());
+    // The view inside shows the model at the viewport's scale.
+    const double scale = viewport->customScale();
+    m_document->SetCurrentViewSize(OdGeVector2d(viewport->width() / scale, viewport->height() / scale));
+  }
+  m_db->setCurrentLayoutId(layoutId);
+  m_db->setActiveViewportId(active);
+  m_document->SetInLayoutViewport(viewportNumber > 0);
+  return true;
+}
+
 namespace {
 // The name a table record, style or group goes by; empty for other objects.
 QString nameOf(const OdDbObject* object) {

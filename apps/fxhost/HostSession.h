@@ -21,6 +21,10 @@ class FxHostSession {
   void OpenSampleDrawing();
   // Rotates the drawing's current UCS about the Z axis.
   void RotateUcs(double degrees);
+  // Makes the layout current and the user work on its sheet (viewport 0:
+  // the overall viewport active) or inside its viewport of that number;
+  // false when the layout or the viewport is not there.
+  bool EnterLayout(const QString& layout, int viewportNumber);
 
   CFxDatabase* Database() const { return m_db.get(); }
   const std::vector<FxSampleObject>& SampleObjects() const { return m_samples; }

@@ -42,6 +42,11 @@ struct Parser {
       (name == QLatin1String("--json") ? options->json : options->help) = true;
       return true;
     }
+    if (name == QLatin1String("--sheet")) {
+      options->onSheet = true;
+      return true;
+    }
+    if (name == QLatin1String("--viewport")) return takeInt(name, inlineValue, 1, &options->insideViewport);
     if (name == QLatin1String("--limit")) return takeInt(name, inlineValue, 0, &options->limit);
     if (name == QLatin1String("--context")) return takeInt(name, inlineValue, 0, &options->vertex);
     if (name == QLatin1String("--category")) return takeValue(name, inlineValue, &options->category);
@@ -149,6 +154,8 @@ QString FxUsage() {
       "  --json           machine-readable output\n"
       "  --context N      vertex index given to per-vertex rows (default 0)\n"
       "  --ucs DEGREES    rotate the current UCS about Z first\n"
+      "  --sheet          work on the sheet Sheet1 (its overall viewport active)\n"
+      "  --viewport N     work inside viewport number N of Sheet1\n"
       "  --lang LANG      install the module's translation for LANG (de), or a .qm file\n"
       "  --module PATH    the module file (default: Kestrelon.tx next to fxhost)\n"
       "  --select OBJECTS the palette over a selection: handles or names, \"all\" (model\n"

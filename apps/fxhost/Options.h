@@ -18,6 +18,10 @@ struct FxOptions {
   QStringList objects;  // area: the selection (handles or names)
   bool hasUcs = false;
   double ucsDegrees = 0;
+  // The document's state: on the sheet "Sheet1" (its overall viewport
+  // active), or inside its viewport of that number (0: neither).
+  bool onSheet = false;
+  int insideViewport = 0;
   QString language;    // .qm file
   QString drawing;     // reserved
   QString modulePath;  // empty: next to the executable

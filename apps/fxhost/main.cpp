@@ -45,6 +45,9 @@ int run(const FxOptions& options) {
 
   session.OpenSampleDrawing();
   if (options.hasUcs) session.RotateUcs(options.ucsDegrees);
+  if ((options.onSheet || options.insideViewport > 0) &&
+      !session.EnterLayout(QStringLiteral("Sheet1"), options.insideViewport))
+    return FxFail(options, kFxExitUsage, QStringLiteral("Sheet1 has no viewport number %1").arg(options.insideViewport));
   if (!options.select.isEmpty()) return FxRunSelection(session, options);
   switch (options.command) {
     case FxOptions::kList: return FxRunList(session, options);

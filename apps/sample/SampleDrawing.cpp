@@ -135,6 +135,19 @@ const struct {
     {"overlapping hatch A", overlappingHatchA},
     {"overlapping hatch B", overlappingHatchB},
     {"associative hatch", associativeHatch},
+    {"image of 400 by 300 pixels in millimetres", imageInMillimetres},
+    {"image without a definition", imageWithoutDefinition},
+    {"wipeout", wipeout},
+    {"static OLE frame at half size", halfSizeOleFrame},
+    {"loaded DGN underlay with a layer off", loadedDgnUnderlayWithLayerOff},
+    {"overall viewport of Sheet1", sheetOverallViewport},
+    {"viewport clipped by a circle", clippedViewport},
+    {"display-locked viewport at 1:50", lockedViewportAt1To50},
+    {"viewport at the standard scale 1:100", standardScaleViewport},
+    {"viewport that is off at the custom scale 0.021", customScaleViewport},
+    {"point light", pointLight},
+    {"spot light with soft shadows", spotLight},
+    {"distant light that is off", distantLight},
 };
 
 }  // namespace

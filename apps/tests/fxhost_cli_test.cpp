@@ -140,6 +140,7 @@ TEST(FxhostShow, EveryEntityStartsWithTheGeneralRows) {
   for (const QJsonValue& v : showReport().value("objects").toArray()) {
     const QJsonObject o = v.toObject();
     if (!modelSpaceHandles().contains(o.value("handle").toString())) continue;  // records, styles, groups
+    if (o.value("class").toString() == "OdDbLight") continue;                   // lights show none
     SCOPED_TRACE(o.value("sample").toString().toStdString());
     const QJsonArray rows = o.value("properties").toArray();
     ASSERT_GE(rows.size(), general.size());
@@ -374,6 +375,22 @@ TEST(FxhostUcs, CoordinatesAreShownInTheCurrentUcs) {
     const QJsonObject line = objectWithHandle(reports[c.ucs], handleOf("plain line"));
     EXPECT_NEAR(rowNamed(line, c.row).value("value").toDouble(), c.value, 1e-9);
   }
+}
+
+// On the sheet a viewport shows its sheet settings; inside viewport 3 the
+// locked viewport is the one worked in and shows its view, read-only.
+TEST(FxhostSheet, TheDocumentStateChoosesTheViewportRows) {
+  const QString locked = handleOf("display-locked viewport at 1:50");
+  const QJsonObject onSheet = objectWithHandle(fxhost({"--json", "show", locked, "--sheet"}).json(), locked);
+  EXPECT_EQ(rowNamed(onSheet, "Standard scale").value("text").toString(), "1:50");
+  EXPECT_TRUE(rowNamed(onSheet, "Standard scale").value("readOnly").toBool());
+  EXPECT_FALSE(rowNamed(onSheet, "Center X").value("readOnly").toBool());
+
+  const QJsonObject inside = objectWithHandle(fxhost({"--json", "show", locked, "--viewport", "3"}).json(), locked);
+  EXPECT_EQ(rowNamed(inside, "CS icon on").value("text").toString(), "Yes");
+  EXPECT_TRUE(rowNamed(inside, "Center X").value("readOnly").toBool());
+
+  EXPECT_EQ(fxhost({"--viewport", "42"}).exitCode, 2);
 }
 
 TEST(FxhostList, ListsOnlyTheListings) {

@@ -21,9 +21,11 @@
 #include "DmUtil.h"
 #include "DbHatch.h"
 #include "DbLayout.h"
+#include "DbLight.h"
 #include "DbMeshes.h"
 #include "DbMline.h"
 #include "DbOle2Frame.h"
+#include "DbRasterImage.h"
 #include "DbSurfaces.h"
 #include "DbSymbolTable.h"
 #include "DbText.h"
@@ -37,11 +39,7 @@
   X(OdDbMInsertBlock, OdDbBlockReference)                \
   X(OdDbBody, OdDbEntity)                                \
   X(OdDbProxyEntity, OdDbEntity)                         \
-  X(OdDbLight, OdDbEntity)                               \
-  X(OdDbMLeader, OdDbEntity)                             \
-  X(OdDbImage, OdDbEntity)                               \
-  X(OdDbRasterImage, OdDbImage)                          \
-  X(OdDbWipeout, OdDbRasterImage)
+  X(OdDbMLeader, OdDbEntity)
 
 #define OD_DECLARE_SHELL_CLASS(Class, Parent) \
   class Class : public Parent {               \

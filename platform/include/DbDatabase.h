@@ -110,8 +110,11 @@ public:
   OdDbObjectId getViewTableId() const;
   OdDbObjectId getUCSTableId() const;
   OdDbObjectId getPaperSpaceId() const;
-  // The layout the user works in.
+  // The layout the user works in: the model layout unless the host made
+  // another current; a null id goes back to the model layout.
   OdDbObjectId currentLayoutId() const;
+  void setCurrentLayoutId(const OdDbObjectId& layoutId);
+  OdDbObjectId modelLayoutId() const;
   // The viewport the user works in: "*Active" of the viewport table in
   // model space, or a viewport entity of a layout.
   OdDbObjectId activeViewportId() const;
@@ -143,7 +146,7 @@ private:
   OdString m_cplotstyle = L"ByLayer";
   void makeViewTables() const;
   mutable OdDbObjectId m_viewportTable, m_viewTable, m_ucsTable, m_paperSpace, m_modelLayout, m_activeRecord;
-  OdDbObjectId m_activeViewport;
+  OdDbObjectId m_activeViewport, m_currentLayout;
   OdGePoint3d m_ucsOrigin;
   OdGeVector3d m_ucsX = OdGeVector3d::kXAxis, m_ucsY = OdGeVector3d::kYAxis;
 };

@@ -34,6 +34,25 @@ public:
   OdUInt8 outputQuality() const;
   void setOutputQuality(OdUInt8 quality);
 
+  // The object's own size in drawing units, that of a scale of 100%;
+  // eInvalidInput for a size that is not finite and positive.
+  double naturalWidth() const;
+  double naturalHeight() const;
+  OdResult setNaturalSize(double width, double height);
+  // The frame's edges in per cent of the natural size. Setting one resizes
+  // the frame along that edge about its centre, in proportion to the old
+  // scale; eInvalidInput, and nothing changed, for a scale that is not
+  // finite and positive.
+  double scaleWidth() const;
+  OdResult setScaleWidth(double percent);
+  double scaleHeight() const;
+  OdResult setScaleHeight(double percent);
+  bool lockAspect() const;
+  void setLockAspect(bool locked);
+  // Moves, turns or scales the frame's corners; eInvalidInput for a
+  // transform that does not keep them finite.
+  OdResult transformBy(const OdGeMatrix3d& xform);
+
   void dwgOutFields(OdDbDwgFiler* filer) const override;
 
 private:
@@ -41,5 +60,8 @@ private:
   OdString m_userType;
   OdRectangle3d m_corners;
   OdUInt8 m_quality = kLowGraphics;
+  double m_naturalWidth = 1.0, m_naturalHeight = 1.0;
+  double m_scaleWidth = 100.0, m_scaleHeight = 100.0;
+  bool m_lockAspect = true;
 };
 typedef OdSmartPtr<OdDbOle2Frame> OdDbOle2FramePtr;

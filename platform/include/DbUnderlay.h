@@ -6,6 +6,22 @@
 #include "DbEntity.h"
 #include "GeArrays.h"
 
+// The page or model of a file as loaded: its name and its extents in the
+// underlay's own coordinates.
+class OdDbUnderlayItem : public OdRxObject {
+  ODRX_DECLARE_MEMBERS(OdDbUnderlayItem);
+
+public:
+  OdString getName() const { return m_name; }
+  OdResult getExtents(OdGePoint2d& min, OdGePoint2d& max) const;
+  void set(const OdString& name, const OdGePoint2d& min, const OdGePoint2d& max);
+
+private:
+  OdString m_name;
+  OdGePoint2d m_min, m_max;
+};
+typedef OdSmartPtr<OdDbUnderlayItem> OdDbUnderlayItemPtr;
+
 // The file and the item in it (page or model) that references show; kept in
 // the named-objects dictionary ("ACAD_PDFDEFINITIONS", "ACAD_DGNDEFINITIONS").
 class OdDbUnderlayDefinition : public OdDbObject {
@@ -16,11 +32,19 @@ public:
   void setSourceFileName(const OdString& file);
   OdString getItemName() const;
   void setItemName(const OdString& item);
+  // The item as loaded from the file; null while the file is not loaded.
+  OdDbUnderlayItemPtr getUnderlayItem() const;
+  bool isLoaded() const;
+  // Loaded, with the item's extents; unload() forgets them.
+  void load(const OdGePoint2d& extentsMin, const OdGePoint2d& extentsMax);
+  void unload();
   void dwgOutFields(OdDbDwgFiler* filer) const override;
 
 private:
   OdString m_sourceFile;
   OdString m_itemName;
+  bool m_loaded = false;
+  OdGePoint2d m_extentsMin, m_extentsMax;
 };
 typedef OdSmartPtr<OdDbUnderlayDefinition> OdDbUnderlayDefinitionPtr;
 
@@ -33,6 +57,14 @@ class OdDbDgnDefinition : public OdDbUnderlayDefinition {
   ODRX_DECLARE_MEMBERS(OdDbDgnDefinition);
 };
 typedef OdSmartPtr<OdDbDgnDefinition> OdDbDgnDefinitionPtr;
+
+// A layer of the underlay's file and whether the reference shows it.
+struct OdUnderlayLayer {
+  enum State { kOff = 0, kOn = 1 };
+  OdString name;
+  State state = kOn;
+  bool operator==(const OdUnderlayLayer& other) const { return name == other.name && state == other.state; }
+};
 
 class OdDbUnderlayReference : public OdDbEntity {
   ODRX_DECLARE_MEMBERS(OdDbUnderlayReference);
@@ -62,6 +94,15 @@ public:
   void setIsMonochrome(bool monochrome);
   bool isOn() const;
   void setIsOn(bool on);
+  // Shown lighter or darker to stand out against the background.
+  bool isAdjustedForBackground() const;
+  void setIsAdjustedForBackground(bool adjusted);
+
+  // The layers of the file as this reference shows them.
+  int underlayLayerCount() const;
+  OdResult getUnderlayLayer(int index, OdUnderlayLayer& layer) const;
+  OdResult setUnderlayLayer(int index, const OdUnderlayLayer& layer);
+  void setUnderlayLayers(const OdArray<OdUnderlayLayer>& layers);
 
   // Whether the clip boundary cuts the underlay, and the boundary, a closed
   // outline in the underlay's own coordinates.
@@ -79,8 +120,9 @@ private:
   double m_rotation = 0.0;
   OdGeVector3d m_normal = OdGeVector3d::kZAxis;
   OdUInt8 m_contrast = 20, m_fade = 0;
-  bool m_monochrome = false, m_on = true, m_clipped = false;
+  bool m_monochrome = false, m_on = true, m_clipped = false, m_adjustedForBackground = false;
   OdGePoint2dArray m_clipBoundary;
+  OdArray<OdUnderlayLayer> m_layers;
 };
 typedef OdSmartPtr<OdDbUnderlayReference> OdDbUnderlayReferencePtr;
 

@@ -14,6 +14,7 @@ typedef uint32_t OdUInt32;
 typedef int16_t OdInt16;
 typedef uint16_t OdUInt16;
 typedef uint8_t OdUInt8;
+typedef int8_t OdInt8;
 typedef int64_t OdInt64;
 typedef uint64_t OdUInt64;
 

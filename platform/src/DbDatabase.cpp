@@ -127,6 +127,11 @@ OdDbObjectId OdDbDatabase::getPaperSpaceId() const {
 }
 OdDbObjectId OdDbDatabase::currentLayoutId() const {
   makeViewTables();
+  return m_currentLayout.isNull() ? m_modelLayout : m_currentLayout;
+}
+void OdDbDatabase::setCurrentLayoutId(const OdDbObjectId& layoutId) { m_currentLayout = layoutId; }
+OdDbObjectId OdDbDatabase::modelLayoutId() const {
+  makeViewTables();
   return m_modelLayout;
 }
 OdDbObjectId OdDbDatabase::activeViewportId() const {
@@ -230,6 +235,7 @@ const ClassEntry kClasses[] = {
     OD_CLASS_ENTRY(OdDbFrame),
     OD_CLASS_ENTRY(OdDbOleFrame),
     OD_CLASS_ENTRY(OdDbOle2Frame),
+    OD_CLASS_ENTRY(OdDbUnderlayItem),
     OD_CLASS_ENTRY(OdDbUnderlayDefinition),
     OD_CLASS_ENTRY(OdDbPdfDefinition),
     OD_CLASS_ENTRY(OdDbDgnDefinition),
@@ -237,6 +243,7 @@ const ClassEntry kClasses[] = {
     OD_CLASS_ENTRY(OdDbPdfReference),
     OD_CLASS_ENTRY(OdDbDgnReference),
     OD_CLASS_ENTRY(OdDbViewport),
+    OD_CLASS_ENTRY(OdDbScale),
     OD_CLASS_ENTRY(OdDbAnnotationScale),
     OD_CLASS_ENTRY(OdDbSymbolTable),
     OD_CLASS_ENTRY(OdDbSymbolTableRecord),
@@ -301,6 +308,11 @@ const ClassEntry kClasses[] = {
     OD_CLASS_ENTRY(OdDbLoftedSurface),
     OD_CLASS_ENTRY(OdDbRevolvedSurface),
     OD_CLASS_ENTRY(OdDbSweptSurface),
+    OD_CLASS_ENTRY(OdDbRasterImageDef),
+    OD_CLASS_ENTRY(OdDbImage),
+    OD_CLASS_ENTRY(OdDbRasterImage),
+    OD_CLASS_ENTRY(OdDbWipeout),
+    OD_CLASS_ENTRY(OdDbLight),
     OD_DB_SHELL_CLASSES(OD_SHELL_ENTRY)
     {&odrxInitViewClasses, &odrxUninitViewClasses},
 };

@@ -11,8 +11,12 @@ OdResult OdDbLayout::setLayoutName(const OdString& value) {
 OdString OdDbLayout::getCurrentStyleSheet() const { return odReadField(this, m_styleSheet); }
 void OdDbLayout::setCurrentStyleSheet(const OdString& value) { odWriteField(this, m_styleSheet, value); }
 
+OdDbObjectId OdDbLayout::overallVportId() const { return odReadField(this, m_overallViewport); }
+void OdDbLayout::setOverallVportId(const OdDbObjectId& id) { odWriteField(this, m_overallViewport, id); }
+
 void OdDbLayout::dwgOutFields(OdDbDwgFiler* f) const {
   OdDbObject::dwgOutFields(f);
   f->wrString(m_name);
   f->wrString(m_styleSheet);
+  f->wrId(m_overallViewport);
 }

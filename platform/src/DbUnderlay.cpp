@@ -2,6 +2,7 @@
 
 #include "DbFields.h"
 
+ODRX_DEFINE_MEMBERS(OdDbUnderlayItem, OdRxObject, RXIMPL_CONSTR)
 ODRX_DEFINE_MEMBERS(OdDbUnderlayDefinition, OdDbObject, NEWOBJ_CONSTR)
 ODRX_DEFINE_MEMBERS(OdDbPdfDefinition, OdDbUnderlayDefinition, NEWOBJ_CONSTR)
 ODRX_DEFINE_MEMBERS(OdDbDgnDefinition, OdDbUnderlayDefinition, NEWOBJ_CONSTR)
@@ -13,6 +14,52 @@ OdString OdDbUnderlayDefinition::getSourceFileName() const { return odReadField(
 void OdDbUnderlayDefinition::setSourceFileName(const OdString& value) { odWriteField(this, m_sourceFile, value); }
 OdString OdDbUnderlayDefinition::getItemName() const { return odReadField(this, m_itemName); }
 void OdDbUnderlayDefinition::setItemName(const OdString& value) { odWriteField(this, m_itemName, value); }
+OdResult OdDbUnderlayItem::getExtents(OdGePoint2d& min, OdGePoint2d& max) const {
+  min = m_min;
+  max = m_max;
+  return eOk;
+}
+void OdDbUnderlayItem::set(const OdString& name, const OdGePoint2d& min, const OdGePoint2d& max) {
+  m_name = name;
+  m_min = min;
+  m_max = max;
+}
+
+bool OdDbUnderlayDefinition::isLoaded() const { return odReadField(this, m_loaded); }
+OdDbUnderlayItemPtr OdDbUnderlayDefinition::getUnderlayItem() const {
+  if (!odReadField(this, m_loaded)) return OdDbUnderlayItemPtr();
+  OdDbUnderlayItemPtr item = OdDbUnderlayItem::createObject();
+  item->set(m_itemName, m_extentsMin, m_extentsMax);
+  return item;
+}
+void OdDbUnderlayDefinition::load(const OdGePoint2d& extentsMin, const OdGePoint2d& extentsMax) {
+  assertWriteEnabled();
+  odStoreField(m_loaded, true);
+  odStoreField(m_extentsMin, extentsMin);
+  odStoreField(m_extentsMax, extentsMax);
+}
+void OdDbUnderlayDefinition::unload() {
+  assertWriteEnabled();
+  odStoreField(m_loaded, false);
+  odStoreField(m_extentsMin, OdGePoint2d());
+  odStoreField(m_extentsMax, OdGePoint2d());
+}
+
+bool OdDbUnderlayReference::isAdjustedForBackground() const { return odReadField(this, m_adjustedForBackground); }
+void OdDbUnderlayReference::setIsAdjustedForBackground(bool value) {
+  odWriteField(this, m_adjustedForBackground, value);
+}
+int OdDbUnderlayReference::underlayLayerCount() const { return int(odReadField(this, m_layers).size()); }
+OdResult OdDbUnderlayReference::getUnderlayLayer(int index, OdUnderlayLayer& layer) const {
+  return odReadFieldAt(this, m_layers, index, layer);
+}
+OdResult OdDbUnderlayReference::setUnderlayLayer(int index, const OdUnderlayLayer& layer) {
+  return odWriteFieldAt(this, m_layers, index, layer);
+}
+void OdDbUnderlayReference::setUnderlayLayers(const OdArray<OdUnderlayLayer>& layers) {
+  odWriteField(this, m_layers, layers);
+}
+
 OdDbObjectId OdDbUnderlayReference::definitionId() const { return odReadField(this, m_definition); }
 void OdDbUnderlayReference::setDefinitionId(const OdDbObjectId& value) { odWriteField(this, m_definition, value); }
 OdGePoint3d OdDbUnderlayReference::position() const { return odReadField(this, m_position); }
@@ -34,6 +81,9 @@ void OdDbUnderlayDefinition::dwgOutFields(OdDbDwgFiler* f) const {
   OdDbObject::dwgOutFields(f);
   f->wrString(m_sourceFile);
   f->wrString(m_itemName);
+  f->wrBool(m_loaded);
+  f->wrPoint2d(m_extentsMin);
+  f->wrPoint2d(m_extentsMax);
 }
 
 OdGeVector3d OdDbUnderlayReference::normal() const { return odReadField(this, m_normal); }
@@ -68,4 +118,9 @@ void OdDbUnderlayReference::dwgOutFields(OdDbDwgFiler* f) const {
   f->wrBool(m_on);
   f->wrBool(m_clipped);
   for (const OdGePoint2d& p : m_clipBoundary) f->wrPoint2d(p);
+  f->wrBool(m_adjustedForBackground);
+  for (const OdUnderlayLayer& layer : m_layers) {
+    f->wrString(layer.name);
+    f->wrInt(layer.state);
+  }
 }

@@ -39,7 +39,7 @@ const FolderStyle kFolders[] = {
     {"Primary_units", {0x24, 0x5f, 0x8c, 255}},  {"Alternate_units", {0x8c, 0x58, 0x38, 255}},
     {"Lines_Arrows", {0x34, 0x40, 0x80, 255}},   {"Image_Adjust", {0xe0, 0xb4, 0x38, 255}},
     {"Plot_style", {0x58, 0x66, 0x34, 255}},     {"Data_Points", {0x48, 0xb0, 0xd8, 255}},
-    {"Attenuation", {0x96, 0x34, 0x58, 255}},
+    {"Attenuation", {0x96, 0x34, 0x58, 255}},    {"Render_Shadow_Details", {0x3c, 0x3c, 0x48, 255}},
 };
 
 // 3x5 glyphs; each row's bit 2 is the left column.

@@ -150,4 +150,21 @@ OdDbObjectId overlappingHatchA(FxSampleBuilder& b);
 OdDbObjectId overlappingHatchB(FxSampleBuilder& b);
 OdDbObjectId associativeHatch(FxSampleBuilder& b);
 
+// recipes/Images.cpp
+OdDbObjectId imageInMillimetres(FxSampleBuilder& b);
+OdDbObjectId imageWithoutDefinition(FxSampleBuilder& b);
+OdDbObjectId wipeout(FxSampleBuilder& b);
+OdDbObjectId halfSizeOleFrame(FxSampleBuilder& b);
+OdDbObjectId loadedDgnUnderlayWithLayerOff(FxSampleBuilder& b);
+
+// recipes/Sheet.cpp
+OdDbObjectId sheetOverallViewport(FxSampleBuilder& b);
+OdDbObjectId clippedViewport(FxSampleBuilder& b);
+OdDbObjectId lockedViewportAt1To50(FxSampleBuilder& b);
+OdDbObjectId standardScaleViewport(FxSampleBuilder& b);
+OdDbObjectId customScaleViewport(FxSampleBuilder& b);
+OdDbObjectId pointLight(FxSampleBuilder& b);
+OdDbObjectId spotLight(FxSampleBuilder& b);
+OdDbObjectId distantLight(FxSampleBuilder& b);
+
 }  // namespace fxrecipe

@@ -54,16 +54,24 @@ public:
   int GetSplineSegments() const { return m_splineSegments; }
   void SetSplineSegments(int segments) { m_splineSegments = segments; }
   // The drawing's scale list, "1:1" first.
-  const std::vector<CFxAnnotationScale>& GetAnnotationScales() const { return m_scales; }
+  const std::vector<CFxAnnotationScale>& GetAnnotationScales() const;
   // Adds a scale, or gives the one of that name the new units.
   void AddAnnotationScale(const CFxString& name, double paperUnits, double drawingUnits);
+  // The scale objects (OdDbScale of "ACAD_SCALELIST") of the list, in its
+  // order. They are filed the first time they are asked for; from then on
+  // they are the list: its names and units are read from them.
+  std::vector<OdDbObjectId> GetScaleObjectIds();
+  // The number of the viewport the user works in (OdDbViewport::number of
+  // the database's active viewport); -1 when that is no viewport entity.
+  int GetActiveViewportNumber() const;
 
 private:
   std::unique_ptr<CFxDrawingUnitService> m_units;
   CFxString m_annoScaleName = QStringLiteral("1:1");
   double m_annoScale = 1.0;
   int m_splineSegments = 8;
-  std::vector<CFxAnnotationScale> m_scales;
+  mutable std::vector<CFxAnnotationScale> m_scales;
+  std::vector<OdDbObjectId> m_scaleIds;
 };
 typedef OdSmartPtr<CFxDatabase> CFxDatabasePtr;
 
@@ -78,10 +86,19 @@ public:
   CFxDatabase* GetFxDatabase() const { return m_db.get(); }
   OdRxObject* GetCurrentView() const { return m_view.get(); }
   void SetCurrentView(const OdRxObjectPtr& view) { m_view = view; }
+  // Whether the user works inside a viewport of the current layout (in the
+  // model through it) rather than on the sheet.
+  bool IsInLayoutViewport() const { return m_inLayoutViewport; }
+  void SetInLayoutViewport(bool inside) { m_inLayoutViewport = inside; }
+  // Width (x) and height (y) of the current view in drawing units.
+  OdGeVector2d GetCurrentViewSize() const { return m_viewSize; }
+  void SetCurrentViewSize(const OdGeVector2d& size) { m_viewSize = size; }
 
 private:
   CFxDatabasePtr m_db;
   OdRxObjectPtr m_view;
+  bool m_inLayoutViewport = false;
+  OdGeVector2d m_viewSize{10.0, 10.0};
 };
 
 // Registers the database classes and the host's own (odInitialize and

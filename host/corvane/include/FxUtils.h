@@ -19,4 +19,8 @@ public:
   static OdDbObjectId GetDynBlockId(const OdDbObjectId& blockId);
   // The name of the definition GetDynBlockId gives; empty when it does not open.
   static CFxString GetDynBlockName(const OdDbObjectId& blockId);
+  // A length in millimetres in the insertion unit `unit` (INSUNITS: 1
+  // inches, 2 feet, 3 miles, 4 mm, 5 cm, 6 m, 7 km, 10 yards); false, and
+  // `length` untouched, for a unit that is no length of these.
+  static bool transformMMToUnit(double& length, int unit);
 };

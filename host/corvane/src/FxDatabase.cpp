@@ -177,13 +177,49 @@ void CFxDatabase::SetCurrentAnnotationScale(const CFxString& name, double scale)
   m_annoScale = scale;
 }
 
+namespace {
+OdString od(const CFxString& s) { return OdString(s.toStdWString()); }
+
+OdDbObjectId fileScale(OdDbDatabase* db, const CFxAnnotationScale& entry) {
+  OdDbScalePtr scale = OdDbScale::createObject();
+  scale->setScaleName(od(entry.name));
+  scale->setUnits(entry.paperUnits, entry.drawingUnits);
+  return odSetNamedObject(db, L"ACAD_SCALELIST", od(entry.name), scale.get());
+}
+}  // namespace
+
+const std::vector<CFxAnnotationScale>& CFxDatabase::GetAnnotationScales() const {
+  for (size_t i = 0; i < m_scaleIds.size() && i < m_scales.size(); ++i) {
+    OdDbObjectPtr object = m_scaleIds[i].openObject();
+    if (OdDbScalePtr scale = OdDbScale::cast(object.get()))
+      m_scales[i] = {QString::fromStdWString(scale->scaleName().str()), scale->paperUnits(), scale->drawingUnits()};
+  }
+  return m_scales;
+}
+
 void CFxDatabase::AddAnnotationScale(const CFxString& name, double paperUnits, double drawingUnits) {
-  for (CFxAnnotationScale& scale : m_scales)
-    if (scale.name == name) {
-      scale = {name, paperUnits, drawingUnits};
+  for (size_t i = 0; i < m_scales.size(); ++i)
+    if (m_scales[i].name == name) {
+      m_scales[i] = {name, paperUnits, drawingUnits};
+      if (i < m_scaleIds.size()) {
+        OdDbObjectPtr object = m_scaleIds[i].openObject(OdDb::kForWrite);
+        if (OdDbScalePtr scale = OdDbScale::cast(object.get())) scale->setUnits(paperUnits, drawingUnits);
+      }
       return;
     }
   m_scales.push_back({name, paperUnits, drawingUnits});
+  if (!m_scaleIds.empty()) m_scaleIds.push_back(fileScale(this, m_scales.back()));
+}
+
+std::vector<OdDbObjectId> CFxDatabase::GetScaleObjectIds() {
+  while (m_scaleIds.size() < m_scales.size()) m_scaleIds.push_back(fileScale(this, m_scales[m_scaleIds.size()]));
+  return m_scaleIds;
+}
+
+int CFxDatabase::GetActiveViewportNumber() const {
+  OdDbObjectPtr object = activeViewportId().openObject();
+  OdDbViewportPtr viewport = OdDbViewport::cast(object.get());
+  return viewport.get() ? viewport->number() : -1;
 }
 
 CFxDocument::CFxDocument(CFxDatabase* db) : m_db(db), m_view(OdRxObjectImpl<OdGsView>::createObject()) {}

@@ -105,3 +105,20 @@ CFxString CFxUtils::ColorToDisplayString(const OdCmColor& color) {
   }
   return QString();
 }
+
+bool CFxUtils::transformMMToUnit(double& length, int unit) {
+  double mmPerUnit = 0.0;
+  switch (unit) {
+    case 1: mmPerUnit = 25.4; break;
+    case 2: mmPerUnit = 304.8; break;
+    case 3: mmPerUnit = 1609344.0; break;
+    case 4: mmPerUnit = 1.0; break;
+    case 5: mmPerUnit = 10.0; break;
+    case 6: mmPerUnit = 1000.0; break;
+    case 7: mmPerUnit = 1e6; break;
+    case 10: mmPerUnit = 914.4; break;
+    default: return false;
+  }
+  length /= mmPerUnit;
+  return true;
+}

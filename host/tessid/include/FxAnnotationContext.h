@@ -45,6 +45,28 @@ public:
   // from the annotation scale, so an overall scale override becomes 1.
   static void UpdateDimensionsOverrides(const OdDbObjectId& id, bool annotative);
 
+  // Whether scale lists offer the scales of external references too.
+  static bool m_bXRefScales;
+
 private:
   OdArray<OdDbObjectId> m_ids;
+};
+
+// The host's list of scales to choose from: each with its name, its units
+// and the scale object it stands for.
+class CFxScaleList {
+public:
+  struct Entry {
+    CFxString name;
+    double paperUnits;
+    double drawingUnits;
+    OdDbObjectId id;
+  };
+  // listType 2: the drawing's annotation scales. A database that is no
+  // host drawing gives an empty list.
+  CFxScaleList(OdDbDatabase* db, bool xrefScales, int listType);
+  const std::vector<Entry>& Entries() const { return m_entries; }
+
+private:
+  std::vector<Entry> m_entries;
 };

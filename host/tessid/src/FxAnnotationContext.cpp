@@ -119,3 +119,14 @@ void CFxObjectAnnotationContext::UpdateTextFromTextStyle(OdDbEntity* text) {
   OdDbTextStyleTableRecordPtr record = OdDbTextStyleTableRecord::cast(style.get());
   if (record.get() && record->textSize() > 0.0) UpdateAnnotativeTextHeight(text, record->textSize());
 }
+
+bool CFxObjectAnnotationContext::m_bXRefScales = false;
+
+CFxScaleList::CFxScaleList(OdDbDatabase* db, bool, int) {
+  CFxDatabase* host = hostDatabase(db);
+  if (!host) return;
+  const std::vector<OdDbObjectId> ids = host->GetScaleObjectIds();
+  const std::vector<CFxAnnotationScale>& scales = host->GetAnnotationScales();
+  for (size_t i = 0; i < scales.size() && i < ids.size(); ++i)
+    m_entries.push_back({scales[i].name, scales[i].paperUnits, scales[i].drawingUnits, ids[i]});
+}

@@ -1,0 +1,83 @@
+// Lights: a named source of light placed in the model, with its colour,
+// intensity, attenuation and shadows.
+#pragma once
+
+#include "CmColor.h"
+#include "DbEntity.h"
+
+// How a light casts shadows.
+struct OdGiShadowParameters {
+  enum ShadowType { kShadowsRayTraced = 0, kShadowMaps = 1, kAreaSampled = 2 };
+  bool shadowsOn = true;
+  ShadowType shadowType = kShadowsRayTraced;
+  // Pixels along an edge of the shadow map: a power of two from 64 to 4096.
+  OdUInt16 shadowMapSize = 256;
+  // Pixels of the shadow's soft edge, 1 to 10.
+  OdUInt8 shadowMapSoftness = 1;
+  bool operator==(const OdGiShadowParameters& o) const {
+    return shadowsOn == o.shadowsOn && shadowType == o.shadowType && shadowMapSize == o.shadowMapSize &&
+           shadowMapSoftness == o.shadowMapSoftness;
+  }
+  static bool isValidMapSize(long size) {
+    return size >= 64 && size <= 4096 && (size & (size - 1)) == 0;
+  }
+  static bool isValidSoftness(long softness) { return softness >= 1 && softness <= 10; }
+};
+
+// How the light fades with distance.
+struct OdGiLightAttenuation {
+  enum AttenuationType { kNone = 0, kInverseLinear = 1, kInverseSquare = 2 };
+  AttenuationType attenuationType = kNone;
+  bool useLimits = false;
+  double startLimit = 1.0, endLimit = 10.0;
+  bool operator==(const OdGiLightAttenuation& o) const {
+    return attenuationType == o.attenuationType && useLimits == o.useLimits && startLimit == o.startLimit &&
+           endLimit == o.endLimit;
+  }
+};
+
+class OdDbLight : public OdDbEntity {
+  ODRX_DECLARE_MEMBERS(OdDbLight);
+
+public:
+  enum LightType { kDistantLight = 1, kPointLight = 2, kSpotLight = 3, kWebLight = 10 };
+
+  OdString name() const;
+  // eInvalidInput for an empty name.
+  OdResult setName(const OdString& name);
+  LightType lightType() const;
+  // eInvalidInput for a value that is none of the four.
+  OdResult setLightType(LightType type);
+  bool isOn() const;
+  void setOn(bool on);
+  bool isPlottable() const;
+  void setIsPlottable(bool plottable);
+  // eInvalidInput for a number that is not finite.
+  double intensity() const;
+  OdResult setIntensity(double intensity);
+  OdCmColor lightColor() const;
+  void setLightColor(const OdCmColor& color);
+  // eInvalidInput for a point that is not finite.
+  OdGePoint3d position() const;
+  OdResult setPosition(const OdGePoint3d& position);
+  OdGePoint3d targetLocation() const;
+  OdResult setTargetLocation(const OdGePoint3d& target);
+  const OdGiShadowParameters& shadowParameters() const;
+  // eInvalidInput for a map size or softness outside their values.
+  OdResult setShadowParameters(const OdGiShadowParameters& parameters);
+  const OdGiLightAttenuation& lightAttenuation() const;
+  void setLightAttenuation(const OdGiLightAttenuation& attenuation);
+
+  void dwgOutFields(OdDbDwgFiler* filer) const override;
+
+private:
+  OdString m_name = L"Pointlight1";
+  LightType m_type = kPointLight;
+  bool m_on = true, m_plottable = false;
+  double m_intensity = 1.0;
+  OdCmColor m_color;
+  OdGePoint3d m_position, m_target{0, 0, -1};
+  OdGiShadowParameters m_shadows;
+  OdGiLightAttenuation m_attenuation;
+};
+typedef OdSmartPtr<OdDbLight> OdDbLightPtr;

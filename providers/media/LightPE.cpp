@@ -1,0 +1,253 @@
+#include "providers/media/LightPE.h"
+
+#include "framework/FxObjectRows.h"
+#include "framework/FxValues.h"
+
+#include "FxSystemServices.h"
+
+ODRX_DEFINE_MEMBERS(CFxLightPE, CFxPropertyPEImpl, RXIMPL_CONSTR)
+
+fx::DescriptorList CFxLightPE::s_Names;
+
+namespace {
+using T = OdDbLight;
+using Shadows = OdGiShadowParameters;
+
+const char* const kAttenuation = QT_TRANSLATE_NOOP("property_groups", "Attenuation");
+const char* const kShadowDetails = QT_TRANSLATE_NOOP("property_groups", "Render Shadow Details");
+
+// A light's two-state lists put the first state first with tag 0.
+const fx::Choice kOn = {QT_TRANSLATE_NOOP("property_values", "On"), 0};
+const fx::Choice kOff = {QT_TRANSLATE_NOOP("property_values", "Off"), 1};
+const fx::Choice kLightYes = {QT_TRANSLATE_NOOP("property_values", "Yes"), 0};
+const fx::Choice kLightNo = {QT_TRANSLATE_NOOP("property_values", "No"), 1};
+const fx::Choice kSoft = {QT_TRANSLATE_NOOP("property_values", "Soft (shadow map)"), 0};
+const fx::Choice kSharp = {QT_TRANSLATE_NOOP("property_values", "Sharp"), 1};
+
+// The palette's types and the light types they stand for.
+const fx::Choice kTypes[] = {
+    {QT_TRANSLATE_NOOP("property_values", "Spotlight"), 0},
+    {QT_TRANSLATE_NOOP("property_values", "Point"), 1},
+    {QT_TRANSLATE_NOOP("property_values", "Web"), 2},
+};
+const OdDbLight::LightType kLightTypes[] = {OdDbLight::kSpotLight, OdDbLight::kPointLight, OdDbLight::kWebLight};
+
+const fx::Choice kMapSizes[] = {{"64", 64},     {"128", 128},   {"256", 256},   {"512", 512},
+                                {"1024", 1024}, {"2048", 2048}, {"4096", 4096}};
+
+const fx::Axes kTarget = {{{QT_TRANSLATE_NOOP("property_types", "Target X"), "Geometry_TargetX"},
+                           {QT_TRANSLATE_NOOP("property_types", "Target Y"), "Geometry_TargetY"},
+                           {QT_TRANSLATE_NOOP("property_types", "Target Z"), "Geometry_TargetZ"}}};
+
+// Characters a light's name cannot hold; the message lists all but the asterisk.
+const char kInvalidNameCharacters[] = "<>/\\\"':;?*|,=`";
+
+bool ShadowsOn(const T* light) { return light->shadowParameters().shadowsOn; }
+bool IsSoft(const T* light) { return light->shadowParameters().shadowType == Shadows::kShadowMaps; }
+OdUInt8 Softness(const T* light) { return light->shadowParameters().shadowMapSoftness; }
+
+// The shadow parameters with one change, written back.
+template <class F>
+long ChangeShadows(OdDbObject* object, F&& change) {
+  OdDbLightPtr light = fx::Writable<T>(object);
+  if (light.isNull()) return kFxSetRefused;
+  Shadows parameters = light->shadowParameters();
+  if (!change(parameters)) return kFxSetRefused;
+  return fx::Result(light->setShadowParameters(parameters));
+}
+
+long SetShadows(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value, const CFxVariant&) {
+  long tag = 0;
+  if (!fx::ChosenTag(value, tag)) return kFxSetRefused;
+  return ChangeShadows(object, [tag](Shadows& p) {
+    p.shadowsOn = tag == kOn.tag;
+    return true;
+  });
+}
+
+long SetShadowType(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value, const CFxVariant&) {
+  long tag = 0;
+  if (!fx::ChosenTag(value, tag)) return kFxSetRefused;
+  return ChangeShadows(object, [tag](Shadows& p) {
+    p.shadowType = tag == kSoft.tag ? Shadows::kShadowMaps : Shadows::kShadowsRayTraced;
+    return true;
+  });
+}
+
+const OdGiLightAttenuation& Attenuation(const T* light) { return light->lightAttenuation(); }
+bool UsesLimits(const T* light) { return Attenuation(light).useLimits; }
+double StartLimit(const T* light) { return Attenuation(light).startLimit; }
+double EndLimit(const T* light) { return Attenuation(light).endLimit; }
+}  // namespace
+
+const fx::Rows& CFxLightPE::Table() {
+  using namespace fx;
+  static const Rows rows = fx::Table({
+      {kGeneral, QT_TRANSLATE_NOOP("property_types", "Name"), kString, nullptr, "General_Name",
+       &GetText<T, &T::name>, &SetName, &CFxPropertyPEImpl::IsReadOnlyFalse},
+      {kGeneral, QT_TRANSLATE_NOOP("property_types", "Type"), kCollection, nullptr, "General_Type", &GetType, &SetType,
+       &CFxPropertyPEImpl::IsReadOnlyFalse},
+      {kGeneral, QT_TRANSLATE_NOOP("property_types", "On/Off Status"), kCollection, nullptr, "General_OnOffStatus",
+       &GetFlagChoice<T, &T::isOn, kOn, kOff>, &SetFlagChoice<T, &T::setOn, kOn, kOff>,
+       &CFxPropertyPEImpl::IsReadOnlyFalse},
+      {kGeneral, QT_TRANSLATE_NOOP("property_types", "Shadows"), kCollection, nullptr, "General_Shadows",
+       &GetFlagChoice<T, &ShadowsOn, kOn, kOff>, &SetShadows, &IsShadowsReadOnly},
+      {kGeneral, QT_TRANSLATE_NOOP("property_types", "Intensity factor"), kDouble, nullptr, "General_IntensityFactor",
+       &GetDouble<T, &T::intensity, false>, &SetDouble<T, &T::setIntensity>, &CFxPropertyPEImpl::IsReadOnlyFalse},
+      {kGeneral, QT_TRANSLATE_NOOP("property_types", "Filter color"), kColor, nullptr, "General_FilterColor",
+       &GetFilterColor, &SetFilterColor, &CFxPropertyPEImpl::IsReadOnlyFalse},
+      {kGeneral, QT_TRANSLATE_NOOP("property_types", "Print glyph"), kCollection, nullptr, "General_PlotGlyph",
+       &GetFlagChoice<T, &T::isPlottable, kLightYes, kLightNo>,
+       &SetFlagChoice<T, &T::setIsPlottable, kLightYes, kLightNo>,
+       &CFxPropertyPEImpl::IsReadOnlyFalse},
+      UcsPoint<T, &T::position, &T::setPosition>(kGeometry, row::kPosition, &CFxPropertyPEImpl::IsReadOnlyFalse),
+      {kGeometry, QT_TRANSLATE_NOOP("property_types", "Targeted"), kCollection, nullptr, "Geometry_Targeted",
+       &GetTargeted, &SetTargeted, &CFxPropertyPEImpl::IsReadOnlyFalse},
+      {kAttenuation, QT_TRANSLATE_NOOP("property_types", "Type"), kString, nullptr, "Attenuation_AttType",
+       &GetAttenuationType},
+      {kAttenuation, QT_TRANSLATE_NOOP("property_types", "Use limits"), kString, nullptr, "Attenuation_UseLimits",
+       &GetYesNoText<T, &UsesLimits>},
+      {kAttenuation, QT_TRANSLATE_NOOP("property_types", "Start limit offset"), kDouble, nullptr,
+       "Attenuation_StartLimitOffset", &GetDouble<T, &StartLimit>},
+      {kAttenuation, QT_TRANSLATE_NOOP("property_types", "End limit offset"), kDouble, nullptr,
+       "Attenuation_EndLimitOffset", &GetDouble<T, &EndLimit>},
+      {kShadowDetails, QT_TRANSLATE_NOOP("property_types", "Type"), kCollection, nullptr,
+       "Render_Shadow_Details_RenShadows", &GetFlagChoice<T, &IsSoft, kSoft, kSharp>, &SetShadowType,
+       &IsShadowTypeReadOnly},
+      {kShadowDetails, QT_TRANSLATE_NOOP("property_types", "Map size"), kCollection, nullptr,
+       "Render_Shadow_Details_MapSize", &GetMapSize, &SetMapSize, &IsShadowMapReadOnly},
+      {kShadowDetails, QT_TRANSLATE_NOOP("property_types", "Softness"), kInt32, nullptr,
+       "Render_Shadow_Details_Softness", &GetInt<T, &Softness>, &SetSoftness, &IsShadowMapReadOnly},
+  });
+  return rows;
+}
+
+void CFxLightPE::GetPropertyNamesDynamic(const OdDbObject* object, CKestrelonContainerPtr& container) {
+  if (!object || T::cast(object).isNull()) return;
+  static const fx::Rows target =
+      fx::UcsPoint<T, &T::targetLocation, &T::setTargetLocation>(fx::kGeometry, kTarget);
+  fx::AddDynamicRows(container, target, "CFxLightPE");
+}
+
+CFxVariant CFxLightPE::GetType(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
+  OdDbLightPtr light = fx::Readable<T>(object);
+  if (light.isNull()) return CFxVariant();
+  long current = -1;
+  for (long i = 0; i < long(std::size(kLightTypes)); ++i)
+    if (kLightTypes[i] == light->lightType()) current = kTypes[i].tag;
+  return fx::ChoiceList(std::begin(kTypes), std::end(kTypes), current);
+}
+
+CFxVariant CFxLightPE::GetFilterColor(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
+  OdDbLightPtr light = fx::Readable<T>(object);
+  return light.get() ? CFxVariant(light->lightColor()) : CFxVariant();
+}
+
+// Lights that point at something: spot, web and distant lights.
+CFxVariant CFxLightPE::GetTargeted(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
+  OdDbLightPtr light = fx::Readable<T>(object);
+  if (light.isNull()) return CFxVariant();
+  const bool targeted = light->lightType() != T::kPointLight;
+  return fx::ChoiceList({kLightYes, kLightNo}, targeted ? kLightYes.tag : kLightNo.tag);
+}
+
+CFxVariant CFxLightPE::GetAttenuationType(const OdDbObject* object, const CFxPropertyDescription*,
+                                          const CFxVariant&) {
+  OdDbLightPtr light = fx::Readable<T>(object);
+  if (light.isNull()) return CFxVariant();
+  const char* text = QT_TRANSLATE_NOOP("property_values", "None");
+  switch (light->lightAttenuation().attenuationType) {
+    case OdGiLightAttenuation::kInverseLinear: text = QT_TRANSLATE_NOOP("property_values", "Inverse Linear"); break;
+    case OdGiLightAttenuation::kInverseSquare: text = QT_TRANSLATE_NOOP("property_values", "Inverse Square"); break;
+    default: break;
+  }
+  return CFxVariant(QCoreApplication::translate("property_values", text));
+}
+
+// The sizes read as they are written: no translation.
+CFxVariant CFxLightPE::GetMapSize(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
+  OdDbLightPtr light = fx::Readable<T>(object);
+  if (light.isNull()) return CFxVariant();
+  // Sizes in pixels, shown as numbers.
+  return fx::ChoiceList(std::begin(kMapSizes), std::end(kMapSizes), light->shadowParameters().shadowMapSize, false);
+}
+
+long CFxLightPE::SetName(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value,
+                         const CFxVariant&) {
+  OdDbLightPtr light = fx::Writable<T>(object);
+  if (light.isNull() || value.GetType() != CFxVariant::kString || value.GetString().isEmpty()) return kFxSetRefused;
+  const CFxString name = value.GetString();
+  for (const char* c = kInvalidNameCharacters; *c; ++c)
+    if (name.contains(QLatin1Char(*c))) {
+      GetFxSystemServices()->MessageBox(
+          QCoreApplication::translate("errors",
+                                      "Invalid characters in name. The following characters are not valid in light "
+                                      "names: <>/\\\"':;?|,=`"),
+          QCoreApplication::translate("errors", "Invalid Name"), 0);
+      return kFxSetRefused;
+    }
+  return fx::Result(light->setName(OdString(name.toStdWString())));
+}
+
+long CFxLightPE::SetType(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value,
+                         const CFxVariant&) {
+  OdDbLightPtr light = fx::Writable<T>(object);
+  long tag = 0;
+  if (light.isNull() || !fx::ChosenTag(value, tag)) return kFxSetRefused;
+  if (tag < 0 || tag >= long(std::size(kLightTypes))) return kFxSetApplied;
+  return fx::Result(light->setLightType(kLightTypes[tag]));
+}
+
+long CFxLightPE::SetFilterColor(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value,
+                                const CFxVariant&) {
+  OdDbLightPtr light = fx::Writable<T>(object);
+  if (light.isNull() || value.GetType() != CFxVariant::kColor) return kFxSetRefused;
+  light->setLightColor(value.GetColor());
+  return kFxSetApplied;
+}
+
+// Whether a light has a target follows from its type: the choice is shown
+// and taken, never stored.
+long CFxLightPE::SetTargeted(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value,
+                             const CFxVariant&) {
+  long tag = 0;
+  return fx::Writable<T>(object).get() && fx::ChosenTag(value, tag) ? kFxSetApplied : kFxSetRefused;
+}
+
+// Only the sizes of the list are stored.
+long CFxLightPE::SetMapSize(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value,
+                            const CFxVariant&) {
+  long tag = 0;
+  if (!fx::ChosenTag(value, tag)) return kFxSetRefused;
+  return ChangeShadows(object, [tag](Shadows& p) {
+    if (!Shadows::isValidMapSize(tag)) return false;
+    p.shadowMapSize = OdUInt16(tag);
+    return true;
+  });
+}
+
+long CFxLightPE::SetSoftness(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value,
+                             const CFxVariant&) {
+  if (value.GetType() != CFxVariant::kInt32) return kFxSetRefused;
+  const long softness = value.GetInt32();
+  return ChangeShadows(object, [softness](Shadows& p) {
+    if (!Shadows::isValidSoftness(softness)) return false;
+    p.shadowMapSoftness = OdUInt8(softness);
+    return true;
+  });
+}
+
+bool CFxLightPE::IsShadowsReadOnly(const OdDbObject* object, const CFxPropertyDescription*) {
+  OdDbLightPtr light = fx::Readable<T>(object);
+  return light.isNull() || !light->isOn();
+}
+
+bool CFxLightPE::IsShadowTypeReadOnly(const OdDbObject* object, const CFxPropertyDescription*) {
+  OdDbLightPtr light = fx::Readable<T>(object);
+  return light.isNull() || !light->isOn() || !ShadowsOn(light.get());
+}
+
+bool CFxLightPE::IsShadowMapReadOnly(const OdDbObject* object, const CFxPropertyDescription*) {
+  OdDbLightPtr light = fx::Readable<T>(object);
+  return light.isNull() || !IsSoft(light.get());
+}

@@ -1,0 +1,147 @@
+#include "providers/media/Ole2FramePE.h"
+
+#include "framework/FxValues.h"
+
+ODRX_DEFINE_MEMBERS(CFxOle2FramePE, CFxEntityPE, RXIMPL_CONSTR)
+
+fx::DescriptorList CFxOle2FramePE::s_Names;
+
+namespace {
+using T = OdDbOle2Frame;
+
+OdRectangle3d Corners(const T* frame) {
+  OdRectangle3d corners;
+  frame->position(corners);
+  return corners;
+}
+
+OdGePoint3d LowerLeft(const T* frame) { return Corners(frame).lowLeft; }
+
+// The frame's edge lengths, whichever way it is turned.
+double EdgeWidth(const T* frame) {
+  const OdRectangle3d c = Corners(frame);
+  return c.lowLeft.distanceTo(c.lowRight);
+}
+double EdgeHeight(const T* frame) {
+  const OdRectangle3d c = Corners(frame);
+  return c.lowLeft.distanceTo(c.upLeft);
+}
+
+OdResult MoveTo(T* frame, const OdGePoint3d& lowerLeft) {
+  return frame->transformBy(OdGeMatrix3d::translation(lowerLeft - LowerLeft(frame)));
+}
+
+// A scale this close to 0 gives no natural size to work from.
+bool IsUsableScale(double percent) { return std::isfinite(percent) && percent > 1e-10; }
+
+// Sets a scale and brings the lower-left corner back to where it was.
+long Rescale(T* frame, OdResult (T::*setScale)(double), double percent) {
+  if (!IsUsableScale(percent)) return kFxSetRefused;
+  const OdGePoint3d corner = LowerLeft(frame);
+  const OdRectangle3d before = Corners(frame);
+  const OdResult scaled = (frame->*setScale)(percent);
+  if (scaled != eOk) return kFxSetRefused;
+  if (MoveTo(frame, corner) != eOk) {
+    frame->setPosition(before);
+    return kFxSetRefused;
+  }
+  return kFxSetApplied;
+}
+
+// The scale that gives the edge the length typed: the edge's natural length
+// is its length now against its scale now.
+long ResizeEdge(OdDbObject* object, const CFxVariant& value, double (*edge)(const T*), double (T::*scale)() const,
+                OdResult (T::*setScale)(double)) {
+  OdDbOle2FramePtr frame = fx::Writable<T>(object);
+  if (frame.isNull() || !fx::IsFiniteDouble(value) || !(value.GetDouble() > 0.0)) return kFxSetRefused;
+  const double current = (frame.get()->*scale)(), length = edge(frame.get());
+  if (!IsUsableScale(current) || !(length > 0.0)) return kFxSetRefused;
+  return Rescale(frame.get(), setScale, value.GetDouble() / (length / current));
+}
+
+long SetScale(OdDbObject* object, const CFxVariant& value, OdResult (T::*setScale)(double)) {
+  OdDbOle2FramePtr frame = fx::Writable<T>(object);
+  if (frame.isNull() || !fx::IsFiniteDouble(value)) return kFxSetRefused;
+  return Rescale(frame.get(), setScale, value.GetDouble());
+}
+
+const fx::Choice kQualities[] = {
+    {QT_TRANSLATE_NOOP("property_values", "Monochrome"), OdDbOle2Frame::kMonochrome},
+    {QT_TRANSLATE_NOOP("property_values", "Low graphics"), OdDbOle2Frame::kLowGraphics},
+    {QT_TRANSLATE_NOOP("property_values", "High graphics"), OdDbOle2Frame::kHighGraphics},
+};
+}  // namespace
+
+const fx::Rows& CFxOle2FramePE::Table() {
+  using namespace fx;
+  static const Rows rows = fx::Table({
+      UcsPoint<T, &LowerLeft, &MoveTo>(kGeometry, row::kPosition),
+      {kGeometry, row::kWidth, kAuto, nullptr, "Geometry_Width", &GetDouble<T, &EdgeWidth>, &SetWidth},
+      {kGeometry, row::kHeight, kAuto, nullptr, "Geometry_Height", &GetDouble<T, &EdgeHeight>, &SetHeight},
+      {kGeometry, QT_TRANSLATE_NOOP("property_types", "Scale width %"), kAuto, nullptr, "Geometry_ScaleWidth",
+       &GetDouble<T, &T::scaleWidth, false>, &SetScaleWidth},
+      {kGeometry, QT_TRANSLATE_NOOP("property_types", "Scale height %"), kAuto, nullptr, "Geometry_ScaleHeight",
+       &GetDouble<T, &T::scaleHeight, false>, &SetScaleHeight},
+      YesNo<T, &T::lockAspect, &T::setLockAspect>(kGeometry, QT_TRANSLATE_NOOP("property_types", "Lock aspect ratio"),
+                                                  "Geometry_LockAspect"),
+      {kMisc, QT_TRANSLATE_NOOP("property_types", "Type"), kAuto, nullptr, "Misc_Type", &GetType},
+      {kMisc, QT_TRANSLATE_NOOP("property_types", "Print quality"), kAuto, nullptr, "Misc_PlotQuality",
+       &GetPrintQuality, &SetPrintQuality},
+      {kMisc, QT_TRANSLATE_NOOP("property_types", "Source application"), kAuto, nullptr, "Misc_SourceApplication",
+       &GetText<T, &T::getUserType>},
+  });
+  return rows;
+}
+
+CFxVariant CFxOle2FramePE::GetType(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
+  OdDbOle2FramePtr frame = fx::Readable<T>(object);
+  if (frame.isNull()) return CFxVariant();
+  const char* text = QT_TRANSLATE_NOOP("property_values", "Unknown");
+  switch (frame->getType()) {
+    case T::kEmbedded: text = QT_TRANSLATE_NOOP("property_values", "Embedded"); break;
+    case T::kLink: text = QT_TRANSLATE_NOOP("property_values", "Link"); break;
+    case T::kStatic: text = QT_TRANSLATE_NOOP("property_values", "Static"); break;
+    default: break;
+  }
+  return CFxVariant(QCoreApplication::translate("property_values", text));
+}
+
+// Quality 3 is the host's other way of asking for high graphics.
+CFxVariant CFxOle2FramePE::GetPrintQuality(const OdDbObject* object, const CFxPropertyDescription*,
+                                           const CFxVariant&) {
+  OdDbOle2FramePtr frame = fx::Readable<T>(object);
+  if (frame.isNull()) return CFxVariant();
+  const long quality = frame->outputQuality() == 3 ? long(T::kHighGraphics) : long(frame->outputQuality());
+  return fx::ChoiceList(std::begin(kQualities), std::end(kQualities), quality);
+}
+
+long CFxOle2FramePE::SetWidth(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value,
+                              const CFxVariant&) {
+  return ResizeEdge(object, value, &EdgeWidth, &T::scaleWidth, &T::setScaleWidth);
+}
+
+long CFxOle2FramePE::SetHeight(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value,
+                               const CFxVariant&) {
+  return ResizeEdge(object, value, &EdgeHeight, &T::scaleHeight, &T::setScaleHeight);
+}
+
+long CFxOle2FramePE::SetScaleWidth(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value,
+                                   const CFxVariant&) {
+  return SetScale(object, value, &T::setScaleWidth);
+}
+
+long CFxOle2FramePE::SetScaleHeight(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value,
+                                    const CFxVariant&) {
+  return SetScale(object, value, &T::setScaleHeight);
+}
+
+// Only the three qualities of the list are stored.
+long CFxOle2FramePE::SetPrintQuality(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value,
+                                     const CFxVariant&) {
+  OdDbOle2FramePtr frame = fx::Writable<T>(object);
+  long tag = 0;
+  if (frame.isNull() || !fx::ChosenTag(value, tag)) return kFxSetRefused;
+  if (tag < T::kMonochrome || tag > T::kHighGraphics) return kFxSetRefused;
+  frame->setOutputQuality(OdUInt8(tag));
+  return kFxSetApplied;
+}

@@ -1,0 +1,236 @@
+#include "providers/media/RasterImagePE.h"
+
+#include "framework/FxObjectRows.h"
+#include "framework/FxValues.h"
+
+#include "FxUtils.h"
+
+#include <QFileInfo>
+
+ODRX_DEFINE_MEMBERS(CFxRasterImagePE, CFxEntityPE, RXIMPL_CONSTR)
+
+fx::DescriptorList CFxRasterImagePE::s_Names;
+
+namespace {
+using T = OdDbRasterImage;
+
+struct Orientation {
+  OdGePoint3d origin;
+  OdGeVector3d u, v;
+};
+
+Orientation OrientationOf(const T* image) {
+  Orientation o;
+  image->getOrientation(o.origin, o.u, o.v);
+  return o;
+}
+
+OdGePoint3d Origin(const T* image) { return OrientationOf(image).origin; }
+
+// Moves the image; its edges stay as they are.
+OdResult SetOrigin(T* image, const OdGePoint3d& origin) {
+  const Orientation o = OrientationOf(image);
+  return image->setOrientation(origin, o.u, o.v);
+}
+
+// Edges of no length, or along one line, can be neither turned nor scaled.
+bool HasArea(const Orientation& o) {
+  return !o.u.isZeroLength() && !o.v.isZeroLength() && !o.u.crossProduct(o.v).isZeroLength();
+}
+
+template <OdDbRasterImage::ImageDisplayOpt Option>
+bool DisplayOption(const T* image) {
+  return image->isSetDisplayOpt(Option);
+}
+template <OdDbRasterImage::ImageDisplayOpt Option>
+void SetDisplayOption(T* image, bool on) {
+  image->setDisplayOpt(Option, on);
+}
+
+OdDbRasterImageDefPtr DefinitionOf(const T* image) {
+  OdDbObjectPtr object = image->imageDefId().openObject();
+  return OdDbRasterImageDef::cast(object.get());
+}
+
+// The size the picture has at scale 1 in drawing units: its pixels at their
+// resolution when the definition has resolution units and the drawing an
+// insertion unit of length; otherwise a width of 1 and the height of the
+// image's own proportions. `known` is false without a definition.
+struct NaturalSize {
+  bool known = false;
+  double width = 1.0, height = 1.0;
+};
+
+NaturalSize NaturalSizeOf(const T* image) {
+  NaturalSize size;
+  const Orientation o = OrientationOf(image);
+  const double u = o.u.length();
+  size.height = u > 0.0 ? o.v.length() / u : 1.0;
+  OdDbRasterImageDefPtr definition = DefinitionOf(image);
+  if (definition.isNull()) return size;
+  size.known = true;
+  CFxDatabase* db = FxDatabaseOf(image);
+  if (definition->resolutionUnits() == OdDbRasterImageDef::kNone || !db) return size;
+  const OdGeVector2d pixels = definition->size(), mm = definition->resolutionMMPerPixel();
+  double width = pixels.x * mm.x, height = pixels.y * mm.y;
+  const int unit = db->GetInsertionUnits();
+  if (CFxUtils::transformMMToUnit(width, unit) && CFxUtils::transformMMToUnit(height, unit)) {
+    size.width = width;
+    size.height = height;
+  }
+  return size;
+}
+
+// "C:\img\plan.png" names the file plan.png on any system.
+QFileInfo SourceFile(const OdDbObject* object) {
+  OdDbRasterImagePtr image = fx::Readable<T>(object);
+  OdDbRasterImageDefPtr definition = image.get() ? DefinitionOf(image.get()) : OdDbRasterImageDefPtr();
+  if (definition.isNull()) return QFileInfo();
+  return QFileInfo(QString::fromStdWString(definition->sourceFileName().str()).replace(QLatin1Char('\\'), QLatin1Char('/')));
+}
+
+const char* const kImageAdjust = QT_TRANSLATE_NOOP("property_groups", "Image Adjust");
+
+// The image's edges scaled: U to `uLength`, V to `vLength`; the refusal
+// for edges that cannot be scaled.
+long Resize(T* image, double uLength, double vLength) {
+  const Orientation o = OrientationOf(image);
+  if (!HasArea(o) || !std::isfinite(uLength) || !std::isfinite(vLength) || uLength <= 0.0 || vLength <= 0.0)
+    return kFxSetRefused;
+  return fx::Result(image->setOrientation(o.origin, o.u.normal() * uLength, o.v.normal() * vLength));
+}
+
+const fx::Check kWidthCheck = {&fx::IsPositive, QT_TRANSLATE_NOOP("errors", "Invalid value for property Width")};
+const fx::Check kHeightCheck = {&fx::IsPositive, QT_TRANSLATE_NOOP("errors", "Invalid value for property Height")};
+const fx::Check kScaleCheck = {&fx::IsPositive,
+                               QT_TRANSLATE_NOOP("errors", "Invalid argument scaleFactor in ScaleFactor property?")};
+
+}  // namespace
+
+const fx::Rows& CFxRasterImagePE::Table() {
+  using namespace fx;
+  using Ty = CFxPropertyType;
+  static const Rows rows = fx::Table({
+      {kImageAdjust, QT_TRANSLATE_NOOP("property_types", "Brightness"), kAuto, nullptr, "Image_Adjust_Brightness",
+       &GetInt<T, &T::brightness>, &SetIntInRange<T, &T::setBrightness, 0, 100>, &CFxPropertyPEImpl::IsReadOnlyFalse},
+      {kImageAdjust, QT_TRANSLATE_NOOP("property_types", "Contrast"), kAuto, nullptr, "Image_Adjust_Contrast",
+       &GetInt<T, &T::contrast>, &SetIntInRange<T, &T::setContrast, 0, 100>, &CFxPropertyPEImpl::IsReadOnlyFalse},
+      {kImageAdjust, QT_TRANSLATE_NOOP("property_types", "Fade"), kAuto, nullptr, "Image_Adjust_Fade",
+       &GetInt<T, &T::fade>, &SetIntInRange<T, &T::setFade, 0, 100>, &CFxPropertyPEImpl::IsReadOnlyFalse},
+      UcsPoint<T, &Origin, &SetOrigin>(kGeometry, row::kPosition, &CFxPropertyPEImpl::IsReadOnlyFalse),
+      {kGeometry, QT_TRANSLATE_NOOP("property_types", "Rotation"), kDouble, &Ty::kAngleGUID, "Geometry_Rotation",
+       &GetRotation, &SetRotation, &CFxPropertyPEImpl::IsReadOnlyFalse},
+      {kGeometry, row::kWidth, kAuto, nullptr, "Geometry_Width", &GetWidth, &SetWidth,
+       &CFxPropertyPEImpl::IsReadOnlyFalse},
+      {kGeometry, row::kHeight, kAuto, nullptr, "Geometry_Height", &GetHeight, &SetHeight,
+       &CFxPropertyPEImpl::IsReadOnlyFalse},
+      {kGeometry, QT_TRANSLATE_NOOP("property_types", "Scale"), kAuto, nullptr, "Geometry_ScaleMask", &GetScale,
+       &SetScale, &CFxPropertyPEImpl::IsReadOnlyFalse},
+      YesNo<T, &DisplayOption<T::kShow>, &SetDisplayOption<T::kShow>>(
+          kMisc, QT_TRANSLATE_NOOP("property_types", "Show image"), "Misc_ShowImage"),
+      YesNo<T, &DisplayOption<T::kClip>, &SetDisplayOption<T::kClip>>(
+          kMisc, QT_TRANSLATE_NOOP("property_types", "Show clipped"), "Misc_ShowClipped"),
+      YesNo<T, &DisplayOption<T::kTransparent>, &SetDisplayOption<T::kTransparent>>(
+          kMisc, QT_TRANSLATE_NOOP("property_types", "Transparency"), "Misc_Transparency"),
+  });
+  return rows;
+}
+
+void CFxRasterImagePE::GetPropertyNamesDynamic(const OdDbObject* object, CKestrelonContainerPtr& container) {
+  using namespace fx;
+  // A wipeout has no picture file.
+  if (!object || !T::cast(object).get() || OdDbWipeout::cast(object).get()) return;
+  static const Rows file = {
+      {kMisc, QT_TRANSLATE_NOOP("property_types", "Name"), kString, nullptr, nullptr, &GetName},
+      {kMisc, QT_TRANSLATE_NOOP("property_types", "Path"), kString, nullptr, nullptr, &GetPath},
+  };
+  AddDynamicRows(container, file, "CFxRasterImagePE");
+}
+
+CFxVariant CFxRasterImagePE::GetRotation(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
+  OdDbRasterImagePtr image = fx::Readable<T>(object);
+  if (image.isNull()) return CFxVariant();
+  const OdGeVector3d u = OrientationOf(image.get()).u;
+  return CFxVariant(fx::PlanarAngle(u.x, u.y), true);
+}
+
+CFxVariant CFxRasterImagePE::GetWidth(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
+  OdDbRasterImagePtr image = fx::Readable<T>(object);
+  return image.get() ? CFxVariant(OrientationOf(image.get()).u.length(), true) : CFxVariant();
+}
+
+CFxVariant CFxRasterImagePE::GetHeight(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
+  OdDbRasterImagePtr image = fx::Readable<T>(object);
+  return image.get() ? CFxVariant(OrientationOf(image.get()).v.length(), true) : CFxVariant();
+}
+
+// Length of U against the natural width; 1 without a definition, and a
+// natural width that is no positive length counts as 1.
+CFxVariant CFxRasterImagePE::GetScale(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
+  OdDbRasterImagePtr image = fx::Readable<T>(object);
+  if (image.isNull()) return CFxVariant();
+  const NaturalSize natural = NaturalSizeOf(image.get());
+  if (!natural.known) return CFxVariant(1.0, false);
+  const double width = natural.width > 0.0 && std::isfinite(natural.width) ? natural.width : 1.0;
+  return CFxVariant(OrientationOf(image.get()).u.length() / width, false);
+}
+
+CFxVariant CFxRasterImagePE::GetName(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
+  if (fx::Readable<T>(object).isNull()) return CFxVariant();
+  const QFileInfo file = SourceFile(object);
+  return CFxVariant(file.filePath().isEmpty() ? QString() : file.completeBaseName());
+}
+
+CFxVariant CFxRasterImagePE::GetPath(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
+  OdDbRasterImagePtr image = fx::Readable<T>(object);
+  if (image.isNull()) return CFxVariant();
+  OdDbRasterImageDefPtr definition = DefinitionOf(image.get());
+  return CFxVariant(definition.get() ? QString::fromStdWString(definition->sourceFileName().str()) : QString());
+}
+
+// Turns both edges about their normal from the current angle to the new one.
+long CFxRasterImagePE::SetRotation(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value,
+                                   const CFxVariant&) {
+  OdDbRasterImagePtr image = fx::Writable<T>(object);
+  if (image.isNull() || !fx::IsFiniteDouble(value)) return kFxSetRefused;
+  const Orientation o = OrientationOf(image.get());
+  if (!HasArea(o)) return kFxSetRefused;
+  const double turn = value.GetDouble() - fx::PlanarAngle(o.u.x, o.u.y);
+  const OdGeMatrix3d rotation = OdGeMatrix3d::rotation(turn, o.u.crossProduct(o.v).normal());
+  return fx::Result(image->setOrientation(o.origin, rotation * o.u, rotation * o.v));
+}
+
+// The width changes, the proportions stay.
+long CFxRasterImagePE::SetWidth(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value,
+                                const CFxVariant&) {
+  OdDbRasterImagePtr image = fx::Writable<T>(object);
+  if (image.isNull() || value.GetType() != CFxVariant::kDouble) return kFxSetRefused;
+  return fx::Checked(kWidthCheck, value.GetDouble(), [&image](double width) -> long {
+    const Orientation o = OrientationOf(image.get());
+    if (!HasArea(o)) return kFxSetRefused;
+    return Resize(image.get(), width, o.v.length() / o.u.length() * width);
+  });
+}
+
+long CFxRasterImagePE::SetHeight(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value,
+                                 const CFxVariant&) {
+  OdDbRasterImagePtr image = fx::Writable<T>(object);
+  if (image.isNull() || value.GetType() != CFxVariant::kDouble) return kFxSetRefused;
+  return fx::Checked(kHeightCheck, value.GetDouble(), [&image](double height) -> long {
+    const Orientation o = OrientationOf(image.get());
+    if (!HasArea(o)) return kFxSetRefused;
+    return Resize(image.get(), o.u.length() / o.v.length() * height, height);
+  });
+}
+
+// Scale times the natural size; without a definition the natural width is 1.
+long CFxRasterImagePE::SetScale(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value,
+                                const CFxVariant&) {
+  OdDbRasterImagePtr image = fx::Writable<T>(object);
+  if (image.isNull() || value.GetType() != CFxVariant::kDouble) return kFxSetRefused;
+  return fx::Checked(kScaleCheck, value.GetDouble(), [&image](double scale) -> long {
+    const NaturalSize natural = NaturalSizeOf(image.get());
+    if (!(natural.width > 0.0) || !(natural.height > 0.0)) return kFxSetRefused;
+    return Resize(image.get(), scale * natural.width, scale * natural.height);
+  });
+}

@@ -1,0 +1,352 @@
+#include "providers/media/ViewportPE.h"
+
+#include "framework/FxObjectRows.h"
+#include "framework/FxValues.h"
+
+#include "DbLayout.h"
+#include "DbViewTableRecords.h"
+#include "FxAnnotationContext.h"
+
+ODRX_DEFINE_MEMBERS(CFxViewportPE, CFxEntityPE, RXIMPL_CONSTR)
+
+fx::DescriptorList CFxViewportPE::s_Names;
+
+namespace {
+using T = OdDbViewport;
+
+const char* const kView = QT_TRANSLATE_NOOP("property_groups", "View");
+
+const fx::Axes kViewCenter = {{{QT_TRANSLATE_NOOP("property_types", "Center X"), "View_CenterX"},
+                               {QT_TRANSLATE_NOOP("property_types", "Center Y"), "View_CenterY"},
+                               {QT_TRANSLATE_NOOP("property_types", "Center Z"), "View_CenterZ"}}};
+
+const fx::Check kPositiveInput = {&fx::IsPositive, QT_TRANSLATE_NOOP("errors", "Invalid input")};
+
+// The coordinate-system icon lists put "Yes" first with tag 0.
+const fx::Choice kIconYes = {QT_TRANSLATE_NOOP("property_values", "Yes"), 0};
+const fx::Choice kIconNo = {QT_TRANSLATE_NOOP("property_values", "No"), 1};
+
+const fx::Choice kShadePlots[] = {
+    {QT_TRANSLATE_NOOP("property_values", "As displayed"), OdDbViewport::kAsDisplayed},
+    {QT_TRANSLATE_NOOP("property_values", "Wireframe"), OdDbViewport::kWireframe},
+    {QT_TRANSLATE_NOOP("property_values", "Hidden"), OdDbViewport::kHidden},
+    {QT_TRANSLATE_NOOP("property_values", "Rendered"), OdDbViewport::kRendered},
+};
+
+const fx::Choice kScaledToFit = {QT_TRANSLATE_NOOP("property_values", "Scaled to fit"), OdDbViewport::kScaleToFit};
+const fx::Choice kCustom = {QT_TRANSLATE_NOOP("property_values", "Custom scale"), OdDbViewport::kCustomScale};
+
+CFxDatabase* HostOf(const OdDbObject* object) { return FxDatabaseOf(object); }
+
+// The viewport the user works in: its number is the active one.
+bool IsWorkedIn(const T* viewport) {
+  CFxDatabase* db = HostOf(viewport);
+  return db && viewport->number() == db->GetActiveViewportNumber();
+}
+
+// The viewport that shows the whole current layout.
+bool IsOverallViewport(const T* viewport) {
+  OdDbDatabase* db = viewport->database();
+  if (!db) return false;
+  OdDbObjectPtr object = db->currentLayoutId().openObject();
+  OdDbLayoutPtr layout = OdDbLayout::cast(object.get());
+  return layout.get() && !layout->overallVportId().isNull() && layout->overallVportId() == viewport->objectId();
+}
+
+bool IsActiveViewport(const T* viewport) {
+  OdDbDatabase* db = viewport->database();
+  return db && db->activeViewportId() == viewport->objectId();
+}
+
+// The user works in the model: in model space itself or inside a viewport.
+bool IsModelSpaceActive(const T* viewport) {
+  if (ACTIVE_DOCUMENT() && ACTIVE_DOCUMENT()->IsInLayoutViewport()) return true;
+  OdDbDatabase* db = viewport->database();
+  return !db || db->currentLayoutId() == db->modelLayoutId();
+}
+
+bool HasClipEntity(const T* viewport) { return !viewport->nonRectClipEntityId().isNull(); }
+
+// Two scales are one when they differ by no more than a millionth of the larger.
+bool SameScale(double a, double b) { return std::fabs(a - b) <= 1e-6 * std::max(std::fabs(a), std::fabs(b)); }
+
+// The viewport being worked in shows its current view: the view centre
+// moved by the target.
+template <int Axis>
+CFxVariant GetCenter(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
+  OdDbViewportPtr viewport = fx::Readable<T>(object);
+  if (viewport.isNull()) return CFxVariant();
+  if (IsWorkedIn(viewport.get())) {
+    const OdGePoint2d center = viewport->viewCenter();
+    const OdGePoint3d target = viewport->viewTarget();
+    const double shown[3] = {center.x + target.x, center.y + target.y, target.z};
+    return CFxVariant(shown[Axis], true);
+  }
+  return CFxVariant(fx::ToUcs(object, viewport->centerPoint())[Axis], true);
+}
+
+template <int Axis>
+fx::Row CenterRow() {
+  return {kView, kViewCenter[Axis].name, fx::kDouble, fx::kCoordinateGuid[Axis], kViewCenter[Axis].icon,
+          &GetCenter<Axis>, &fx::SetUcsCoordinate<T, &T::centerPoint, &T::setCenterPoint, Axis>,
+          &CFxViewportPE::IsViewReadOnly};
+}
+
+template <auto Set>
+long SetSize(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value, const CFxVariant&) {
+  OdDbViewportPtr viewport = fx::Writable<T>(object);
+  if (viewport.isNull() || value.GetType() != CFxVariant::kDouble) return kFxSetRefused;
+  return fx::Checked(kPositiveInput, value.GetDouble(),
+                     [&viewport](double size) { return fx::Result((viewport.get()->*Set)(size)); });
+}
+
+bool IsOnFlag(const T* viewport) { return viewport->isOn(); }
+void SetLockedFlag(T* viewport, bool locked) { fx::Switch<T, &T::setLocked, &T::setUnlocked>(viewport, locked); }
+
+// The viewport's annotation scale: its name, and its factor when it has one.
+struct ViewportScale {
+  bool present = false;
+  CFxString name;
+  double factor = 0.0;
+  bool hasFactor = false;
+};
+
+ViewportScale AnnotationScaleOf(const T* viewport) {
+  ViewportScale s;
+  OdDbAnnotationScalePtr scale = viewport->annotationScale();
+  if (scale.isNull()) return s;
+  OdString name;
+  scale->getName(name);
+  s.present = true;
+  s.name = QString::fromStdWString(name.str());
+  s.hasFactor = scale->getScale(s.factor) == eOk && std::isfinite(s.factor);
+  return s;
+}
+
+// The annotation scale a viewport shows: the drawing's current one for the
+// active viewport.
+CFxString ShownAnnotationScale(const T* viewport) {
+  CFxDatabase* db = HostOf(viewport);
+  if (db && IsActiveViewport(viewport)) return db->GetCurrentAnnotationScaleName();
+  return AnnotationScaleOf(viewport).name;
+}
+
+// The drawing's scale names, with the viewport's own appended when the
+// drawing's list lacks it.
+std::vector<CFxString> AnnotationScaleNames(const T* viewport) {
+  std::vector<CFxString> names = CFxObjectAnnotationContext::GetScales(viewport->database());
+  const CFxString own = ShownAnnotationScale(viewport);
+  if (!own.isEmpty() && std::find(names.begin(), names.end(), own) == names.end()) names.push_back(own);
+  return names;
+}
+}  // namespace
+
+const fx::Rows& CFxViewportPE::Table() {
+  using namespace fx;
+  using Ty = CFxPropertyType;
+  static const Rows rows = fx::Table({
+      CenterRow<0>(),
+      CenterRow<1>(),
+      CenterRow<2>(),
+      {kView, row::kHeight, kDouble, &Ty::kHeightGUID, "View_Height", &GetHeight, &SetSize<&T::setHeight>,
+       &IsViewReadOnly},
+      {kView, row::kWidth, kDouble, &Ty::kWidthGUID, "View_Width", &GetWidth, &SetSize<&T::setWidth>,
+       &IsViewReadOnly},
+  });
+  return rows;
+}
+
+void CFxViewportPE::GetPropertyNamesDynamic(const OdDbObject* object, CKestrelonContainerPtr& container) {
+  using namespace fx;
+  if (!object || T::cast(object).isNull()) return;
+  const Row ucsPerViewport = YesNo<T, &T::isUcsSavedWithViewport, &T::setUcsPerViewport>(
+      kMisc, QT_TRANSLATE_NOOP("property_types", "CCS per viewport"), "Misc_UcsPerViewport");
+  const Row annotationScale = {kMisc, QT_TRANSLATE_NOOP("property_types", "Annotation Scale"), kCollection, nullptr,
+                               "Misc_annotative", &GetAnnotationScale, &SetAnnotationScale,
+                               &IsAnnotationScaleReadOnly};
+  static const Rows sheet = fx::Table({
+      {kMisc, QT_TRANSLATE_NOOP("property_types", "On"), kAuto, nullptr, "Misc_On",
+       &GetFlagChoice<T, &IsOnFlag, kYes, kNo>, &SetOn},
+      {kMisc, QT_TRANSLATE_NOOP("property_types", "Clipped"), kAuto, nullptr, "Misc_Clipped",
+       &GetFlagChoice<T, &T::isNonRectClipOn, kYes, kNo>},
+      YesNo<T, &T::isLocked, &SetLockedFlag>(kMisc, QT_TRANSLATE_NOOP("property_types", "Display locked"),
+                                             "Misc_DisplayLocked"),
+      {kMisc, QT_TRANSLATE_NOOP("property_types", "Standard scale"), kAuto, nullptr, "Misc_StandardScale",
+       &GetStandardScale, &SetStandardScale, &IsScaleReadOnly},
+      {kMisc, QT_TRANSLATE_NOOP("property_types", "Custom scale"), kAuto, nullptr, "Misc_CustomScale",
+       &GetDouble<T, &T::customScale, false>, &SetCustomScale, &IsScaleReadOnly},
+      ucsPerViewport,
+      ListChoice<T, &T::shadePlot, &T::setShadePlot, kShadePlots>(
+          kMisc, QT_TRANSLATE_NOOP("property_types", "Shade print"), "Misc_ShadePlot"),
+      {kMisc, QT_TRANSLATE_NOOP("property_types", "Linked to sheet view"), kAuto, nullptr, "Misc_LinkedToSheetView",
+       &GetLinkedToSheetView},
+      annotationScale,
+  });
+  static const Rows inside = fx::Table({
+      FlagChoice<T, &T::isUcsIconVisible, &T::setUcsIconVisible, kIconYes, kIconNo>(
+          kMisc, QT_TRANSLATE_NOOP("property_types", "CS icon on"), "Misc_UcsIconOn"),
+      FlagChoice<T, &T::isUcsIconAtOrigin, &T::setUcsIconAtOrigin, kIconYes, kIconNo>(
+          kMisc, QT_TRANSLATE_NOOP("property_types", "CS icon at origin"), "Misc_UcsIconAtOrigin"),
+      ucsPerViewport,
+      {kMisc, QT_TRANSLATE_NOOP("property_types", "CCS name"), kAuto, nullptr, "Misc_UcsName", &GetUcsName},
+      annotationScale,
+  });
+  const bool insideViewport = ACTIVE_DOCUMENT() && ACTIVE_DOCUMENT()->IsInLayoutViewport();
+  AddDynamicRows(container, insideViewport ? inside : sheet, "CFxViewportPE");
+}
+
+// The viewport being worked in shows the size of its current view.
+CFxVariant CFxViewportPE::GetHeight(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
+  OdDbViewportPtr viewport = fx::Readable<T>(object);
+  if (viewport.isNull()) return CFxVariant();
+  if (IsWorkedIn(viewport.get()) && ACTIVE_DOCUMENT()) return CFxVariant(ACTIVE_DOCUMENT()->GetCurrentViewSize().y, true);
+  return CFxVariant(viewport->height(), true);
+}
+
+CFxVariant CFxViewportPE::GetWidth(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
+  OdDbViewportPtr viewport = fx::Readable<T>(object);
+  if (viewport.isNull()) return CFxVariant();
+  if (IsWorkedIn(viewport.get()) && ACTIVE_DOCUMENT()) return CFxVariant(ACTIVE_DOCUMENT()->GetCurrentViewSize().x, true);
+  return CFxVariant(viewport->width(), true);
+}
+
+// "Scaled to fit", "Custom scale", then the drawing's scales; among scales
+// of the viewport's ratio the one named like its annotation scale wins.
+CFxVariant CFxViewportPE::GetStandardScale(const OdDbObject* object, const CFxPropertyDescription*,
+                                           const CFxVariant&) {
+  OdDbViewportPtr viewport = fx::Readable<T>(object);
+  if (viewport.isNull()) return CFxVariant();
+  const CFxScaleList scales(viewport->database(), CFxObjectAnnotationContext::m_bXRefScales, 2);
+  const double custom = viewport->customScale();
+  const ViewportScale annotation = AnnotationScaleOf(viewport.get());
+  const bool annotationDiffers = !annotation.hasFactor || !SameScale(annotation.factor, custom);
+  CFxVariantCollection list(viewport->standardScale() == T::kScaleToFit ? 0 : 1);
+  for (const fx::Choice& c : {kScaledToFit, kCustom})
+    list.Add(CFxVariantCollectionElement(CFxVariant(QCoreApplication::translate("property_values", c.label)),
+                                         CFxVariant(c.tag)));
+  bool found = viewport->standardScale() == T::kScaleToFit;
+  long index = 2;
+  for (const CFxScaleList::Entry& entry : scales.Entries()) {
+    if (!found && entry.drawingUnits != 0.0 && SameScale(entry.paperUnits / entry.drawingUnits, custom) &&
+        (annotationDiffers || entry.name == annotation.name)) {
+      list.SetCurrent(index);
+      found = true;
+    }
+    list.Add(CFxVariantCollectionElement(CFxVariant(entry.name), CFxVariant(entry.id)));
+    ++index;
+  }
+  return CFxVariant(list);
+}
+
+CFxVariant CFxViewportPE::GetAnnotationScale(const OdDbObject* object, const CFxPropertyDescription*,
+                                             const CFxVariant&) {
+  OdDbViewportPtr viewport = fx::Readable<T>(object);
+  if (viewport.isNull()) return CFxVariant();
+  const std::vector<CFxString> names = AnnotationScaleNames(viewport.get());
+  const CFxString shown = ShownAnnotationScale(viewport.get());
+  CFxVariantCollection list(0);
+  for (size_t i = 0; i < names.size(); ++i) {
+    if (names[i] == shown) list.SetCurrent(long(i));
+    list.Add(CFxVariantCollectionElement(CFxVariant(names[i]), CFxVariant(long(i))));
+  }
+  return CFxVariant(list);
+}
+
+CFxVariant CFxViewportPE::GetUcsName(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
+  OdDbViewportPtr viewport = fx::Readable<T>(object);
+  if (viewport.isNull()) return CFxVariant();
+  OdDbObjectPtr record = viewport->ucsName().openObject();
+  OdDbUCSTableRecordPtr ucs = OdDbUCSTableRecord::cast(record.get());
+  return ucs.get() ? CFxVariant(QString::fromStdWString(ucs->getName().str())) : CFxVariant();
+}
+
+CFxVariant CFxViewportPE::GetLinkedToSheetView(const OdDbObject*, const CFxPropertyDescription*, const CFxVariant&) {
+  return CFxVariant();
+}
+
+// The overall viewport of a layout shows the sheet: it stays on.
+long CFxViewportPE::SetOn(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value,
+                          const CFxVariant&) {
+  OdDbViewportPtr viewport = fx::Writable<T>(object);
+  long tag = 0;
+  if (viewport.isNull() || !fx::ChosenTag(value, tag)) return kFxSetRefused;
+  if (tag == fx::kYes.tag) viewport->setOn();
+  if (tag == fx::kNo.tag) {
+    if (IsOverallViewport(viewport.get()) || viewport->number() == 1) return kFxSetRefused;
+    viewport->setOff();
+  }
+  return kFxSetApplied;
+}
+
+// The two tags of its own, or a scale object of the drawing with a scale.
+long CFxViewportPE::SetStandardScale(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value,
+                                     const CFxVariant&) {
+  OdDbViewportPtr viewport = fx::Writable<T>(object);
+  if (viewport.isNull() || value.GetType() != CFxVariant::kCollectionElement) return kFxSetRefused;
+  const CFxVariant& tag = value.GetCollectionElement().GetTag();
+  if (tag.GetType() == CFxVariant::kInt32) {
+    if (tag.GetInt32() != kScaledToFit.tag && tag.GetInt32() != kCustom.tag) return kFxSetRefused;
+    return fx::Result(viewport->setStandardScale(T::StandardScaleType(tag.GetInt32())));
+  }
+  if (tag.GetType() != CFxVariant::kObjectId) return kFxSetRefused;
+  OdDbObjectPtr opened = tag.GetId().openObject();
+  OdDbScalePtr scale = OdDbScale::cast(opened.get());
+  if (scale.isNull() || !(scale->drawingUnits() > 0.0)) return kFxSetRefused;
+  const double factor = scale->paperUnits() / scale->drawingUnits();
+  if (!std::isfinite(factor) || !(factor > 0.0)) return kFxSetRefused;
+  viewport->setStandardScale(T::kCustomScale);
+  return fx::Result(viewport->setCustomScale(factor));
+}
+
+// A negative scale is told of; 0 and what is no number are refused silently.
+long CFxViewportPE::SetCustomScale(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value,
+                                   const CFxVariant&) {
+  OdDbViewportPtr viewport = fx::Writable<T>(object);
+  if (viewport.isNull() || !fx::IsFiniteDouble(value) || value.GetDouble() == 0.0) return kFxSetRefused;
+  if (value.GetDouble() < 0.0) return fx::Refuse(QT_TRANSLATE_NOOP("errors", "Invalid input"));
+  viewport->setStandardScale(T::kCustomScale);
+  return fx::Result(viewport->setCustomScale(value.GetDouble()));
+}
+
+// A scale of the drawing by name: the active viewport changes the drawing's
+// current scale; another takes the scale, and its factor unless locked.
+long CFxViewportPE::SetAnnotationScale(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value,
+                                       const CFxVariant&) {
+  OdDbViewportPtr viewport = fx::Writable<T>(object);
+  if (viewport.isNull() || value.GetType() != CFxVariant::kCollectionElement) return kFxSetRefused;
+  const CFxVariant& chosen = value.GetCollectionElement().GetValue();
+  if (chosen.GetType() != CFxVariant::kString) return kFxSetRefused;
+  const CFxString name = chosen.GetString();
+  OdDbAnnotationScalePtr scale = CFxObjectAnnotationContext::GetByName(name, viewport->database());
+  if (scale.isNull()) return name == ShownAnnotationScale(viewport.get()) ? kFxSetApplied : kFxSetRefused;
+  double factor = 1.0;
+  if (scale->getScale(factor) != eOk) factor = 1.0;
+  if (!std::isfinite(factor) || !(factor > 0.0)) return kFxSetRefused;
+  if (IsActiveViewport(viewport.get())) {
+    CFxDatabase* db = HostOf(viewport.get());
+    if (!db) return kFxSetRefused;
+    db->SetCurrentAnnotationScale(name, factor);
+    return kFxSetApplied;
+  }
+  if (!viewport->isLocked()) viewport->setCustomScale(factor);
+  return fx::Result(viewport->setAnnotationScale(scale.get()));
+}
+
+// The centre and size of the viewport being worked in are its view's: they
+// are shown, not set.
+bool CFxViewportPE::IsViewReadOnly(const OdDbObject* object, const CFxPropertyDescription*) {
+  OdDbViewportPtr viewport = fx::Readable<T>(object);
+  return viewport.isNull() || HasClipEntity(viewport.get()) || IsOverallViewport(viewport.get()) ||
+         IsWorkedIn(viewport.get());
+}
+
+bool CFxViewportPE::IsScaleReadOnly(const OdDbObject* object, const CFxPropertyDescription*) {
+  OdDbViewportPtr viewport = fx::Readable<T>(object);
+  return viewport.isNull() || HasClipEntity(viewport.get()) || viewport->isLocked();
+}
+
+bool CFxViewportPE::IsAnnotationScaleReadOnly(const OdDbObject* object, const CFxPropertyDescription*) {
+  OdDbViewportPtr viewport = fx::Readable<T>(object);
+  if (viewport.isNull() || HasClipEntity(viewport.get())) return true;
+  return IsOverallViewport(viewport.get()) || (!IsModelSpaceActive(viewport.get()) && viewport->isLocked());
+}

@@ -1,0 +1,45 @@
+// Viewports of a sheet: centre and size, and per object either the sheet's
+// settings (on, clipping, lock, scales, shade plot) or, while the user
+// works inside a viewport, its coordinate-system settings.
+#pragma once
+
+#include "providers/entity/EntityPE.h"
+
+#include "DbViewport.h"
+
+class CFxViewportPE : public fx::Provider<CFxViewportPE, CFxEntityPE, OdDbViewport> {
+  ODRX_DECLARE_MEMBERS(CFxViewportPE);
+
+public:
+  static constexpr const char* kDisplayName = QT_TRANSLATE_NOOP("entity_types", "Viewport");
+  static fx::DescriptorList s_Names;
+  static const fx::Rows& Table();
+
+  bool HasDynamicProperties() const override { return true; }
+  void GetPropertyNamesDynamic(const OdDbObject* object, CKestrelonContainerPtr& container) override;
+
+  static CFxVariant GetHeight(const OdDbObject* object, const CFxPropertyDescription* desc,
+                              const CFxVariant& context);
+  static CFxVariant GetWidth(const OdDbObject* object, const CFxPropertyDescription* desc, const CFxVariant& context);
+  static CFxVariant GetStandardScale(const OdDbObject* object, const CFxPropertyDescription* desc,
+                                     const CFxVariant& context);
+  static CFxVariant GetAnnotationScale(const OdDbObject* object, const CFxPropertyDescription* desc,
+                                       const CFxVariant& context);
+  static CFxVariant GetUcsName(const OdDbObject* object, const CFxPropertyDescription* desc,
+                               const CFxVariant& context);
+  static CFxVariant GetLinkedToSheetView(const OdDbObject* object, const CFxPropertyDescription* desc,
+                                         const CFxVariant& context);
+
+  static long SetOn(OdDbObject* object, const CFxPropertyDescription* desc, const CFxVariant& value,
+                    const CFxVariant& context);
+  static long SetStandardScale(OdDbObject* object, const CFxPropertyDescription* desc, const CFxVariant& value,
+                               const CFxVariant& context);
+  static long SetCustomScale(OdDbObject* object, const CFxPropertyDescription* desc, const CFxVariant& value,
+                             const CFxVariant& context);
+  static long SetAnnotationScale(OdDbObject* object, const CFxPropertyDescription* desc, const CFxVariant& value,
+                                 const CFxVariant& context);
+
+  static bool IsViewReadOnly(const OdDbObject* object, const CFxPropertyDescription* desc);
+  static bool IsScaleReadOnly(const OdDbObject* object, const CFxPropertyDescription* desc);
+  static bool IsAnnotationScaleReadOnly(const OdDbObject* object, const CFxPropertyDescription* desc);
+};
