@@ -6,6 +6,8 @@
 #include "FxDatabase.h"
 #include "RxModule.h"
 
+#include "DbClasses.h"
+
 #include <QCoreApplication>
 
 #include <benchmark/benchmark.h>
@@ -13,10 +15,27 @@
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <unistd.h>
 
 namespace fxbench {
+
+// A drawing of `count` lines, line i from (i, 0, 0) to (i, i + 1, 2).
+struct LineDrawing {
+  CFxDatabasePtr db;
+  std::vector<OdDbObjectId> lines;
+  explicit LineDrawing(int count) : db(new CFxDatabase, kOdRxObjAttach) {
+    OdDbObjectPtr ms = db->getModelSpaceId().openObject(OdDb::kForWrite);
+    for (int i = 0; i < count; ++i) {
+      OdDbLinePtr line(new OdDbLine, kOdRxObjAttach);
+      line->setDatabaseDefaults(db.get());
+      line->setStartPoint(OdGePoint3d(i, 0, 0));
+      line->setEndPoint(OdGePoint3d(i, i + 1.0, 2));
+      lines.push_back(OdDbBlockTableRecord::cast(ms.get())->appendOdDbEntity(line.get()));
+    }
+  }
+};
 
 inline std::string ModulePath() {
   char buffer[4096];

@@ -13,19 +13,8 @@ namespace {
 
 constexpr int kLines = 10000;
 
-struct Drawing {
-  CFxDatabasePtr db;
-  std::vector<OdDbObjectId> lines;
-  Drawing() : db(new CFxDatabase, kOdRxObjAttach) {
-    OdDbObjectPtr ms = db->getModelSpaceId().openObject(OdDb::kForWrite);
-    for (int i = 0; i < kLines; ++i) {
-      OdDbLinePtr line(new OdDbLine, kOdRxObjAttach);
-      line->setDatabaseDefaults(db.get());
-      line->setStartPoint(OdGePoint3d(i, 0, 0));
-      line->setEndPoint(OdGePoint3d(i, i + 1.0, 2));
-      lines.push_back(OdDbBlockTableRecord::cast(ms.get())->appendOdDbEntity(line.get()));
-    }
-  }
+struct Drawing : fxbench::LineDrawing {
+  Drawing() : LineDrawing(kLines) {}
 };
 
 Drawing& TheDrawing() {

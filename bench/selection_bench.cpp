@@ -55,19 +55,8 @@ BENCHMARK(MergeMixedSelection)
 
 constexpr int kLines = 10000;
 
-struct Lines {
-  CFxDatabasePtr db;
-  std::vector<OdDbObjectId> ids;
-  Lines() : db(new CFxDatabase, kOdRxObjAttach) {
-    OdDbObjectPtr ms = db->getModelSpaceId().openObject(OdDb::kForWrite);
-    for (int i = 0; i < kLines; ++i) {
-      OdDbLinePtr line(new OdDbLine, kOdRxObjAttach);
-      line->setDatabaseDefaults(db.get());
-      line->setStartPoint(OdGePoint3d(i, 0, 0));
-      line->setEndPoint(OdGePoint3d(i, i + 1.0, 2));
-      ids.push_back(OdDbBlockTableRecord::cast(ms.get())->appendOdDbEntity(line.get()));
-    }
-  }
+struct Lines : fxbench::LineDrawing {
+  Lines() : LineDrawing(kLines) {}
 };
 
 Lines& TheLines() {
@@ -79,7 +68,7 @@ Lines& TheLines() {
 // and closed, then the palette read again as it shows the result.
 void BulkEditStartX(benchmark::State& state) {
   Lines& lines = TheLines();
-  CFxSelectionPalette palette(lines.ids);
+  CFxSelectionPalette palette(lines.lines);
   const int row = palette.Find(QStringLiteral("Start X"));
   if (row < 0) {
     state.SkipWithError("no Start X row");
@@ -102,7 +91,7 @@ void DirectSetStartX(benchmark::State& state) {
   double x = 0;
   for (auto _ : state) {
     x += 1.0;
-    for (const OdDbObjectId& id : lines.ids) {
+    for (const OdDbObjectId& id : lines.lines) {
       OdDbObjectPtr object = id.openObject(OdDb::kForWrite);
       OdDbLine* line = static_cast<OdDbLine*>(object.get());
       OdGePoint3d start = line->startPoint();
