@@ -61,7 +61,7 @@
     <name>CFxHatchPE</name>
     <message>
         <source>Get additive area</source>
-        <translation type="unfinished"></translation>
+        <translation>Kumulative Fläche ermitteln</translation>
     </message>
     <message>
         <source>Edit annotation scales</source>
@@ -304,79 +304,79 @@
     </message>
     <message>
         <source>2LineAngularDimension</source>
-        <translation type="unfinished"></translation>
+        <translation>Winkelbemaßung (2 Linien)</translation>
     </message>
     <message>
         <source>3PointAngularDimension</source>
-        <translation type="unfinished"></translation>
+        <translation>Winkelbemaßung (3 Punkte)</translation>
     </message>
     <message>
         <source>AlignedDimension</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgerichtete Bemaßung</translation>
     </message>
     <message>
         <source>ArcLengthDimension</source>
-        <translation type="unfinished"></translation>
+        <translation>Bogenlängenbemaßung</translation>
     </message>
     <message>
         <source>DiametricDimension</source>
-        <translation type="unfinished"></translation>
+        <translation>Durchmesserbemaßung</translation>
     </message>
     <message>
         <source>Tolerance</source>
-        <translation>Toleranzen</translation>
+        <translation>Toleranz</translation>
     </message>
     <message>
         <source>Leader</source>
-        <translation type="unfinished"></translation>
+        <translation>Führungslinie</translation>
     </message>
     <message>
         <source>OrdinateDimension</source>
-        <translation type="unfinished"></translation>
+        <translation>Koordinatenbemaßung</translation>
     </message>
     <message>
         <source>RadialDimensionLarge</source>
-        <translation type="unfinished"></translation>
+        <translation>Verkürzte Radiusbemaßung</translation>
     </message>
     <message>
         <source>RadialDimension</source>
-        <translation type="unfinished"></translation>
+        <translation>Radiusbemaßung</translation>
     </message>
     <message>
         <source>RotatedDimension</source>
-        <translation type="unfinished"></translation>
+        <translation>Gedrehte Bemaßung</translation>
     </message>
     <message>
         <source>Gradient</source>
-        <translation type="unfinished"></translation>
+        <translation>Verlauf</translation>
     </message>
     <message>
         <source>Hatch</source>
-        <translation type="unfinished"></translation>
+        <translation>Schraffur</translation>
     </message>
     <message>
         <source>DGN Underlay</source>
-        <translation type="unfinished"></translation>
+        <translation>DGN-Unterlage</translation>
     </message>
     <message>
         <source>Light</source>
-        <translation type="unfinished"></translation>
+        <translation>Licht</translation>
     </message>
     <message>
         <source>OLE Object</source>
-        <translation type="unfinished"></translation>
+        <translation>OLE-Objekt</translation>
     </message>
     <message>
         <source>PDF Underlay</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF-Unterlage</translation>
     </message>
     <message>
         <source>Raster Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Rasterbild</translation>
     </message>
     <message>
         <source>Viewport</source>
-        <translation type="unfinished"></translation>
+        <translation>Ansichtsfenster</translation>
     </message>
 </context>
 <context>
@@ -415,27 +415,27 @@
     </message>
     <message>
         <source>Hatch boundary relation removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Assoziativität der Schraffurbegrenzung wurde aufgehoben.</translation>
     </message>
     <message>
         <source>Invalid characters in name. The following characters are not valid in light names: &lt;&gt;/\&quot;&apos;:;?|,=`</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültige Zeichen im Namen. Folgende Zeichen sind in Lichtnamen nicht zulässig: &lt;&gt;/\&quot;&apos;:;?|,=`</translation>
     </message>
     <message>
         <source>Invalid Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültiger Name</translation>
     </message>
     <message>
         <source>Invalid value for property Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültiger Wert für Eigenschaft Breite</translation>
     </message>
     <message>
         <source>Invalid value for property Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültiger Wert für Eigenschaft Höhe</translation>
     </message>
     <message>
         <source>Invalid argument scaleFactor in ScaleFactor property?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültiges Argument scaleFactor in Eigenschaft ScaleFactor?</translation>
     </message>
 </context>
 <context>
@@ -1010,79 +1010,79 @@
     </message>
     <message>
         <source>1st extension defining point</source>
-        <translation type="unfinished"></translation>
+        <translation>Definitionspunkt 1. Maßhilfslinie</translation>
     </message>
     <message>
         <source>2st extension defining point</source>
-        <translation type="unfinished"></translation>
+        <translation>Definitionspunkt 2. Maßhilfslinie</translation>
     </message>
     <message>
         <source>defining point</source>
-        <translation type="unfinished"></translation>
+        <translation>Definitionspunkt</translation>
     </message>
     <message>
         <source>arc center defining point</source>
-        <translation type="unfinished"></translation>
+        <translation>Definitionspunkt Bogenmittelpunkt</translation>
     </message>
     <message>
         <source>dimension arc defining point</source>
-        <translation type="unfinished"></translation>
+        <translation>Definitionspunkt Maßbogen</translation>
     </message>
     <message>
         <source>feature defining point</source>
-        <translation type="unfinished"></translation>
+        <translation>Definitionspunkt Elementposition</translation>
     </message>
     <message>
         <source>leader defining point</source>
-        <translation type="unfinished"></translation>
+        <translation>Definitionspunkt Führungslinie</translation>
     </message>
     <message>
         <source>1st extension defined line start point</source>
-        <translation type="unfinished"></translation>
+        <translation>Startpunkt 1. Maßhilfslinie</translation>
     </message>
     <message>
         <source>1st extension defined line end point</source>
-        <translation type="unfinished"></translation>
+        <translation>Endpunkt 1. Maßhilfslinie</translation>
     </message>
     <message>
         <source>2st extension defined line start point</source>
-        <translation type="unfinished"></translation>
+        <translation>Startpunkt 2. Maßhilfslinie</translation>
     </message>
     <message>
         <source>2st extension defined line end point</source>
-        <translation type="unfinished"></translation>
+        <translation>Endpunkt 2. Maßhilfslinie</translation>
     </message>
     <message>
         <source>dimension arc defined point</source>
-        <translation type="unfinished"></translation>
+        <translation>Definitionspunkt Maßbogen</translation>
     </message>
     <message>
         <source>far defining point</source>
-        <translation type="unfinished"></translation>
+        <translation>Entfernter Definitionspunkt</translation>
     </message>
     <message>
         <source>center defining point</source>
-        <translation type="unfinished"></translation>
+        <translation>Definitionspunkt Mittelpunkt</translation>
     </message>
     <message>
         <source>chord defining point</source>
-        <translation type="unfinished"></translation>
+        <translation>Definitionspunkt Sehne</translation>
     </message>
     <message>
         <source>jog defining point</source>
-        <translation type="unfinished"></translation>
+        <translation>Definitionspunkt Verkürzung</translation>
     </message>
     <message>
         <source>Horizontal direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Horizontale Richtung</translation>
     </message>
     <message>
         <source>Hook Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Hakenlinie</translation>
     </message>
     <message>
         <source>Arrow</source>
-        <translation type="unfinished"></translation>
+        <translation>Pfeilspitze</translation>
     </message>
 </context>
 <context>
@@ -1281,35 +1281,35 @@
     </message>
     <message>
         <source>rotated</source>
-        <translation type="unfinished"></translation>
+        <translation>gedreht</translation>
     </message>
     <message>
         <source>arc</source>
-        <translation type="unfinished"></translation>
+        <translation>Bogen</translation>
     </message>
     <message>
         <source>ordinate</source>
-        <translation type="unfinished"></translation>
+        <translation>Koordinate</translation>
     </message>
     <message>
         <source>angular</source>
-        <translation type="unfinished"></translation>
+        <translation>Winkel</translation>
     </message>
     <message>
         <source>diameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Durchmesser</translation>
     </message>
     <message>
         <source>radial</source>
-        <translation type="unfinished"></translation>
+        <translation>Radius</translation>
     </message>
     <message>
         <source>jogged</source>
-        <translation type="unfinished"></translation>
+        <translation>verkürzt</translation>
     </message>
     <message>
         <source>leader</source>
-        <translation type="unfinished"></translation>
+        <translation>Führungslinie</translation>
     </message>
 </context>
 <context>
@@ -1372,23 +1372,23 @@
     </message>
     <message>
         <source>Pattern</source>
-        <translation type="unfinished"></translation>
+        <translation>Muster</translation>
     </message>
     <message>
         <source>Attenuation</source>
-        <translation type="unfinished"></translation>
+        <translation>Abschwächung</translation>
     </message>
     <message>
         <source>Render Shadow Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Rendering-Schattendetails</translation>
     </message>
     <message>
         <source>Image Adjust</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildanpassung</translation>
     </message>
     <message>
         <source>Underlay Adjust</source>
-        <translation type="unfinished"></translation>
+        <translation>Unterlagenanpassung</translation>
     </message>
 </context>
 <context>
@@ -2343,43 +2343,43 @@
     </message>
     <message>
         <source>Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Messwert</translation>
     </message>
     <message>
         <source>Angle precision</source>
-        <translation type="unfinished"></translation>
+        <translation>Winkelgenauigkeit</translation>
     </message>
     <message>
         <source>Angle format</source>
-        <translation type="unfinished"></translation>
+        <translation>Winkelformat</translation>
     </message>
     <message>
         <source>Arc length symbol</source>
-        <translation type="unfinished"></translation>
+        <translation>Bogenlängensymbol</translation>
     </message>
     <message>
         <source>Dim line 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Maßlinie 1</translation>
     </message>
     <message>
         <source>Dim line 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Maßlinie 2</translation>
     </message>
     <message>
         <source>Arrow</source>
-        <translation type="unfinished"></translation>
+        <translation>Pfeilspitze</translation>
     </message>
     <message>
         <source>CenterMark</source>
-        <translation type="unfinished"></translation>
+        <translation>Mittelpunktmarkierung</translation>
     </message>
     <message>
         <source>CenterMark size</source>
-        <translation type="unfinished"></translation>
+        <translation>Größe Mittelpunktmarkierung</translation>
     </message>
     <message>
         <source>Ext line</source>
-        <translation type="unfinished"></translation>
+        <translation>Maßhilfslinie</translation>
     </message>
     <message>
         <source>Text</source>
@@ -2387,155 +2387,155 @@
     </message>
     <message>
         <source>DimStyle</source>
-        <translation type="unfinished"></translation>
+        <translation>Bemaßungsstil</translation>
     </message>
     <message>
         <source>Vertex x</source>
-        <translation type="unfinished"></translation>
+        <translation>Scheitelpunkt X</translation>
     </message>
     <message>
         <source>Vertex y</source>
-        <translation type="unfinished"></translation>
+        <translation>Scheitelpunkt Y</translation>
     </message>
     <message>
         <source>Vertex z</source>
-        <translation type="unfinished"></translation>
+        <translation>Scheitelpunkt Z</translation>
     </message>
     <message>
         <source>DimScale overall</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesamtmaßstab</translation>
     </message>
     <message>
         <source>ExtLine LStyle</source>
-        <translation type="unfinished"></translation>
+        <translation>Linientyp Maßhilfslinie</translation>
     </message>
     <message>
         <source>DimLine</source>
-        <translation type="unfinished"></translation>
+        <translation>Maßlinie</translation>
     </message>
     <message>
         <source>Center location override X</source>
-        <translation type="unfinished"></translation>
+        <translation>Überschreibung Mittelpunkt X</translation>
     </message>
     <message>
         <source>Center location override Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Überschreibung Mittelpunkt Y</translation>
     </message>
     <message>
         <source>Jog location X</source>
-        <translation type="unfinished"></translation>
+        <translation>Verkürzungsposition X</translation>
     </message>
     <message>
         <source>Jog location Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Verkürzungsposition Y</translation>
     </message>
     <message>
         <source>Jog angle</source>
-        <translation type="unfinished"></translation>
+        <translation>Verkürzungswinkel</translation>
     </message>
     <message>
         <source>DimLine </source>
-        <translation type="unfinished"></translation>
+        <translation>Maßlinie </translation>
     </message>
     <message>
         <source>Fractional type</source>
-        <translation type="unfinished"></translation>
+        <translation>Bruchformat</translation>
     </message>
     <message>
         <source>Dim scale linear</source>
-        <translation type="unfinished"></translation>
+        <translation>Linearer Maßstab</translation>
     </message>
     <message>
         <source>Dim UnitSystem</source>
-        <translation type="unfinished"></translation>
+        <translation>Bemaßungseinheiten</translation>
     </message>
     <message>
         <source>Precision</source>
-        <translation type="unfinished"></translation>
+        <translation>Genauigkeit</translation>
     </message>
     <message>
         <source>Suppress zero feet</source>
-        <translation type="unfinished"></translation>
+        <translation>Null Fuß unterdrücken</translation>
     </message>
     <message>
         <source>Suppress zero inches</source>
-        <translation type="unfinished"></translation>
+        <translation>Null Zoll unterdrücken</translation>
     </message>
     <message>
         <source>Tolerance suppress zero feet</source>
-        <translation type="unfinished"></translation>
+        <translation>Toleranz: Null Fuß unterdrücken</translation>
     </message>
     <message>
         <source>Tolerance suppress zero inches</source>
-        <translation type="unfinished"></translation>
+        <translation>Toleranz: Null Zoll unterdrücken</translation>
     </message>
     <message>
         <source>Alt tolerance precision</source>
-        <translation type="unfinished"></translation>
+        <translation>Alternative Toleranz: Genauigkeit</translation>
     </message>
     <message>
         <source>Alt tolerance suppress leading zeros</source>
-        <translation type="unfinished"></translation>
+        <translation>Alternative Toleranz: Führende Nullen unterdrücken</translation>
     </message>
     <message>
         <source>Alt tolerance suppress trailing zeros</source>
-        <translation type="unfinished"></translation>
+        <translation>Alternative Toleranz: Nachgestellte Nullen unterdrücken</translation>
     </message>
     <message>
         <source>Alt tolerance suppress zero feet</source>
-        <translation type="unfinished"></translation>
+        <translation>Alternative Toleranz: Null Fuß unterdrücken</translation>
     </message>
     <message>
         <source>Alt tolerance suppress zero inches</source>
-        <translation type="unfinished"></translation>
+        <translation>Alternative Toleranz: Null Zoll unterdrücken</translation>
     </message>
     <message>
         <source>Alt enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Alternativeinheiten aktiviert</translation>
     </message>
     <message>
         <source>Alt format</source>
-        <translation type="unfinished"></translation>
+        <translation>Alternativeinheiten: Format</translation>
     </message>
     <message>
         <source>Alt precision</source>
-        <translation type="unfinished"></translation>
+        <translation>Alternativeinheiten: Genauigkeit</translation>
     </message>
     <message>
         <source>Alt round</source>
-        <translation type="unfinished"></translation>
+        <translation>Alternativeinheiten: Rundung</translation>
     </message>
     <message>
         <source>Alt scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Alternativeinheiten: Multiplikator</translation>
     </message>
     <message>
         <source>Alt prefix</source>
-        <translation type="unfinished"></translation>
+        <translation>Alternativeinheiten: Präfix</translation>
     </message>
     <message>
         <source>Alt suffix</source>
-        <translation type="unfinished"></translation>
+        <translation>Alternativeinheiten: Suffix</translation>
     </message>
     <message>
         <source>Alt suppress leading zeros</source>
-        <translation type="unfinished"></translation>
+        <translation>Alternativeinheiten: Führende Nullen unterdrücken</translation>
     </message>
     <message>
         <source>Alt suppress trailing zeros</source>
-        <translation type="unfinished"></translation>
+        <translation>Alternativeinheiten: Nachgestellte Nullen unterdrücken</translation>
     </message>
     <message>
         <source>Alt suppress zeros feet</source>
-        <translation type="unfinished"></translation>
+        <translation>Alternativeinheiten: Null Fuß unterdrücken</translation>
     </message>
     <message>
         <source>Alt suppress zeros inches</source>
-        <translation type="unfinished"></translation>
+        <translation>Alternativeinheiten: Null Zoll unterdrücken</translation>
     </message>
     <message>
         <source>Pattern name</source>
-        <translation type="unfinished"></translation>
+        <translation>Mustername</translation>
     </message>
     <message>
         <source>Scale</source>
@@ -2543,15 +2543,15 @@
     </message>
     <message>
         <source>Color 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbe 1</translation>
     </message>
     <message>
         <source>Color 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbe 2</translation>
     </message>
     <message>
         <source>Gradient Angle</source>
-        <translation type="unfinished"></translation>
+        <translation>Verlaufswinkel</translation>
     </message>
     <message>
         <source>Centered</source>
@@ -2559,107 +2559,107 @@
     </message>
     <message>
         <source>Additive area</source>
-        <translation type="unfinished"></translation>
+        <translation>Kumulative Fläche</translation>
     </message>
     <message>
         <source>Origin X</source>
-        <translation type="unfinished"></translation>
+        <translation>Ursprung X</translation>
     </message>
     <message>
         <source>Origin Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Ursprung Y</translation>
     </message>
     <message>
         <source>Internal region detection</source>
-        <translation type="unfinished"></translation>
+        <translation>Inselerkennung</translation>
     </message>
     <message>
         <source>Model Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Modellname</translation>
     </message>
     <message>
         <source>Target X</source>
-        <translation type="unfinished"></translation>
+        <translation>Ziel X</translation>
     </message>
     <message>
         <source>Target Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Ziel Y</translation>
     </message>
     <message>
         <source>Target Z</source>
-        <translation type="unfinished"></translation>
+        <translation>Ziel Z</translation>
     </message>
     <message>
         <source>On/Off Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein/Aus-Status</translation>
     </message>
     <message>
         <source>Shadows</source>
-        <translation type="unfinished"></translation>
+        <translation>Schatten</translation>
     </message>
     <message>
         <source>Intensity factor</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensitätsfaktor</translation>
     </message>
     <message>
         <source>Filter color</source>
-        <translation type="unfinished"></translation>
+        <translation>Filterfarbe</translation>
     </message>
     <message>
         <source>Print glyph</source>
-        <translation type="unfinished"></translation>
+        <translation>Glyphe plotten</translation>
     </message>
     <message>
         <source>Targeted</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit Ziel</translation>
     </message>
     <message>
         <source>Use limits</source>
-        <translation type="unfinished"></translation>
+        <translation>Grenzen verwenden</translation>
     </message>
     <message>
         <source>Start limit offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Versatz Startgrenze</translation>
     </message>
     <message>
         <source>End limit offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Versatz Endgrenze</translation>
     </message>
     <message>
         <source>Map size</source>
-        <translation type="unfinished"></translation>
+        <translation>Map-Größe</translation>
     </message>
     <message>
         <source>Softness</source>
-        <translation type="unfinished"></translation>
+        <translation>Weichheit</translation>
     </message>
     <message>
         <source>Scale width %</source>
-        <translation type="unfinished"></translation>
+        <translation>Skalierung Breite %</translation>
     </message>
     <message>
         <source>Scale height %</source>
-        <translation type="unfinished"></translation>
+        <translation>Skalierung Höhe %</translation>
     </message>
     <message>
         <source>Lock aspect ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>Seitenverhältnis sperren</translation>
     </message>
     <message>
         <source>Print quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Plotqualität</translation>
     </message>
     <message>
         <source>Source application</source>
-        <translation type="unfinished"></translation>
+        <translation>Quellanwendung</translation>
     </message>
     <message>
         <source>Page Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Seitennummer</translation>
     </message>
     <message>
         <source>Brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>Helligkeit</translation>
     </message>
     <message>
         <source>Contrast</source>
@@ -2671,15 +2671,15 @@
     </message>
     <message>
         <source>Show image</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild anzeigen</translation>
     </message>
     <message>
         <source>Show clipped</source>
-        <translation type="unfinished"></translation>
+        <translation>Zugeschnitten anzeigen</translation>
     </message>
     <message>
         <source>Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Pfad</translation>
     </message>
     <message>
         <source>Monochrome</source>
@@ -2687,19 +2687,19 @@
     </message>
     <message>
         <source>Adjusted for background</source>
-        <translation type="unfinished"></translation>
+        <translation>An Hintergrund angepasst</translation>
     </message>
     <message>
         <source>Show underlay</source>
-        <translation type="unfinished"></translation>
+        <translation>Unterlage anzeigen</translation>
     </message>
     <message>
         <source>Layer display override</source>
-        <translation type="unfinished"></translation>
+        <translation>Überschreibung Layeranzeige</translation>
     </message>
     <message>
         <source>CCS per viewport</source>
-        <translation type="unfinished"></translation>
+        <translation>BKS pro Ansichtsfenster</translation>
     </message>
     <message>
         <source>On</source>
@@ -2707,27 +2707,27 @@
     </message>
     <message>
         <source>Clipped</source>
-        <translation type="unfinished"></translation>
+        <translation>Zugeschnitten</translation>
     </message>
     <message>
         <source>Display locked</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzeige gesperrt</translation>
     </message>
     <message>
         <source>Standard scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardmaßstab</translation>
     </message>
     <message>
         <source>Custom scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzerdefinierter Maßstab</translation>
     </message>
     <message>
         <source>Shade print</source>
-        <translation type="unfinished"></translation>
+        <translation>Schattierter Plot</translation>
     </message>
     <message>
         <source>Linked to sheet view</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit Planansicht verknüpft</translation>
     </message>
 </context>
 <context>
@@ -3174,63 +3174,63 @@
     </message>
     <message>
         <source>Preceding Dimension Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Vor Bemaßungstext</translation>
     </message>
     <message>
         <source>Above Dimension Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Über Bemaßungstext</translation>
     </message>
     <message>
         <source>Line with no arrow</source>
-        <translation type="unfinished"></translation>
+        <translation>Linie ohne Pfeil</translation>
     </message>
     <message>
         <source>Spline with no arrow</source>
-        <translation type="unfinished"></translation>
+        <translation>Spline ohne Pfeil</translation>
     </message>
     <message>
         <source>Line with arrow</source>
-        <translation type="unfinished"></translation>
+        <translation>Linie mit Pfeil</translation>
     </message>
     <message>
         <source>Spline with arrow</source>
-        <translation type="unfinished"></translation>
+        <translation>Spline mit Pfeil</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation>Normale</translation>
+        <translation>Normal</translation>
     </message>
     <message>
         <source>Outer</source>
-        <translation type="unfinished"></translation>
+        <translation>Äußere</translation>
     </message>
     <message>
         <source>Ignore</source>
-        <translation type="unfinished"></translation>
+        <translation>Ignorieren</translation>
     </message>
     <message>
         <source>User-defined</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzerdefiniert</translation>
     </message>
     <message>
         <source>Predefined</source>
-        <translation type="unfinished"></translation>
+        <translation>Vordefiniert</translation>
     </message>
     <message>
         <source>Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzerspezifisch</translation>
     </message>
     <message>
         <source>Soft (shadow map)</source>
-        <translation type="unfinished"></translation>
+        <translation>Weich (Schatten-Map)</translation>
     </message>
     <message>
         <source>Sharp</source>
-        <translation type="unfinished"></translation>
+        <translation>Scharf</translation>
     </message>
     <message>
         <source>Spotlight</source>
-        <translation type="unfinished"></translation>
+        <translation>Spotlicht</translation>
     </message>
     <message>
         <source>Point</source>
@@ -3238,15 +3238,15 @@
     </message>
     <message>
         <source>Web</source>
-        <translation type="unfinished"></translation>
+        <translation>Netzlicht</translation>
     </message>
     <message>
         <source>Inverse Linear</source>
-        <translation type="unfinished"></translation>
+        <translation>Umgekehrt linear</translation>
     </message>
     <message>
         <source>Inverse Square</source>
-        <translation type="unfinished"></translation>
+        <translation>Umgekehrt quadratisch</translation>
     </message>
     <message>
         <source>Monochrome</source>
@@ -3254,11 +3254,11 @@
     </message>
     <message>
         <source>Low graphics</source>
-        <translation type="unfinished"></translation>
+        <translation>Niedrige Grafikqualität</translation>
     </message>
     <message>
         <source>High graphics</source>
-        <translation type="unfinished"></translation>
+        <translation>Hohe Grafikqualität</translation>
     </message>
     <message>
         <source>Unknown</source>
@@ -3278,27 +3278,27 @@
     </message>
     <message>
         <source>Applied</source>
-        <translation type="unfinished"></translation>
+        <translation>Angewendet</translation>
     </message>
     <message>
         <source>As displayed</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie angezeigt</translation>
     </message>
     <message>
         <source>Wireframe</source>
-        <translation type="unfinished"></translation>
+        <translation>Drahtmodell</translation>
     </message>
     <message>
         <source>Rendered</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerendert</translation>
     </message>
     <message>
         <source>Scaled to fit</source>
-        <translation type="unfinished"></translation>
+        <translation>Passend skaliert</translation>
     </message>
     <message>
         <source>Custom scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzerdefinierter Maßstab</translation>
     </message>
 </context>
 </TS>

@@ -131,6 +131,7 @@ std::vector<OdDbObjectId> sampleIds(const FxHostSession& session) {
 
 int FxRunShow(FxHostSession& session, const FxOptions& options) {
   FxObjectReportOptions reportOptions;
+  reportOptions.listInUcs = options.listInUcs;
   reportOptions.vertex = options.vertex;
   if (options.handle.isEmpty()) return printObjects(session, options, reportOptions, sampleIds(session));
   const OdDbObjectId id = session.FindObject(options.handle);
@@ -142,11 +143,13 @@ int FxRunShow(FxHostSession& session, const FxOptions& options) {
 // model viewport's record.
 int FxRunNothingSelected(FxHostSession& session, const FxOptions& options) {
   FxObjectReportOptions reportOptions;
+  reportOptions.listInUcs = options.listInUcs;
   return printObjects(session, options, reportOptions, {session.Database()->activeViewportId()});
 }
 
 int FxRunList(FxHostSession& session, const FxOptions& options) {
   FxObjectReportOptions reportOptions;
+  reportOptions.listInUcs = options.listInUcs;
   reportOptions.properties = false;
   reportOptions.lineLimit = options.limit;
   return printObjects(session, options, reportOptions, sampleIds(session));
@@ -188,6 +191,11 @@ int FxRunSet(FxHostSession& session, const FxOptions& options) {
     const OpenRow row = openRow(id, OdDb::kForRead, options);
     report["after"] = row.desc ? QJsonValue(FxPropertyJson(FxReadRow(row.object.get(), row.desc, options.vertex), db))
                                : QJsonValue(QJsonValue::Null);
+    QJsonArray palette;
+    if (row.container.get())
+      for (const FxRow& r : FxReadRows(row.object.get(), row.container.get(), options.vertex))
+        palette.append(FxPropertyJson(r, db));
+    report["properties"] = palette;
   }
   if (options.json)
     printJson(report);

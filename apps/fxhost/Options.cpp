@@ -53,6 +53,28 @@ struct Parser {
     if (name == QLatin1String("--lang")) return takeValue(name, inlineValue, &options->language);
     if (name == QLatin1String("--drawing")) return takeValue(name, inlineValue, &options->drawing);
     if (name == QLatin1String("--module")) return takeValue(name, inlineValue, &options->modulePath);
+    if (name == QLatin1String("--units") || name == QLatin1String("--angles")) {
+      static const char* const kLinear[] = {"scientific", "decimal", "engineering", "architectural", "fractional"};
+      static const char* const kAngular[] = {"degrees", "dms", "grads", "radians", "surveyor"};
+      const bool linear = name == QLatin1String("--units");
+      QString word;
+      if (!takeValue(name, inlineValue, &word)) return false;
+      for (int i = 0; i < 5; ++i) {
+        if (word.compare(QLatin1String(linear ? kLinear[i] : kAngular[i]), Qt::CaseInsensitive) != 0) continue;
+        (linear ? options->linearUnits : options->angularUnits) = linear ? i + 1 : i;
+        return true;
+      }
+      return fail(linear ? QStringLiteral("--units takes scientific, decimal, engineering, architectural or fractional")
+                         : QStringLiteral("--angles takes degrees, dms, grads, radians or surveyor"));
+    }
+    if (name == QLatin1String("--precision")) {
+      if (!takeInt(name, inlineValue, 0, &options->precision)) return false;
+      return options->precision <= 8 || fail(QStringLiteral("--precision takes 0 to 8"));
+    }
+    if (name == QLatin1String("--list-ucs")) {
+      options->listInUcs = true;
+      return true;
+    }
     if (name == QLatin1String("--select")) {
       QString spec;
       if (!takeValue(name, inlineValue, &spec)) return false;
@@ -154,6 +176,11 @@ QString FxUsage() {
       "  --json           machine-readable output\n"
       "  --context N      vertex index given to per-vertex rows (default 0)\n"
       "  --ucs DEGREES    rotate the current UCS about Z first\n"
+      "  --units WORD     the drawing's linear units: scientific, decimal, engineering,\n"
+      "                   architectural, fractional (--precision N: 0 to 8 places)\n"
+      "  --angles WORD    the drawing's angular units: degrees, dms, grads, radians,\n"
+      "                   surveyor\n"
+      "  --list-ucs       print listings in the current UCS\n"
       "  --sheet          work on the sheet Sheet1 (its overall viewport active)\n"
       "  --viewport N     work inside viewport number N of Sheet1\n"
       "  --lang LANG      install the module's translation for LANG (de), or a .qm file\n"

@@ -26,6 +26,10 @@ struct FxOptions {
   QString drawing;     // reserved
   QString modulePath;  // empty: next to the executable
   QStringList select;  // --select: handles, names, "all" or class names
+  int linearUnits = 0;     // LUNITS 1-5; 0: the drawing's
+  int angularUnits = -1;   // AUNITS 0-4; -1: the drawing's
+  int precision = -1;      // LUPREC 0-8; -1: the drawing's
+  bool listInUcs = false;  // the listing printed in the UCS
 };
 
 // Parses the arguments after the program name; false with `error` set on a

@@ -128,12 +128,13 @@ const CFxPropertyDescription* FxFindRow(const CKestrelonContainer* container, co
   return nullptr;
 }
 
-FxListing FxListObject(const OdDbObject* object, CFxDatabase* db, int lineLimit) {
+FxListing FxListObject(const OdDbObject* object, CFxDatabase* db, int lineLimit, bool inUcs) {
   FxListing listing;
   CFxPrintObjectInfoPE* printer = FxPrinterOf(object->isA());
   if (!printer) return listing;
   CFxPrintInfoContext context(db);
   context.SetLineLimit(lineLimit);
+  context.SetPrintInUCS(inUcs);
   try {
     printer->PrintObjectInfo(object, context);
   } catch (const OdError& e) {

@@ -45,8 +45,8 @@ struct FxListing {
   bool stopped = false;  // the printer stopped at the line limit
   QString error;         // what the printer threw
 };
-// lineLimit 0: no limit.
-FxListing FxListObject(const OdDbObject* object, CFxDatabase* db, int lineLimit);
+// lineLimit 0: no limit. inUcs: printed in the current UCS.
+FxListing FxListObject(const OdDbObject* object, CFxDatabase* db, int lineLimit, bool inUcs = false);
 
 // The text of an exception the module threw.
 QString FxErrorText(const OdError& e);

@@ -14,8 +14,8 @@ QJsonArray propertiesJson(const OdDbObject* object, CFxPropertyPEImpl* provider,
   return out;
 }
 
-void addListing(QJsonObject& o, const OdDbObject* object, CFxDatabase* db, int lineLimit) {
-  const FxListing listing = FxListObject(object, db, lineLimit);
+void addListing(QJsonObject& o, const OdDbObject* object, CFxDatabase* db, int lineLimit, bool inUcs) {
+  const FxListing listing = FxListObject(object, db, lineLimit, inUcs);
   o["listing"] = FxListingJson(listing);
   if (lineLimit > 0) o["stopped"] = listing.stopped;
   if (!listing.error.isEmpty()) o["listingError"] = listing.error;
@@ -70,7 +70,7 @@ QJsonObject FxObjectJson(const OdDbObjectId& id, CFxDatabase* db, const QString&
   } catch (const std::exception& e) {
     o["error"] = QString::fromLocal8Bit(e.what());
   }
-  addListing(o, object.get(), db, options.lineLimit);
+  addListing(o, object.get(), db, options.lineLimit, options.listInUcs);
   return o;
 }
 

@@ -18,6 +18,7 @@ struct FxObjectReportOptions {
   bool properties = true;  // palette rows too, not only the listing
   int vertex = 0;          // context of per-vertex rows
   int lineLimit = 0;       // lines per listing, 0 for all
+  bool listInUcs = false;  // listings printed in the UCS
 };
 
 // {"handle", "class", "displayName", "sample"?, "provider", "printer",

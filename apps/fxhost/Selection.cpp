@@ -104,7 +104,7 @@ int FxRunSelection(FxHostSession& session, const FxOptions& options) {
                                                    : QStringLiteral(" in \"%1\"").arg(options.category)));
     const CFxMergedRow row = palette.Rows()[size_t(index)];  // a copy: Refresh() reads the rows anew
     const FxParsedValue parsed =
-        FxParseValue(options.value, row.desc->GetType().GetKind(), row.desc->GetType().GetCustomType(), row.value, db);
+        FxParseValue(options.value, row.desc->GetType().GetKind(), row.desc->GetType().GetCustomType(), row.first, db);
     if (!parsed.ok())
       return FxFail(options, kFxExitUsage, QStringLiteral("%1/%2: %3").arg(row.category, row.name, parsed.error));
     GetFxSystemServices()->TakeRecorded();

@@ -84,8 +84,12 @@ QString FxSetText(const QJsonObject& report) {
   out += '\n';
   if (has(report, "error")) out += QStringLiteral("error: ") + text(report, "error") + '\n';
   const QJsonValue after = report.value(QLatin1String("after"));
-  return out + QStringLiteral("after: ") +
+  out += QStringLiteral("after: ") +
          (after.isObject() ? FxPropertyText(after.toObject()) : QStringLiteral("(the row is gone)")) + '\n';
+  // The whole palette after the edit: a change can move other rows.
+  if (has(report, "properties"))
+    out += QStringLiteral("palette after the edit:\n") + propertiesText(report.value(QLatin1String("properties")).toArray());
+  return out;
 }
 
 QString FxClassesText(const QJsonObject& report) {

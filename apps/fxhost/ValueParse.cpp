@@ -132,10 +132,12 @@ int effectiveKind(int kind, const QString& customType, const CFxVariant& current
   if (customType == CFxPropertyType::kTransparencyGUID) return CFxVariant::kTransparency;
   if (customType == CFxPropertyType::kLayerGUID || customType == CFxPropertyType::kLinetypeGUID)
     return CFxVariant::kObjectId;
-  if (kind == CFxVariant::kCollectionElement) return CFxVariant::kCollection;
-  if (kind != CFxVariant::kAuto) return kind;
-  if (current.GetType() == CFxVariant::kCollectionElement) return CFxVariant::kCollection;
-  return current.IsEmpty() ? int(CFxVariant::kString) : int(current.GetType());
+  // The palette edits what it shows: the kind of the value the getter
+  // answers, whatever the row declares (an area declared Double but shown
+  // as text is edited as text); the declared kind when nothing is shown.
+  const int shown = current.IsEmpty() ? kind : int(current.GetType());
+  if (shown == CFxVariant::kCollectionElement) return CFxVariant::kCollection;
+  return shown == CFxVariant::kAuto ? int(CFxVariant::kString) : shown;
 }
 
 }  // namespace

@@ -10,10 +10,11 @@ struct FxParsedValue {
   bool ok() const { return error.isEmpty(); }
 };
 
-// kind: the row's declared kind, unless the custom type names an editor of its
-// own (transparency, layer, linetype); for kAuto the kind of `current` (what the
-// getter answers now) is used, and String when that is empty too. Choice
-// rows pick from `current`'s elements. db resolves names and units.
+// The value is parsed in the kind the row shows: the kind of `current` (what
+// the getter answers now), unless the custom type names an editor of its own
+// (transparency, layer, linetype); the declared `kind` when nothing is shown,
+// and String for Auto. Choice rows pick from `current`'s elements. db
+// resolves names and units.
 FxParsedValue FxParseValue(const QString& text, int kind, const QString& customType, const CFxVariant& current,
                            const CFxDatabase* db);
 

@@ -45,6 +45,10 @@ int run(const FxOptions& options) {
 
   session.OpenSampleDrawing();
   if (options.hasUcs) session.RotateUcs(options.ucsDegrees);
+  CFxDatabase* db = session.Database();
+  if (options.linearUnits > 0) db->setLUNITS(options.linearUnits);
+  if (options.angularUnits >= 0) db->setAUNITS(options.angularUnits);
+  if (options.precision >= 0) db->setLUPREC(options.precision);
   if ((options.onSheet || options.insideViewport > 0) &&
       !session.EnterLayout(QStringLiteral("Sheet1"), options.insideViewport))
     return FxFail(options, kFxExitUsage, QStringLiteral("Sheet1 has no viewport number %1").arg(options.insideViewport));

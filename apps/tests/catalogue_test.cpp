@@ -172,10 +172,12 @@ std::multiset<QString> Placeholders(const QString& text) {
   return out;
 }
 
-// Palette contexts, listing contexts, messages.
+// Palette rows and values, object class names, listing texts, messages. A
+// word may read differently as a class name than as a row's category
+// ("Tolerance": the frame, "Tolerances": the group of rows).
 QString KindOf(const QString& context) {
-  if (context.startsWith(QLatin1String("property_")) || context == QLatin1String("entity_types"))
-    return QStringLiteral("palette");
+  if (context.startsWith(QLatin1String("property_"))) return QStringLiteral("palette");
+  if (context == QLatin1String("entity_types")) return QStringLiteral("classes");
   if (context.startsWith(QLatin1String("info_"))) return QStringLiteral("listing");
   return QStringLiteral("messages");
 }

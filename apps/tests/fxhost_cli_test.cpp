@@ -11,6 +11,7 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 
 namespace {
@@ -481,6 +482,50 @@ TEST(FxhostSelection, MergesAndEditsTheSelection) {
 
   EXPECT_EQ(fxhost({"--select", "NoSuchThing"}).exitCode, 2);
   EXPECT_EQ(fxhost({"--select", plain, "set", plain, "Start X", "5"}).exitCode, 2);
+}
+
+// What a host's user switches: the drawing's units, the listing in the UCS;
+// and an edit sent in the kind the row shows, with the whole palette after it.
+TEST(FxhostSettings, UnitsUcsListingAndEditsAsShown) {
+  const QString line = handleOf("plain line"), circle = handleOf("circle");
+  const struct {
+    QStringList args;
+    const char* row;
+    const char* text;
+  } shown[] = {
+      {{"--units", "architectural"}, "Start X", "0'-1\""},
+      {{"--units", "scientific", "--precision", "2"}, "Start X", "1.00E+00"},
+      {{"--angles", "radians"}, "Angle", "1r"},
+  };
+  for (const auto& c : shown) {
+    const QJsonObject object = objectWithHandle(fxhost(QStringList{"--json", "show", line} + c.args).json(), line);
+    EXPECT_EQ(rowNamed(object, c.row).value("text").toString(), c.text) << c.args.join(' ').toStdString();
+  }
+  EXPECT_EQ(fxhost({"--units", "cubits"}).exitCode, 2);
+
+  auto labels = [](const QJsonObject& object) {
+    QStringList out;
+    for (const QJsonValue& v : object.value("listing").toArray()) out << v.toObject().value("label").toString();
+    return out;
+  };
+  const QJsonObject world = objectWithHandle(fxhost({"--json", "--ucs", "90", "show", line}).json(), line);
+  const QJsonObject inUcs = objectWithHandle(fxhost({"--json", "--ucs", "90", "--list-ucs", "show", line}).json(), line);
+  EXPECT_FALSE(labels(world).contains("Length in CCS"));
+  EXPECT_TRUE(labels(inUcs).contains("Length in CCS"));
+
+  // The circle's area is shown as text and edited as text.
+  const HostRun area = fxhost({"--json", "set", circle, "Area", "50"});
+  EXPECT_EQ(area.exitCode, 0) << area.out.toStdString();
+  const QJsonObject report = area.json();
+  EXPECT_EQ(report.value("result").toInt(), 5100);
+  // The radius moved with it, and the report shows it.
+  bool radius = false;
+  for (const QJsonValue& v : report.value("properties").toArray())
+    if (v.toObject().value("name").toString() == "Radius") {
+      radius = true;
+      EXPECT_NEAR(v.toObject().value("value").toDouble(), std::sqrt(50 / M_PI), 1e-9);
+    }
+  EXPECT_TRUE(radius);
 }
 
 TEST(FxhostModule, AMissingModuleIsReportedClearly) {

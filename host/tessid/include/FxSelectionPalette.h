@@ -17,6 +17,8 @@ struct CFxMergedRow {
   // The shared value; where the objects differ, the varies marker text (a
   // choice list: the first object's choices with the marker chosen).
   CFxVariant value;
+  // The first object's value: what the row's editor edits when it varies.
+  CFxVariant first;
   bool varies = false;
   bool readOnly = false;  // any object says so
 };

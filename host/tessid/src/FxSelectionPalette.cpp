@@ -94,7 +94,6 @@ void CFxSelectionPalette::Read() {
 
   std::vector<CFxMergedRow> rows;
   std::vector<bool> alive;                 // still shown by every object so far
-  std::vector<CFxVariant> first;           // the first object's values
   QHash<QString, int> byKey;               // row key -> merged row
   // Descriptors of static lists live as long as the module and are shared
   // by every object of a class: each is keyed once.
@@ -122,11 +121,10 @@ void CFxSelectionPalette::Read() {
         byKey.insert(key, int(rows.size()));
         if (!desc->IsDynamic()) byStatic.emplace(desc, int(rows.size()));
         dynamic = dynamic || desc->IsDynamic();
-        rows.push_back(CFxMergedRow{desc->GetCategory(), desc->GetName(), desc, CFxVariant(), false, false});
+        rows.push_back(CFxMergedRow{desc->GetCategory(), desc->GetName(), desc, CFxVariant(), CFxVariant(), false, false});
         alive.push_back(true);
         descs.push_back(desc);
       }
-      first.resize(rows.size());
       descs.reserve(rows.size() * m_selection.size());
     } else {
       const size_t base = descs.size();
@@ -170,11 +168,11 @@ void CFxSelectionPalette::Read() {
       CFxVariant value;
       if (desc->GetGetMethod()) Guarded([&] { value = desc->GetGetMethod()(object.get(), desc, context); });
       if (i == 0) {
-        first[r] = value;
         row.value = value;
-      } else if (!SameValue(first[r], value)) {
+        row.first = value;
+      } else if (!SameValue(row.first, value)) {
         row.varies = true;
-        row.value = Varies(first[r]);
+        row.value = Varies(row.first);
       }
     }
     // Per-object descriptors live in their list.
