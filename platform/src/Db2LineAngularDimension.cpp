@@ -1,8 +1,7 @@
 #include "Db2LineAngularDimension.h"
 
+#include "DbAngles.h"
 #include "DbFields.h"
-
-#include <cmath>
 
 ODRX_DEFINE_MEMBERS(OdDb2LineAngularDimension, OdDbDimension, NEWOBJ_CONSTR)
 
@@ -16,15 +15,6 @@ OdGePoint3d OdDb2LineAngularDimension::xLine2End() const { return odReadField(th
 void OdDb2LineAngularDimension::setXLine2End(const OdGePoint3d& value) { odWriteField(this, m_xLine2End, value); }
 OdGePoint3d OdDb2LineAngularDimension::arcPoint() const { return odReadField(this, m_arcPoint); }
 void OdDb2LineAngularDimension::setArcPoint(const OdGePoint3d& value) { odWriteField(this, m_arcPoint, value); }
-
-namespace {
-double odAngleBetween(const OdGeVector3d& a, const OdGeVector3d& b) {
-  const double la = a.length(), lb = b.length();
-  if (la <= 1e-12 || lb <= 1e-12) return 0.0;
-  const double c = a.dotProduct(b) / (la * lb);
-  return std::acos(c < -1.0 ? -1.0 : c > 1.0 ? 1.0 : c);
-}
-}  // namespace
 
 double OdDb2LineAngularDimension::getMeasurement() const {
   assertReadEnabled();

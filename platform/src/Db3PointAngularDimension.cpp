@@ -1,8 +1,7 @@
 #include "Db3PointAngularDimension.h"
 
+#include "DbAngles.h"
 #include "DbFields.h"
-
-#include <cmath>
 
 ODRX_DEFINE_MEMBERS(OdDb3PointAngularDimension, OdDbDimension, NEWOBJ_CONSTR)
 
@@ -14,15 +13,6 @@ OdGePoint3d OdDb3PointAngularDimension::xLine2Point() const { return odReadField
 void OdDb3PointAngularDimension::setXLine2Point(const OdGePoint3d& value) { odWriteField(this, m_xLine2, value); }
 OdGePoint3d OdDb3PointAngularDimension::arcPoint() const { return odReadField(this, m_arcPoint); }
 void OdDb3PointAngularDimension::setArcPoint(const OdGePoint3d& value) { odWriteField(this, m_arcPoint, value); }
-
-namespace {
-double odAngleBetween(const OdGeVector3d& a, const OdGeVector3d& b) {
-  const double la = a.length(), lb = b.length();
-  if (la <= 1e-12 || lb <= 1e-12) return 0.0;
-  const double c = a.dotProduct(b) / (la * lb);
-  return std::acos(c < -1.0 ? -1.0 : c > 1.0 ? 1.0 : c);
-}
-}  // namespace
 
 double OdDb3PointAngularDimension::getMeasurement() const {
   assertReadEnabled();
