@@ -90,8 +90,9 @@ TEST_F(DimensionKindsTest, PalettesOfEachKindHaveTheirRowCounts) {
       declared += rows->GetAt(i)->IsDynamic() ? 0 : 1;
       annotative += rows->GetAt(i)->GetName() == QLatin1String("Annotative") ? 1 : 0;
     }
-    EXPECT_EQ(declared, int(c.rows)) << CppClassName(typeid(*c.object));
-    EXPECT_EQ(annotative, 1) << CppClassName(typeid(*c.object));
+    const OdDbObject& object = *c.object;
+    EXPECT_EQ(declared, int(c.rows)) << CppClassName(typeid(object));
+    EXPECT_EQ(annotative, 1) << CppClassName(typeid(object));
   }
 }
 

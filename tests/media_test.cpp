@@ -114,7 +114,8 @@ TEST_F(MediaTest, ImageScaleNameAndPathFollowItsDefinition) {
 
 TEST_F(MediaTest, WipeoutIsServedByTheImageProviderWithoutFileRows) {
   OdDbWipeoutPtr wipeout = Add(OdDbWipeout::createObject());
-  EXPECT_EQ(CppClassName(typeid(*ProviderOf(wipeout.get()))), "CFxRasterImagePE");
+  const CFxPropertyPEImpl& provider = *ProviderOf(wipeout.get());
+  EXPECT_EQ(CppClassName(typeid(provider)), "CFxRasterImagePE");
   EXPECT_EQ(Row(wipeout.get(), "Name"), nullptr);
   EXPECT_EQ(Row(wipeout.get(), "Path"), nullptr);
   EXPECT_NE(Row(wipeout.get(), "Brightness"), nullptr);
