@@ -76,9 +76,9 @@ struct Parser {
       return true;
     }
     if (name == QLatin1String("--select")) {
-      QString spec;
-      if (!takeValue(name, inlineValue, &spec)) return false;
-      options->select << spec;
+      QString entry;
+      if (!takeValue(name, inlineValue, &entry)) return false;
+      options->select << entry;
       return true;
     }
     if (name == QLatin1String("--ucs")) {

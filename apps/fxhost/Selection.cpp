@@ -45,20 +45,20 @@ const OdRxClass* classNamed(const QString& name) {
 
 }  // namespace
 
-bool FxResolveSelection(const FxHostSession& session, const QStringList& specs, std::vector<OdDbObjectId>* ids,
+bool FxResolveSelection(const FxHostSession& session, const QStringList& entries, std::vector<OdDbObjectId>* ids,
                         QString* error) {
   std::set<OdDbObjectId> seen;
   auto add = [&](const OdDbObjectId& id) {
     if (seen.insert(id).second) ids->push_back(id);
   };
   CFxDatabase* db = session.Database();
-  for (const QString& list : specs) {
-    for (const QString& spec : list.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
-      if (spec == QLatin1String("all")) {
+  for (const QString& list : entries) {
+    for (const QString& entry : list.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+      if (entry == QLatin1String("all")) {
         for (const OdDbObjectId& id : FxModelSpaceIds(db)) add(id);
         continue;
       }
-      if (const OdRxClass* cls = classNamed(spec)) {
+      if (const OdRxClass* cls = classNamed(entry)) {
         const size_t before = ids->size();
         for (const FxSampleObject& sample : session.SampleObjects()) {
           const OdDbObjectId id = db->getOdDbObjectId(sample.handle);
@@ -67,14 +67,14 @@ bool FxResolveSelection(const FxHostSession& session, const QStringList& specs, 
         }
         if (ids->size() == before && !seen.empty()) continue;
         if (ids->size() == before) {
-          *error = QStringLiteral("no sample object of class %1").arg(spec);
+          *error = QStringLiteral("no sample object of class %1").arg(entry);
           return false;
         }
         continue;
       }
-      const OdDbObjectId id = session.FindObject(spec);
+      const OdDbObjectId id = session.FindObject(entry);
       if (id.isNull()) {
-        *error = QStringLiteral("no object, name or class %1").arg(spec);
+        *error = QStringLiteral("no object, name or class %1").arg(entry);
         return false;
       }
       add(id);

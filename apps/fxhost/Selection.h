@@ -11,7 +11,7 @@
 // model-space objects) or a class name (the sample objects of that class or
 // derived from it), in that order without repeats. False with `error` set
 // when a name matches nothing.
-bool FxResolveSelection(const FxHostSession& session, const QStringList& specs, std::vector<OdDbObjectId>* ids,
+bool FxResolveSelection(const FxHostSession& session, const QStringList& entries, std::vector<OdDbObjectId>* ids,
                         QString* error);
 
 // Prints the merged palette, or applies `set` to the selection.
