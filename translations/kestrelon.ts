@@ -1638,18 +1638,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>ExtLine fixed</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>ExtLine fixed length</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>ExtLine LColor</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>ExtLine ext</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1779,6 +1767,18 @@
     </message>
     <message>
         <source>Tolerance text height</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ExtLine fixed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ExtLine fixed length</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ExtLine LColor</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

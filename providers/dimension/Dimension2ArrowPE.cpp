@@ -31,13 +31,7 @@ const fx::Rows& CFxDimension2ArrowPE::Table() {
                                                 "Lines_Arrows_ExtLine1"),
       OffWhenTrue<T, &T::dimse2, &T::setDimse2>(kLinesArrows, QT_TRANSLATE_NOOP("property_types", "ExtLine 2"),
                                                 "Lines_Arrows_ExtLine2"),
-      OnWhenTrue<T, &T::getExtLineFixLenEnable, &T::setExtLineFixLenEnable>(
-          kLinesArrows, QT_TRANSLATE_NOOP("property_types", "ExtLine fixed"), "Lines_Arrows_ExtLineFixed"),
-      DimDouble<T, &T::getExtLineFixLen, &T::setExtLineFixLen>(
-          kLinesArrows, QT_TRANSLATE_NOOP("property_types", "ExtLine fixed length"), "Lines_Arrows_ExtLineFixedLength",
-          &IsExtLineFixedLengthReadOnly),
-      DimColor<T, &T::dimclre, &T::setDimclre>(kLinesArrows, QT_TRANSLATE_NOOP("property_types", "ExtLine LColor"),
-                                               "Lines_Arrows_ExtLineColor"),
+      FixedExtensionRows(),
       DimDouble<T, &T::dimexe, &T::setDimexe, kNotNegative>(
           kLinesArrows, QT_TRANSLATE_NOOP("property_types", "ExtLine ext"), "Lines_Arrows_ExtLineExt"),
       DimDouble<T, &T::dimexo, &T::setDimexo, kNotNegative>(

@@ -261,6 +261,19 @@ bool IsExtLineFixedLengthReadOnly(const OdDbObject* object, const CFxPropertyDes
   return dim.isNull() || !dim->getExtLineFixLenEnable();
 }
 
+Rows FixedExtensionRows() {
+  using T = OdDbDimension;
+  return {
+      OnWhenTrue<T, &T::getExtLineFixLenEnable, &T::setExtLineFixLenEnable>(
+          kLinesArrows, QT_TRANSLATE_NOOP("property_types", "ExtLine fixed"), "Lines_Arrows_ExtLineFixed"),
+      DimDouble<T, &T::getExtLineFixLen, &T::setExtLineFixLen>(
+          kLinesArrows, QT_TRANSLATE_NOOP("property_types", "ExtLine fixed length"), "Lines_Arrows_ExtLineFixedLength",
+          &IsExtLineFixedLengthReadOnly),
+      DimColor<T, &T::dimclre, &T::setDimclre>(kLinesArrows, QT_TRANSLATE_NOOP("property_types", "ExtLine LColor"),
+                                               "Lines_Arrows_ExtLineColor"),
+  };
+}
+
 CFxVariant GetOneArrow(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
   OdDbDimensionPtr dim = Readable<OdDbDimension>(object);
   if (dim.isNull()) return CFxVariant();

@@ -370,6 +370,10 @@ CFxVariant GetAssociativeText(const OdDbObject* object, const CFxPropertyDescrip
 // Read-only unless the extension lines have a fixed length.
 bool IsExtLineFixedLengthReadOnly(const OdDbObject* object, const CFxPropertyDescription* desc);
 
+// "ExtLine fixed", "ExtLine fixed length" (read-only while not fixed) and
+// "ExtLine LColor": the rows linear, angular and ordinate dimensions share.
+Rows FixedExtensionRows();
+
 // The overall scale of an object that scales with the sheet comes from its
 // annotation scale.
 inline bool IsAnnotationScaledReadOnly(const OdDbObject* object, const CFxPropertyDescription*) {

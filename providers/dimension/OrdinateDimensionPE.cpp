@@ -18,13 +18,7 @@ const fx::Rows& CFxOrdinateDimensionPE::Table() {
                                                   "Lines_Arrows_ExtLineWeight"),
       LinetypeChoice<T, &T::getDimExt1Linetype, &T::setDimExt1Linetype>(
           kLinesArrows, QT_TRANSLATE_NOOP("property_types", "ExtLine LStyle"), "Lines_Arrows_ExtLineStyle1"),
-      OnWhenTrue<T, &T::getExtLineFixLenEnable, &T::setExtLineFixLenEnable>(
-          kLinesArrows, QT_TRANSLATE_NOOP("property_types", "ExtLine fixed"), "Lines_Arrows_ExtLineFixed"),
-      DimDouble<T, &T::getExtLineFixLen, &T::setExtLineFixLen>(
-          kLinesArrows, QT_TRANSLATE_NOOP("property_types", "ExtLine fixed length"), "Lines_Arrows_ExtLineFixedLength",
-          &IsExtLineFixedLengthReadOnly),
-      DimColor<T, &T::dimclre, &T::setDimclre>(kLinesArrows, QT_TRANSLATE_NOOP("property_types", "ExtLine LColor"),
-                                               "Lines_Arrows_ExtLineColor"),
+      FixedExtensionRows(),
       DimDouble<T, &T::dimexo, &T::setDimexo, kNotNegative>(
           kLinesArrows, QT_TRANSLATE_NOOP("property_types", "ExtLine offset"), "Lines_Arrows_ExtLineOffset"),
       ListChoice<T, &T::dimtad, &T::setDimtad, kTextVertical>(kText, QT_TRANSLATE_NOOP("property_types", "Text pos vert"),
