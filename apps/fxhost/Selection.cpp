@@ -11,7 +11,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 
-#include <algorithm>
 #include <set>
 
 namespace {
@@ -148,14 +147,7 @@ int FxRunSelection(FxHostSession& session, const FxOptions& options) {
   QStringList handles;
   for (const QJsonValue& h : report.value(QLatin1String("selection")).toArray()) handles << h.toString();
   out += QStringLiteral("selection of %1: %2\n").arg(handles.size()).arg(handles.join(QLatin1Char(' ')));
-  const QJsonArray rows = report.value(QLatin1String("properties")).toArray();
-  int categoryWidth = 0, nameWidth = 0;
-  for (const QJsonValue& v : rows) {
-    categoryWidth = std::max(categoryWidth, v.toObject().value(QLatin1String("category")).toString().size());
-    nameWidth = std::max(nameWidth, v.toObject().value(QLatin1String("name")).toString().size());
-  }
-  if (rows.isEmpty()) out += QStringLiteral("  (no rows)\n");
-  for (const QJsonValue& v : rows) out += QStringLiteral("  ") + FxPropertyText(v.toObject(), categoryWidth, nameWidth) + '\n';
+  out += FxPropertiesText(report.value(QLatin1String("properties")).toArray(), 1);
   FxPrint(out);
   return code;
 }

@@ -15,14 +15,6 @@ int widest(const QJsonArray& items, const char* key) {
   return width;
 }
 
-QString propertiesText(const QJsonArray& properties) {
-  if (properties.isEmpty()) return indent(2) + QStringLiteral("(no rows)\n");
-  const int categoryWidth = widest(properties, "category"), nameWidth = widest(properties, "name");
-  QString out;
-  for (const QJsonValue& p : properties)
-    out += indent(2) + FxPropertyText(p.toObject(), categoryWidth, nameWidth) + '\n';
-  return out;
-}
 
 // "Label: value", or the bare text.
 QString listingLineText(const QJsonObject& line) {
@@ -68,10 +60,19 @@ QString FxPropertyText(const QJsonObject& p, int categoryWidth, int nameWidth) {
   return out;
 }
 
+QString FxPropertiesText(const QJsonArray& properties, int level) {
+  if (properties.isEmpty()) return indent(level) + QStringLiteral("(no rows)\n");
+  const int categoryWidth = widest(properties, "category"), nameWidth = widest(properties, "name");
+  QString out;
+  for (const QJsonValue& p : properties)
+    out += indent(level) + FxPropertyText(p.toObject(), categoryWidth, nameWidth) + '\n';
+  return out;
+}
+
 QString FxObjectText(const QJsonObject& o) {
   QString out = objectHeader(o);
   if (has(o, "properties"))
-    out += indent(1) + QStringLiteral("Properties\n") + propertiesText(o.value(QLatin1String("properties")).toArray());
+    out += indent(1) + QStringLiteral("Properties\n") + FxPropertiesText(o.value(QLatin1String("properties")).toArray());
   return out + indent(1) + QStringLiteral("Listing\n") + listingText(o) + '\n';
 }
 
@@ -88,7 +89,7 @@ QString FxSetText(const QJsonObject& report) {
          (after.isObject() ? FxPropertyText(after.toObject()) : QStringLiteral("(the row is gone)")) + '\n';
   // The whole palette after the edit: a change can move other rows.
   if (has(report, "properties"))
-    out += QStringLiteral("palette after the edit:\n") + propertiesText(report.value(QLatin1String("properties")).toArray());
+    out += QStringLiteral("palette after the edit:\n") + FxPropertiesText(report.value(QLatin1String("properties")).toArray());
   return out;
 }
 
