@@ -157,7 +157,6 @@ void CFxSelectionPalette::Read() {
         continue;
       }
       CFxMergedRow& row = rows[r];
-      const CFxVariant context = m_context ? m_context(desc) : CFxVariant();
       if (!row.readOnly) {
         FxIsReadOnlyMethod readOnly = desc->GetIsReadOnlyMethod();
         bool ro = !desc->GetSetMethod();
@@ -165,6 +164,7 @@ void CFxSelectionPalette::Read() {
         row.readOnly = ro;
       }
       if (row.varies) continue;
+      const CFxVariant context = m_context ? m_context(desc) : CFxVariant();
       CFxVariant value;
       if (desc->GetGetMethod()) Guarded([&] { value = desc->GetGetMethod()(object.get(), desc, context); });
       if (i == 0) {
