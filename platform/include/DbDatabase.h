@@ -82,6 +82,9 @@ public:
   OdGeVector3d getUCSXDIR() const { return m_ucsX; }
   OdGeVector3d getUCSYDIR() const { return m_ucsY; }
   void setUCS(const OdGePoint3d& origin, const OdGeVector3d& xAxis, const OdGeVector3d& yAxis);
+  // Counts the changes of the UCS, so that those who keep matrices made
+  // from it know when to make them again.
+  OdUInt32 ucsChanges() const { return m_ucsChanges; }
 
   // The settings new objects take: colour, layer, linetype, linetype scale,
   // lineweight, transparency and plot style name. Each setter throws
@@ -149,6 +152,7 @@ private:
   OdDbObjectId m_activeViewport, m_currentLayout;
   OdGePoint3d m_ucsOrigin;
   OdGeVector3d m_ucsX = OdGeVector3d::kXAxis, m_ucsY = OdGeVector3d::kYAxis;
+  OdUInt32 m_ucsChanges = 0;
 };
 typedef OdSmartPtr<OdDbDatabase> OdDbDatabasePtr;
 

@@ -199,6 +199,7 @@ void OdDbDatabase::setUCS(const OdGePoint3d& origin, const OdGeVector3d& xAxis, 
   m_ucsOrigin = origin;
   m_ucsX = xAxis.normal();
   m_ucsY = yAxis.normal();
+  ++m_ucsChanges;
 }
 
 namespace {

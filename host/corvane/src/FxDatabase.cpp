@@ -143,21 +143,18 @@ private:
   }
 
   void Refresh() const {
-    const OdGePoint3d origin = m_db->getUCSORG();
+    const OdUInt32 changes = m_db->ucsChanges();
+    if (m_known && changes == m_changes) return;
     const OdGeVector3d x = m_db->getUCSXDIR(), y = m_db->getUCSYDIR();
-    if (m_known && origin == m_origin && x == m_x && y == m_y) return;
-    m_origin = origin;
-    m_x = x;
-    m_y = y;
-    m_ucsToWorld = OdGeMatrix3d::alignedCoordSysToWorld(origin, x, y, x.crossProduct(y).normal());
+    m_ucsToWorld = OdGeMatrix3d::alignedCoordSysToWorld(m_db->getUCSORG(), x, y, x.crossProduct(y).normal());
     m_worldToUcs = m_ucsToWorld.inverse();
+    m_changes = changes;
     m_known = true;
   }
 
   const CFxDatabase* m_db;
   mutable bool m_known = false;
-  mutable OdGePoint3d m_origin;
-  mutable OdGeVector3d m_x, m_y;
+  mutable OdUInt32 m_changes = 0;
   mutable OdGeMatrix3d m_ucsToWorld, m_worldToUcs;
 };
 
