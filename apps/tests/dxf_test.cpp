@@ -369,6 +369,32 @@ TEST(DxfFiles, UnitsAreTheDrawings) {
   }
 }
 
+// A file's handles win over those the drawing gave its own objects: the
+// line takes handle 1 and the layer table that had it moves, still found.
+TEST(DxfFiles, FileHandlesTakePrecedence) {
+  FxHostSession session;
+  QString error;
+  ASSERT_TRUE(session.LoadModule(FxDefaultModulePath(), &error));
+  const std::string file =
+      "0\nSECTION\n2\nENTITIES\n0\nLINE\n5\n1\n8\nFloor\n10\n0\n20\n0\n30\n0\n11\n4\n21\n3\n31\n0\n"
+      "0\nCIRCLE\n5\n1\n8\n0\n10\n0\n20\n0\n30\n0\n40\n2\n0\nENDSEC\n0\nEOF\n";
+  CFxDatabasePtr db(new CFxDatabase, kOdRxObjAttach);
+  const FxDxfReport report = FxReadDxfBytes(file, db.get());
+  ASSERT_EQ(report.error, "");
+  ASSERT_EQ(report.entities.size(), 2u);
+  EXPECT_EQ(OdUInt64(report.entities[0].getHandle()), 1u);
+  OdDbObjectPtr line = db->getOdDbObjectId(OdDbHandle(1)).openObject();
+  ASSERT_FALSE(OdDbLine::cast(line.get()).isNull());
+  EXPECT_TRUE(OdDbLine::cast(line.get())->endPoint().isEqualTo(OdGePoint3d(4, 3, 0)));
+  // The second object with the same handle gets a new one.
+  EXPECT_NE(OdUInt64(report.entities[1].getHandle()), 1u);
+  EXPECT_EQ(report.dropped.at("duplicate handle (given a new one)"), 1);
+  OdDbObjectPtr layers = db->getLayerTableId().openObject();
+  ASSERT_FALSE(OdDbSymbolTable::cast(layers.get()).isNull());
+  EXPECT_FALSE(OdDbSymbolTable::cast(layers.get())->getAt(L"Floor").isNull());
+  EXPECT_EQ(db->getOdDbObjectId(db->getLayerTableId().getHandle()), db->getLayerTableId());
+}
+
 // fxhost reads the file for every command; the skipped kinds go to stderr
 // and into the JSON.
 namespace {
