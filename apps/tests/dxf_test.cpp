@@ -331,6 +331,23 @@ TEST_F(DxfDrawing, ValuesAreTheFilesOwn) {
   EXPECT_EQ(hatch->numLoops(), std::stoi(r.text(91)));
 
   CFxDatabase* db = m_session.Database();
+  // Layers in their states.
+  OdDbObjectPtr layerTable = db->getLayerTableId().openObject();
+  auto layerNamed = [&](const wchar_t* name) {
+    OdDbObjectPtr object = OdDbSymbolTable::cast(layerTable.get())->getAt(name).openObject();
+    return OdDbLayerTableRecordPtr(OdDbLayerTableRecord::cast(object.get()));
+  };
+  ASSERT_FALSE(layerNamed(L"Walls").isNull());
+  EXPECT_EQ(layerNamed(L"Walls")->color().colorIndex(), 1);
+  EXPECT_EQ(int(layerNamed(L"Walls")->lineWeight()), 50);
+  OdDbObjectPtr dashed = layerNamed(L"Walls")->linetypeObjectId().openObject();
+  EXPECT_EQ(OdDbSymbolTableRecord::cast(dashed.get())->getName(), OdString(L"DASHED"));
+  EXPECT_TRUE(layerNamed(L"Frozen")->isFrozen());
+  EXPECT_TRUE(layerNamed(L"Locked")->isLocked());
+  EXPECT_TRUE(layerNamed(L"Off")->isOff());
+  EXPECT_FALSE(layerNamed(L"NoPlot")->isPlottable());
+  EXPECT_FALSE(layerNamed(L"Walls")->isOff() || layerNamed(L"Walls")->isFrozen() || layerNamed(L"Walls")->isLocked());
+
   EXPECT_DOUBLE_EQ(db->getLTSCALE(), 2.5);
   EXPECT_NEAR(db->getANGBASE(), OdaPI / 2, 1e-12);
   EXPECT_TRUE(db->getANGDIR());
