@@ -172,6 +172,7 @@ void FxDxfReader::shift(const std::string& name) {
   m_closing = std::move(m_current);
   m_current = FxDxfGroups();
   m_current.name = name;
+  if (m_polyline && m_closing.name == "VERTEX") m_vertices.push_back(m_closing);
   // Kinds dxflib does not report but the drawing holds.
   if (m_closing.name == "ATTDEF" && (m_closing.inEntities || m_block.isValid())) addAttributeDefinition(m_closing);
   if (name == "SECTION") {
@@ -544,9 +545,8 @@ void FxDxfReader::addPolyline(const DL_PolylineData&) {
   m_vertices.clear();
 }
 
-void FxDxfReader::addVertex(const DL_VertexData&) {
-  if (m_polyline && closing().name == "VERTEX") m_vertices.push_back(closing());
-}
+// The vertices are taken as their records close (dxflib reports no face records).
+void FxDxfReader::addVertex(const DL_VertexData&) {}
 
 void FxDxfReader::endSequence() { flushPolyline(); }
 
@@ -606,9 +606,13 @@ void FxDxfReader::makeHeavyPolyline() {
       } else {
         OdDbFaceRecordPtr face = OdDbFaceRecord::createObject();
         setCommon(face.get(), v);
-        for (int i = 0; i < 4; ++i) face->setVertexAt(i, OdInt16(v.integer(71 + i)));
+        bool valid = true;
+        for (int i = 0; i < 4; ++i) {
+          const int index = v.integer(71 + i);
+          valid = valid && std::abs(index) <= 32767 && face->setVertexAt(i, OdInt16(index)) == eOk;
+        }
         requestHandle(v);
-        mesh->appendFaceRecord(face.get());
+        if (!valid || mesh->appendFaceRecord(face.get()) != eOk) drop("POLYLINE face that names vertices the mesh has not");
       }
     }
     return;

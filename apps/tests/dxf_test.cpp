@@ -256,6 +256,19 @@ TEST_F(DxfDrawing, ValuesAreTheFilesOwn) {
   EXPECT_DOUBLE_EQ(bulge, r.all(42).at(0));
   EXPECT_DOUBLE_EQ(light->elevation(), r.real(38));
 
+  // A polyface mesh: its header counts its vertices (71) and faces (72).
+  for (int i = 0;; ++i) {
+    OdDbObjectPtr object;
+    if (first<OdDbEntity>(records, "POLYLINE", &r, i).isNull()) break;
+    if ((std::stoi(r.text(70)) & 64) == 0) continue;
+    object = byHandle(r.text(5));
+    OdDbPolyFaceMeshPtr mesh = OdDbPolyFaceMesh::cast(object.get());
+    ASSERT_FALSE(mesh.isNull());
+    EXPECT_EQ(mesh->numVertices(), std::stoi(r.text(71)));
+    EXPECT_EQ(mesh->numFaces(), std::stoi(r.text(72)));
+    break;
+  }
+
   OdDbSplinePtr spline = first<OdDbSpline>(records, "SPLINE", &r);
   ASSERT_FALSE(spline.isNull());
   EXPECT_EQ(spline->numControlPoints(), r.count(10));
