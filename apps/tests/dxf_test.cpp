@@ -343,6 +343,19 @@ TEST_F(DxfDrawing, ValuesAreTheFilesOwn) {
   ASSERT_FALSE(hatch.isNull());
   EXPECT_EQ(hatch->numLoops(), std::stoi(r.text(91)));
 
+  OdDbTextPtr text = first<OdDbText>(records, "TEXT", &r);
+  ASSERT_FALSE(text.isNull());
+  EXPECT_EQ(text->textString(), OdString(QString::fromStdString(r.text(1)).toStdWString()));
+  EXPECT_DOUBLE_EQ(text->height(), r.real(40));
+  EXPECT_NEAR(text->rotation(), r.real(50) * OdaPI / 180, 1e-12);
+
+  // The image finds its definition, which comes after the entities.
+  OdDbRasterImagePtr image = first<OdDbRasterImage>(records, "IMAGE", &r);
+  ASSERT_FALSE(image.isNull());
+  OdDbObjectPtr definition = image->imageDefId().openObject();
+  ASSERT_FALSE(OdDbRasterImageDef::cast(definition.get()).isNull());
+  EXPECT_EQ(OdDbRasterImageDef::cast(definition.get())->sourceFileName(), OdString(L"plan.png"));
+
   CFxDatabase* db = m_session.Database();
   // Layers in their states.
   OdDbObjectPtr layerTable = db->getLayerTableId().openObject();
