@@ -8,6 +8,7 @@
 
 #include <QJsonDocument>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -18,8 +19,24 @@ void write(FILE* stream, const QString& text) {
   std::fflush(stream);
 }
 
-void printJson(const QJsonObject& report) {
-  FxPrint(QString::fromUtf8(QJsonDocument(report).toJson(QJsonDocument::Indented)));
+QJsonObject g_drawing;  // what the drawing file's reader left out
+QJsonObject g_skipped;
+
+void printJson(const QJsonObject& report) { FxPrintJson(report); }
+
+QJsonObject countsJson(const std::map<std::string, int>& counts) {
+  QJsonObject out;
+  for (const auto& c : counts) out[QString::fromStdString(c.first)] = c.second;
+  return out;
+}
+
+// "3 MLINE, 2 MESH, 1 VIEWPORT": most first.
+QString countsText(const std::map<std::string, int>& counts) {
+  std::vector<std::pair<std::string, int>> sorted(counts.begin(), counts.end());
+  std::stable_sort(sorted.begin(), sorted.end(), [](const auto& a, const auto& b) { return a.second > b.second; });
+  QStringList parts;
+  for (const auto& c : sorted) parts << QStringLiteral("%1 %2").arg(c.second).arg(QString::fromStdString(c.first));
+  return parts.join(QStringLiteral(", "));
 }
 
 // In text each object is printed once read, so that messages come out next
@@ -107,6 +124,31 @@ SetOutcome callSetter(const OpenRow& row, const CFxVariant& value, int vertex) {
 }
 
 }  // namespace
+
+void FxPrintJson(const QJsonObject& report) {
+  QJsonObject out = report;
+  if (!g_drawing.isEmpty()) {
+    out["skipped"] = g_skipped;
+    out["drawing"] = g_drawing;
+  }
+  FxPrint(QString::fromUtf8(QJsonDocument(out).toJson(QJsonDocument::Indented)));
+}
+
+void FxReportDrawing(const QString& file, const FxDxfReport& report) {
+  g_skipped = countsJson(report.skipped);
+  g_drawing = QJsonObject{{"file", file},
+                          {"entityRecords", report.entityRecords},
+                          {"shown", int(report.entities.size())},
+                          {"skippedInBlocks", countsJson(report.skippedInBlocks)},
+                          {"notKept", countsJson(report.dropped)}};
+  if (!report.stopped.empty()) g_drawing["readInPart"] = QString::fromStdString(report.stopped);
+  if (!report.stopped.empty())
+    FxPrintError(QStringLiteral("fxhost: %1: read only in part: %2\n").arg(file, QString::fromStdString(report.stopped)));
+  if (!report.skipped.empty()) FxPrintError(QStringLiteral("skipped: %1\n").arg(countsText(report.skipped)));
+  if (!report.skippedInBlocks.empty())
+    FxPrintError(QStringLiteral("skipped in blocks: %1\n").arg(countsText(report.skippedInBlocks)));
+  if (!report.dropped.empty()) FxPrintError(QStringLiteral("not kept: %1\n").arg(countsText(report.dropped)));
+}
 
 void FxPrint(const QString& text) { write(stdout, text); }
 void FxPrintError(const QString& text) { write(stderr, text); }

@@ -43,6 +43,22 @@ void FxHostSession::OpenSampleDrawing() {
   SetActiveDocument(m_document.get());
 }
 
+bool FxHostSession::OpenDxfDrawing(const QString& path, QString* error) {
+  CFxDatabasePtr db(new CFxDatabase, kOdRxObjAttach);
+  m_dxf = FxReadDxfFile(path, db.get());
+  if (!m_dxf.error.empty()) {
+    *error = QString::fromStdString(m_dxf.error);
+    return false;
+  }
+  m_db = db;
+  m_samples.clear();
+  for (const OdDbObjectId& id : m_dxf.entities) m_samples.push_back({std::string(), id.getHandle()});
+  for (const OdDbObjectId& id : m_dxf.records) m_samples.push_back({std::string(), id.getHandle()});
+  m_document = std::make_unique<CFxDocument>(m_db.get());
+  SetActiveDocument(m_document.get());
+  return true;
+}
+
 void FxHostSession::RotateUcs(double degrees) {
   const double a = degrees * OdaPI / 180.0;
   const double c = std::cos(a), s = std::sin(a);

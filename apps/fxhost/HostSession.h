@@ -2,6 +2,7 @@
 // drawing, torn down in the order a host does it.
 #pragma once
 
+#include "FxDxfDrawing.h"
 #include "SampleDrawing.h"
 
 #include "RxModule.h"
@@ -19,6 +20,13 @@ class FxHostSession {
   bool LoadModule(const QString& path, QString* error);
   // Makes the sample drawing and its document active.
   void OpenSampleDrawing();
+  // Reads a DXF file and makes it the active drawing; false with `error`
+  // set when the file cannot be read (nothing is open then). Its objects are
+  // those of the file's ENTITIES section, then the layers, linetypes and
+  // styles made from it.
+  bool OpenDxfDrawing(const QString& path, QString* error);
+  // What reading the DXF file left out; empty for the sample.
+  const FxDxfReport& DxfReport() const { return m_dxf; }
   // Rotates the drawing's current UCS about the Z axis.
   void RotateUcs(double degrees);
   // Makes the layout current and the user work on its sheet (viewport 0:
@@ -39,6 +47,7 @@ class FxHostSession {
   CFxDatabasePtr m_db;
   std::unique_ptr<CFxDocument> m_document;
   std::vector<FxSampleObject> m_samples;
+  FxDxfReport m_dxf;
 };
 
 // Where the module is looked for by default: next to the executable.

@@ -23,7 +23,7 @@ struct FxOptions {
   bool onSheet = false;
   int insideViewport = 0;
   QString language;    // .qm file
-  QString drawing;     // reserved
+  QString drawing;     // a DXF file instead of the sample
   QString modulePath;  // empty: next to the executable
   QStringList select;  // --select: handles, names, "all" or class names
   int linearUnits = 0;     // LUNITS 1-5; 0: the drawing's

@@ -124,7 +124,7 @@ int FxRunSelection(FxHostSession& session, const FxOptions& options) {
   report["properties"] = rowsJson(palette, db);
 
   if (options.json) {
-    FxPrint(QString::fromUtf8(QJsonDocument(report).toJson(QJsonDocument::Indented)));
+    FxPrintJson(report);
     return code;
   }
   QString out;

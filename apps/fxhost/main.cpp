@@ -41,9 +41,16 @@ int run(const FxOptions& options) {
   QString error;
   const QString modulePath = options.modulePath.isEmpty() ? FxDefaultModulePath() : options.modulePath;
   if (!session.LoadModule(modulePath, &error)) return FxFail(options, kFxExitNoModule, error);
+  if (options.drawing.isEmpty()) {
+    if (options.command == FxOptions::kClasses) return FxRunClasses(options);
+    session.OpenSampleDrawing();
+  } else {
+    if (!session.OpenDxfDrawing(options.drawing, &error))
+      return FxFail(options, kFxExitBadDrawing, QStringLiteral("%1: %2").arg(options.drawing, error));
+    FxReportDrawing(options.drawing, session.DxfReport());
+  }
   if (options.command == FxOptions::kClasses) return FxRunClasses(options);
 
-  session.OpenSampleDrawing();
   if (options.hasUcs) session.RotateUcs(options.ucsDegrees);
   CFxDatabase* db = session.Database();
   if (options.linearUnits > 0) db->setLUNITS(options.linearUnits);
@@ -76,9 +83,6 @@ int main(int argc, char** argv) {
     FxPrint(FxUsage());
     return kFxExitOk;
   }
-  if (!options.drawing.isEmpty())
-    return FxFail(options, kFxExitUsage, QStringLiteral("loading drawings from files is not supported yet"));
-
   QTranslator translators[2];
   if (!options.language.isEmpty()) {
     if (!loadTranslation(translators, options.language))

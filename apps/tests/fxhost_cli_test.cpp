@@ -334,7 +334,7 @@ TEST(FxhostSet, UsageErrorsExitWithTwo) {
       {"set", handleOf("plain line")},
       {"frobnicate"},
       {"--no-such-option"},
-      {"--drawing", "x.dwg"},
+      {"--drawing"},
   };
   for (const QStringList& args : kCases) {
     SCOPED_TRACE(args.join(' ').toStdString());

@@ -30,6 +30,13 @@ public:
   // Makes the object database-resident under a new handle.
   OdDbObjectId addOdDbObject(OdDbObject* object, const OdDbObjectId& ownerId = OdDbObjectId());
   OdDbObjectId getOdDbObjectId(const OdDbHandle& handle) const;
+  // A drawing read from a file keeps the file's handles: the next object
+  // made resident takes this handle (once), and an object the database made
+  // for itself that holds it moves to a new one. HANDSEED raises the next
+  // handle given out, so that the file's handles stay free.
+  void setHandleOfNextObject(const OdDbHandle& handle) { m_handleOfNext = OdUInt64(handle); }
+  OdDbHandle getHANDSEED() const { return OdDbHandle(m_nextHandle); }
+  void setHANDSEED(const OdDbHandle& seed);
 
   OdDbObjectId getLayerTableId() const { return m_layerTable; }
   OdDbObjectId getLinetypeTableId() const { return m_linetypeTable; }
@@ -77,6 +84,14 @@ public:
   // Measurement: 0 imperial, 1 metric (which pattern and linetype files apply).
   int getMEASUREMENT() const { return m_measurement; }
   void setMEASUREMENT(int m) { m_measurement = m; }
+  // Direction of angle 0 (radians) and the sense of angles (false: counter-clockwise).
+  double getANGBASE() const { return m_angbase; }
+  void setANGBASE(double radians) { m_angbase = radians; }
+  bool getANGDIR() const { return m_angdir; }
+  void setANGDIR(bool clockwise) { m_angdir = clockwise; }
+  // The drawing's global linetype scale.
+  double getLTSCALE() const { return m_ltscale; }
+  void setLTSCALE(double scale) { m_ltscale = scale; }
   // The current UCS of model space.
   OdGePoint3d getUCSORG() const { return m_ucsOrigin; }
   OdGeVector3d getUCSXDIR() const { return m_ucsX; }
@@ -141,6 +156,9 @@ private:
   bool m_pstyleMode = true;
   int m_lunits = 2, m_luprec = 4, m_aunits = 0, m_auprec = 0, m_insunits = 4;
   int m_measurement = 0;
+  double m_angbase = 0.0, m_ltscale = 1.0;
+  bool m_angdir = false;
+  OdUInt64 m_handleOfNext = 0;
   OdCmColor m_cecolor;
   OdDbObjectId m_clayer, m_celtype;
   double m_celtscale = 1.0;

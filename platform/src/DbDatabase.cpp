@@ -158,7 +158,16 @@ OdDbObjectId OdDbDatabase::addOdDbObject(OdDbObject* object, const OdDbObjectId&
   if (object->isDBRO()) throw OdError(eNotApplicable, OdString(L"Object is already in a database"));
   auto stub = std::make_unique<OdDbStub>();
   stub->database = this;
-  stub->handle = m_nextHandle++;
+  stub->handle = m_handleOfNext ? m_handleOfNext : m_nextHandle++;
+  if (m_handleOfNext) {
+    auto taken = m_byHandle.find(m_handleOfNext);
+    if (taken != m_byHandle.end()) {
+      taken->second->handle = m_nextHandle++;
+      m_byHandle[taken->second->handle] = taken->second;
+    }
+    if (m_nextHandle <= m_handleOfNext) m_nextHandle = m_handleOfNext + 1;
+    m_handleOfNext = 0;
+  }
   stub->object = OdDbObjectPtr(object);
   object->setStubInternal(stub.get());
   object->setOwnerId(ownerId.isNull() ? OdDbObjectId() : ownerId);
@@ -171,6 +180,10 @@ OdDbObjectId OdDbDatabase::addOdDbObject(OdDbObject* object, const OdDbObjectId&
 OdDbObjectId OdDbDatabase::getOdDbObjectId(const OdDbHandle& handle) const {
   auto it = m_byHandle.find(handle);
   return it == m_byHandle.end() ? OdDbObjectId() : OdDbObjectId(it->second);
+}
+
+void OdDbDatabase::setHANDSEED(const OdDbHandle& seed) {
+  if (OdUInt64(seed) > m_nextHandle) m_nextHandle = OdUInt64(seed);
 }
 
 OdDbStub* OdDbDatabase::stubOf(const OdDbObject* object) const {

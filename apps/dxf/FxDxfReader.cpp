@@ -1,0 +1,1230 @@
+#include "FxDxfReader.h"
+
+#include "DxfScan.h"
+
+#include <QFile>
+#include <QRegularExpression>
+#include <QString>
+#include <QTemporaryFile>
+
+#include <dxflib/dl_dxf.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+namespace {
+
+const double kDegree = OdaPI / 180.0;
+
+std::string upper(std::string s) {
+  std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return char(std::toupper(c)); });
+  return s;
+}
+
+// Text of the file: UTF-8 from AutoCAD 2007 on, a single-byte code page
+// before; \U+XXXX escapes are the characters they name.
+OdString od(const std::string& bytes) {
+  QString s = QString::fromUtf8(bytes.data(), int(bytes.size()));
+  if (s.contains(QChar::ReplacementCharacter)) s = QString::fromLatin1(bytes.data(), int(bytes.size()));
+  if (s.contains(QLatin1String("\\U+"))) {
+    static const QRegularExpression escape(QStringLiteral("\\\\U\\+([0-9A-Fa-f]{4})"));
+    QString out;
+    int last = 0;
+    for (auto it = escape.globalMatch(s); it.hasNext();) {
+      const QRegularExpressionMatch m = it.next();
+      out += s.mid(last, m.capturedStart() - last);
+      out += QChar(ushort(m.captured(1).toUInt(nullptr, 16)));
+      last = m.capturedEnd();
+    }
+    s = out + s.mid(last);
+  }
+  return OdString(s.toStdWString());
+}
+
+double toReal(const std::string& s) {
+  char* end = nullptr;
+  const double v = std::strtod(s.c_str(), &end);
+  return std::isfinite(v) ? v : 0.0;
+}
+
+int toInt(const std::string& s) {
+  const long long v = std::strtoll(s.c_str(), nullptr, 10);
+  return int(std::max<long long>(INT32_MIN, std::min<long long>(INT32_MAX, v)));
+}
+
+// Object coordinates of the normal's plane to world coordinates.
+OdGePoint3d wcs(const OdGePoint3d& p, const OdGeVector3d& normal) {
+  if (normal.isEqualTo(OdGeVector3d::kZAxis)) return p;
+  OdGePoint3d q = p;
+  return q.transformBy(OdGeMatrix3d::planeToWorld(normal));
+}
+
+OdCmColor colorOf(const FxDxfGroups& r) {
+  if (const std::string* rgb = r.find(420)) {
+    const long v = std::strtol(rgb->c_str(), nullptr, 10);
+    return OdCmColor::fromRGB(OdUInt8((v >> 16) & 255), OdUInt8((v >> 8) & 255), OdUInt8(v & 255));
+  }
+  const int index = std::abs(r.integer(62, 256));
+  return OdCmColor::fromIndex(OdInt16(index <= 257 ? index : 256));
+}
+
+// A cursor over the groups of a record that reads items in file order.
+class GroupCursor {
+ public:
+  GroupCursor(const FxDxfGroups& r, std::size_t from = 0) : m_r(r), m_at(from) {}
+  // Moves to the next group of the code before any group of `stop`; false
+  // when there is none.
+  bool next(int code, std::string* value, int stop = -1) {
+    for (std::size_t i = m_at; i < m_r.groups.size(); ++i) {
+      if (m_r.groups[i].first == stop) return false;
+      if (m_r.groups[i].first == code) {
+        *value = m_r.groups[i].second;
+        m_at = i + 1;
+        return true;
+      }
+    }
+    return false;
+  }
+  double real(int code, int stop = -1) {
+    std::string v;
+    return next(code, &v, stop) ? toReal(v) : 0.0;
+  }
+  int integer(int code, int stop = -1) {
+    std::string v;
+    return next(code, &v, stop) ? toInt(v) : 0;
+  }
+  // The group right here, if it has the code.
+  bool peek(int code) const { return m_at < m_r.groups.size() && m_r.groups[m_at].first == code; }
+  std::size_t position() const { return m_at; }
+
+ private:
+  const FxDxfGroups& m_r;
+  std::size_t m_at;
+};
+
+OdDbSymbolTableRecord* newLayer() { return OdDbLayerTableRecord::createObject().detach(); }
+OdDbSymbolTableRecord* newLinetype() { return OdDbLinetypeTableRecord::createObject().detach(); }
+OdDbSymbolTableRecord* newTextStyle() { return OdDbTextStyleTableRecord::createObject().detach(); }
+OdDbSymbolTableRecord* newDimStyle() { return OdDbDimStyleTableRecord::createObject().detach(); }
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// The groups of a record
+
+const std::string* FxDxfGroups::find(int code) const {
+  for (const auto& g : groups)
+    if (g.first == code) return &g.second;
+  return nullptr;
+}
+std::string FxDxfGroups::text(int code, const std::string& otherwise) const {
+  const std::string* v = find(code);
+  return v ? *v : otherwise;
+}
+double FxDxfGroups::real(int code, double otherwise) const {
+  const std::string* v = find(code);
+  return v ? toReal(*v) : otherwise;
+}
+int FxDxfGroups::integer(int code, int otherwise) const {
+  const std::string* v = find(code);
+  return v ? toInt(*v) : otherwise;
+}
+OdGePoint3d FxDxfGroups::point(int code, const OdGePoint3d& otherwise) const {
+  if (!find(code)) return otherwise;
+  return OdGePoint3d(real(code), real(code + 10), real(code + 20));
+}
+OdGeVector3d FxDxfGroups::normal() const {
+  const OdGeVector3d n(real(210, 0), real(220, 0), real(230, 1));
+  return n.length() > 1e-12 ? n.normal() : OdGeVector3d::kZAxis;
+}
+
+// ---------------------------------------------------------------------------
+// Records and sections
+
+FxDxfReader::FxDxfReader(OdDbDatabase* db, FxDxfReport* report, OdUInt64 handleSeed) : m_db(db), m_report(report) {
+  m_db->setHANDSEED(OdDbHandle(handleSeed));
+  // Paper space and the view tables take their handles now, above the file's.
+  m_db->getPaperSpaceId();
+  m_db->getDimStyleStandardId();
+}
+
+bool FxDxfReader::entityRecord(const std::string& name) const {
+  if (m_section == "ENTITIES") return name != "VERTEX" && name != "SEQEND" && name != "ENDSEC";
+  if (m_section == "BLOCKS")
+    return name != "BLOCK" && name != "ENDBLK" && name != "VERTEX" && name != "SEQEND" && name != "ENDSEC";
+  return false;
+}
+
+void FxDxfReader::processCodeValuePair(unsigned int code, const std::string& value) {
+  if (code != 0) {
+    if (m_expectSectionName && code == 2) {
+      m_section = value;
+      m_expectSectionName = false;
+    }
+    m_current.groups.emplace_back(int(code), value);
+    return;
+  }
+  shift(value);
+}
+
+void FxDxfReader::shift(const std::string& name) {
+  m_closing = std::move(m_current);
+  m_current = FxDxfGroups();
+  m_current.name = name;
+  if (m_polyline && m_closing.name == "VERTEX") m_vertices.push_back(m_closing);
+  // Kinds dxflib does not report but the drawing holds.
+  if (m_closing.name == "ATTDEF" && (m_closing.inEntities || m_block.isValid())) addAttributeDefinition(m_closing);
+  if (name == "SECTION") {
+    m_expectSectionName = true;
+  } else if (name == "ENDSEC") {
+    m_section.clear();
+  } else if (name == "EOF") {
+    m_sawEof = true;
+  } else if (!name.empty() && entityRecord(name)) {
+    m_current.inEntities = m_section == "ENTITIES";
+    if (m_current.inEntities) {
+      m_current.index = m_entityCount++;
+      m_entityNames.push_back(name);
+      m_shown.emplace_back();
+    } else {
+      m_current.index = m_blockEntityCount++;
+      m_blockEntityNames.push_back(name);
+      m_blockShown.push_back(false);
+    }
+  }
+}
+
+void FxDxfReader::drop(const std::string& what, int count) { m_report->dropped[what] += count; }
+
+// ---------------------------------------------------------------------------
+// Header
+
+void FxDxfReader::setVariableInt(const std::string& key, int value, int) {
+  if (key == "$INSUNITS") m_db->setINSUNITS(value);
+  else if (key == "$MEASUREMENT") m_db->setMEASUREMENT(value);
+  else if (key == "$ANGDIR") m_db->setANGDIR(value == 1);
+  else if (key == "$LUNITS" && value >= 1 && value <= 5) m_db->setLUNITS(value);
+  else if (key == "$LUPREC" && value >= 0 && value <= 8) m_db->setLUPREC(value);
+  else if (key == "$AUNITS" && value >= 0 && value <= 4) m_db->setAUNITS(value);
+  else if (key == "$AUPREC" && value >= 0 && value <= 8) m_db->setAUPREC(value);
+  else if (key == "$PSTYLEMODE") m_db->setPSTYLEMODE(value == 1);
+}
+
+void FxDxfReader::setVariableDouble(const std::string& key, double value, int) {
+  if (!std::isfinite(value)) return;
+  if (key == "$ANGBASE") m_db->setANGBASE(value * kDegree);
+  else if (key == "$LTSCALE" && value > 0) m_db->setLTSCALE(value);
+  else if (key == "$CELTSCALE" && value > 0) m_db->setCELTSCALE(value);
+}
+
+void FxDxfReader::setVariableString(const std::string& key, const std::string& value, int) {
+  if (key == "$CLAYER") m_currentLayer = value;
+}
+
+// ---------------------------------------------------------------------------
+// Tables
+
+OdDbObjectId FxDxfReader::findOrMake(std::map<std::string, OdDbObjectId>& cache, const OdDbObjectId& table,
+                                     const std::string& name, OdDbSymbolTableRecord* (*make)()) {
+  const std::string key = upper(name);
+  auto it = cache.find(key);
+  if (it != cache.end()) return it->second;
+  OdDbObjectId id;
+  {
+    OdDbObjectPtr tableObject = table.safeOpenObject();
+    id = OdDbSymbolTable::cast(tableObject.get())->getAt(od(name));
+  }
+  if (id.isNull()) {
+    OdDbSymbolTableRecordPtr record(make(), kOdRxObjAttach);
+    record->setName(od(name));
+    id = odAddRecord(table, record.get());
+    m_report->records.push_back(id);
+  }
+  cache[key] = id;
+  return id;
+}
+
+OdDbObjectId FxDxfReader::layer(const std::string& name) {
+  if (name.empty()) return m_db->getLayerZeroId();
+  return findOrMake(m_layers, m_db->getLayerTableId(), name, newLayer);
+}
+
+OdDbObjectId FxDxfReader::linetype(const std::string& name) {
+  if (name.empty()) return OdDbObjectId();
+  return findOrMake(m_linetypes, m_db->getLinetypeTableId(), name, newLinetype);
+}
+
+OdDbObjectId FxDxfReader::textStyle(const std::string& name) {
+  if (name.empty()) return m_db->getTextStyleStandardId();
+  return findOrMake(m_styles, m_db->getTextStyleTableId(), name, newTextStyle);
+}
+
+OdDbObjectId FxDxfReader::dimStyle(const std::string& name) {
+  if (name.empty()) return m_db->getDimStyleStandardId();
+  return findOrMake(m_dimStyles, m_db->getDimStyleTableId(), name, newDimStyle);
+}
+
+void FxDxfReader::addLayer(const DL_LayerData& data) {
+  const FxDxfGroups& r = closing();
+  const OdDbObjectId id = layer(data.name);
+  OdDbObjectPtr object = id.safeOpenObject(OdDb::kForWrite);
+  OdDbLayerTableRecordPtr record = OdDbLayerTableRecord::cast(object.get());
+  OdCmColor color = colorOf(r);
+  if (color.isByLayer() || color.isByBlock()) color = OdCmColor::fromIndex(7);
+  record->setColor(color);
+  record->setIsOff(r.integer(62, 7) < 0 || data.off);
+  record->setIsFrozen((data.flags & 1) != 0);
+  record->setIsLocked((data.flags & 4) != 0);
+  record->setIsPlottable(r.integer(290, 1) != 0);
+  const int weight = r.integer(370, OdDb::kLnWtByLwDefault);
+  if (OdDb::isValidLineWeight(weight) && weight != OdDb::kLnWtByLayer && weight != OdDb::kLnWtByBlock)
+    record->setLineWeight(OdDb::LineWeight(weight));
+  const std::string type = r.text(6);
+  record->setLinetypeObjectId(type.empty() || upper(type) == "BYLAYER" || upper(type) == "BYBLOCK"
+                                  ? m_db->getLinetypeContinuousId()
+                                  : linetype(type));
+}
+
+void FxDxfReader::addLinetype(const DL_LinetypeData& data) {
+  const std::string key = upper(data.name);
+  if (key.empty()) return;
+  const OdDbObjectId id = linetype(data.name);
+  if (key == "BYLAYER" || key == "BYBLOCK") return;
+  OdDbObjectPtr object = id.safeOpenObject(OdDb::kForWrite);
+  OdDbLinetypeTableRecordPtr record = OdDbLinetypeTableRecord::cast(object.get());
+  record->setComments(od(data.description));
+  if (std::isfinite(data.patternLength)) record->setPatternLength(data.patternLength);
+}
+
+void FxDxfReader::addTextStyle(const DL_StyleData& data) {
+  // Shape files are styles without a name.
+  if (data.name.empty() || (data.flags & 1)) return;
+  const FxDxfGroups& r = closing();
+  const OdDbObjectId id = textStyle(data.name);
+  OdDbObjectPtr object = id.safeOpenObject(OdDb::kForWrite);
+  OdDbTextStyleTableRecordPtr style = OdDbTextStyleTableRecord::cast(object.get());
+  if (data.fixedTextHeight >= 0) style->setTextSize(data.fixedTextHeight);
+  if (data.widthFactor > 0) style->setXScale(data.widthFactor);
+  style->setObliquingAngle(r.real(50) * kDegree);
+  style->setIsBackwards((data.textGenerationFlags & 2) != 0);
+  style->setIsUpsideDown((data.textGenerationFlags & 4) != 0);
+  style->setIsVertical((data.flags & 4) != 0);
+  style->setFileName(od(data.primaryFontFile));
+  style->setBigFontFileName(od(data.bigFontFile));
+  // The typeface of a TrueType font is in the extended data of ACAD.
+  for (std::size_t i = 0; i + 1 < r.groups.size(); ++i)
+    if (r.groups[i].first == 1001 && r.groups[i].second == "ACAD" && r.groups[i + 1].first == 1000) {
+      const long flags = r.integer(1071, 0);
+      style->setFont(od(r.groups[i + 1].second), (flags & 0x2000000) != 0, (flags & 0x1000000) != 0, 0, 34);
+      break;
+    }
+}
+
+void FxDxfReader::addBlock(const DL_BlockData& data) {
+  flushPolyline();
+  const std::string key = upper(data.name);
+  m_undefinedBlocks.erase(key);
+  if (key == "*MODEL_SPACE") {
+    m_block = m_db->getModelSpaceId();
+    return;
+  }
+  if (key == "*PAPER_SPACE") {
+    m_block = m_db->getPaperSpaceId();
+    return;
+  }
+  {
+    OdDbObjectPtr table = m_db->getBlockTableId().safeOpenObject();
+    m_block = OdDbSymbolTable::cast(table.get())->getAt(od(data.name));
+  }
+  if (m_block.isNull()) {
+    OdDbBlockTableRecordPtr block = OdDbBlockTableRecord::createObject();
+    block->setName(od(data.name));
+    const std::string path = closing().text(1);
+    if ((data.flags & 4) && !path.empty()) block->setPathName(od(path));
+    m_block = odAddRecord(m_db->getBlockTableId(), block.get());
+  }
+}
+
+void FxDxfReader::endBlock() {
+  flushPolyline();
+  m_block = OdDbObjectId();
+}
+
+// ---------------------------------------------------------------------------
+// What every entity carries
+
+void FxDxfReader::setCommon(OdDbEntity* entity, const FxDxfGroups& r) {
+  entity->setDatabaseDefaults(m_db);
+  entity->setLayer(layer(r.text(8, "0")), true, true);
+  const std::string type = r.text(6);
+  const std::string key = upper(type);
+  if (key.empty() || key == "BYLAYER")
+    entity->setLinetype(m_db->getLinetypeByLayerId());
+  else if (key == "BYBLOCK")
+    entity->setLinetype(m_db->getLinetypeByBlockId());
+  else
+    entity->setLinetype(linetype(type));
+  entity->setColor(colorOf(r));
+  const int weight = r.integer(370, OdDb::kLnWtByLayer);
+  if (OdDb::isValidLineWeight(weight))
+    entity->setLineWeight(OdDb::LineWeight(weight));
+  else
+    drop("lineweight not in the list of lineweights");
+  const double scale = r.real(48, 1.0);
+  if (scale > 0) entity->setLinetypeScale(scale);
+  if (r.integer(60, 0) == 1) entity->setVisibility(false);
+  if (const std::string* t = r.find(440)) {
+    const long v = std::strtol(t->c_str(), nullptr, 10);
+    if (v & 0x2000000) entity->setTransparency(OdCmTransparency::fromAlpha(OdUInt8(v & 255)));
+  }
+}
+
+void FxDxfReader::requestHandle(const FxDxfGroups& r) {
+  const OdUInt64 handle = FxDxfHandleValue(r.text(5));
+  if (!handle) return;
+  if (m_usedHandles.count(handle)) {
+    drop("duplicate handle (given a new one)");
+    return;
+  }
+  m_usedHandles[handle] = true;
+  m_db->setHandleOfNextObject(OdDbHandle(handle));
+}
+
+void FxDxfReader::setExtendedData(OdDbObject* object, const FxDxfGroups& r) {
+  OdResBufArray data;
+  auto flush = [&]() {
+    if (data.size() > 1) object->setXData(data);
+    data.clear();
+  };
+  for (std::size_t i = 0; i < r.groups.size(); ++i) {
+    const int code = r.groups[i].first;
+    const std::string& v = r.groups[i].second;
+    if (code < 1000) continue;
+    if (code == 1001) {
+      flush();
+      m_db->newRegApp(od(v));
+      data.append(OdResBuf(code, od(v)));
+      continue;
+    }
+    if (data.isEmpty()) continue;
+    OdResBuf::Value value = od(v);
+    if (code >= 1010 && code <= 1013) {
+      const double x = toReal(v);
+      double y = 0, z = 0;
+      if (i + 1 < r.groups.size() && r.groups[i + 1].first == code + 10) y = toReal(r.groups[++i].second);
+      if (i + 1 < r.groups.size() && r.groups[i + 1].first == code + 20) z = toReal(r.groups[++i].second);
+      value = OdGePoint3d(x, y, z);
+    } else if (code >= 1040 && code <= 1042) {
+      value = toReal(v);
+    } else if (code == 1070 || code == 1071) {
+      value = OdInt32(toInt(v));
+    }
+    data.append(OdResBuf(code, value));
+  }
+  flush();
+}
+
+OdDbObjectId FxDxfReader::place(OdDbEntity* entity, const FxDxfGroups& r) {
+  OdDbObjectId ownerId = m_block;
+  if (ownerId.isNull())
+    ownerId = r.integer(67, 0) == 1 ? m_db->getPaperSpaceId() : m_db->getModelSpaceId();
+  OdDbObjectPtr owner = ownerId.safeOpenObject(OdDb::kForWrite);
+  requestHandle(r);
+  const OdDbObjectId id = OdDbBlockTableRecord::cast(owner.get())->appendOdDbEntity(entity);
+  setExtendedData(entity, r);
+  if (r.index >= 0) {
+    if (r.inEntities && std::size_t(r.index) < m_shown.size())
+      m_shown[std::size_t(r.index)] = id;
+    else if (!r.inEntities && std::size_t(r.index) < m_blockShown.size())
+      m_blockShown[std::size_t(r.index)] = true;
+  }
+  return id;
+}
+
+// ---------------------------------------------------------------------------
+// Entities
+
+void FxDxfReader::addPoint(const DL_PointData& data) {
+  flushPolyline();
+  const FxDxfGroups& r = closing();
+  OdDbPointPtr e = OdDbPoint::createObject();
+  setCommon(e.get(), r);
+  e->setPosition(OdGePoint3d(data.x, data.y, data.z));
+  e->setThickness(r.real(39));
+  e->setNormal(r.normal());
+  e->setEcsRotation(r.real(50) * kDegree);
+  place(e.get(), r);
+}
+
+void FxDxfReader::addLine(const DL_LineData& data) {
+  flushPolyline();
+  const FxDxfGroups& r = closing();
+  OdDbLinePtr e = OdDbLine::createObject();
+  setCommon(e.get(), r);
+  e->setStartPoint(OdGePoint3d(data.x1, data.y1, data.z1));
+  e->setEndPoint(OdGePoint3d(data.x2, data.y2, data.z2));
+  e->setThickness(r.real(39));
+  e->setNormal(r.normal());
+  place(e.get(), r);
+}
+
+void FxDxfReader::addXLine(const DL_XLineData& data) {
+  flushPolyline();
+  const FxDxfGroups& r = closing();
+  OdDbXlinePtr e = OdDbXline::createObject();
+  setCommon(e.get(), r);
+  e->setBasePoint(OdGePoint3d(data.bx, data.by, data.bz));
+  const OdGeVector3d dir(data.dx, data.dy, data.dz);
+  e->setUnitDir(dir.length() > 1e-12 ? dir.normal() : OdGeVector3d::kXAxis);
+  place(e.get(), r);
+}
+
+void FxDxfReader::addRay(const DL_RayData& data) {
+  flushPolyline();
+  const FxDxfGroups& r = closing();
+  OdDbRayPtr e = OdDbRay::createObject();
+  setCommon(e.get(), r);
+  e->setBasePoint(OdGePoint3d(data.bx, data.by, data.bz));
+  const OdGeVector3d dir(data.dx, data.dy, data.dz);
+  e->setUnitDir(dir.length() > 1e-12 ? dir.normal() : OdGeVector3d::kXAxis);
+  place(e.get(), r);
+}
+
+void FxDxfReader::addArc(const DL_ArcData& data) {
+  flushPolyline();
+  const FxDxfGroups& r = closing();
+  OdDbArcPtr e = OdDbArc::createObject();
+  setCommon(e.get(), r);
+  const OdGeVector3d n = r.normal();
+  e->setNormal(n);
+  e->setCenter(wcs(OdGePoint3d(data.cx, data.cy, data.cz), n));
+  e->setRadius(data.radius > 0 ? data.radius : 1e-9);
+  e->setStartAngle(data.angle1 * kDegree);
+  e->setEndAngle(data.angle2 * kDegree);
+  e->setThickness(r.real(39));
+  place(e.get(), r);
+}
+
+void FxDxfReader::addCircle(const DL_CircleData& data) {
+  flushPolyline();
+  const FxDxfGroups& r = closing();
+  OdDbCirclePtr e = OdDbCircle::createObject();
+  setCommon(e.get(), r);
+  const OdGeVector3d n = r.normal();
+  e->setNormal(n);
+  e->setCenter(wcs(OdGePoint3d(data.cx, data.cy, data.cz), n));
+  e->setRadius(data.radius > 0 ? data.radius : 1e-9);
+  e->setThickness(r.real(39));
+  place(e.get(), r);
+}
+
+void FxDxfReader::addEllipse(const DL_EllipseData& data) {
+  flushPolyline();
+  const FxDxfGroups& r = closing();
+  OdDbEllipsePtr e = OdDbEllipse::createObject();
+  setCommon(e.get(), r);
+  const OdGeVector3d major(data.mx, data.my, data.mz);
+  const double ratio = data.ratio > 0 && data.ratio <= 1 ? data.ratio : 1.0;
+  if (major.length() < 1e-12 ||
+      e->set(OdGePoint3d(data.cx, data.cy, data.cz), r.normal(), major, ratio, data.angle1, data.angle2) != eOk) {
+    drop("ELLIPSE that makes no curve");
+    return;
+  }
+  place(e.get(), r);
+}
+
+void FxDxfReader::addPolyline(const DL_PolylineData&) {
+  flushPolyline();
+  const FxDxfGroups& r = closing();
+  if (r.name == "LWPOLYLINE") {
+    makeLightPolyline(r);
+    return;
+  }
+  m_polyline = std::make_unique<FxDxfGroups>(r);
+  m_vertices.clear();
+}
+
+// The vertices are taken as their records close (dxflib reports no face records).
+void FxDxfReader::addVertex(const DL_VertexData&) {}
+
+void FxDxfReader::endSequence() { flushPolyline(); }
+
+void FxDxfReader::flushPolyline() {
+  if (!m_polyline) return;
+  makeHeavyPolyline();
+  m_polyline.reset();
+  m_vertices.clear();
+}
+
+void FxDxfReader::makeLightPolyline(const FxDxfGroups& r) {
+  OdDbPolylinePtr e = OdDbPolyline::createObject();
+  setCommon(e.get(), r);
+  unsigned int count = 0;
+  bool widths = false;
+  for (std::size_t i = 0; i < r.groups.size(); ++i) {
+    if (r.groups[i].first != 10) continue;
+    const double x = toReal(r.groups[i].second);
+    double y = 0, start = 0, end = 0, bulge = 0;
+    std::size_t k = i + 1;
+    for (; k < r.groups.size() && r.groups[k].first != 10; ++k) {
+      const int code = r.groups[k].first;
+      if (code == 20) y = toReal(r.groups[k].second);
+      else if (code == 40) start = toReal(r.groups[k].second), widths = true;
+      else if (code == 41) end = toReal(r.groups[k].second), widths = true;
+      else if (code == 42) bulge = toReal(r.groups[k].second);
+      else if (code >= 1000 || code == 210) break;
+    }
+    e->addVertexAt(count++, OdGePoint2d(x, y), bulge, start, end);
+    i = k - 1;
+  }
+  const int flags = r.integer(70);
+  e->setClosed((flags & 1) != 0);
+  e->setPlinegen((flags & 128) != 0);
+  if (r.find(43) && !widths) e->setConstantWidth(r.real(43));
+  e->setElevation(r.real(38));
+  e->setThickness(r.real(39));
+  e->setNormal(r.normal());
+  place(e.get(), r);
+}
+
+void FxDxfReader::makeHeavyPolyline() {
+  const FxDxfGroups& r = *m_polyline;
+  const int flags = r.integer(70);
+  if (flags & 64) {  // polyface mesh: vertices, then face records
+    OdDbPolyFaceMeshPtr mesh = OdDbPolyFaceMesh::createObject();
+    setCommon(mesh.get(), r);
+    place(mesh.get(), r);
+    for (const FxDxfGroups& v : m_vertices) {
+      const int vflags = v.integer(70);
+      if ((vflags & 64) != 0) {
+        OdDbPolyFaceMeshVertexPtr vertex = OdDbPolyFaceMeshVertex::createObject();
+        setCommon(vertex.get(), v);
+        vertex->setPosition(v.point(10));
+        requestHandle(v);
+        mesh->appendVertex(vertex.get());
+      } else {
+        OdDbFaceRecordPtr face = OdDbFaceRecord::createObject();
+        setCommon(face.get(), v);
+        bool valid = true;
+        for (int i = 0; i < 4; ++i) {
+          const int index = v.integer(71 + i);
+          valid = valid && std::abs(index) <= 32767 && face->setVertexAt(i, OdInt16(index)) == eOk;
+        }
+        requestHandle(v);
+        if (!valid || mesh->appendFaceRecord(face.get()) != eOk) drop("POLYLINE face that names vertices the mesh has not");
+      }
+    }
+    return;
+  }
+  if (flags & 16) {  // polygon mesh: M x N vertices
+    const int m = r.integer(71), n = r.integer(72);
+    OdGePoint3dArray grid;
+    for (const FxDxfGroups& v : m_vertices)
+      if ((v.integer(70) & 8) == 0) grid.append(v.point(10));
+    if (m < 2 || n < 2 || m > 32767 || n > 32767 || grid.size() != unsigned(m) * unsigned(n)) {
+      drop("POLYLINE mesh whose vertices do not fill its M x N grid");
+      return;
+    }
+    OdDbPolygonMeshPtr mesh = OdDbPolygonMesh::createObject();
+    setCommon(mesh.get(), r);
+    place(mesh.get(), r);
+    mesh->setGrid(OdInt16(m), OdInt16(n), grid);
+    const int type = r.integer(75);
+    if (type == 5 || type == 6 || type == 8)
+      mesh->setPolyMeshType(type == 5 ? OdDb::kQuadSurfaceMesh : type == 6 ? OdDb::kCubicSurfaceMesh : OdDb::kBezierSurfaceMesh);
+    if (flags & 1) mesh->makeMClosed();
+    if (flags & 32) mesh->makeNClosed();
+    if (r.find(73)) mesh->setMSurfaceDensity(OdInt16(std::max(0, std::min(200, r.integer(73)))));
+    if (r.find(74)) mesh->setNSurfaceDensity(OdInt16(std::max(0, std::min(200, r.integer(74)))));
+    return;
+  }
+  // Vertices the curve or spline fit made are made again by fitting.
+  int generated = 0;
+  const int fitBit = (flags & 4) ? 8 : (flags & 2) ? 1 : 0;
+  if (flags & 8) {
+    OdDb3dPolylinePtr e = OdDb3dPolyline::createObject();
+    setCommon(e.get(), r);
+    place(e.get(), r);
+    if (flags & 1) e->makeClosed();
+    for (const FxDxfGroups& v : m_vertices) {
+      if (v.integer(70) & 8) {
+        ++generated;
+        continue;
+      }
+      OdDb3dPolylineVertexPtr vertex = OdDb3dPolylineVertex::createObject();
+      setCommon(vertex.get(), v);
+      vertex->setPosition(v.point(10));
+      requestHandle(v);
+      e->appendVertex(vertex.get());
+    }
+    const int type = r.integer(75);
+    if ((flags & 4) && (type == 5 || type == 6)) {
+      const int spans = std::max(1, int(m_vertices.size()) - generated - ((flags & 1) ? 0 : 1));
+      e->splineFit(type == 5 ? OdDb::k3dQuadSplinePoly : OdDb::k3dCubicSplinePoly,
+                   OdInt16(std::max(1, std::min(1024, generated / spans))));
+    }
+    return;
+  }
+  OdDb2dPolylinePtr e = OdDb2dPolyline::createObject();
+  setCommon(e.get(), r);
+  const OdGeVector3d normal = r.normal();
+  e->setNormal(normal);
+  e->setElevation(r.real(30));
+  e->setThickness(r.real(39));
+  if (flags & 128) e->setLinetypeGenerationOn();
+  place(e.get(), r);
+  if (flags & 1) e->makeClosed();
+  const double startWidth = r.real(40), endWidth = r.real(41);
+  for (const FxDxfGroups& v : m_vertices) {
+    if (fitBit && (v.integer(70) & fitBit)) {
+      ++generated;
+      continue;
+    }
+    OdDb2dVertexPtr vertex = OdDb2dVertex::createObject();
+    setCommon(vertex.get(), v);
+    vertex->setPosition(v.point(10));
+    vertex->setStartWidth(v.real(40, startWidth));
+    vertex->setEndWidth(v.real(41, endWidth));
+    vertex->setBulge(v.real(42));
+    requestHandle(v);
+    e->appendVertex(vertex.get());
+  }
+  if (flags & 2) {
+    e->curveFit();
+  } else if (flags & 4) {
+    const int type = r.integer(75);
+    const int spans = std::max(1, int(m_vertices.size()) - generated - ((flags & 1) ? 0 : 1));
+    e->splineFit(type == 5 ? OdDb::k2dQuadSplinePoly : OdDb::k2dCubicSplinePoly,
+                 OdInt16(std::max(1, std::min(1024, generated / spans))));
+  }
+}
+
+void FxDxfReader::addSpline(const DL_SplineData&) {
+  flushPolyline();
+  makeSpline(closing());
+}
+
+void FxDxfReader::makeSpline(const FxDxfGroups& r) {
+  OdGePoint3dArray control, fit;
+  OdGeDoubleArray knots, weights;
+  for (std::size_t i = 0; i < r.groups.size(); ++i) {
+    const int code = r.groups[i].first;
+    auto pointAt = [&](int xCode) {
+      double y = 0, z = 0;
+      if (i + 1 < r.groups.size() && r.groups[i + 1].first == xCode + 10) y = toReal(r.groups[++i].second);
+      if (i + 1 < r.groups.size() && r.groups[i + 1].first == xCode + 20) z = toReal(r.groups[++i].second);
+      return OdGePoint3d(toReal(r.groups[i].second), y, z);
+    };
+    if (code == 40) knots.append(toReal(r.groups[i].second));
+    else if (code == 41) weights.append(toReal(r.groups[i].second));
+    else if (code == 10) {
+      const double x = toReal(r.groups[i].second);
+      OdGePoint3d p = pointAt(10);
+      p.x = x;
+      control.append(p);
+    } else if (code == 11) {
+      const double x = toReal(r.groups[i].second);
+      OdGePoint3d p = pointAt(11);
+      p.x = x;
+      fit.append(p);
+    } else if (code >= 1000) {
+      break;
+    }
+  }
+  const int flags = r.integer(70);
+  const int degree = r.integer(71, 3);
+  OdDbSplinePtr e = OdDbSpline::createObject();
+  setCommon(e.get(), r);
+  OdResult made = eInvalidInput;
+  if (!fit.isEmpty() && control.isEmpty()) {
+    const OdGePoint3d s = r.point(12), t = r.point(13);
+    made = e->setFitData(fit, degree, r.real(44, 1e-10), s.asVector(), t.asVector());
+  } else {
+    const bool rational = (flags & 4) != 0 && weights.size() == control.size();
+    if (!rational) weights.clear();
+    made = e->setNurbsData(degree, rational, (flags & 1) != 0, (flags & 2) != 0, control, knots, weights);
+    if (made == eOk && !fit.isEmpty()) drop("SPLINE fit points beside control points");
+  }
+  if (made != eOk) {
+    drop("SPLINE whose data makes no curve");
+    return;
+  }
+  place(e.get(), r);
+}
+
+void FxDxfReader::addInsert(const DL_InsertData& data) {
+  flushPolyline();
+  const FxDxfGroups& r = closing();
+  OdDbBlockReferencePtr e = OdDbBlockReference::createObject();
+  setCommon(e.get(), r);
+  OdDbObjectPtr table = m_db->getBlockTableId().safeOpenObject();
+  OdDbObjectId block = OdDbSymbolTable::cast(table.get())->getAt(od(data.name));
+  table = nullptr;
+  if (block.isNull() && !data.name.empty()) {
+    // A block defined further on (blocks may use each other in any order).
+    OdDbBlockTableRecordPtr made = OdDbBlockTableRecord::createObject();
+    made->setName(od(data.name));
+    block = odAddRecord(m_db->getBlockTableId(), made.get());
+    m_undefinedBlocks.insert(upper(data.name));
+  }
+  if (block.isNull()) drop("INSERT without a block name");
+  else e->setBlockTableRecord(block);
+  const OdGeVector3d n = r.normal();
+  e->setNormal(n);
+  e->setPosition(wcs(OdGePoint3d(data.ipx, data.ipy, data.ipz), n));
+  const auto scale = [](double s) { return std::isfinite(s) && s != 0 ? s : 1.0; };
+  e->setScaleFactors(OdGeScale3d(scale(r.real(41, 1)), scale(r.real(42, 1)), scale(r.real(43, 1))));
+  e->setRotation(data.angle * kDegree);
+  if (data.cols > 1 || data.rows > 1) drop("INSERT rows and columns (one reference shown)");
+  place(e.get(), r);
+}
+
+void FxDxfReader::addTrace(const DL_TraceData& data) {
+  flushPolyline();
+  const FxDxfGroups& r = closing();
+  OdDbTracePtr e = OdDbTrace::createObject();
+  setCommon(e.get(), r);
+  const OdGeVector3d n = r.normal();
+  for (int i = 0; i < 4; ++i) e->setPointAt(OdUInt16(i), wcs(OdGePoint3d(data.x[i], data.y[i], data.z[i]), n));
+  e->setThickness(data.thickness);
+  place(e.get(), r);
+}
+
+void FxDxfReader::addSolid(const DL_SolidData& data) {
+  flushPolyline();
+  const FxDxfGroups& r = closing();
+  OdDbSolidPtr e = OdDbSolid::createObject();
+  setCommon(e.get(), r);
+  const OdGeVector3d n = r.normal();
+  for (int i = 0; i < 4; ++i) e->setPointAt(OdUInt16(i), wcs(OdGePoint3d(data.x[i], data.y[i], data.z[i]), n));
+  e->setThickness(data.thickness);
+  place(e.get(), r);
+}
+
+void FxDxfReader::add3dFace(const DL_3dFaceData& data) {
+  flushPolyline();
+  const FxDxfGroups& r = closing();
+  OdDbFacePtr e = OdDbFace::createObject();
+  setCommon(e.get(), r);
+  for (int i = 0; i < 4; ++i) e->setVertexAt(OdUInt16(i), OdGePoint3d(data.x[i], data.y[i], data.z[i]));
+  const int hidden = r.integer(70);
+  for (int i = 0; i < 4; ++i)
+    if (hidden & (1 << i)) e->makeEdgeInvisibleAt(OdUInt16(i));
+  place(e.get(), r);
+}
+
+namespace {
+// TEXT, ATTRIB and ATTDEF share their text groups.
+void setText(OdDbText* e, const FxDxfGroups& r, const OdDbObjectId& style) {
+  const OdGeVector3d n = r.normal();
+  e->setNormal(n);
+  e->setTextStyle(style);
+  e->setTextString(od(r.text(1)));
+  e->setHeight(r.real(40, 1) > 0 ? r.real(40, 1) : 1);
+  if (r.real(41, 1) > 0) e->setWidthFactor(r.real(41, 1));
+  e->setRotation(r.real(50) * kDegree);
+  e->setOblique(r.real(51) * kDegree);
+  e->setThickness(r.real(39));
+  const int generation = r.integer(71);
+  e->mirrorInX((generation & 2) != 0);
+  e->mirrorInY((generation & 4) != 0);
+  const int h = r.integer(72), v = r.integer(r.name == "TEXT" ? 73 : 74);
+  e->setHorizontalMode(OdDb::TextHorzMode(h >= 0 && h <= 5 ? h : 0));
+  e->setVerticalMode(OdDb::TextVertMode(v >= 0 && v <= 3 ? v : 0));
+  e->setPosition(wcs(r.point(10), n));
+  if (h != 0 || v != 0) e->setAlignmentPoint(wcs(r.point(11, r.point(10)), n));
+}
+}  // namespace
+
+void FxDxfReader::addText(const DL_TextData&) {
+  flushPolyline();
+  const FxDxfGroups& r = closing();
+  if (r.name != "TEXT") return;  // attributes come here too: the reference cannot hold them
+  OdDbTextPtr e = OdDbText::createObject();
+  setCommon(e.get(), r);
+  setText(e.get(), r, textStyle(r.text(7)));
+  place(e.get(), r);
+}
+
+void FxDxfReader::addAttributeDefinition(const FxDxfGroups& r) {
+  flushPolyline();
+  OdDbAttributeDefinitionPtr e = OdDbAttributeDefinition::createObject();
+  setCommon(e.get(), r);
+  setText(e.get(), r, textStyle(r.text(7)));
+  e->setTag(od(r.text(2, "TAG")));
+  e->setPrompt(od(r.text(3)));
+  const int flags = r.integer(70);
+  e->setInvisible((flags & 1) != 0);
+  e->setConstant((flags & 2) != 0);
+  e->setVerifiable((flags & 4) != 0);
+  e->setPreset((flags & 8) != 0);
+  e->setLockPositionInBlock(r.integer(280) == 1);
+  place(e.get(), r);
+}
+
+void FxDxfReader::addMText(const DL_MTextData& data) {
+  flushPolyline();
+  const FxDxfGroups& r = closing();
+  OdDbMTextPtr e = OdDbMText::createObject();
+  setCommon(e.get(), r);
+  std::string contents;
+  for (const auto& g : r.groups)
+    if (g.first == 3) contents += g.second;
+  contents += r.text(1);
+  const OdGeVector3d n = r.normal();
+  e->setNormal(n);
+  e->setLocation(r.point(10));
+  e->setTextStyle(textStyle(data.style));
+  e->setContents(od(contents));
+  if (data.height > 0) e->setTextHeight(data.height);
+  if (data.width >= 0) e->setWidth(data.width);
+  const int attach = data.attachmentPoint;
+  e->setAttachment(OdDbMText::AttachmentPoint(attach >= 1 && attach <= 9 ? attach : 1));
+  const int flow = data.drawingDirection;
+  e->setFlowDirection(OdDbMText::FlowDirection(flow >= 1 && flow <= 5 ? flow : 1));
+  e->setLineSpacingStyle(data.lineSpacingStyle == 2 ? OdDb::kExactly : OdDb::kAtLeast);
+  if (data.lineSpacingFactor > 0) e->setLineSpacingFactor(data.lineSpacingFactor);
+  if (r.find(11)) {
+    // The direction of the text's X axis, in world coordinates.
+    OdGeVector3d x = r.point(11).asVector();
+    const OdGeMatrix3d toPlane = OdGeMatrix3d::planeToWorld(n).inverse();
+    x.transformBy(toPlane);
+    e->setRotation(std::atan2(x.y, x.x));
+  } else {
+    e->setRotation(r.real(50));
+  }
+  if (r.integer(90) & 1) e->setBackgroundFill(true);
+  place(e.get(), r);
+}
+
+// ---------------------------------------------------------------------------
+// Dimensions and leaders
+
+void FxDxfReader::dimension(const FxDxfGroups& r, OdDbDimension* d) {
+  setCommon(d, r);
+  d->setDimensionStyle(dimStyle(r.text(3)));
+  if (r.find(11)) d->setTextPosition(r.point(11));
+  d->setTextRotation(r.real(53) * kDegree);
+  d->setDimensionText(od(r.text(1)));
+  place(d, r);
+}
+
+void FxDxfReader::addDimLinear(const DL_DimensionData&, const DL_DimLinearData& e) {
+  flushPolyline();
+  const FxDxfGroups& r = closing();
+  OdDbRotatedDimensionPtr d = OdDbRotatedDimension::createObject();
+  d->setXLine1Point(OdGePoint3d(e.dpx1, e.dpy1, e.dpz1));
+  d->setXLine2Point(OdGePoint3d(e.dpx2, e.dpy2, e.dpz2));
+  d->setDimLinePoint(r.point(10));
+  d->setRotation(r.real(50) * kDegree);
+  d->setOblique(r.real(52) * kDegree);
+  dimension(r, d.get());
+}
+
+void FxDxfReader::addDimAlign(const DL_DimensionData&, const DL_DimAlignedData& e) {
+  flushPolyline();
+  const FxDxfGroups& r = closing();
+  OdDbAlignedDimensionPtr d = OdDbAlignedDimension::createObject();
+  d->setXLine1Point(OdGePoint3d(e.epx1, e.epy1, e.epz1));
+  d->setXLine2Point(OdGePoint3d(e.epx2, e.epy2, e.epz2));
+  d->setDimLinePoint(r.point(10));
+  d->setOblique(r.real(52) * kDegree);
+  dimension(r, d.get());
+}
+
+void FxDxfReader::addDimRadial(const DL_DimensionData&, const DL_DimRadialData& e) {
+  flushPolyline();
+  const FxDxfGroups& r = closing();
+  OdDbRadialDimensionPtr d = OdDbRadialDimension::createObject();
+  d->setCenter(r.point(10));
+  d->setChordPoint(OdGePoint3d(e.dpx, e.dpy, e.dpz));
+  d->setLeaderLength(e.leader);
+  dimension(r, d.get());
+}
+
+void FxDxfReader::addDimDiametric(const DL_DimensionData&, const DL_DimDiametricData& e) {
+  flushPolyline();
+  const FxDxfGroups& r = closing();
+  OdDbDiametricDimensionPtr d = OdDbDiametricDimension::createObject();
+  d->setFarChordPoint(r.point(10));
+  d->setChordPoint(OdGePoint3d(e.dpx, e.dpy, e.dpz));
+  d->setLeaderLength(e.leader);
+  dimension(r, d.get());
+}
+
+void FxDxfReader::addDimAngular(const DL_DimensionData&, const DL_DimAngular2LData&) {
+  flushPolyline();
+  const FxDxfGroups& r = closing();
+  OdDb2LineAngularDimensionPtr d = OdDb2LineAngularDimension::createObject();
+  d->setXLine1Start(r.point(13));
+  d->setXLine1End(r.point(14));
+  d->setXLine2Start(r.point(15));
+  d->setXLine2End(r.point(10));
+  d->setArcPoint(r.point(16));
+  dimension(r, d.get());
+}
+
+void FxDxfReader::addDimAngular3P(const DL_DimensionData&, const DL_DimAngular3PData&) {
+  flushPolyline();
+  const FxDxfGroups& r = closing();
+  OdDb3PointAngularDimensionPtr d = OdDb3PointAngularDimension::createObject();
+  d->setXLine1Point(r.point(13));
+  d->setXLine2Point(r.point(14));
+  d->setCenterPoint(r.point(15));
+  d->setArcPoint(r.point(10));
+  dimension(r, d.get());
+}
+
+void FxDxfReader::addDimOrdinate(const DL_DimensionData&, const DL_DimOrdinateData& e) {
+  flushPolyline();
+  const FxDxfGroups& r = closing();
+  OdDbOrdinateDimensionPtr d = OdDbOrdinateDimension::createObject();
+  d->setOrigin(r.point(10));
+  d->setDefiningPoint(OdGePoint3d(e.dpx1, e.dpy1, e.dpz1));
+  d->setLeaderEndPoint(OdGePoint3d(e.dpx2, e.dpy2, e.dpz2));
+  if (e.xtype) d->useXAxis();
+  else d->useYAxis();
+  dimension(r, d.get());
+}
+
+void FxDxfReader::addLeader(const DL_LeaderData& data) {
+  flushPolyline();
+  const FxDxfGroups& r = closing();
+  OdDbLeaderPtr e = OdDbLeader::createObject();
+  setCommon(e.get(), r);
+  e->setDimensionStyle(dimStyle(r.text(3)));
+  for (std::size_t i = 0; i < r.groups.size(); ++i) {
+    if (r.groups[i].first != 10) continue;
+    double y = 0, z = 0;
+    if (i + 1 < r.groups.size() && r.groups[i + 1].first == 20) y = toReal(r.groups[i + 1].second);
+    if (i + 2 < r.groups.size() && r.groups[i + 2].first == 30) z = toReal(r.groups[i + 2].second);
+    e->appendVertex(OdGePoint3d(toReal(r.groups[i].second), y, z));
+  }
+  if (data.leaderPathType == 1) e->setToSplineLeader();
+  if (data.arrowHeadFlag == 0) e->disableArrowHead();
+  else e->enableArrowHead();
+  e->setHasHookLine(data.hooklineFlag == 1);
+  e->setNormal(r.normal());
+  place(e.get(), r);
+}
+
+// ---------------------------------------------------------------------------
+// Hatches and images
+
+void FxDxfReader::addHatch(const DL_HatchData&) {
+  flushPolyline();
+  const FxDxfGroups& r = closing();
+  OdDbHatchPtr e = OdDbHatch::createObject();
+  setCommon(e.get(), r);
+  e->setNormal(r.normal());
+  e->setElevation(r.real(30));
+  const std::string pattern = r.text(2, "SOLID");
+  const int patternType = r.integer(76, 1);
+  if (r.integer(70) == 1 || upper(pattern) == "SOLID") {
+    e->setPattern(OdDbHatch::kPreDefined, OdString(L"SOLID"));
+  } else {
+    e->setPattern(OdDbHatch::HatchPatternType(patternType >= 0 && patternType <= 2 ? patternType : 1), od(pattern));
+    e->setPatternAngle(r.real(52) * kDegree);
+    e->setPatternScale(r.real(41, 1) > 0 ? r.real(41, 1) : 1.0);
+  }
+  const int style = r.integer(75);
+  e->setHatchStyle(OdDbHatch::HatchStyle(style >= 0 && style <= 2 ? style : 0));
+  e->setAssociative(r.integer(71) == 1);
+  if (r.integer(450) == 1) e->setHatchObjectType(OdDbHatch::kGradientObject);
+
+  // The boundary: 91 loops, each a polyline or a list of edges.
+  GroupCursor at(r);
+  const int loops = at.integer(91);
+  for (int loop = 0; loop < loops; ++loop) {
+    const int type = at.integer(92, 75);
+    if (type & 2) {
+      const bool bulges = at.integer(72, 75) != 0;
+      at.integer(73, 75);
+      const int count = at.integer(93, 75);
+      OdGePoint2dArray points;
+      OdGeDoubleArray bulgeValues;
+      for (int i = 0; i < count; ++i) {
+        const double x = at.real(10, 75), y = at.real(20, 75);
+        points.append(OdGePoint2d(x, y));
+        bulgeValues.append(bulges && at.peek(42) ? at.real(42, 75) : 0.0);
+      }
+      e->appendLoop(type, points, bulgeValues);
+    } else {
+      const int count = at.integer(93, 75);
+      OdDbHatchEdgeArray edges;
+      for (int i = 0; i < count; ++i) {
+        const int edge = at.integer(72, 75);
+        if (edge == 1) {
+          const double x1 = at.real(10, 75), y1 = at.real(20, 75), x2 = at.real(11, 75), y2 = at.real(21, 75);
+          edges.append(OdDbHatchEdge::line(OdGePoint2d(x1, y1), OdGePoint2d(x2, y2)));
+        } else if (edge == 2) {
+          const double x = at.real(10, 75), y = at.real(20, 75), radius = at.real(40, 75);
+          const double a1 = at.real(50, 75), a2 = at.real(51, 75);
+          const bool ccw = at.integer(73, 75) != 0;
+          edges.append(OdDbHatchEdge::arc(OdGePoint2d(x, y), radius, (ccw ? a1 : -a1) * kDegree,
+                                          (ccw ? a2 : -a2) * kDegree, ccw));
+        } else if (edge == 3) {
+          // An elliptic edge: its chord from start to end.
+          const double x = at.real(10, 75), y = at.real(20, 75), mx = at.real(11, 75), my = at.real(21, 75);
+          const double ratio = at.real(40, 75), a1 = at.real(50, 75) * kDegree, a2 = at.real(51, 75) * kDegree;
+          at.integer(73, 75);
+          const OdGeVector2d major(mx, my), minor = OdGeVector2d(-my, mx) * ratio;
+          const OdGePoint2d c(x, y);
+          edges.append(OdDbHatchEdge::line(c + major * std::cos(a1) + minor * std::sin(a1),
+                                           c + major * std::cos(a2) + minor * std::sin(a2)));
+          drop("HATCH elliptic edge (kept as its chord)");
+        } else if (edge == 4) {
+          // A spline edge: from its first to its last control point.
+          at.integer(94, 75);
+          at.integer(73, 75);
+          at.integer(74, 75);
+          const int knots = at.integer(95, 75), controls = at.integer(96, 75);
+          for (int k = 0; k < knots; ++k) at.real(40, 75);
+          OdGePoint2d first, last;
+          for (int k = 0; k < controls; ++k) {
+            const OdGePoint2d p(at.real(10, 75), at.real(20, 75));
+            if (k == 0) first = p;
+            last = p;
+          }
+          edges.append(OdDbHatchEdge::line(first, last));
+          drop("HATCH spline edge (kept as its chord)");
+        } else {
+          break;
+        }
+      }
+      e->appendLoop(type, edges);
+    }
+    // Source objects of an associative boundary.
+    const int sources = at.integer(97, 75);
+    for (int k = 0; k < sources; ++k) {
+      std::string ignored;
+      at.next(330, &ignored, 75);
+    }
+  }
+  place(e.get(), r);
+}
+
+void FxDxfReader::addImage(const DL_ImageData& data) {
+  flushPolyline();
+  const FxDxfGroups& r = closing();
+  OdDbRasterImagePtr e = OdDbRasterImage::createObject();
+  setCommon(e.get(), r);
+  const OdGeVector3d u(data.ux, data.uy, data.uz), v(data.vx, data.vy, data.vz);
+  const double w = std::max(1, data.width), h = std::max(1, data.height);
+  // The file gives the vectors of one pixel; the image spans them all.
+  if (e->setOrientation(OdGePoint3d(data.ipx, data.ipy, data.ipz), u * w, v * h) != eOk)
+    drop("IMAGE whose vectors make no plane");
+  e->setBrightness(OdInt8(std::max(0, std::min(100, data.brightness))));
+  e->setContrast(OdInt8(std::max(0, std::min(100, data.contrast))));
+  e->setFade(OdInt8(std::max(0, std::min(100, data.fade))));
+  const int display = r.integer(70, 1);
+  e->setDisplayOpt(OdDbRasterImage::kShow, (display & 1) != 0);
+  e->setDisplayOpt(OdDbRasterImage::kClip, r.integer(280) == 1);
+  e->setDisplayOpt(OdDbRasterImage::kTransparent, (display & 8) != 0);
+  const OdDbObjectId id = place(e.get(), r);
+  m_imagesByDefinition[upper(data.ref)].push_back(id);
+}
+
+void FxDxfReader::linkImage(const DL_ImageDefData& data) {
+  const FxDxfGroups& r = closing();
+  auto images = m_imagesByDefinition.find(upper(data.ref));
+  if (images == m_imagesByDefinition.end()) return;
+  OdDbRasterImageDefPtr definition = OdDbRasterImageDef::createObject();
+  definition->setSourceFileName(od(data.file));
+  definition->setSize(OdGeVector2d(r.real(10), r.real(20)));
+  const int units = r.integer(281);
+  definition->setResolutionUnits(units == 2 ? OdDbRasterImageDef::kMillimeter
+                                 : units == 5 ? OdDbRasterImageDef::kInch
+                                              : OdDbRasterImageDef::kNone);
+  if (r.real(11) > 0 && r.real(21) > 0) definition->setPixelSize(OdGeVector2d(r.real(11), r.real(21)));
+  QString key = QString::fromStdWString(od(data.file).c_str());
+  key = key.mid(std::max(key.lastIndexOf(QLatin1Char('/')), key.lastIndexOf(QLatin1Char('\\'))) + 1);
+  key = key.left(key.lastIndexOf(QLatin1Char('.')) > 0 ? key.lastIndexOf(QLatin1Char('.')) : key.size());
+  if (key.isEmpty()) key = QString::fromStdString(data.ref);
+  const OdDbObjectId id =
+      odSetNamedObject(m_db, OdString(L"ACAD_IMAGE_DICT"), OdString(key.toStdWString()), definition.get());
+  for (const OdDbObjectId& image : images->second) {
+    OdDbObjectPtr object = image.safeOpenObject(OdDb::kForWrite);
+    OdDbRasterImage::cast(object.get())->setImageDefId(id);
+  }
+  m_imagesByDefinition.erase(images);
+}
+
+// ---------------------------------------------------------------------------
+
+void FxDxfReader::finish() {
+  shift(std::string());  // the last record, if the file ends inside one
+  flushPolyline();
+  if (!m_currentLayer.empty()) {
+    try {
+      m_db->setCLAYER(layer(m_currentLayer));
+    } catch (const OdError&) {
+      drop("$CLAYER that names no layer");
+    }
+  }
+  m_report->entityRecords = m_entityCount;
+  for (std::size_t i = 0; i < m_shown.size(); ++i) {
+    if (m_shown[i].isNull())
+      ++m_report->skipped[m_entityNames[i]];
+    else
+      m_report->entities.push_back(m_shown[i]);
+  }
+  for (std::size_t i = 0; i < m_blockShown.size(); ++i)
+    if (!m_blockShown[i]) ++m_report->skippedInBlocks[m_blockEntityNames[i]];
+  if (!m_undefinedBlocks.empty()) drop("block referenced but not defined (left empty)", int(m_undefinedBlocks.size()));
+  for (const auto& unlinked : m_imagesByDefinition) drop("IMAGE without its definition", int(unlinked.second.size()));
+}
+
+// ---------------------------------------------------------------------------
+
+FxDxfReport FxReadDxfBytes(const std::string& file, OdDbDatabase* db) {
+  FxDxfReport report;
+  // Some writers begin with a UTF-8 byte order mark.
+  const std::string bytes = file.compare(0, 3, "\xEF\xBB\xBF") == 0 ? file.substr(3) : file;
+  const FxDxfScan scan = FxScanDxf(bytes);
+  if (!scan.ok()) {
+    report.error = scan.error;
+    return report;
+  }
+  // dxflib reports every group to the reader only when it reads a file
+  // itself: it reads a copy of the bytes checked.
+  QTemporaryFile copy;
+  if (!copy.open() || copy.write(bytes.data(), qint64(bytes.size())) != qint64(bytes.size()) || !copy.flush()) {
+    report.error = "cannot write a temporary copy: " + copy.errorString().toStdString();
+    return report;
+  }
+  FxDxfReader reader(db, &report, scan.handleSeed);
+  bool read = false;
+  try {
+    DL_Dxf dxf;
+    read = dxf.in(QFile::encodeName(copy.fileName()).toStdString(), &reader);
+  } catch (const OdError&) {
+    report.stopped = "the drawing refused an object";
+  } catch (const std::exception& e) {
+    report.stopped = std::string("the reader stopped: ") + e.what();
+  }
+  reader.finish();
+  if (report.stopped.empty() && (!read || !reader.sawEndOfFile()))
+    report.stopped = "the reader stopped before the end of the file";
+  if (std::size_t(report.entityRecords) != scan.entities.size() && report.stopped.empty())
+    report.stopped = "the reader saw " + std::to_string(report.entityRecords) + " of the " +
+                     std::to_string(scan.entities.size()) + " records of ENTITIES";
+  return report;
+}
+
+FxDxfReport FxReadDxfFile(const QString& path, OdDbDatabase* db) {
+  QFile file(path);
+  if (!file.exists()) {
+    FxDxfReport report;
+    report.error = "no such file";
+    return report;
+  }
+  if (!file.open(QIODevice::ReadOnly)) {
+    FxDxfReport report;
+    report.error = "cannot open it: " + file.errorString().toStdString();
+    return report;
+  }
+  const QByteArray bytes = file.readAll();
+  return FxReadDxfBytes(std::string(bytes.constData(), std::size_t(bytes.size())), db);
+}

@@ -1,0 +1,131 @@
+// The dxflib reader behind FxReadDxfFile: dxflib walks the file and calls
+// back once per table record and entity; the reader keeps every group of
+// the record in hand (dxflib reports some of them only), so that each
+// object is made from the file's own numbers and takes the file's handle.
+#pragma once
+
+#include "FxDxfDrawing.h"
+
+#include "DbClasses.h"
+
+#include <dxflib/dl_creationadapter.h>
+
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+// The groups of one record of the file (its group 0 aside), in file order.
+struct FxDxfGroups {
+  std::string name;
+  std::vector<std::pair<int, std::string>> groups;
+  int index = -1;          // position among the entity records of its section
+  bool inEntities = false; // a record of ENTITIES (else of a block definition)
+
+  const std::string* find(int code) const;
+  std::string text(int code, const std::string& otherwise = std::string()) const;
+  double real(int code, double otherwise = 0.0) const;
+  int integer(int code, int otherwise = 0) const;
+  OdGePoint3d point(int code, const OdGePoint3d& otherwise = OdGePoint3d()) const;
+  OdGeVector3d normal() const;  // 210/220/230, Z when absent or zero
+};
+
+class FxDxfReader : public DL_CreationAdapter {
+ public:
+  FxDxfReader(OdDbDatabase* db, FxDxfReport* report, OdUInt64 handleSeed);
+  // After dxflib: the last pending object, the current layer, the counts.
+  void finish();
+  bool sawEndOfFile() const { return m_sawEof; }
+
+  void processCodeValuePair(unsigned int code, const std::string& value) override;
+  void endSection() override {}
+  void addLayer(const DL_LayerData& data) override;
+  void addLinetype(const DL_LinetypeData& data) override;
+  void addTextStyle(const DL_StyleData& data) override;
+  void addBlock(const DL_BlockData& data) override;
+  void endBlock() override;
+  void addPoint(const DL_PointData& data) override;
+  void addLine(const DL_LineData& data) override;
+  void addXLine(const DL_XLineData& data) override;
+  void addRay(const DL_RayData& data) override;
+  void addArc(const DL_ArcData& data) override;
+  void addCircle(const DL_CircleData& data) override;
+  void addEllipse(const DL_EllipseData& data) override;
+  void addPolyline(const DL_PolylineData& data) override;
+  void addVertex(const DL_VertexData& data) override;
+  void endSequence() override;
+  void addSpline(const DL_SplineData& data) override;
+  void addInsert(const DL_InsertData& data) override;
+  void addTrace(const DL_TraceData& data) override;
+  void add3dFace(const DL_3dFaceData& data) override;
+  void addSolid(const DL_SolidData& data) override;
+  void addMText(const DL_MTextData& data) override;
+  void addText(const DL_TextData& data) override;
+  void addDimAlign(const DL_DimensionData& data, const DL_DimAlignedData& edata) override;
+  void addDimLinear(const DL_DimensionData& data, const DL_DimLinearData& edata) override;
+  void addDimRadial(const DL_DimensionData& data, const DL_DimRadialData& edata) override;
+  void addDimDiametric(const DL_DimensionData& data, const DL_DimDiametricData& edata) override;
+  void addDimAngular(const DL_DimensionData& data, const DL_DimAngular2LData& edata) override;
+  void addDimAngular3P(const DL_DimensionData& data, const DL_DimAngular3PData& edata) override;
+  void addDimOrdinate(const DL_DimensionData& data, const DL_DimOrdinateData& edata) override;
+  void addLeader(const DL_LeaderData& data) override;
+  void addHatch(const DL_HatchData& data) override;
+  void addImage(const DL_ImageData& data) override;
+  void linkImage(const DL_ImageDefData& data) override;
+  void setVariableInt(const std::string& key, int value, int code) override;
+  void setVariableDouble(const std::string& key, double value, int code) override;
+  void setVariableString(const std::string& key, const std::string& value, int code) override;
+
+ private:
+  // The record dxflib reports now: the one closed by the group 0 just read.
+  const FxDxfGroups& closing() const { return m_closing; }
+  bool entityRecord(const std::string& name) const;
+  void shift(const std::string& name);
+  void addAttributeDefinition(const FxDxfGroups& r);
+
+  // Layer, linetype, colour, lineweight, linetype scale, visibility and
+  // transparency of the record.
+  void setCommon(OdDbEntity* entity, const FxDxfGroups& r);
+  // Makes the entity resident in its space or block under the record's
+  // handle, gives it the record's extended data and counts the record as shown.
+  OdDbObjectId place(OdDbEntity* entity, const FxDxfGroups& r);
+  void requestHandle(const FxDxfGroups& r);
+  void setExtendedData(OdDbObject* object, const FxDxfGroups& r);
+  void dimension(const FxDxfGroups& r, OdDbDimension* d);
+  void flushPolyline();
+  void makeHeavyPolyline();
+  void makeLightPolyline(const FxDxfGroups& r);
+  void makeSpline(const FxDxfGroups& r);
+  void makeHatch(const FxDxfGroups& r, const DL_HatchData& data);
+  void drop(const std::string& what, int count = 1);
+
+  OdDbObjectId layer(const std::string& name);
+  OdDbObjectId linetype(const std::string& name);
+  OdDbObjectId textStyle(const std::string& name);
+  OdDbObjectId dimStyle(const std::string& name);
+  OdDbObjectId findOrMake(std::map<std::string, OdDbObjectId>& cache, const OdDbObjectId& table,
+                          const std::string& name, OdDbSymbolTableRecord* (*make)());
+
+  OdDbDatabase* m_db;
+  FxDxfReport* m_report;
+  FxDxfGroups m_current, m_closing;
+  std::string m_section;
+  bool m_expectSectionName = false;
+  bool m_sawEof = false;
+  int m_entityCount = 0, m_blockEntityCount = 0;
+  std::vector<std::string> m_entityNames, m_blockEntityNames;  // per index
+  std::vector<OdDbObjectId> m_shown;                            // per ENTITIES index
+  std::vector<bool> m_blockShown;
+  OdDbObjectId m_block;  // the block definition being read, null outside
+  std::map<std::string, OdDbObjectId> m_layers, m_linetypes, m_styles, m_dimStyles;
+  std::map<OdUInt64, bool> m_usedHandles;
+  std::string m_currentLayer;
+  std::set<std::string> m_undefinedBlocks;  // referenced before (or without) their definition
+  // A heavy polyline: its header record and vertices, made at SEQEND.
+  std::unique_ptr<FxDxfGroups> m_polyline;
+  std::vector<FxDxfGroups> m_vertices;
+  // Images wait for their definitions, which come after the entities.
+  std::map<std::string, std::vector<OdDbObjectId>> m_imagesByDefinition;
+};

@@ -1,0 +1,552 @@
+// DXF files read into the drawing and shown by the module: the public
+// drawings and the generated fixtures of tests/data (tools/make_dxf_fixtures.py).
+// Values are checked against the numbers of the file itself, read here by a
+// parser of its own.
+#include "Commands.h"
+#include "HostSession.h"
+#include "Report.h"
+
+#include "DbClasses.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace {
+
+const QString kData = QStringLiteral(KESTRELON_TEST_DATA);
+
+QString dataFile(const char* name) { return kData + QLatin1Char('/') + QLatin1String(name); }
+
+QByteArray bytesOf(const QString& path) {
+  QFile file(path);
+  EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+  return file.readAll();
+}
+
+// One record of a DXF file: its name and groups.
+struct Record {
+  std::string name;
+  std::vector<std::pair<int, std::string>> groups;
+  std::string text(int code) const {
+    for (const auto& g : groups)
+      if (g.first == code) return g.second;
+    return std::string();
+  }
+  double real(int code, double otherwise = 0) const {
+    const std::string t = text(code);
+    return t.empty() ? otherwise : std::stod(t);
+  }
+  int count(int code) const {
+    int n = 0;
+    for (const auto& g : groups) n += g.first == code;
+    return n;
+  }
+  std::vector<double> all(int code) const {
+    std::vector<double> out;
+    for (const auto& g : groups)
+      if (g.first == code) out.push_back(std::stod(g.second));
+    return out;
+  }
+};
+
+// The records of the ENTITIES section, VERTEX and SEQEND left with theirs.
+std::vector<Record> entitiesOf(const QString& path) {
+  const QList<QByteArray> lines = bytesOf(path).split('\n');
+  std::vector<Record> out;
+  bool inEntities = false, expectName = false, own = false;
+  for (int i = 0; i + 1 < lines.size(); i += 2) {
+    const int code = lines[i].trimmed().toInt();
+    const std::string value = lines[i + 1].trimmed().toStdString();
+    if (code == 0) {
+      expectName = value == "SECTION";
+      if (value == "ENDSEC") inEntities = false;
+      own = inEntities && value != "VERTEX" && value != "SEQEND";
+      if (own) out.push_back({value, {}});
+      continue;
+    }
+    if (expectName && code == 2) inEntities = value == "ENTITIES";
+    expectName = false;
+    if (own) out.back().groups.emplace_back(code, value);
+  }
+  return out;
+}
+
+double angle(const OdGeVector3d& a, const OdGeVector3d& b) {
+  return std::acos(std::max(-1.0, std::min(1.0, a.dotProduct(b) / (a.length() * b.length()))));
+}
+
+class DxfDrawing : public ::testing::Test {
+ protected:
+  // Reads the file; false when it does not load.
+  bool open(const QString& path) {
+    QString error;
+    if (!m_session.LoadModule(FxDefaultModulePath(), &error)) {
+      ADD_FAILURE() << error.toStdString();
+      return false;
+    }
+    if (!m_session.OpenDxfDrawing(path, &error)) {
+      ADD_FAILURE() << path.toStdString() << ": " << error.toStdString();
+      return false;
+    }
+    return true;
+  }
+  const FxDxfReport& report() const { return m_session.DxfReport(); }
+  OdDbObjectPtr byHandle(const std::string& handle) const {
+    const OdDbObjectId id = m_session.FindObject(QString::fromStdString(handle));
+    return id.openObject();
+  }
+  // The object made from the first record of this kind in the file.
+  template <class T>
+  OdSmartPtr<T> first(const std::vector<Record>& records, const std::string& name, Record* record,
+                      int skip = 0) const {
+    for (const Record& r : records)
+      if (r.name == name && skip-- == 0) {
+        *record = r;
+        OdDbObjectPtr object = byHandle(r.text(5));
+        return OdSmartPtr<T>(T::cast(object.get()));
+      }
+    ADD_FAILURE() << "no " << name;
+    return OdSmartPtr<T>();
+  }
+  int skippedTotal() const {
+    int n = 0;
+    for (const auto& s : report().skipped) n += s.second;
+    return n;
+  }
+
+  FxHostSession m_session;
+};
+
+// Every object shows its palette rows and its listing, with no error.
+void expectShown(FxHostSession& session) {
+  FxObjectReportOptions options;
+  for (const FxSampleObject& s : session.SampleObjects()) {
+    const OdDbObjectId id = session.Database()->getOdDbObjectId(s.handle);
+    const QJsonObject object = FxObjectJson(id, session.Database(), QString(), options);
+    SCOPED_TRACE(object.value("handle").toString().toStdString() + " " + object.value("class").toString().toStdString());
+    EXPECT_FALSE(object.contains("error")) << object.value("error").toString().toStdString();
+    EXPECT_FALSE(object.contains("listingError")) << object.value("listingError").toString().toStdString();
+    EXPECT_FALSE(object.value("properties").toArray().isEmpty());
+    // Table records list nothing of their own.
+    OdDbObjectPtr opened = id.openObject();
+    if (!OdDbEntity::cast(opened.get()).isNull()) {
+      EXPECT_FALSE(object.value("listing").toArray().isEmpty());
+    }
+  }
+}
+
+}  // namespace
+
+// The public drawings read whole; what is shown and what is skipped make up
+// every record of ENTITIES, and every object shows a palette and a listing.
+TEST(DxfFiles, PublicDrawingsReadAndAccountForEveryEntity) {
+  const char* const kDrawings[] = {
+      "drawings/dxfparser-blocks.dxf",        "drawings/dxfparser-polylines.dxf",
+      "drawings/dxfparser-splines.dxf",       "drawings/ezdxf-dimension_in_block.dxf",
+      "drawings/ezdxf-hatches_1.dxf",         "drawings/ezdxf-multi_insert_with_attribs.dxf",
+      "drawings/ezdxf-table_simple.dxf",      "drawings/ezdxf-text_alignments.dxf",
+      "drawings/netdxf-sample.dxf",           "dxf_kinds_mm.dxf",
+      "dxf_inch_architectural.dxf",
+  };
+  for (const char* name : kDrawings) {
+    SCOPED_TRACE(name);
+    FxHostSession session;
+    QString error;
+    ASSERT_TRUE(session.LoadModule(FxDefaultModulePath(), &error)) << error.toStdString();
+    ASSERT_TRUE(session.OpenDxfDrawing(dataFile(name), &error)) << error.toStdString();
+    const FxDxfReport& report = session.DxfReport();
+    EXPECT_EQ(report.stopped, "");
+    int skipped = 0;
+    for (const auto& s : report.skipped) skipped += s.second;
+    const std::vector<Record> records = entitiesOf(dataFile(name));
+    EXPECT_EQ(report.entities.size() + std::size_t(skipped), records.size());
+    // The objects keep the handles of the file (when it has them).
+    std::vector<std::string> handles;
+    for (const Record& r : records)
+      if (!r.text(5).empty()) handles.push_back(r.text(5));
+    for (const OdDbObjectId& id : handles.empty() ? std::vector<OdDbObjectId>() : report.entities) {
+      const std::string handle = QString::fromStdWString(id.getHandle().ascii().str()).toStdString();
+      EXPECT_NE(std::find(handles.begin(), handles.end(), handle), handles.end()) << handle;
+    }
+    expectShown(session);
+  }
+}
+
+// The fixture with every kind: the classes made, the kinds skipped.
+TEST_F(DxfDrawing, EveryKindMapsToItsClass) {
+  ASSERT_TRUE(open(dataFile("dxf_kinds_mm.dxf")));
+  std::map<std::string, int> classes;
+  for (const OdDbObjectId& id : report().entities) {
+    OdDbObjectPtr object = id.openObject();
+    ++classes[QString::fromStdWString(object->isA()->name().str()).toStdString()];
+  }
+  const std::map<std::string, int> kExpected{
+      {"OdDbLine", 7},  // six in model space, one in paper space
+      {"OdDbPoint", 1},
+      {"OdDbRay", 1},
+      {"OdDbXline", 1},
+      {"OdDbCircle", 2},
+      {"OdDbArc", 2},
+      {"OdDbEllipse", 1},
+      {"OdDbPolyline", 2},
+      {"OdDb2dPolyline", 2},
+      {"OdDb3dPolyline", 1},
+      {"OdDbPolyFaceMesh", 1},
+      {"OdDbPolygonMesh", 1},
+      {"OdDbSpline", 3},
+      {"OdDbSolid", 1},
+      {"OdDbTrace", 1},
+      {"OdDbFace", 1},
+      {"OdDbText", 2},
+      {"OdDbMText", 1},
+      {"OdDbBlockReference", 2},
+      {"OdDbRotatedDimension", 3},  // the aligned one is written as rotated
+      {"OdDbRadialDimension", 1},
+      {"OdDbDiametricDimension", 1},
+      {"OdDb2LineAngularDimension", 1},
+      {"OdDb3PointAngularDimension", 1},
+      {"OdDbOrdinateDimension", 1},
+      {"OdDbLeader", 1},
+      {"OdDbHatch", 2},
+      {"OdDbRasterImage", 1},
+  };
+  EXPECT_EQ(classes, kExpected);
+  // The reference's attributes wait for the database to hold them.
+  const std::map<std::string, int> kSkipped{{"ATTRIB", 2}, {"MESH", 1}, {"MLINE", 1}, {"VIEWPORT", 1}};
+  EXPECT_EQ(report().skipped, kSkipped);
+  EXPECT_EQ(report().dropped.count("INSERT rows and columns (one reference shown)"), 1u);
+}
+
+// A few values of each kind against the file's own numbers.
+TEST_F(DxfDrawing, ValuesAreTheFilesOwn) {
+  const QString path = dataFile("dxf_kinds_mm.dxf");
+  ASSERT_TRUE(open(path));
+  const std::vector<Record> records = entitiesOf(path);
+  Record r;
+
+  OdDbCirclePtr circle = first<OdDbCircle>(records, "CIRCLE", &r);
+  ASSERT_FALSE(circle.isNull());
+  EXPECT_DOUBLE_EQ(circle->radius(), r.real(40));
+  // The second circle lies in a plane seen from below: its centre is in
+  // object coordinates there, x mirrored.
+  OdDbCirclePtr turned = first<OdDbCircle>(records, "CIRCLE", &r, 1);
+  ASSERT_FALSE(turned.isNull());
+  EXPECT_NEAR(turned->center().x, -r.real(10), 1e-9);
+  EXPECT_NEAR(turned->center().y, r.real(20), 1e-9);
+  EXPECT_TRUE(turned->normal().isEqualTo(OdGeVector3d(0, 0, -1)));
+
+  OdDbPolylinePtr light = first<OdDbPolyline>(records, "LWPOLYLINE", &r);
+  ASSERT_FALSE(light.isNull());
+  EXPECT_EQ(int(light->numVerts()), r.count(10));
+  double bulge = 0;
+  light->getBulgeAt(0, bulge);
+  EXPECT_DOUBLE_EQ(bulge, r.all(42).at(0));
+  EXPECT_DOUBLE_EQ(light->elevation(), r.real(38));
+
+  // A polyface mesh: its header counts its vertices (71) and faces (72).
+  for (int i = 0;; ++i) {
+    OdDbObjectPtr object;
+    if (first<OdDbEntity>(records, "POLYLINE", &r, i).isNull()) break;
+    if ((std::stoi(r.text(70)) & 64) == 0) continue;
+    object = byHandle(r.text(5));
+    OdDbPolyFaceMeshPtr mesh = OdDbPolyFaceMesh::cast(object.get());
+    ASSERT_FALSE(mesh.isNull());
+    EXPECT_EQ(mesh->numVertices(), std::stoi(r.text(71)));
+    EXPECT_EQ(mesh->numFaces(), std::stoi(r.text(72)));
+    break;
+  }
+
+  OdDbSplinePtr spline = first<OdDbSpline>(records, "SPLINE", &r);
+  ASSERT_FALSE(spline.isNull());
+  EXPECT_EQ(spline->numControlPoints(), r.count(10));
+  EXPECT_EQ(spline->degree(), std::stoi(r.text(71)));
+
+  OdDbBlockReferencePtr reference = first<OdDbBlockReference>(records, "INSERT", &r);
+  ASSERT_FALSE(reference.isNull());
+  EXPECT_TRUE(reference->position().isEqualTo(OdGePoint3d(r.real(10), r.real(20), r.real(30))));
+  EXPECT_DOUBLE_EQ(reference->scaleFactors().sx, r.real(41, 1));
+  EXPECT_NEAR(reference->rotation(), r.real(50) * OdaPI / 180, 1e-12);
+  OdDbObjectPtr block = reference->blockTableRecord().openObject();
+  EXPECT_EQ(OdDbBlockTableRecord::cast(block.get())->getName(), OdString(L"DOOR"));
+  // The block keeps its attribute definitions.
+  std::vector<OdString> tags;
+  for (const OdDbObjectId& id : OdDbBlockTableRecord::cast(block.get())->entityIds()) {
+    OdDbObjectPtr entity = id.openObject();
+    OdDbAttributeDefinitionPtr definition = OdDbAttributeDefinition::cast(entity.get());
+    if (definition.isNull()) continue;
+    tags.push_back(definition->tag());
+    if (definition->tag() == OdString(L"NUMBER")) {
+      EXPECT_EQ(definition->prompt(), OdString(L"Door number"));
+    }
+    if (definition->tag() == OdString(L"MAKER")) {
+      EXPECT_TRUE(definition->isInvisible());
+    }
+  }
+  EXPECT_EQ(tags, (std::vector<OdString>{L"NUMBER", L"MAKER"}));
+
+  // Each dimension measures what the file's definition points say (and its
+  // group 42, the measurement the writer saw, when there is one).
+  const long dimensions =
+      std::count_if(records.begin(), records.end(), [](const Record& d) { return d.name == "DIMENSION"; });
+  EXPECT_EQ(dimensions, 8);
+  for (int i = 0; i < dimensions; ++i) {
+    OdDbDimensionPtr dimension = first<OdDbDimension>(records, "DIMENSION", &r, i);
+    ASSERT_FALSE(dimension.isNull());
+    SCOPED_TRACE(r.text(5));
+    const OdGePoint3d p10(r.real(10), r.real(20), r.real(30)), p13(r.real(13), r.real(23), r.real(33)),
+        p14(r.real(14), r.real(24), r.real(34)), p15(r.real(15), r.real(25), r.real(35));
+    const double a = r.real(50) * OdaPI / 180;
+    double expected = 0;
+    switch (std::stoi(r.text(70)) & 7) {
+      case 0: expected = std::fabs((p14 - p13).dotProduct(OdGeVector3d(std::cos(a), std::sin(a), 0))); break;
+      case 1: expected = p13.distanceTo(p14); break;
+      case 2: expected = angle(p14 - p13, p10 - p15); break;
+      case 3:
+      case 4: expected = p15.distanceTo(p10); break;
+      case 5: expected = angle(p13 - p15, p14 - p15); break;
+      case 6: expected = std::stoi(r.text(70)) & 64 ? std::fabs(p13.x - p10.x) : std::fabs(p13.y - p10.y); break;
+    }
+    EXPECT_NEAR(dimension->getMeasurement(), expected, 1e-9);
+    if (!r.text(42).empty()) {
+      EXPECT_NEAR(dimension->getMeasurement(), r.real(42), 1e-6);
+    }
+  }
+
+  OdDbLinePtr linked = first<OdDbLine>(records, "LINE", &r, 4);
+  ASSERT_FALSE(linked.isNull());
+  EXPECT_FALSE(linked->xData(L"PE_URL").isEmpty());
+  OdDbLinePtr red = first<OdDbLine>(records, "LINE", &r, 1);
+  EXPECT_EQ(red->color().colorIndex(), 1);
+  EXPECT_EQ(int(red->lineWeight()), 25);
+  EXPECT_DOUBLE_EQ(red->linetypeScale(), 2.0);
+  OdDbLinePtr orange = first<OdDbLine>(records, "LINE", &r, 2);
+  EXPECT_TRUE(orange->color().isByColor());
+  EXPECT_EQ(orange->color().green(), 128);
+  OdDbLinePtr thick = first<OdDbLine>(records, "LINE", &r, 3);
+  EXPECT_DOUBLE_EQ(thick->thickness(), 2.5);
+  EXPECT_TRUE(thick->normal().isEqualTo(OdGeVector3d(0, 1, 0)));
+
+  OdDbHatchPtr hatch = first<OdDbHatch>(records, "HATCH", &r);
+  ASSERT_FALSE(hatch.isNull());
+  EXPECT_EQ(hatch->numLoops(), std::stoi(r.text(91)));
+
+  OdDbTextPtr text = first<OdDbText>(records, "TEXT", &r);
+  ASSERT_FALSE(text.isNull());
+  EXPECT_EQ(text->textString(), OdString(QString::fromStdString(r.text(1)).toStdWString()));
+  EXPECT_DOUBLE_EQ(text->height(), r.real(40));
+  EXPECT_NEAR(text->rotation(), r.real(50) * OdaPI / 180, 1e-12);
+
+  // The image finds its definition, which comes after the entities.
+  OdDbRasterImagePtr image = first<OdDbRasterImage>(records, "IMAGE", &r);
+  ASSERT_FALSE(image.isNull());
+  OdDbObjectPtr definition = image->imageDefId().openObject();
+  ASSERT_FALSE(OdDbRasterImageDef::cast(definition.get()).isNull());
+  EXPECT_EQ(OdDbRasterImageDef::cast(definition.get())->sourceFileName(), OdString(L"plan.png"));
+
+  CFxDatabase* db = m_session.Database();
+  // Layers in their states.
+  OdDbObjectPtr layerTable = db->getLayerTableId().openObject();
+  auto layerNamed = [&](const wchar_t* name) {
+    OdDbObjectPtr object = OdDbSymbolTable::cast(layerTable.get())->getAt(name).openObject();
+    return OdDbLayerTableRecordPtr(OdDbLayerTableRecord::cast(object.get()));
+  };
+  ASSERT_FALSE(layerNamed(L"Walls").isNull());
+  EXPECT_EQ(layerNamed(L"Walls")->color().colorIndex(), 1);
+  EXPECT_EQ(int(layerNamed(L"Walls")->lineWeight()), 50);
+  OdDbObjectPtr dashed = layerNamed(L"Walls")->linetypeObjectId().openObject();
+  EXPECT_EQ(OdDbSymbolTableRecord::cast(dashed.get())->getName(), OdString(L"DASHED"));
+  EXPECT_TRUE(layerNamed(L"Frozen")->isFrozen());
+  EXPECT_TRUE(layerNamed(L"Locked")->isLocked());
+  EXPECT_TRUE(layerNamed(L"Off")->isOff());
+  EXPECT_FALSE(layerNamed(L"NoPlot")->isPlottable());
+  EXPECT_FALSE(layerNamed(L"Walls")->isOff() || layerNamed(L"Walls")->isFrozen() || layerNamed(L"Walls")->isLocked());
+
+  EXPECT_DOUBLE_EQ(db->getLTSCALE(), 2.5);
+  EXPECT_NEAR(db->getANGBASE(), OdaPI / 2, 1e-12);
+  EXPECT_TRUE(db->getANGDIR());
+  OdDbObjectPtr current = db->getCLAYER().openObject();
+  EXPECT_EQ(OdDbLayerTableRecord::cast(current.get())->getName(), OdString(L"Walls"));
+}
+
+// A millimetre drawing in decimal units, an inch drawing in architectural units.
+TEST(DxfFiles, UnitsAreTheDrawings) {
+  const struct {
+    const char* file;
+    int insunits, lunits;
+    const char* radius;
+  } kCases[] = {
+      {"dxf_kinds_mm.dxf", 4, 2, "2.500"},
+      {"dxf_inch_architectural.dxf", 1, 4, "1'-6\""},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.file);
+    FxHostSession session;
+    QString error;
+    ASSERT_TRUE(session.LoadModule(FxDefaultModulePath(), &error));
+    ASSERT_TRUE(session.OpenDxfDrawing(dataFile(c.file), &error)) << error.toStdString();
+    EXPECT_EQ(session.Database()->getINSUNITS(), c.insunits);
+    EXPECT_EQ(session.Database()->getLUNITS(), c.lunits);
+    QString shown;
+    for (const OdDbObjectId& id : session.DxfReport().entities) {
+      OdDbObjectPtr object = id.openObject();
+      if (!OdDbCircle::cast(object.get()).isNull() && shown.isEmpty())
+        for (const QJsonValue& row :
+             FxObjectJson(id, session.Database(), QString(), FxObjectReportOptions()).value("properties").toArray())
+          if (row.toObject().value("name").toString() == QLatin1String("Radius"))
+            shown = row.toObject().value("text").toString();
+    }
+    EXPECT_EQ(shown.toStdString(), c.radius);
+  }
+}
+
+// A file's handles win over those the drawing gave its own objects: the
+// line takes handle 1 and the layer table that had it moves, still found.
+TEST(DxfFiles, FileHandlesTakePrecedence) {
+  FxHostSession session;
+  QString error;
+  ASSERT_TRUE(session.LoadModule(FxDefaultModulePath(), &error));
+  const std::string file =
+      "0\nSECTION\n2\nENTITIES\n0\nLINE\n5\n1\n8\nFloor\n10\n0\n20\n0\n30\n0\n11\n4\n21\n3\n31\n0\n"
+      "0\nCIRCLE\n5\n1\n8\n0\n10\n0\n20\n0\n30\n0\n40\n2\n0\nENDSEC\n0\nEOF\n";
+  CFxDatabasePtr db(new CFxDatabase, kOdRxObjAttach);
+  const FxDxfReport report = FxReadDxfBytes(file, db.get());
+  ASSERT_EQ(report.error, "");
+  ASSERT_EQ(report.entities.size(), 2u);
+  EXPECT_EQ(OdUInt64(report.entities[0].getHandle()), 1u);
+  OdDbObjectPtr line = db->getOdDbObjectId(OdDbHandle(1)).openObject();
+  ASSERT_FALSE(OdDbLine::cast(line.get()).isNull());
+  EXPECT_TRUE(OdDbLine::cast(line.get())->endPoint().isEqualTo(OdGePoint3d(4, 3, 0)));
+  // The second object with the same handle gets a new one.
+  EXPECT_NE(OdUInt64(report.entities[1].getHandle()), 1u);
+  EXPECT_EQ(report.dropped.at("duplicate handle (given a new one)"), 1);
+  OdDbObjectPtr layers = db->getLayerTableId().openObject();
+  ASSERT_FALSE(OdDbSymbolTable::cast(layers.get()).isNull());
+  EXPECT_FALSE(OdDbSymbolTable::cast(layers.get())->getAt(L"Floor").isNull());
+  EXPECT_EQ(db->getOdDbObjectId(db->getLayerTableId().getHandle()), db->getLayerTableId());
+}
+
+// fxhost reads the file for every command; the skipped kinds go to stderr
+// and into the JSON.
+namespace {
+struct HostRun {
+  int exitCode = -1;
+  QByteArray out, err;
+};
+
+HostRun fxhost(const QStringList& args) {
+  QProcess process;
+  process.start(QStringLiteral(FXHOST_PATH), args);
+  HostRun run;
+  if (!process.waitForFinished(120000)) {
+    ADD_FAILURE() << "fxhost did not finish: " << args.join(' ').toStdString();
+    process.kill();
+    process.waitForFinished();
+    return run;
+  }
+  run.out = process.readAllStandardOutput();
+  run.err = process.readAllStandardError();
+  run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+  return run;
+}
+}  // namespace
+
+TEST(FxhostDrawing, EveryCommandWorksOnADxfFile) {
+  const QString file = dataFile("dxf_kinds_mm.dxf");
+  const std::vector<Record> records = entitiesOf(file);
+  std::string circle;
+  for (const Record& r : records)
+    if (r.name == "CIRCLE" && circle.empty()) circle = r.text(5);
+  const QString handle = QString::fromStdString(circle);
+
+  const HostRun shown = fxhost({"--drawing", file, "--json"});
+  ASSERT_EQ(shown.exitCode, 0) << shown.err.toStdString();
+  const QJsonObject report = QJsonDocument::fromJson(shown.out).object();
+  EXPECT_EQ(report.value("skipped").toObject().value("MLINE").toInt(), 1);
+  EXPECT_TRUE(shown.err.contains("skipped: 2 ATTRIB, 1 MESH, 1 MLINE, 1 VIEWPORT")) << shown.err.toStdString();
+  bool found = false;
+  for (const QJsonValue& o : report.value("objects").toArray()) found |= o.toObject().value("handle").toString() == handle;
+  EXPECT_TRUE(found);
+
+  const struct {
+    QStringList args;
+    const char* expected;  // in stdout
+  } kCases[] = {
+      {{"list", "--limit", "3"}, "Handle"},
+      {{"show", handle}, "Radius"},
+      {{"set", handle, "Radius", "4"}, "Radius"},
+      {{"classes"}, "OdDbCircle"},
+      {{"--select", "OdDbCircle"}, "Radius"},
+      {{"--select", "all", "--json"}, "\"skipped\""},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.args.join(' ').toStdString());
+    const HostRun run = fxhost(QStringList{"--drawing", file} + c.args);
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_TRUE(run.out.contains(c.expected)) << run.out.left(2000).toStdString();
+  }
+}
+
+// Broken files: one line naming the file and what is wrong, exit code 4.
+TEST(FxhostDrawing, BrokenFilesAreRefusedWithExitCodeFour) {
+  const QByteArray good = bytesOf(dataFile("dxf_inch_architectural.dxf"));
+  std::vector<std::pair<std::string, QByteArray>> cases{
+      {"empty", QByteArray()},
+      {"not DXF", QByteArray("\x89PNG\r\n\x1a\n not a drawing at all")},
+      {"plain text", QByteArray("hello\nworld\n")},
+      {"binary DXF", bytesOf(dataFile("dxf_binary.dxf"))},
+      {"no EOF", good.left(good.lastIndexOf("EOF"))},
+      {"code not a number", QByteArray(good).replace("\n 10\n", "\nten\n")},
+      {"value too long", QByteArray(good).replace("\nLINE\n", "\nLINE\n  5\n" + QByteArray(5000, 'A') + "\n")},
+      {"huge count", QByteArray(good).replace(
+                         "\n  0\nENDSEC\n  0\nSECTION\n  2\nOBJECTS",
+                         "\n  0\nLWPOLYLINE\n  5\nFFFF\n 90\n2147483648\n 10\n0\n 20\n0\n  0\nENDSEC\n  0\nSECTION\n  2\nOBJECTS")},
+      {"negative count", QByteArray(good).replace(
+                             "\n  0\nENDSEC\n  0\nSECTION\n  2\nOBJECTS",
+                             "\n  0\nSPLINE\n  5\nFFFF\n 73\n-5\n  0\nENDSEC\n  0\nSECTION\n  2\nOBJECTS")},
+      {"a code without its value", good.left(good.indexOf("\nLINE\n")) + "\n  0\nLINE\n  8"},
+  };
+  // Cut inside every section and right after each one.
+  for (int at = good.indexOf("SECTION"); at >= 0; at = good.indexOf("SECTION", at + 1)) {
+    cases.push_back({"cut after " + std::to_string(at), good.left(at + 40)});
+    const int end = good.indexOf("ENDSEC", at);
+    if (end > 0) cases.push_back({"cut at the end of a section at " + std::to_string(end), good.left(end + 6)});
+  }
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.first);
+    const QString path = dir.filePath(QStringLiteral("broken.dxf"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(c.second);
+    file.close();
+    const HostRun run = fxhost({"--drawing", path, "list"});
+    EXPECT_EQ(run.exitCode, 4) << run.out.left(500).toStdString() << run.err.toStdString();
+    EXPECT_TRUE(run.err.startsWith("fxhost: " + path.toUtf8() + ": ")) << run.err.toStdString();
+    EXPECT_EQ(run.err.count('\n'), 1) << run.err.toStdString();
+    EXPECT_TRUE(run.out.isEmpty());
+  }
+  // A file that is not there is the same.
+  const HostRun missing = fxhost({"--drawing", dir.filePath(QStringLiteral("none.dwg"))});
+  EXPECT_EQ(missing.exitCode, 4);
+  EXPECT_TRUE(missing.err.contains("none.dwg: no such file")) << missing.err.toStdString();
+}
+
+int main(int argc, char** argv) {
+  QCoreApplication app(argc, argv);
+  ::testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}
