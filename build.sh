@@ -5,6 +5,7 @@
 #   ./build.sh build  build only
 #   ./build.sh fuzz [seconds]  the libFuzzer target (clang) over tests/fuzz/corpus,
 #                     300 seconds unless told; new inputs it finds go to the corpus
+#   ./build.sh fuzz-dxf [seconds]  the same for the DXF reader, over tests/fuzz/dxf_corpus
 # BUILD_DIR and ASAN_BUILD_DIR choose the build folders (build, build-asan).
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -66,17 +67,19 @@ case "$cmd" in
     ASAN_OPTIONS=detect_leaks=1:halt_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
       run_tests "$ASAN_BUILD_DIR"
     ;;
-  fuzz)
+  fuzz|fuzz-dxf)
     install_packages clang libclang-rt-14-dev
     FUZZ_BUILD_DIR=${FUZZ_BUILD_DIR:-build-fuzz}
     CC=clang CXX=clang++ build "$FUZZ_BUILD_DIR" -DKESTRELON_FUZZ=ON -DKESTRELON_BENCH=OFF \
       -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link,address,undefined"
     seconds=${1:-300}
+    # The DXF target starts from whole drawings, longer than libFuzzer's default limit.
+    if [ "$cmd" = fuzz ]; then set -- fuzz_setters tests/fuzz/corpus; else set -- fuzz_dxf tests/fuzz/dxf_corpus -max_len=100000; fi
     ASAN_OPTIONS=detect_leaks=0:halt_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-      "$FUZZ_BUILD_DIR/bin/fuzz_setters" -max_total_time="$seconds" -timeout=20 tests/fuzz/corpus
+      "$FUZZ_BUILD_DIR/bin/$1" -max_total_time="$seconds" -timeout=20 "${@:3}" "$2"
     ;;
   *)
-    echo "usage: $0 run|test|build|fuzz [seconds]" >&2
+    echo "usage: $0 run|test|build|fuzz|fuzz-dxf [seconds]" >&2
     exit 2
     ;;
 esac
