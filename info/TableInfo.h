@@ -3,7 +3,7 @@
 
 #include "info/InfoPrinter.h"
 
-#include "DbBlockReference.h"
+#include "DbTable.h"
 
 class CFxTableInfo : public fxinfo::Printer<CFxTableInfo, OdDbTable> {
 public:

@@ -55,6 +55,7 @@
 #include "providers/geometry/SubDMeshPE.h"
 #include "providers/geometry/SurfacePE.h"
 #include "providers/geometry/SweptSurfacePE.h"
+#include "providers/tables/TablePE.h"
 #include "providers/text/TextPE.h"
 #include "providers/geometry/TracePE.h"
 #include "providers/geometry/VertexPE.h"
@@ -179,6 +180,7 @@ private:
   OdStaticRxObject<CFxShapePE> m_shapePE;
   OdStaticRxObject<CFxSolidPE> m_solidPE;
   OdStaticRxObject<CFxSplinePE_Prop> m_splinePE;
+  OdStaticRxObject<CFxTablePE> m_tablePE;
   OdStaticRxObject<CFxTracePE> m_tracePE;
   OdStaticRxObject<CFxVertexPE> m_vertexPE;
   OdStaticRxObject<CFxXlinePE> m_xlinePE;

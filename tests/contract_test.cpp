@@ -6,6 +6,8 @@
 #include "support/SampleCases.h"
 #include "testing/OdTestHooks.h"
 
+#include <QCoreApplication>
+
 #include <limits>
 
 using namespace fxtest;
@@ -156,7 +158,9 @@ TEST_P(SampleContractTest, RowsAreWellFormedAndGettersAnswerTheirKind) {
     for (const CFxVariant& context : {CFxVariant(), CFxVariant(0L)}) {
       const CFxVariant value = d->GetGetMethod()(obj.get(), d, context);
       const int declared = d->GetType().GetKind();
-      if (declared != CFxVariant::kAuto && !value.IsEmpty() && !DeclaredKindException(d, value.GetType())) {
+      // Where the table cells a row covers differ, it answers the varies text.
+      const bool varies = value == CFxVariant(QCoreApplication::translate("CFxVariant", CFxVariant::varies));
+      if (declared != CFxVariant::kAuto && !value.IsEmpty() && !varies && !DeclaredKindException(d, value.GetType())) {
         EXPECT_EQ(value.GetType(), declared) << "declared kind " << declared << ", answered " << value;
       }
     }

@@ -191,7 +191,7 @@ TEST_F(InfoMediaTest, ClassesFindTheirPrinterAndTheirProvider) {
     const char* provider;
   } cases[] = {
       {OdDbHatch::desc(), "CFxHatchInfo", "CFxHatchPE"},
-      {OdDbTable::desc(), "CFxTableInfo", "CFxEntityPE"},
+      {OdDbTable::desc(), "CFxTableInfo", "CFxTablePE"},
       {OdDbOle2Frame::desc(), "CFxOle2FrameInfo", "CFxOle2FramePE"},
       {OdDbPdfReference::desc(), "CFxPdfReferenceInfo", "CFxPdfReferencePE"},
       {OdDbDgnReference::desc(), "CFxDgnReferenceInfo", "CFxDgnReferencePE"},
@@ -450,18 +450,18 @@ TEST_F(InfoMediaTest, PrintingInUcsHandsWorldPointsToTheSink) {
 }
 
 // Runs last: unloading leaves alone what another module attached to a class
-// that only has a printer of ours.
-TEST_F(InfoMediaTest, UnloadingKeepsAnotherModulesProviderOfAClassWithOnlyOurPrinter) {
+// that has no provider of ours (the General provider serves it).
+TEST_F(InfoMediaTest, UnloadingKeepsAnotherModulesProviderOfAClassWithoutOurs) {
   static OdStaticRxObject<CFxPrintObjectInfoPE> foreign;
   const OdRxClass* key = CFxPropertyBase::desc();
-  OdDbTable::desc()->addX(key, &foreign);
+  OdDbMLeader::desc()->addX(key, &foreign);
   OdRxModule* module = LoadedModule()->module();
   module->uninitApp();
-  const std::vector<OdRxObject*> left = OdDbTable::desc()->extensions();
+  const std::vector<OdRxObject*> left = OdDbMLeader::desc()->extensions();
   EXPECT_NE(std::find(left.begin(), left.end(), &foreign), left.end());
-  OdDbTable::desc()->delX(key);
+  OdDbMLeader::desc()->delX(key);
   module->initApp();
-  EXPECT_EQ(ProviderOf(OdDbTable::desc())->isA()->name().toUtf8(), "CFxEntityPE");
+  EXPECT_EQ(ProviderOf(OdDbMLeader::desc())->isA()->name().toUtf8(), "CFxEntityPE");
 }
 
 }  // namespace

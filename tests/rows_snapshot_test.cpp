@@ -6,10 +6,13 @@
 // After an intended change, regenerate the file and review its diff:
 //   build/bin/rows_snapshot_test --update
 #include "support/ModuleHost.h"
+#include "support/SampleCases.h"
 
 #include "Readout.h"
 #include "SampleDrawing.h"
 #include "ValueFormat.h"
+
+#include "FxTableSelection.h"
 
 #include <algorithm>
 #include <cstring>
@@ -79,7 +82,9 @@ std::string CurrentSnapshot() {
     OdDbObjectPtr object = sample->getOdDbObjectId(o.handle).openObject();
     if (object.isNull()) continue;
     const std::string cls = object->isA()->name().toUtf8();
+    SelectAllCells(object->objectId());
     std::vector<std::string> lines = RowLines(object.get());
+    CFxTableSelection::instance()->Clear();
     if (!seen[cls].insert(lines).second) continue;
     out << "\n== " << cls << ' ' << o.handle.ascii().toUtf8() << " (" << o.label << ")\n";
     for (const std::string& line : lines) out << line << '\n';

@@ -34,6 +34,27 @@ struct Parser {
     return true;
   }
 
+  // "R,C" (one cell) or "R1,C1:R2,C2" (the range between two corners).
+  bool takeCells(const QString& text) {
+    const QStringList corners = text.split(QLatin1Char(':'));
+    if (corners.size() > 2) return false;
+    for (int corner = 0; corner < corners.size(); ++corner) {
+      const QStringList parts = corners[corner].split(QLatin1Char(','));
+      if (parts.size() != 2) return false;
+      for (int i = 0; i < 2; ++i) {
+        bool ok = false;
+        options->cells[corner * 2 + i] = parts[i].trimmed().toLong(&ok);
+        if (!ok || options->cells[corner * 2 + i] < 0) return false;
+      }
+    }
+    if (corners.size() == 1) {
+      options->cells[2] = options->cells[0];
+      options->cells[3] = options->cells[1];
+    }
+    options->hasCells = true;
+    return true;
+  }
+
   bool option(const QString& arg) {
     const int eq = arg.indexOf(QLatin1Char('='));
     const QString name = eq < 0 ? arg : arg.left(eq);
@@ -80,6 +101,11 @@ struct Parser {
       if (!takeValue(name, inlineValue, &entry)) return false;
       options->select << entry;
       return true;
+    }
+    if (name == QLatin1String("--cells")) {
+      QString text;
+      if (!takeValue(name, inlineValue, &text)) return false;
+      return takeCells(text) || fail(QStringLiteral("--cells needs ROW,COLUMN or ROW,COLUMN:ROW,COLUMN: %1").arg(text));
     }
     if (name == QLatin1String("--ucs")) {
       QString text;
@@ -150,6 +176,8 @@ bool FxParseOptions(const QStringList& args, FxOptions* options, QString* error)
     return p.fail(QStringLiteral("--select goes with show or set"));
   if (!options->select.isEmpty() && !options->handle.isEmpty())
     return p.fail(QStringLiteral("--select names the objects; show takes none then"));
+  if (options->hasCells && (options->handle.isEmpty() || !options->select.isEmpty()))
+    return p.fail(QStringLiteral("--cells goes with show or set of one table"));
   return true;
 }
 
@@ -183,6 +211,9 @@ QString FxUsage() {
       "  --list-ucs       print listings in the current UCS\n"
       "  --sheet          work on the sheet Sheet1 (its overall viewport active)\n"
       "  --viewport N     work inside viewport number N of Sheet1\n"
+      "  --cells R,C[:R2,C2]  select cells of the table shown or edited (rows and\n"
+      "                   columns from 0, a corner beyond the table is cut back):\n"
+      "                   its cell rows follow, with *VARIES* where the cells differ\n"
       "  --lang LANG      install the module's translation for LANG (de), or a .qm file\n"
       "  --module PATH    the module file (default: Kestrelon.tx next to fxhost)\n"
       "  --select OBJECTS the palette over a selection: handles or names, \"all\" (model\n"

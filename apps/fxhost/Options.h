@@ -30,6 +30,10 @@ struct FxOptions {
   int angularUnits = -1;   // AUNITS 0-4; -1: the drawing's
   int precision = -1;      // LUPREC 0-8; -1: the drawing's
   bool listInUcs = false;  // the listing printed in the UCS
+  // --cells: the cells selected on the table shown or edited, rows and
+  // columns counted from 0: top row, left column, bottom row, right column.
+  bool hasCells = false;
+  long cells[4] = {0, 0, 0, 0};
 };
 
 // Parses the arguments after the program name; false with `error` set on a

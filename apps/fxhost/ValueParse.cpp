@@ -4,6 +4,7 @@
 #include "FxUtils.h"
 #include "ValueFormat.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 
 #include <cmath>
@@ -135,7 +136,11 @@ int effectiveKind(int kind, const QString& customType, const CFxVariant& current
   // The palette edits what it shows: the kind of the value the getter
   // answers, whatever the row declares (an area declared Double but shown
   // as text is edited as text); the declared kind when nothing is shown.
-  const int shown = current.IsEmpty() ? kind : int(current.GetType());
+  // Over table cells that differ the row shows the varies text: the declared
+  // kind is edited then.
+  const bool varies =
+      current == CFxVariant(QCoreApplication::translate("CFxVariant", CFxVariant::varies));
+  const int shown = current.IsEmpty() || varies ? kind : int(current.GetType());
   if (shown == CFxVariant::kCollectionElement) return CFxVariant::kCollection;
   return shown == CFxVariant::kAuto ? int(CFxVariant::kString) : shown;
 }

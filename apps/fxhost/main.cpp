@@ -6,6 +6,9 @@
 #include "Selection.h"
 
 #include "FxSystemServices.h"
+#include "FxTableSelection.h"
+
+#include "DbTable.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -59,6 +62,15 @@ int run(const FxOptions& options) {
   if ((options.onSheet || options.insideViewport > 0) &&
       !session.EnterLayout(QStringLiteral("Sheet1"), options.insideViewport))
     return FxFail(options, kFxExitUsage, QStringLiteral("Sheet1 has no viewport number %1").arg(options.insideViewport));
+  if (options.hasCells) {
+    // The host's table editor with those cells selected on the table.
+    const OdDbObjectId id = session.FindObject(options.handle);
+    OdDbObjectPtr object = id.openObject();
+    if (OdDbTable::cast(object.get()).isNull())
+      return FxFail(options, kFxExitUsage, QStringLiteral("--cells needs a table: %1").arg(options.handle));
+    CFxTableSelection::instance()->Select(
+        id, CFxCellRange{options.cells[0], options.cells[1], options.cells[2], options.cells[3]});
+  }
   if (!options.select.isEmpty()) return FxRunSelection(session, options);
   switch (options.command) {
     case FxOptions::kList: return FxRunList(session, options);

@@ -148,6 +148,7 @@ const struct {
     {"point light", pointLight},
     {"spot light with soft shadows", spotLight},
     {"distant light that is off", distantLight},
+    {"table with differing cells", tableWithDifferingCells},
 };
 
 }  // namespace

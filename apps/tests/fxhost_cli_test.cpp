@@ -484,6 +484,30 @@ TEST(FxhostSelection, MergesAndEditsTheSelection) {
   EXPECT_EQ(fxhost({"--select", plain, "set", plain, "Start X", "5"}).exitCode, 2);
 }
 
+// --cells: the table editor's selection on the table shown or edited; its
+// cell rows follow, with *VARIES* where the cells differ.
+TEST(FxhostCells, SelectsCellsOfTheTableShownOrEdited) {
+  const QString table = handleOf("table with differing cells");
+  const HostRun shown = fxhost({"--json", "--cells", "2,0:3,2", "show", table});
+  ASSERT_EQ(shown.exitCode, 0) << shown.err.toStdString();
+  const QJsonObject object = shown.json().value("objects").toArray()[0].toObject();
+  EXPECT_EQ(rowNamed(object, "Contents").value("text").toString(), "*VARIES*");
+  EXPECT_EQ(rowNamed(object, "Cell style").value("text").toString(), "*VARIES*");
+
+  const HostRun edit = fxhost({"--json", "--cells", "2,1", "set", table, "Contents", "30"});
+  ASSERT_EQ(edit.exitCode, 0) << edit.err.toStdString();
+  EXPECT_EQ(edit.json().value("after").toObject().value("text").toString(), "30");
+
+  const QJsonObject plain = fxhost({"--json", "show", table}).json().value("objects").toArray()[0].toObject();
+  for (const QJsonValue& v : plain.value("properties").toArray())
+    EXPECT_NE(v.toObject().value("category").toString(), "Cell") << "cell rows without a selection";
+
+  for (const QStringList& args : {QStringList{"--cells", "1", "show", table}, QStringList{"--cells", "1,-2", "show", table},
+                                  QStringList{"--cells", "0,0", "show", handleOf("plain line")},
+                                  QStringList{"--cells", "0,0"}})
+    EXPECT_EQ(fxhost(args).exitCode, 2) << args.join(' ').toStdString();
+}
+
 // What a host's user switches: the drawing's units, the listing in the UCS;
 // and an edit sent in the kind the row shows, with the whole palette after it.
 TEST(FxhostSettings, UnitsUcsListingAndEditsAsShown) {

@@ -1,5 +1,4 @@
-// Block references (insertions of a block definition) and tables, which are
-// block references drawn from their rows, columns and table style.
+// Block references: insertions of a block definition.
 #pragma once
 
 #include "DbSymbolTable.h"
@@ -32,26 +31,3 @@ private:
   OdGeVector3d m_normal = OdGeVector3d::kZAxis;
 };
 typedef OdSmartPtr<OdDbBlockReference> OdDbBlockReferencePtr;
-
-class OdDbTable : public OdDbBlockReference {
-  ODRX_DECLARE_MEMBERS(OdDbTable);
-
-public:
-  OdUInt32 numRows() const;
-  void setNumRows(OdUInt32 rows);
-  OdUInt32 numColumns() const;
-  void setNumColumns(OdUInt32 columns);
-  // The table's horizontal direction (along its rows).
-  OdGeVector3d direction() const;
-  void setDirection(const OdGeVector3d& direction);
-  OdDbObjectId tableStyle() const;
-  void setTableStyle(const OdDbObjectId& styleId);
-
-  void dwgOutFields(OdDbDwgFiler* filer) const override;
-
-private:
-  OdUInt32 m_rows = 1, m_columns = 1;
-  OdGeVector3d m_direction = OdGeVector3d::kXAxis;
-  OdDbObjectId m_style;
-};
-typedef OdSmartPtr<OdDbTable> OdDbTablePtr;

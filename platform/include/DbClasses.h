@@ -28,6 +28,7 @@
 #include "DbRasterImage.h"
 #include "DbSurfaces.h"
 #include "DbSymbolTable.h"
+#include "DbTable.h"
 #include "DbText.h"
 #include "DbTextStyle.h"
 #include "DbUnderlay.h"

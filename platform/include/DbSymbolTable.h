@@ -199,6 +199,8 @@ public:
   // The key under which the object is kept; empty when it is not here.
   OdString nameAt(const OdDbObjectId& id) const;
   unsigned numEntries() const;
+  // The entries in the order of their keys.
+  OdArray<OdDbObjectId> entryIds() const;
   void dwgOutFields(OdDbDwgFiler* filer) const override;
 
 private:

@@ -236,6 +236,12 @@ OdDbObjectId OdDbDictionary::getAt(const OdString& key) const {
 
 unsigned OdDbDictionary::numEntries() const { return unsigned(odReadField(this, m_entries).size()); }
 
+OdArray<OdDbObjectId> OdDbDictionary::entryIds() const {
+  OdArray<OdDbObjectId> ids;
+  for (const auto& entry : odReadField(this, m_entries)) ids.append(entry.second);
+  return ids;
+}
+
 OdDbObjectId OdDbDictionary::setAt(const OdString& key, OdDbObject* object) {
   assertWriteEnabled();
   OdDbDatabase* db = database();

@@ -1,5 +1,7 @@
 #include "support/SampleCases.h"
 
+#include "FxTableSelection.h"
+
 namespace fxtest {
 
 const std::vector<SampleCase>& SampleCases() {
@@ -25,6 +27,13 @@ std::string SampleCaseName(const ::testing::TestParamInfo<SampleCase>& info) {
   return info.param.className + "_" + info.param.handle;
 }
 
+void SelectAllCells(const OdDbObjectId& id) {
+  OdDbObjectPtr object = id.openObject();
+  OdDbTablePtr table = OdDbTable::cast(object.get());
+  if (table.get())
+    CFxTableSelection::instance()->Select(id, {0, 0, long(table->numRows()), long(table->numColumns())});
+}
+
 void SampleObjectTest::SetUp() {
   sample = FxCreateSampleDrawing();
   doc = std::make_unique<CFxDocument>(sample.get());
@@ -32,9 +41,11 @@ void SampleObjectTest::SetUp() {
   GetFxSystemServices()->TakeRecorded();
   id = sample->getOdDbObjectId(OdDbHandle(std::stoull(GetParam().handle, nullptr, 16)));
   ASSERT_FALSE(id.isNull()) << GetParam();
+  SelectAllCells(id);
 }
 
 void SampleObjectTest::TearDown() {
+  CFxTableSelection::instance()->Clear();
   ReleaseRows();
   SetActiveDocument(nullptr);
   doc.reset();

@@ -26,8 +26,13 @@ const std::vector<SampleCase>& SampleCases();
 // "OdDbLine_20": the test name of a case.
 std::string SampleCaseName(const ::testing::TestParamInfo<SampleCase>& info);
 
+// A table as the palette shows it with every cell selected (and a row and a
+// column beyond, which the provider cuts off): its cell rows are there too.
+// Other objects are left as they are.
+void SelectAllCells(const OdDbObjectId& id);
+
 // A fresh sample drawing, active as the document, per test; the object
-// of the case is opened through Open().
+// of the case is opened through Open(); a table has all its cells selected.
 class SampleObjectTest : public ::testing::TestWithParam<SampleCase> {
 protected:
   void SetUp() override;

@@ -167,4 +167,7 @@ OdDbObjectId pointLight(FxSampleBuilder& b);
 OdDbObjectId spotLight(FxSampleBuilder& b);
 OdDbObjectId distantLight(FxSampleBuilder& b);
 
+// recipes/TableCells.cpp
+OdDbObjectId tableWithDifferingCells(FxSampleBuilder& b);
+
 }  // namespace fxrecipe
