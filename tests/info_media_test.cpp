@@ -191,12 +191,12 @@ TEST_F(InfoMediaTest, ClassesFindTheirPrinterAndTheirProvider) {
     const char* provider;
   } cases[] = {
       {OdDbHatch::desc(), "CFxHatchInfo", "CFxHatchPE"},
-      {OdDbTable::desc(), "CFxTableInfo", "CFxEntityPE"},
+      {OdDbTable::desc(), "CFxTableInfo", "CFxBlockReferencePE"},
       {OdDbOle2Frame::desc(), "CFxOle2FrameInfo", "CFxOle2FramePE"},
       {OdDbPdfReference::desc(), "CFxPdfReferenceInfo", "CFxPdfReferencePE"},
       {OdDbDgnReference::desc(), "CFxDgnReferenceInfo", "CFxDgnReferencePE"},
-      {OdDbBlockReference::desc(), "CFxBlockReferenceInfo", "CFxEntityPE"},
-      {OdDbMInsertBlock::desc(), "CFxBlockReferenceInfo", "CFxEntityPE"},
+      {OdDbBlockReference::desc(), "CFxBlockReferenceInfo", "CFxBlockReferencePE"},
+      {OdDbMInsertBlock::desc(), "CFxBlockReferenceInfo", "CFxMInsertBlockPE"},
       {OdDbViewport::desc(), "CFxViewportInfo", "CFxViewportPE"},
       {OdDbUnderlayReference::desc(), "CFxPrintObjectInfoPE", "CFxEntityPE"},
       {OdDbRasterImage::desc(), "CFxPrintObjectInfoPE", "CFxRasterImagePE"},
@@ -454,6 +454,7 @@ TEST_F(InfoMediaTest, PrintingInUcsHandsWorldPointsToTheSink) {
 TEST_F(InfoMediaTest, UnloadingKeepsAnotherModulesProviderOfAClassWithOnlyOurPrinter) {
   static OdStaticRxObject<CFxPrintObjectInfoPE> foreign;
   const OdRxClass* key = CFxPropertyBase::desc();
+  const std::string servedBy = ProviderOf(OdDbTable::desc())->isA()->name().toUtf8();
   OdDbTable::desc()->addX(key, &foreign);
   OdRxModule* module = LoadedModule()->module();
   module->uninitApp();
@@ -461,7 +462,7 @@ TEST_F(InfoMediaTest, UnloadingKeepsAnotherModulesProviderOfAClassWithOnlyOurPri
   EXPECT_NE(std::find(left.begin(), left.end(), &foreign), left.end());
   OdDbTable::desc()->delX(key);
   module->initApp();
-  EXPECT_EQ(ProviderOf(OdDbTable::desc())->isA()->name().toUtf8(), "CFxEntityPE");
+  EXPECT_EQ(ProviderOf(OdDbTable::desc())->isA()->name().toUtf8(), servedBy);
 }
 
 }  // namespace

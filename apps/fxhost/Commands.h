@@ -13,6 +13,9 @@ int FxRunSet(FxHostSession& session, const FxOptions& options);
 int FxRunClasses(const FxOptions& options);
 // The "Additive area" group action of the first object's provider over all of them.
 int FxRunAdditiveArea(FxHostSession& session, const FxOptions& options);
+// The group action of the first object's row named options.property over
+// all of them: its number, or the dialogs and messages it showed.
+int FxRunGroupAction(FxHostSession& session, const FxOptions& options);
 
 // Text to stdout or stderr, as UTF-8.
 void FxPrint(const QString& text);

@@ -167,4 +167,14 @@ OdDbObjectId pointLight(FxSampleBuilder& b);
 OdDbObjectId spotLight(FxSampleBuilder& b);
 OdDbObjectId distantLight(FxSampleBuilder& b);
 
+// recipes/BlockAttributes.cpp
+OdDbObjectId roomTagWithAttributes(FxSampleBuilder& b);
+OdDbObjectId metricBlockReference(FxSampleBuilder& b);
+OdDbObjectId uniformlyScaledBlock(FxSampleBuilder& b);
+OdDbObjectId rotatedStretchedReference(FxSampleBuilder& b);
+OdDbObjectId externalReference(FxSampleBuilder& b);
+OdDbObjectId annotativeBlockReference(FxSampleBuilder& b);
+OdDbObjectId doorArray(FxSampleBuilder& b);
+OdDbObjectId multileader(FxSampleBuilder& b);
+
 }  // namespace fxrecipe
