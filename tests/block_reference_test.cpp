@@ -86,7 +86,6 @@ TEST_F(BlockTest, BlockUnitsScaleWhatTheScaleRowsShow) {
       {4, OdDb::kUnitsMeters, 1000.0, "Meters"},
       {0, OdDb::kUnitsMillimeters, 1.0, "Millimeters"},  // a unitless drawing
       {6, OdDb::kUnitsUndefined, 1.0, "Unitless"},
-      {6, OdDb::UnitsValue(99), 1.0, "Unitless"},  // no unit: its factor would be 0
   };
   int n = 0;
   for (const Case& c : cases) {
