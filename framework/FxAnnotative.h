@@ -111,6 +111,7 @@ inline constexpr const char* kEditAnnotationScalesMarks[] = {
     QT_TRANSLATE_NOOP("CFxLeaderPE", "Edit annotation scales"),
     QT_TRANSLATE_NOOP("CFxFcfPE", "Edit annotation scales"),
     QT_TRANSLATE_NOOP("CFxHatchPE", "Edit annotation scales"),
+    QT_TRANSLATE_NOOP("CFxBlockReferencePE", "Edit annotation scales"),
 };
 
 template <class T>

@@ -55,6 +55,20 @@ bool ReadCloud(const OdDbObject& object, Cloud& cloud) {
   return true;
 }
 
+OdResult WriteCloudRadius(OdDbObject* object, double radius) {
+  if (!object || !object->isWriteEnabled()) return eNotOpenForWrite;
+  OdResBufArray data = object->xData(kCloudApp);
+  if (data.isEmpty()) return eInvalidInput;
+  bool written = false;
+  for (OdResBuf& item : data)
+    if (item.restype() == kDxfXdDist && !written) {
+      item = OdResBuf(kDxfXdDist, radius);
+      written = true;
+    }
+  if (!written) data.append(OdResBuf(kDxfXdDist, radius));
+  return object->setXData(data);
+}
+
 CFxString CloudShapeLabel(const CFxString& stored) {
   static const char* const kShapes[] = {
       QT_TRANSLATE_NOOP("CFxDlgCloudSettings", "Rectangular"),

@@ -30,6 +30,9 @@ struct Cloud {
 bool IsCloud(const OdDbObject& object);
 // False when the object carries no cloud data.
 bool ReadCloud(const OdDbObject& object, Cloud& cloud);
+// Stores the cloud's arc radius (its 1041 item, added when missing); the
+// object must be open for write and carry cloud data.
+OdResult WriteCloudRadius(OdDbObject* object, double radius);
 // The shape as the user reads it: "Rectangular", "Elliptical" and
 // "Freehand" (stored in any case) translated in "CFxDlgCloudSettings", any
 // other text as stored.

@@ -13,6 +13,8 @@ inline constexpr RowName kThickness = {QT_TRANSLATE_NOOP("property_types", "Thic
 inline constexpr RowName kArea = {QT_TRANSLATE_NOOP("property_types", "Area")};
 inline constexpr RowName kLength = {QT_TRANSLATE_NOOP("property_types", "Length")};
 inline constexpr RowName kVertex = {QT_TRANSLATE_NOOP("property_types", "Vertex")};
+// The General linetype scale, whose read-only test the block providers wrap.
+inline constexpr RowName kLineScale = {QT_TRANSLATE_NOOP("property_types", "LineScale")};
 
 // Texts: the style rows the per-object pass retypes, and the size rows an
 // annotative text shows under their model titles.
@@ -51,6 +53,11 @@ inline constexpr Axes kPosition = {{{QT_TRANSLATE_NOOP("property_types", "Positi
 inline constexpr Axes kTextPosition = {{{QT_TRANSLATE_NOOP("property_types", "Position X"), "Geometry_CoordinateX"},
                                         {QT_TRANSLATE_NOOP("property_types", "Position Y"), "Geometry_CoordinateY"},
                                         {QT_TRANSLATE_NOOP("property_types", "Position Z"), "Geometry_CoordinateZ"}}};
+// The insertion point of multiple inserts.
+inline constexpr Axes kInsertionPoint = {
+    {{QT_TRANSLATE_NOOP("property_types", "Position X"), "Geometry_InsertionPointX"},
+     {QT_TRANSLATE_NOOP("property_types", "Position Y"), "Geometry_InsertionPointY"},
+     {QT_TRANSLATE_NOOP("property_types", "Position Z"), "Geometry_InsertionPointZ"}}};
 inline constexpr Axes kVertexAxes = {{{QT_TRANSLATE_NOOP("property_types", "Vertex X"), "Geometry_VertexX"},
                                       {QT_TRANSLATE_NOOP("property_types", "Vertex Y"), "Geometry_VertexY"},
                                       {QT_TRANSLATE_NOOP("property_types", "Vertex Z"), "Geometry_VertexZ"}}};

@@ -10,6 +10,8 @@
 #include "providers/geometry/ArcPE.h"
 #include "providers/text/AttributeDefinitionPE.h"
 #include "providers/text/AttributePE.h"
+#include "providers/blocks/BlockReferencePE.h"
+#include "providers/blocks/MInsertBlockPE.h"
 #include "providers/geometry/BodyPE.h"
 #include "providers/geometry/CirclePE.h"
 #include "providers/geometry/EllipsePE.h"
@@ -158,6 +160,8 @@ private:
   OdStaticRxObject<CFxArcAlignedTextPE> m_arcAlignedTextPE;
   OdStaticRxObject<CFxAttributeDefinitionPE> m_attributeDefinitionPE;
   OdStaticRxObject<CFxAttributePE> m_attributePE;
+  OdStaticRxObject<CFxBlockReferencePE> m_blockReferencePE;
+  OdStaticRxObject<CFxMInsertBlockPE> m_mInsertBlockPE;
   OdStaticRxObject<CFxCirclePE> m_circlePE;
   OdStaticRxObject<CFxEllipsePE> m_ellipsePE;
   OdStaticRxObject<CFxEntityPE> m_entityPE;

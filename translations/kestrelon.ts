@@ -9,6 +9,20 @@
     </message>
 </context>
 <context>
+    <name>CFxBlockReferencePE</name>
+    <message>
+        <source>Edit annotation scales</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CFxCommandScale</name>
+    <message>
+        <source>Value must be positive and nonzero.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CFxDimensionPE</name>
     <message>
         <source>Edit annotation scales</source>
@@ -120,6 +134,10 @@
     </message>
     <message>
         <source>ILine</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BlockN</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -355,6 +373,10 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Table</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>ArcAlignedText</source>
         <translation type="unfinished"></translation>
     </message>
@@ -374,10 +396,6 @@
         <source>Simplenote</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source>Table</source>
-        <translation type="unfinished"></translation>
-    </message>
 </context>
 <context>
     <name>errors</name>
@@ -390,6 +408,18 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Value must be non-zero</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid value for property Columns</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid value for property Rows</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Decimal separator must be one character</source>
         <translation type="unfinished"></translation>
     </message>
@@ -399,10 +429,6 @@
     </message>
     <message>
         <source>Value must be non-negative</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Value must be non-zero</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1313,6 +1339,13 @@
     </message>
 </context>
 <context>
+    <name>property_descriptions</name>
+    <message>
+        <source>Specifies the BlockAttribute value.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>property_groups</name>
     <message>
         <source>General</source>
@@ -1332,6 +1365,18 @@
     </message>
     <message>
         <source>Mesh</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cloud Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BlockAttributes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Custom</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1387,6 +1432,14 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Cell</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Table</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Position</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1407,6 +1460,10 @@
     </message>
     <message>
         <source>Vertex</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LineScale</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1527,6 +1584,66 @@
     </message>
     <message>
         <source>Vertex Z</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rotation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Block Units</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Block Unit Scale</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shape</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scale X</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scale Y</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scale Z</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Columns</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Column spacing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rows</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Row spacing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Block UnitSystem</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Block UnitScale</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1695,10 +1812,6 @@
     </message>
     <message>
         <source>Position y</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Rotation</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1954,10 +2067,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>LineScale</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>PrintStyle</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1971,10 +2080,6 @@
     </message>
     <message>
         <source>Transparency</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Radius</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2247,10 +2352,6 @@
     </message>
     <message>
         <source>Angle of revolution</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Name</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2626,7 +2727,55 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Cell style</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Row height</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Column width</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alignment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Background fill</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Horizontal cell margin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vertical cell margin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Contents</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Table style</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Direction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Table width</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Table height</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2698,10 +2847,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Direction</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Background mask</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2762,6 +2907,14 @@
     </message>
     <message>
         <source>%1 sq. in. (%2 sq. ft.)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Flipped</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not flipped</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

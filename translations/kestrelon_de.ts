@@ -9,6 +9,20 @@
     </message>
 </context>
 <context>
+    <name>CFxBlockReferencePE</name>
+    <message>
+        <source>Edit annotation scales</source>
+        <translation>Beschriftungsmaßstäbe bearbeiten</translation>
+    </message>
+</context>
+<context>
+    <name>CFxCommandScale</name>
+    <message>
+        <source>Value must be positive and nonzero.</source>
+        <translation>Der Wert muss positiv und ungleich null sein.</translation>
+    </message>
+</context>
+<context>
     <name>CFxDimensionPE</name>
     <message>
         <source>On</source>
@@ -378,6 +392,10 @@
         <source>Viewport</source>
         <translation>Ansichtsfenster</translation>
     </message>
+    <message>
+        <source>BlockN</source>
+        <translation>Mehrfachblock</translation>
+    </message>
 </context>
 <context>
     <name>errors</name>
@@ -419,7 +437,7 @@
     </message>
     <message>
         <source>Invalid characters in name. The following characters are not valid in light names: &lt;&gt;/\&quot;&apos;:;?|,=`</source>
-        <translation>Ungültige Zeichen im Namen. Folgende Zeichen sind in Lichtnamen nicht zulässig: &lt;&gt;/\&quot;&apos;:;?|,=`</translation>
+        <translation>Ungültige Zeichen im Namen. Folgende Zeichen sind in Lichtnamen nicht zulässig: &lt;&gt;/\"':;?|,=`</translation>
     </message>
     <message>
         <source>Invalid Name</source>
@@ -436,6 +454,14 @@
     <message>
         <source>Invalid argument scaleFactor in ScaleFactor property?</source>
         <translation>Ungültiges Argument scaleFactor in Eigenschaft ScaleFactor?</translation>
+    </message>
+    <message>
+        <source>Invalid value for property Columns</source>
+        <translation>Ungültiger Wert für die Eigenschaft Spalten</translation>
+    </message>
+    <message>
+        <source>Invalid value for property Rows</source>
+        <translation>Ungültiger Wert für die Eigenschaft Zeilen</translation>
     </message>
 </context>
 <context>
@@ -1313,6 +1339,13 @@
     </message>
 </context>
 <context>
+    <name>property_descriptions</name>
+    <message>
+        <source>Specifies the BlockAttribute value.</source>
+        <translation>Legt den Wert des Blockattributs fest.</translation>
+    </message>
+</context>
+<context>
     <name>property_groups</name>
     <message>
         <source>General</source>
@@ -1389,6 +1422,26 @@
     <message>
         <source>Underlay Adjust</source>
         <translation>Unterlagenanpassung</translation>
+    </message>
+    <message>
+        <source>Cloud Settings</source>
+        <translation>Wolkeneinstellungen</translation>
+    </message>
+    <message>
+        <source>BlockAttributes</source>
+        <translation>Blockattribute</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Benutzerspezifisch</translation>
+    </message>
+    <message>
+        <source>Cell</source>
+        <translation>Zelle</translation>
+    </message>
+    <message>
+        <source>Table</source>
+        <translation>Tabelle</translation>
     </message>
 </context>
 <context>
@@ -2729,6 +2782,98 @@
         <source>Linked to sheet view</source>
         <translation>Mit Planansicht verknüpft</translation>
     </message>
+    <message>
+        <source>Block Units</source>
+        <translation>Blockeinheiten</translation>
+    </message>
+    <message>
+        <source>Block Unit Scale</source>
+        <translation>Blockeinheitenfaktor</translation>
+    </message>
+    <message>
+        <source>Shape</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Scale X</source>
+        <translation>Skalierung X</translation>
+    </message>
+    <message>
+        <source>Scale Y</source>
+        <translation>Skalierung Y</translation>
+    </message>
+    <message>
+        <source>Scale Z</source>
+        <translation>Skalierung Z</translation>
+    </message>
+    <message>
+        <source>Columns</source>
+        <translation>Spalten</translation>
+    </message>
+    <message>
+        <source>Column spacing</source>
+        <translation>Spaltenabstand</translation>
+    </message>
+    <message>
+        <source>Rows</source>
+        <translation>Zeilen</translation>
+    </message>
+    <message>
+        <source>Row spacing</source>
+        <translation>Zeilenabstand</translation>
+    </message>
+    <message>
+        <source>Block UnitSystem</source>
+        <translation>Blockeinheitensystem</translation>
+    </message>
+    <message>
+        <source>Block UnitScale</source>
+        <translation>Blockeinheitenfaktor</translation>
+    </message>
+    <message>
+        <source>Cell style</source>
+        <translation>Zellenstil</translation>
+    </message>
+    <message>
+        <source>Row height</source>
+        <translation>Zeilenhöhe</translation>
+    </message>
+    <message>
+        <source>Column width</source>
+        <translation>Spaltenbreite</translation>
+    </message>
+    <message>
+        <source>Alignment</source>
+        <translation>Ausrichtung</translation>
+    </message>
+    <message>
+        <source>Background fill</source>
+        <translation>Hintergrundfüllung</translation>
+    </message>
+    <message>
+        <source>Horizontal cell margin</source>
+        <translation>Horizontaler Zellenrand</translation>
+    </message>
+    <message>
+        <source>Vertical cell margin</source>
+        <translation>Vertikaler Zellenrand</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Farbe</translation>
+    </message>
+    <message>
+        <source>Table style</source>
+        <translation>Tabellenstil</translation>
+    </message>
+    <message>
+        <source>Table width</source>
+        <translation>Tabellenbreite</translation>
+    </message>
+    <message>
+        <source>Table height</source>
+        <translation>Tabellenhöhe</translation>
+    </message>
 </context>
 <context>
     <name>property_values</name>
@@ -3299,6 +3444,14 @@
     <message>
         <source>Custom scale</source>
         <translation>Benutzerdefinierter Maßstab</translation>
+    </message>
+    <message>
+        <source>Flipped</source>
+        <translation>Umgekehrt</translation>
+    </message>
+    <message>
+        <source>Not flipped</source>
+        <translation>Nicht umgekehrt</translation>
     </message>
 </context>
 </TS>

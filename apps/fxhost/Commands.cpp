@@ -58,7 +58,9 @@ int printObjects(FxHostSession& session, const FxOptions& options, const FxObjec
 QJsonArray messagesJson(const std::vector<CFxRecordedMessage>& messages) {
   QJsonArray out;
   for (const CFxRecordedMessage& m : messages)
-    out.append(QJsonObject{{"kind", m.kind == CFxRecordedMessage::kMessageBox ? "messageBox" : "commandLine"},
+    out.append(QJsonObject{{"kind", m.kind == CFxRecordedMessage::kMessageBox
+                                        ? "messageBox"
+                                        : (m.kind == CFxRecordedMessage::kDialog ? "dialog" : "commandLine")},
                            {"text", m.text},
                            {"title", m.title}});
   return out;
@@ -85,15 +87,17 @@ OpenRow openRow(const OdDbObjectId& id, OdDb::OpenMode mode, const FxOptions& op
     return r;
   }
   r.container = provider->Describe(r.object.get());
-  r.desc = FxFindRow(r.container.get(), options.property, options.category);
+  r.desc = FxFindRow(r.container.get(), options.property, options.category, options.occurrence);
   if (!r.desc) {
     QStringList names;
     for (int i = 0; r.container.get() && i < r.container->GetCount(); ++i)
       names << r.container->GetAt(i)->GetCategory() + '/' + r.container->GetAt(i)->GetName();
-    r.problem = QStringLiteral("object %1 has no row \"%2\"%3; its rows: %4")
+    const QString which = options.occurrence > 1 ? QStringLiteral(" (occurrence %1)").arg(options.occurrence)
+                                                 : QString();
+    r.problem = QStringLiteral("object %1 has no row \"%2\"%3%4; its rows: %5")
                     .arg(options.handle, options.property,
                          options.category.isEmpty() ? QString() : QStringLiteral(" in \"%1\"").arg(options.category),
-                         names.join(QStringLiteral(", ")));
+                         which, names.join(QStringLiteral(", ")));
   }
   return r;
 }
@@ -269,6 +273,46 @@ int FxRunAdditiveArea(FxHostSession& session, const FxOptions& options) {
     printJson(QJsonObject{{"objects", handles}, {"action", first.property}, {"result", value.GetDouble()}});
   else
     FxPrint(QStringLiteral("Additive area of %1 objects: %2\n").arg(ids.size()).arg(value.GetDouble(), 0, 'g', 12));
+  return kFxExitOk;
+}
+
+int FxRunGroupAction(FxHostSession& session, const FxOptions& options) {
+  OdArray<OdDbObjectId> ids;
+  QJsonArray handles;
+  for (const QString& name : options.objects) {
+    const OdDbObjectId id = session.FindObject(name);
+    if (id.isNull()) return FxFail(options, kFxExitUsage, QStringLiteral("no object with handle or name %1").arg(name));
+    ids.push_back(id);
+    handles.append(QString::fromStdWString(id.getHandle().ascii().str()));
+  }
+  FxOptions first = options;
+  first.handle = options.objects.front();
+  const OpenRow row = openRow(ids[0], OdDb::kForRead, first);
+  if (!row.desc) return FxFail(options, kFxExitUsage, row.problem);
+  FxGroupActionMethod action = row.desc->GetGroupActionMethod();
+  if (!action)
+    return FxFail(options, kFxExitUsage, QStringLiteral("the row \"%1\" has no group action").arg(options.property));
+  GetFxSystemServices()->TakeRecorded();
+  const CFxVariant value = action(ids, row.desc);
+  const std::vector<CFxRecordedMessage> messages = GetFxSystemServices()->TakeRecorded();
+  const QJsonValue result = value.GetType() == CFxVariant::kDouble ? QJsonValue(value.GetDouble()) : QJsonValue();
+  if (options.json) {
+    printJson(QJsonObject{{"objects", handles},
+                          {"action", options.property},
+                          {"description", row.desc->GetDescription()},
+                          {"result", result},
+                          {"messages", messagesJson(messages)}});
+    return kFxExitOk;
+  }
+  QString text = QStringLiteral("%1 (%2) over %3 objects: %4\n")
+                     .arg(options.property, row.desc->GetDescription())
+                     .arg(ids.size())
+                     .arg(result.isDouble() ? QString::number(result.toDouble(), 'g', 12) : QStringLiteral("no value"));
+  for (const CFxRecordedMessage& m : messages)
+    text += QStringLiteral("  %1: %2\n")
+                .arg(m.kind == CFxRecordedMessage::kDialog ? QStringLiteral("dialog") : QStringLiteral("message"),
+                     m.text);
+  FxPrint(text);
   return kFxExitOk;
 }
 

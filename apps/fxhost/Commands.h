@@ -15,6 +15,9 @@ int FxRunSet(FxHostSession& session, const FxOptions& options);
 int FxRunClasses(const FxOptions& options);
 // The "Additive area" group action of the first object's provider over all of them.
 int FxRunAdditiveArea(FxHostSession& session, const FxOptions& options);
+// The group action of the first object's row named options.property over
+// all of them: its number, or the dialogs and messages it showed.
+int FxRunGroupAction(FxHostSession& session, const FxOptions& options);
 
 // A report as one JSON document on stdout; with a drawing read from a file
 // it carries what the reader skipped ({"skipped": {"MLINE": 3}, "drawing": {...}}).

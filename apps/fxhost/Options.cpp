@@ -70,6 +70,7 @@ struct Parser {
     if (name == QLatin1String("--viewport")) return takeInt(name, inlineValue, 1, &options->insideViewport);
     if (name == QLatin1String("--limit")) return takeInt(name, inlineValue, 0, &options->limit);
     if (name == QLatin1String("--context")) return takeInt(name, inlineValue, 0, &options->vertex);
+    if (name == QLatin1String("--occurrence")) return takeInt(name, inlineValue, 1, &options->occurrence);
     if (name == QLatin1String("--category")) return takeValue(name, inlineValue, &options->category);
     if (name == QLatin1String("--lang")) return takeValue(name, inlineValue, &options->language);
     if (name == QLatin1String("--drawing")) return takeValue(name, inlineValue, &options->drawing);
@@ -133,6 +134,12 @@ struct Parser {
       if (count < 1) return fail(QStringLiteral("area needs one object or more"));
       options->objects = positional.mid(1);
       return true;
+    } else if (name == QLatin1String("action")) {
+      options->command = FxOptions::kAction;
+      if (count < 2) return fail(QStringLiteral("action needs \"<property name>\" and one object or more"));
+      options->property = positional[1];
+      options->objects = positional.mid(2);
+      return true;
     } else if (name == QLatin1String("show")) {
       options->command = FxOptions::kShow;
       if (count > 1) return fail(QStringLiteral("show takes one object at most"));
@@ -195,14 +202,19 @@ QString FxUsage() {
       "  none                            the palette with nothing selected\n"
       "  list [--limit N]                only the listings; N lines at most per object\n"
       "  set <object> \"<name>\" <value>   edit one row as the palette would\n"
-      "      [--category C] [--context N]\n"
+      "      [--category C] [--context N] [--occurrence N]\n"
       "  classes                         provider and printer of every database class\n"
       "  area <object>...                the additive area of hatches and polylines: the\n"
       "                                  area their union covers\n"
+      "  action \"<name>\" <object>...    run the group action of the first object's row\n"
+      "                                  of that name over the objects (\"Annotative\n"
+      "                                  Scale\": the scales dialog)\n"
       "\n"
       "options:\n"
       "  --json           machine-readable output\n"
       "  --context N      vertex index given to per-vertex rows (default 0)\n"
+      "  --occurrence N   set the N-th row of that name (from 1; rows of attributes\n"
+      "                   that share a tag carry the same name)\n"
       "  --ucs DEGREES    rotate the current UCS about Z first\n"
       "  --units WORD     the drawing's linear units: scientific, decimal, engineering,\n"
       "                   architectural, fractional (--precision N: 0 to 8 places)\n"

@@ -5,7 +5,7 @@
 #include <QStringList>
 
 struct FxOptions {
-  enum Command { kShow, kList, kSet, kClasses, kNothingSelected, kArea };
+  enum Command { kShow, kList, kSet, kClasses, kNothingSelected, kArea, kAction };
   Command command = kShow;
   bool json = false;
   bool help = false;
@@ -13,9 +13,12 @@ struct FxOptions {
   int vertex = 0;    // context of per-vertex rows
   QString category;  // set: the row's category
   QString handle;    // set, show: the object (a handle or a name)
-  QString property;  // set: the row's name
+  QString property;  // set, action: the row's name
+  // set: which of the object's rows of that name (rows of attributes that
+  // share a tag), counted from 1.
+  int occurrence = 1;
   QString value;     // set: the text to put in
-  QStringList objects;  // area: the selection (handles or names)
+  QStringList objects;  // area, action: the selection (handles or names)
   bool hasUcs = false;
   double ucsDegrees = 0;
   // The document's state: on the sheet "Sheet1" (its overall viewport

@@ -120,10 +120,10 @@ std::vector<FxRow> FxReadRows(const OdDbObject* object, const CKestrelonContaine
 }
 
 const CFxPropertyDescription* FxFindRow(const CKestrelonContainer* container, const QString& name,
-                                        const QString& category) {
+                                        const QString& category, int occurrence) {
   for (int i = 0; container && i < container->GetCount(); ++i) {
     const CFxPropertyDescription* d = container->GetAt(i);
-    if (d->GetName() == name && (category.isEmpty() || d->GetCategory() == category)) return d;
+    if (d->GetName() == name && (category.isEmpty() || d->GetCategory() == category) && --occurrence <= 0) return d;
   }
   return nullptr;
 }

@@ -36,9 +36,10 @@ FxRow FxReadRow(const OdDbObject* object, const CFxPropertyDescription* desc, in
 // All rows of an object; `container` keeps the descriptions alive.
 std::vector<FxRow> FxReadRows(const OdDbObject* object, const CKestrelonContainer* container, int vertex);
 
-// The first row with that name (and category, when one is given).
+// The row with that name (and category, when one is given): the first, or
+// the occurrence-th of several (counted from 1).
 const CFxPropertyDescription* FxFindRow(const CKestrelonContainer* container, const QString& name,
-                                        const QString& category = QString());
+                                        const QString& category = QString(), int occurrence = 1);
 
 struct FxListing {
   std::vector<CFxInfoLine> lines;

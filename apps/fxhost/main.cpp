@@ -76,6 +76,7 @@ int run(const FxOptions& options) {
     case FxOptions::kList: return FxRunList(session, options);
     case FxOptions::kSet: return FxRunSet(session, options);
     case FxOptions::kArea: return FxRunAdditiveArea(session, options);
+    case FxOptions::kAction: return FxRunGroupAction(session, options);
     case FxOptions::kNothingSelected: return FxRunNothingSelected(session, options);
     default: return FxRunShow(session, options);
   }

@@ -149,6 +149,14 @@ const struct {
     {"spot light with soft shadows", spotLight},
     {"distant light that is off", distantLight},
     {"table with differing cells", tableWithDifferingCells},
+    {"room tag with attributes", roomTagWithAttributes},
+    {"block in metres", metricBlockReference},
+    {"uniformly scaled block", uniformlyScaledBlock},
+    {"rotated, stretched room tag", rotatedStretchedReference},
+    {"external reference", externalReference},
+    {"annotative block at 1:2", annotativeBlockReference},
+    {"multiple insert of 3 by 2 doors", doorArray},
+    {"multileader (General rows only)", multileader},
 };
 
 }  // namespace

@@ -45,4 +45,91 @@
         <translation>Modellbereich</translation>
     </message>
 </context>
+<context>
+    <name>property_values</name>
+    <message>
+        <source>Unitless</source>
+        <translation>Ohne Einheit</translation>
+    </message>
+    <message>
+        <source>Inches</source>
+        <translation>Zoll</translation>
+    </message>
+    <message>
+        <source>Feet</source>
+        <translation>Fuß</translation>
+    </message>
+    <message>
+        <source>Miles</source>
+        <translation>Meilen</translation>
+    </message>
+    <message>
+        <source>Millimeters</source>
+        <translation>Millimeter</translation>
+    </message>
+    <message>
+        <source>Centimeters</source>
+        <translation>Zentimeter</translation>
+    </message>
+    <message>
+        <source>Meters</source>
+        <translation>Meter</translation>
+    </message>
+    <message>
+        <source>Kilometers</source>
+        <translation>Kilometer</translation>
+    </message>
+    <message>
+        <source>Microinches</source>
+        <translation>Mikrozoll</translation>
+    </message>
+    <message>
+        <source>Mils</source>
+        <translation>Mil</translation>
+    </message>
+    <message>
+        <source>Yards</source>
+        <translation>Yard</translation>
+    </message>
+    <message>
+        <source>Angstroms</source>
+        <translation>Ångström</translation>
+    </message>
+    <message>
+        <source>Nanometers</source>
+        <translation>Nanometer</translation>
+    </message>
+    <message>
+        <source>Microns</source>
+        <translation>Mikrometer</translation>
+    </message>
+    <message>
+        <source>Decimeters</source>
+        <translation>Dezimeter</translation>
+    </message>
+    <message>
+        <source>Dekameters</source>
+        <translation>Dekameter</translation>
+    </message>
+    <message>
+        <source>Hectometers</source>
+        <translation>Hektometer</translation>
+    </message>
+    <message>
+        <source>Gigameters</source>
+        <translation>Gigameter</translation>
+    </message>
+    <message>
+        <source>Astronomical Units</source>
+        <translation>Astronomische Einheiten</translation>
+    </message>
+    <message>
+        <source>Light Years</source>
+        <translation>Lichtjahre</translation>
+    </message>
+    <message>
+        <source>Parsecs</source>
+        <translation>Parsec</translation>
+    </message>
+</context>
 </TS>

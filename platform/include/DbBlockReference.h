@@ -1,6 +1,8 @@
 // Block references: insertions of a block definition.
 #pragma once
 
+#include "DbAttribute.h"
+#include "DbSubentities.h"
 #include "DbSymbolTable.h"
 #include "DbTableStyle.h"
 
@@ -21,9 +23,17 @@ public:
   OdGeVector3d normal() const;
   OdResult setNormal(const OdGeVector3d& normal);
 
+  // The attributes the reference owns, in order (erased ones passed over).
+  OdDbObjectIteratorPtr attributeIterator() const;
+  // Makes the attribute database-resident, owned by the reference (which
+  // must be in a database and open for write); its id, null on failure.
+  OdDbObjectId appendAttribute(OdDbAttribute* attribute);
+
+  // The reference's fields followed by its attributes'.
   void dwgOutFields(OdDbDwgFiler* filer) const override;
 
 private:
+  OdDbSubentityList m_attributes;
   OdDbObjectId m_blockId;
   OdGePoint3d m_position;
   OdGeScale3d m_scale;

@@ -22,6 +22,7 @@
 #include "DbHatch.h"
 #include "DbLayout.h"
 #include "DbLight.h"
+#include "DbMInsertBlock.h"
 #include "DbMeshes.h"
 #include "DbMline.h"
 #include "DbOle2Frame.h"
@@ -37,7 +38,6 @@
 
 // OD_DB_SHELL_CLASSES(X) calls X(Class, Parent) parents first.
 #define OD_DB_SHELL_CLASSES(X)                           \
-  X(OdDbMInsertBlock, OdDbBlockReference)                \
   X(OdDbBody, OdDbEntity)                                \
   X(OdDbProxyEntity, OdDbEntity)                         \
   X(OdDbMLeader, OdDbEntity)

@@ -60,8 +60,11 @@ enum OdDxfCode {
   kDxfXdHandle = 1005,
   kDxfXdXCoord = 1010,
   kDxfXdWorldXCoord = 1011,
+  kDxfXdWorldXDisp = 1012,
+  kDxfXdWorldXDir = 1013,
   kDxfXdReal = 1040,
   kDxfXdDist = 1041,
+  kDxfXdScale = 1042,
   kDxfXdInteger16 = 1070,
   kDxfXdInteger32 = 1071,
 };
@@ -144,6 +147,11 @@ public:
   // application must be registered in the database. An array holding only
   // the name item removes the application's data.
   OdResult setXData(const OdResBufArray& data);
+  // Moves the extended data with the object: world points (1011) are
+  // transformed, displacements (1012) and directions (1013) turned and
+  // scaled, distances (1041) and scale factors (1042) scaled by the cube
+  // root of the volume factor.
+  virtual void xDataTransformBy(const OdGeMatrix3d& xform);
   OdDbObjectId extensionDictionary() const;
   OdResult createExtensionDictionary();
 

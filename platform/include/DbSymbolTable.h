@@ -148,12 +148,25 @@ class OdDbRegAppTableRecord : public OdDbSymbolTableRecord {
   ODRX_DECLARE_MEMBERS(OdDbRegAppTableRecord);
 };
 
+namespace OdDb {
+// Insertion units (INSUNITS): what one drawing unit stands for.
+enum UnitsValue {
+  kUnitsUndefined = 0, kUnitsInches = 1, kUnitsFeet = 2, kUnitsMiles = 3, kUnitsMillimeters = 4,
+  kUnitsCentimeters = 5, kUnitsMeters = 6, kUnitsKilometers = 7, kUnitsMicroinches = 8, kUnitsMils = 9,
+  kUnitsYards = 10, kUnitsAngstroms = 11, kUnitsNanometers = 12, kUnitsMicrons = 13, kUnitsDecimeters = 14,
+  kUnitsDekameters = 15, kUnitsHectometers = 16, kUnitsGigameters = 17, kUnitsAstronomical = 18,
+  kUnitsLightYears = 19, kUnitsParsecs = 20, kUnitsMax = kUnitsParsecs
+};
+}  // namespace OdDb
+
 // Block definitions; model space is one. Entities appended here are owned
 // by the block and listed in drawing order.
 class OdDbBlockTableRecord : public OdDbSymbolTableRecord {
   ODRX_DECLARE_MEMBERS(OdDbBlockTableRecord);
 
 public:
+  // Whether references may scale the block differently along each axis.
+  enum BlockScaling { kAny = 0, kUniform = 1 };
   OdDbObjectId appendOdDbEntity(OdDbEntity* entity);
   const OdArray<OdDbObjectId>& entityIds() const;
   // The drawing file an external reference's definition is read from;
@@ -161,11 +174,18 @@ public:
   OdString pathName() const;
   void setPathName(const OdString& path);
   bool isFromExternalReference() const { return !pathName().isEmpty(); }
+  // The unit the block is drawn in; references scale it into the drawing's.
+  OdDb::UnitsValue blockInsertUnits() const;
+  void setBlockInsertUnits(OdDb::UnitsValue units);
+  BlockScaling blockScaling() const;
+  void setBlockScaling(BlockScaling scaling);
   void dwgOutFields(OdDbDwgFiler* filer) const override;
 
 private:
   OdArray<OdDbObjectId> m_entities;
   OdString m_pathName;
+  OdDb::UnitsValue m_insertUnits = OdDb::kUnitsUndefined;
+  BlockScaling m_scaling = kAny;
 };
 typedef OdSmartPtr<OdDbBlockTableRecord> OdDbBlockTableRecordPtr;
 

@@ -62,6 +62,12 @@ public:
   // height or width factor) in line with the alignment point.
   void adjustAlignment(OdDbDatabase* db = nullptr);
 
+  // Moves, turns and scales the text with the transformation: its points
+  // follow, the height follows the baseline's up direction and the width
+  // factor the ratio of the two directions. A transformation that flattens
+  // the text is refused (eDegenerateGeometry) and changes nothing.
+  OdResult transformBy(const OdGeMatrix3d& xform);
+
   void dwgOutFields(OdDbDwgFiler* filer) const override;
 
 protected:

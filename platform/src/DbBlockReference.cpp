@@ -31,8 +31,20 @@ OdGeVector3d OdDbBlockReference::normal() const { return odReadField(this, m_nor
 OdResult OdDbBlockReference::setNormal(const OdGeVector3d& normal) {
   return odWriteFieldIf(this, m_normal, normal.normal(), !normal.isZeroLength());
 }
+OdDbObjectIteratorPtr OdDbBlockReference::attributeIterator() const {
+  assertReadEnabled();
+  return m_attributes.iterator();
+}
+
+OdDbObjectId OdDbBlockReference::appendAttribute(OdDbAttribute* attribute) {
+  assertWriteEnabled();
+  if (!attribute || m_attributes.append(this, attribute) != eOk) return OdDbObjectId();
+  return attribute->objectId();
+}
+
 void OdDbBlockReference::dwgOutFields(OdDbDwgFiler* f) const {
   OdDbEntity::dwgOutFields(f);
+  m_attributes.dwgOut(f);
   f->wrId(m_blockId);
   f->wrPoint3d(m_position);
   f->wrScale3d(m_scale);

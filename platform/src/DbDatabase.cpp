@@ -327,6 +327,7 @@ const ClassEntry kClasses[] = {
     OD_CLASS_ENTRY(OdDbRasterImage),
     OD_CLASS_ENTRY(OdDbWipeout),
     OD_CLASS_ENTRY(OdDbLight),
+    OD_CLASS_ENTRY(OdDbMInsertBlock),
     OD_DB_SHELL_CLASSES(OD_SHELL_ENTRY)
     {&odrxInitViewClasses, &odrxUninitViewClasses},
 };

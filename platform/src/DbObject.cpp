@@ -2,6 +2,7 @@
 #include "DbFields.h"
 #include "testing/OdTestHooks.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <functional>
@@ -187,6 +188,31 @@ OdResult OdDbObject::setXData(const OdResBufArray& data) {
     }
   if (data.size() > 1) m_xdata.emplace_back(app, data);
   return eOk;
+}
+
+void OdDbObject::xDataTransformBy(const OdGeMatrix3d& xform) {
+  assertWriteEnabled();
+  // A distance scales by the cube root of the volume factor: exact for
+  // uniform scaling, and the same whatever the order of non-uniform steps.
+  const double (&e)[4][4] = xform.entry;
+  const double det = e[0][0] * (e[1][1] * e[2][2] - e[1][2] * e[2][1]) -
+                     e[0][1] * (e[1][0] * e[2][2] - e[1][2] * e[2][0]) +
+                     e[0][2] * (e[1][0] * e[2][1] - e[1][1] * e[2][0]);
+  const double scale = std::cbrt(std::fabs(det));
+  for (auto& app : m_xdata)
+    for (OdResBuf& item : app.second) {
+      const int code = item.restype();
+      if (const OdGePoint3d* p = std::get_if<OdGePoint3d>(&item.value())) {
+        if (code == kDxfXdWorldXCoord) {
+          odStoreField(item, OdResBuf(code, xform.apply(*p)));
+        } else if (code == kDxfXdWorldXDisp || code == kDxfXdWorldXDir) {
+          const OdGeVector3d turned = xform.apply(*p - OdGePoint3d::kOrigin);
+          odStoreField(item, OdResBuf(code, OdGePoint3d::kOrigin + (code == kDxfXdWorldXDir ? turned.normal() : turned)));
+        }
+      } else if (const double* d = std::get_if<double>(&item.value())) {
+        if (code == kDxfXdDist || code == kDxfXdScale) odStoreField(item, OdResBuf(code, *d * scale));
+      }
+    }
 }
 
 OdResult OdDbObject::createExtensionDictionary() {

@@ -222,10 +222,17 @@ const OdArray<OdDbObjectId>& OdDbBlockTableRecord::entityIds() const { return od
 OdString OdDbBlockTableRecord::pathName() const { return odReadField(this, m_pathName); }
 void OdDbBlockTableRecord::setPathName(const OdString& value) { odWriteField(this, m_pathName, value); }
 
+OdDb::UnitsValue OdDbBlockTableRecord::blockInsertUnits() const { return odReadField(this, m_insertUnits); }
+void OdDbBlockTableRecord::setBlockInsertUnits(OdDb::UnitsValue value) { odWriteField(this, m_insertUnits, value); }
+OdDbBlockTableRecord::BlockScaling OdDbBlockTableRecord::blockScaling() const { return odReadField(this, m_scaling); }
+void OdDbBlockTableRecord::setBlockScaling(BlockScaling value) { odWriteField(this, m_scaling, value); }
+
 void OdDbBlockTableRecord::dwgOutFields(OdDbDwgFiler* f) const {
   OdDbSymbolTableRecord::dwgOutFields(f);
   for (const OdDbObjectId& id : m_entities) f->wrId(id);
   f->wrString(m_pathName);
+  f->wrInt(m_insertUnits);
+  f->wrInt(m_scaling);
 }
 
 OdDbObjectId OdDbDictionary::getAt(const OdString& key) const {

@@ -69,6 +69,27 @@ void OdDbText::getBoundingPoints(OdGePoint3dArray& points) const {
   boxCorners(m_position + up * m_height, along, up, boxWidth(), m_height, points);
 }
 
+OdResult OdDbText::transformBy(const OdGeMatrix3d& xform) {
+  assertWriteEnabled();
+  OdGeVector3d along, up;
+  baselineAxes(along, up);
+  const OdGeVector3d newAlong = xform.apply(along), newUp = xform.apply(up);
+  const OdGeVector3d newNormal = newAlong.crossProduct(newUp);
+  const double alongLength = newAlong.length(), upLength = newUp.length();
+  if (!(alongLength > 1e-12) || !(upLength > 1e-12) || !(newNormal.length() > 1e-12) ||
+      !std::isfinite(alongLength * upLength))
+    return eDegenerateGeometry;
+  const OdGeVector3d normal = newNormal.normal();
+  const OdGeVector3d inPlane = OdGeMatrix3d::worldToPlane(normal) * newAlong;
+  odStoreField(m_position, xform.apply(m_position));
+  odStoreField(m_alignment, xform.apply(m_alignment));
+  odStoreField(m_normal, normal);
+  odStoreField(m_rotation, std::atan2(inPlane.y, inPlane.x));
+  odStoreField(m_height, m_height * upLength);
+  odStoreField(m_widthFactor, m_widthFactor * alongLength / upLength);
+  return eOk;
+}
+
 void OdDbText::adjustAlignment(OdDbDatabase*) {
   assertWriteEnabled();
   if (isDefaultAlignment()) return;

@@ -1,6 +1,7 @@
 #include "providers/entity/EntityPE.h"
 
 #include "FxUtils.h"
+#include "framework/FxRowNames.h"
 #include "framework/FxValues.h"
 
 #include "DbClasses.h"
@@ -19,7 +20,7 @@ const fx::Rows& CFxEntityPE::Table() {
        &SetLayer},
       {kGeneral, QT_TRANSLATE_NOOP("property_types", "LineStyle"), kObjectId, &T::kLinetypeGUID, "General_Linetype",
        &GetLinetype, &SetLinetype},
-      {kGeneral, QT_TRANSLATE_NOOP("property_types", "LineScale"), kDouble, nullptr, "General_LinetypeScale",
+      {kGeneral, row::kLineScale, kDouble, nullptr, "General_LinetypeScale",
        &GetLinetypeScale, &SetLinetypeScale, &IsLinetypeScaleReadOnly},
       {kGeneral, QT_TRANSLATE_NOOP("property_types", "PrintStyle"), kString, &T::kPlotStyleGUID, "General_PlotStyle",
        &GetPlotStyle, &SetPlotStyle, &IsPlotStyleReadOnly},

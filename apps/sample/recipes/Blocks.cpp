@@ -13,7 +13,8 @@ OdDbObjectId doorReference(FxSampleBuilder& b) {
 }
 
 // A dynamic block in a changed state: the reference inserts the anonymous
-// representation and carries a property of every kind.
+// representation and carries a property of every kind, a visibility with
+// its states, a property the palette does not show and one it may not change.
 OdDbObjectId dynamicDoorReference(FxSampleBuilder& b) {
   typedef CFxModuleDynBlocks Dyn;
   OdDbBlockReferencePtr door = b.blockReference(L"*U1", {5, 30, 0});
@@ -23,11 +24,13 @@ OdDbObjectId dynamicDoorReference(FxSampleBuilder& b) {
                                           {L"Width", Dyn::kDistance, 1.2, L"Door leaf width"},
                                           {L"Swing", Dyn::kAngle, OdaPI / 2},
                                           {L"Hinge side", Dyn::kFlip, OdInt32(1)},
-                                          {L"Visibility", Dyn::kString, OdString(L"Double leaf")},
+                                          {L"Visibility", Dyn::kString, OdString(L"Double leaf"), L"", true,
+                                           false, {OdString(L"Single leaf"), OdString(L"Double leaf")}},
                                           {L"Panels", Dyn::kInteger, OdInt32(3)},
                                           {L"Handle position", Dyn::kPoint, OdGePoint3d(6.1, 31, 0)},
                                           {L"Glass ratio", Dyn::kReal, 0.25},
-                                          {L"Opening", Dyn::kArea, 2.52},
+                                          {L"Opening", Dyn::kArea, 2.52, L"", true, true},
+                                          {L"Origin", Dyn::kPoint, OdGePoint3d(5, 30, 0), L"", false},
                                       });
   return id;
 }

@@ -169,5 +169,14 @@ OdDbObjectId distantLight(FxSampleBuilder& b);
 
 // recipes/TableCells.cpp
 OdDbObjectId tableWithDifferingCells(FxSampleBuilder& b);
+// recipes/BlockAttributes.cpp
+OdDbObjectId roomTagWithAttributes(FxSampleBuilder& b);
+OdDbObjectId metricBlockReference(FxSampleBuilder& b);
+OdDbObjectId uniformlyScaledBlock(FxSampleBuilder& b);
+OdDbObjectId rotatedStretchedReference(FxSampleBuilder& b);
+OdDbObjectId externalReference(FxSampleBuilder& b);
+OdDbObjectId annotativeBlockReference(FxSampleBuilder& b);
+OdDbObjectId doorArray(FxSampleBuilder& b);
+OdDbObjectId multileader(FxSampleBuilder& b);
 
 }  // namespace fxrecipe

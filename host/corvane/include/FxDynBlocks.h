@@ -32,19 +32,29 @@ public:
   // One property of a dynamic block reference.
   class DbDynBlockReferenceProperty_wrapper {
   public:
+    typedef std::vector<OdResBuf::Value> ValueArray;
     DbDynBlockReferenceProperty_wrapper(const OdString& name, PropertyKind kind, const OdResBuf::Value& value,
-                                        const OdString& description = OdString());
+                                        const OdString& description = OdString(), bool show = true,
+                                        bool readOnly = false, const ValueArray& allowedValues = ValueArray());
     OdString propertyName() const { return m_name; }
     OdString description() const { return m_description; }
     PropertyKind kind() const { return m_kind; }
     // The value as the kind holds it: OdString for kString, OdInt32 for
     // kInteger and kFlip, OdGePoint3d for kPoint, double for the others.
     const OdResBuf::Value& value() const { return m_value; }
+    // Whether the palette shows the property, and whether it may change it.
+    bool show() const { return m_show; }
+    bool readOnly() const { return m_readOnly; }
+    // The values the property may take (a visibility's states, a list of
+    // distances), of the property's kind; empty when any value goes.
+    const ValueArray& getAllowedValues() const { return m_allowed; }
 
   private:
     OdString m_name, m_description;
     PropertyKind m_kind;
     OdResBuf::Value m_value;
+    bool m_show, m_readOnly;
+    ValueArray m_allowed;
   };
   typedef std::vector<DbDynBlockReferenceProperty_wrapper> PropertyArray;
 
@@ -57,7 +67,9 @@ public:
     // The reference's properties in the block's own order.
     PropertyArray getBlockProperties() const;
     // Stores the properties with the reference (open for write, in a
-    // database); an empty list makes it an ordinary reference again.
+    // database); an empty list makes it an ordinary reference again. A value
+    // of another kind, or one outside a property's allowed values, is
+    // refused (eInvalidInput) and nothing is stored.
     OdResult setBlockProperties(OdDbObject* reference, const PropertyArray& properties) const;
 
   private:

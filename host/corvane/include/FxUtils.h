@@ -23,4 +23,10 @@ public:
   // inches, 2 feet, 3 miles, 4 mm, 5 cm, 6 m, 7 km, 10 yards); false, and
   // `length` untouched, for a unit that is no length of these.
   static bool transformMMToUnit(double& length, int unit);
+  // The length of one insertion unit (INSUNITS 1 to 20) in metres; 0.0 for
+  // unitless (0) and for a value that names no unit.
+  static double GetUnitScalingFactor(int unit);
+  // The unit's name as the palette shows it ("Millimeters"), translated in
+  // "property_values"; "Unitless" for 0 and for a value that names no unit.
+  static CFxString GetStringForUnitScalingFactor(int unit);
 };

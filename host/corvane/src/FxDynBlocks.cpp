@@ -3,6 +3,7 @@
 
 #include "DbDatabase.h"
 
+#include <algorithm>
 #include <cwchar>
 
 namespace {
@@ -43,8 +44,15 @@ CFxModuleDynBlocks* CFxModuleDynBlocks::instance() {
 }
 
 CFxModuleDynBlocks::DbDynBlockReferenceProperty_wrapper::DbDynBlockReferenceProperty_wrapper(
-    const OdString& name, PropertyKind kind, const OdResBuf::Value& value, const OdString& description)
-    : m_name(name), m_description(description), m_kind(kind), m_value(value) {}
+    const OdString& name, PropertyKind kind, const OdResBuf::Value& value, const OdString& description, bool show,
+    bool readOnly, const ValueArray& allowedValues)
+    : m_name(name),
+      m_description(description),
+      m_kind(kind),
+      m_value(value),
+      m_show(show),
+      m_readOnly(readOnly),
+      m_allowed(allowedValues) {}
 
 bool CFxModuleDynBlocks::DbDynBlockReference_wrapper::isDynamicBlock() const {
   return !getBlockProperties().empty();
@@ -54,15 +62,32 @@ CFxModuleDynBlocks::PropertyArray CFxModuleDynBlocks::DbDynBlockReference_wrappe
   PropertyArray properties;
   if (!m_reference || !m_reference->isReadEnabled()) return properties;
   const OdResBufArray data = m_reference->xData(kPropertiesApp);
-  // Reads up to the first group that does not fit the layout.
-  for (unsigned i = 1; i + 3 < data.size(); i += 4) {
-    const OdResBuf &name = data[i], &description = data[i + 1], &kind = data[i + 2], &value = data[i + 3];
+  // Per property: name, description, kind, flags, the count of allowed
+  // values, the allowed values and the value. Reads up to the first group
+  // that does not fit the layout.
+  unsigned i = 1;
+  while (i + 5 < data.size()) {
+    const OdResBuf &name = data[i], &description = data[i + 1], &kind = data[i + 2], &flags = data[i + 3],
+                   &count = data[i + 4];
     if (name.restype() != kDxfXdAsciiString || description.restype() != kDxfXdAsciiString ||
-        kind.restype() != kDxfXdInteger16 || !isKind(kind.getInt32()))
+        kind.restype() != kDxfXdInteger16 || !isKind(kind.getInt32()) || flags.restype() != kDxfXdInteger32 ||
+        count.restype() != kDxfXdInteger32 || count.getInt32() < 0)
       break;
     const Kind k = Kind(kind.getInt32());
-    if (value.restype() != valueCode(k) || !holdsKind(value.value(), k)) break;
-    properties.emplace_back(name.getString(), k, value.value(), description.getString());
+    const unsigned n = unsigned(count.getInt32());
+    if (i + 5 + n >= data.size()) break;
+    DbDynBlockReferenceProperty_wrapper::ValueArray allowed;
+    bool fits = true;
+    for (unsigned j = 0; j <= n && fits; ++j) {
+      const OdResBuf& v = data[i + 5 + j];
+      fits = v.restype() == valueCode(k) && holdsKind(v.value(), k);
+      if (fits && j < n) allowed.push_back(v.value());
+    }
+    if (!fits) break;
+    const OdInt32 f = flags.getInt32();
+    properties.emplace_back(name.getString(), k, data[i + 5 + n].value(), description.getString(), (f & 1) == 0,
+                            (f & 2) != 0, allowed);
+    i += 6 + n;
   }
   return properties;
 }
@@ -74,9 +99,17 @@ OdResult CFxModuleDynBlocks::DbDynBlockReference_wrapper::setBlockProperties(OdD
   data.append(OdResBuf(kDxfRegAppName, OdString(kPropertiesApp)));
   for (const DbDynBlockReferenceProperty_wrapper& p : properties) {
     if (!holdsKind(p.value(), p.kind())) return eInvalidInput;
+    const auto& allowed = p.getAllowedValues();
+    for (const OdResBuf::Value& v : allowed)
+      if (!holdsKind(v, p.kind())) return eInvalidInput;
+    if (!allowed.empty() && std::find(allowed.begin(), allowed.end(), p.value()) == allowed.end())
+      return eInvalidInput;
     data.append(OdResBuf(kDxfXdAsciiString, p.propertyName()));
     data.append(OdResBuf(kDxfXdAsciiString, p.description()));
     data.append(OdResBuf(kDxfXdInteger16, OdInt32(p.kind())));
+    data.append(OdResBuf(kDxfXdInteger32, OdInt32((p.show() ? 0 : 1) | (p.readOnly() ? 2 : 0))));
+    data.append(OdResBuf(kDxfXdInteger32, OdInt32(allowed.size())));
+    for (const OdResBuf::Value& v : allowed) data.append(OdResBuf(valueCode(p.kind()), v));
     data.append(OdResBuf(valueCode(p.kind()), p.value()));
   }
   reference->database()->newRegApp(kPropertiesApp);

@@ -5,6 +5,8 @@
 
 #include "DbDatabase.h"
 
+#include <QCoreApplication>
+
 CFxSystemServices* GetFxSystemServices() {
   static CFxSystemServices services;
   return &services;
@@ -104,6 +106,46 @@ CFxString CFxUtils::ColorToDisplayString(const OdCmColor& color) {
       return QStringLiteral("Color %1").arg(color.colorIndex());
   }
   return QString();
+}
+
+namespace {
+struct InsertionUnit {
+  const char* name;
+  double metres;
+};
+const InsertionUnit kInsertionUnits[] = {
+    {QT_TRANSLATE_NOOP("property_values", "Unitless"), 0.0},
+    {QT_TRANSLATE_NOOP("property_values", "Inches"), 0.0254},
+    {QT_TRANSLATE_NOOP("property_values", "Feet"), 0.3048},
+    {QT_TRANSLATE_NOOP("property_values", "Miles"), 1609.344},
+    {QT_TRANSLATE_NOOP("property_values", "Millimeters"), 0.001},
+    {QT_TRANSLATE_NOOP("property_values", "Centimeters"), 0.01},
+    {QT_TRANSLATE_NOOP("property_values", "Meters"), 1.0},
+    {QT_TRANSLATE_NOOP("property_values", "Kilometers"), 1000.0},
+    {QT_TRANSLATE_NOOP("property_values", "Microinches"), 0.0254e-6},
+    {QT_TRANSLATE_NOOP("property_values", "Mils"), 0.0254e-3},
+    {QT_TRANSLATE_NOOP("property_values", "Yards"), 0.9144},
+    {QT_TRANSLATE_NOOP("property_values", "Angstroms"), 1e-10},
+    {QT_TRANSLATE_NOOP("property_values", "Nanometers"), 1e-9},
+    {QT_TRANSLATE_NOOP("property_values", "Microns"), 1e-6},
+    {QT_TRANSLATE_NOOP("property_values", "Decimeters"), 0.1},
+    {QT_TRANSLATE_NOOP("property_values", "Dekameters"), 10.0},
+    {QT_TRANSLATE_NOOP("property_values", "Hectometers"), 100.0},
+    {QT_TRANSLATE_NOOP("property_values", "Gigameters"), 1e9},
+    {QT_TRANSLATE_NOOP("property_values", "Astronomical Units"), 1.495978707e11},
+    {QT_TRANSLATE_NOOP("property_values", "Light Years"), 9.4607304725808e15},
+    {QT_TRANSLATE_NOOP("property_values", "Parsecs"), 3.0856775814913673e16},
+};
+const InsertionUnit& insertionUnit(int unit) {
+  const int count = int(sizeof(kInsertionUnits) / sizeof(kInsertionUnits[0]));
+  return kInsertionUnits[unit >= 0 && unit < count ? unit : 0];
+}
+}  // namespace
+
+double CFxUtils::GetUnitScalingFactor(int unit) { return insertionUnit(unit).metres; }
+
+CFxString CFxUtils::GetStringForUnitScalingFactor(int unit) {
+  return QCoreApplication::translate("property_values", insertionUnit(unit).name);
 }
 
 bool CFxUtils::transformMMToUnit(double& length, int unit) {
