@@ -175,6 +175,7 @@ void FxDxfReader::shift(const std::string& name) {
   if (m_polyline && m_closing.name == "VERTEX") m_vertices.push_back(m_closing);
   // Kinds dxflib does not report but the drawing holds.
   if (m_closing.name == "ATTDEF" && (m_closing.inEntities || m_block.isValid())) addAttributeDefinition(m_closing);
+  if (m_closing.name == "ATTRIB") addAttribute(m_closing);
   if (name == "SECTION") {
     m_expectSectionName = true;
   } else if (name == "ENDSEC") {
@@ -756,7 +757,11 @@ void FxDxfReader::makeSpline(const FxDxfGroups& r) {
 void FxDxfReader::addInsert(const DL_InsertData& data) {
   flushPolyline();
   const FxDxfGroups& r = closing();
-  OdDbBlockReferencePtr e = OdDbBlockReference::createObject();
+  // Rows and columns make a multiple insert.
+  const bool array = data.cols > 1 || data.rows > 1;
+  OdDbBlockReferencePtr e;
+  if (array) e = OdDbMInsertBlock::createObject();
+  else e = OdDbBlockReference::createObject();
   setCommon(e.get(), r);
   OdDbObjectPtr table = m_db->getBlockTableId().safeOpenObject();
   OdDbObjectId block = OdDbSymbolTable::cast(table.get())->getAt(od(data.name));
@@ -776,8 +781,21 @@ void FxDxfReader::addInsert(const DL_InsertData& data) {
   const auto scale = [](double s) { return std::isfinite(s) && s != 0 ? s : 1.0; };
   e->setScaleFactors(OdGeScale3d(scale(r.real(41, 1)), scale(r.real(42, 1)), scale(r.real(43, 1))));
   e->setRotation(data.angle * kDegree);
-  if (data.cols > 1 || data.rows > 1) drop("INSERT rows and columns (one reference shown)");
-  place(e.get(), r);
+  if (array) {
+    OdDbMInsertBlock* m = static_cast<OdDbMInsertBlock*>(e.get());
+    const auto count = [&](int n) {
+      if (n > 32767) drop("INSERT rows or columns above 32767 (cut to 32767)");
+      return OdUInt16(std::clamp(n, 1, 32767));
+    };
+    m->setColumns(count(data.cols));
+    m->setRows(count(data.rows));
+    const auto spacing = [](double d) { return std::isfinite(d) ? d : 0.0; };
+    m->setColumnSpacing(spacing(data.colSp));
+    m->setRowSpacing(spacing(data.rowSp));
+  }
+  m_insert = place(e.get(), r);
+  m_insertInEntities = r.inEntities;
+  m_nextAttributeIndex = r.index + 1;
 }
 
 void FxDxfReader::addTrace(const DL_TraceData& data) {
@@ -861,6 +879,31 @@ void FxDxfReader::addAttributeDefinition(const FxDxfGroups& r) {
   e->setPreset((flags & 8) != 0);
   e->setLockPositionInBlock(r.integer(280) == 1);
   place(e.get(), r);
+}
+
+void FxDxfReader::addAttribute(const FxDxfGroups& r) {
+  // Only right after its INSERT (or the INSERT's previous attribute);
+  // elsewhere it stays counted as skipped.
+  if (m_insert.isNull() || r.index != m_nextAttributeIndex || r.inEntities != m_insertInEntities) return;
+  flushPolyline();
+  OdDbAttributePtr e = OdDbAttribute::createObject();
+  setCommon(e.get(), r);
+  setText(e.get(), r, textStyle(r.text(7)));
+  e->setTag(od(r.text(2, "TAG")));
+  const int flags = r.integer(70);
+  e->setInvisible((flags & 1) != 0);
+  e->setConstant((flags & 2) != 0);
+  OdDbObjectPtr owner = m_insert.openObject(OdDb::kForWrite);
+  OdDbBlockReference* insert = OdDbBlockReference::cast(owner.get()).get();
+  if (!insert) return;
+  requestHandle(r);
+  const OdDbObjectId id = insert->appendAttribute(e.get());
+  setExtendedData(e.get(), r);
+  ++m_nextAttributeIndex;
+  if (r.inEntities && r.index >= 0 && std::size_t(r.index) < m_shown.size())
+    m_shown[std::size_t(r.index)] = id;
+  else if (!r.inEntities && r.index >= 0 && std::size_t(r.index) < m_blockShown.size())
+    m_blockShown[std::size_t(r.index)] = true;
 }
 
 void FxDxfReader::addMText(const DL_MTextData& data) {

@@ -84,6 +84,8 @@ class FxDxfReader : public DL_CreationAdapter {
   bool entityRecord(const std::string& name) const;
   void shift(const std::string& name);
   void addAttributeDefinition(const FxDxfGroups& r);
+  // An ATTRIB record: an attribute of the INSERT right before it.
+  void addAttribute(const FxDxfGroups& r);
 
   // Layer, linetype, colour, lineweight, linetype scale, visibility and
   // transparency of the record.
@@ -119,6 +121,10 @@ class FxDxfReader : public DL_CreationAdapter {
   std::vector<OdDbObjectId> m_shown;                            // per ENTITIES index
   std::vector<bool> m_blockShown;
   OdDbObjectId m_block;  // the block definition being read, null outside
+  // The last INSERT and the record index its next attribute must have.
+  OdDbObjectId m_insert;
+  int m_nextAttributeIndex = -1;
+  bool m_insertInEntities = false;
   std::map<std::string, OdDbObjectId> m_layers, m_linetypes, m_styles, m_dimStyles;
   std::map<OdUInt64, bool> m_usedHandles;
   std::string m_currentLayer;

@@ -212,7 +212,9 @@ TEST_F(DxfDrawing, EveryKindMapsToItsClass) {
       {"OdDbFace", 1},
       {"OdDbText", 2},
       {"OdDbMText", 1},
-      {"OdDbBlockReference", 2},
+      {"OdDbBlockReference", 1},
+      {"OdDbMInsertBlock", 1},
+      {"OdDbAttribute", 2},
       {"OdDbRotatedDimension", 3},  // the aligned one is written as rotated
       {"OdDbRadialDimension", 1},
       {"OdDbDiametricDimension", 1},
@@ -224,10 +226,8 @@ TEST_F(DxfDrawing, EveryKindMapsToItsClass) {
       {"OdDbRasterImage", 1},
   };
   EXPECT_EQ(classes, kExpected);
-  // The reference's attributes wait for the database to hold them.
-  const std::map<std::string, int> kSkipped{{"ATTRIB", 2}, {"MESH", 1}, {"MLINE", 1}, {"VIEWPORT", 1}};
+  const std::map<std::string, int> kSkipped{{"MESH", 1}, {"MLINE", 1}, {"VIEWPORT", 1}};
   EXPECT_EQ(report().skipped, kSkipped);
-  EXPECT_EQ(report().dropped.count("INSERT rows and columns (one reference shown)"), 1u);
 }
 
 // A few values of each kind against the file's own numbers.
@@ -296,6 +296,23 @@ TEST_F(DxfDrawing, ValuesAreTheFilesOwn) {
     }
   }
   EXPECT_EQ(tags, (std::vector<OdString>{L"NUMBER", L"MAKER"}));
+  // The reference holds the ATTRIB records that follow it, in file order.
+  std::vector<std::pair<OdString, OdString>> values;
+  for (OdDbObjectIteratorPtr it = reference->attributeIterator(); !it->done(); it->step()) {
+    OdDbObjectPtr object = it->objectId().openObject();
+    OdDbAttributePtr attribute = OdDbAttribute::cast(object.get());
+    ASSERT_FALSE(attribute.isNull());
+    values.emplace_back(attribute->tag(), attribute->textString());
+  }
+  EXPECT_EQ(values, (std::vector<std::pair<OdString, OdString>>{{L"NUMBER", L"D-101"}, {L"MAKER", L"Acme"}}));
+
+  // Rows and columns make a multiple insert with the file's spacing.
+  OdDbMInsertBlockPtr array = first<OdDbMInsertBlock>(records, "INSERT", &r, 1);
+  ASSERT_FALSE(array.isNull());
+  EXPECT_EQ(array->columns(), std::stoi(r.text(70)));
+  EXPECT_EQ(array->rows(), std::stoi(r.text(71)));
+  EXPECT_DOUBLE_EQ(array->columnSpacing(), r.real(44));
+  EXPECT_DOUBLE_EQ(array->rowSpacing(), r.real(45));
 
   // Each dimension measures what the file's definition points say (and its
   // group 42, the measurement the writer saw, when there is one).
@@ -475,7 +492,7 @@ TEST(FxhostDrawing, EveryCommandWorksOnADxfFile) {
   ASSERT_EQ(shown.exitCode, 0) << shown.err.toStdString();
   const QJsonObject report = QJsonDocument::fromJson(shown.out).object();
   EXPECT_EQ(report.value("skipped").toObject().value("MLINE").toInt(), 1);
-  EXPECT_TRUE(shown.err.contains("skipped: 2 ATTRIB, 1 MESH, 1 MLINE, 1 VIEWPORT")) << shown.err.toStdString();
+  EXPECT_TRUE(shown.err.contains("skipped: 1 MESH, 1 MLINE, 1 VIEWPORT")) << shown.err.toStdString();
   bool found = false;
   for (const QJsonValue& o : report.value("objects").toArray()) found |= o.toObject().value("handle").toString() == handle;
   EXPECT_TRUE(found);
