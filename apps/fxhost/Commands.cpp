@@ -250,63 +250,75 @@ int FxRunSet(FxHostSession& session, const FxOptions& options) {
   return outcome.result.toInt() == kFxSetApplied && outcome.error.isEmpty() ? kFxExitOk : kFxExitRefused;
 }
 
-int FxRunAdditiveArea(FxHostSession& session, const FxOptions& options) {
+namespace {
+// The objects named on the command line and the group action of the row
+// `property` of the first of them; `problem` says what is missing.
+struct GroupAction {
   OdArray<OdDbObjectId> ids;
   QJsonArray handles;
+  OpenRow row;
+  FxGroupActionMethod action = nullptr;
+  int exitCode = kFxExitOk;
+  QString problem;
+};
+
+GroupAction findGroupAction(FxHostSession& session, const FxOptions& options, const QString& property) {
+  GroupAction g;
   for (const QString& name : options.objects) {
     const OdDbObjectId id = session.FindObject(name);
-    if (id.isNull()) return FxFail(options, kFxExitUsage, QStringLiteral("no object with handle or name %1").arg(name));
-    ids.push_back(id);
-    handles.append(QString::fromStdWString(id.getHandle().ascii().str()));
+    if (id.isNull()) {
+      g.exitCode = kFxExitUsage;
+      g.problem = QStringLiteral("no object with handle or name %1").arg(name);
+      return g;
+    }
+    g.ids.push_back(id);
+    g.handles.append(QString::fromStdWString(id.getHandle().ascii().str()));
   }
   FxOptions first = options;
   first.handle = options.objects.front();
-  first.property = QStringLiteral("Additive area");
-  const OpenRow row = openRow(ids[0], OdDb::kForRead, first);
-  if (!row.desc) return FxFail(options, kFxExitUsage, row.problem);
-  FxGroupActionMethod action = row.desc->GetGroupActionMethod();
-  if (!action) return FxFail(options, kFxExitUsage, QStringLiteral("the row \"Additive area\" has no group action"));
-  const CFxVariant value = action(ids, row.desc);
+  first.property = property;
+  g.row = openRow(g.ids[0], OdDb::kForRead, first);
+  if (g.row.desc) g.action = g.row.desc->GetGroupActionMethod();
+  if (!g.action) {
+    g.exitCode = kFxExitUsage;
+    g.problem = g.row.desc ? QStringLiteral("the row \"%1\" has no group action").arg(property) : g.row.problem;
+  }
+  return g;
+}
+}  // namespace
+
+int FxRunAdditiveArea(FxHostSession& session, const FxOptions& options) {
+  const QString property = QStringLiteral("Additive area");
+  const GroupAction g = findGroupAction(session, options, property);
+  if (!g.action) return FxFail(options, g.exitCode, g.problem);
+  const CFxVariant value = g.action(g.ids, g.row.desc);
   if (value.GetType() != CFxVariant::kDouble)
     return FxFail(options, kFxExitRefused, QStringLiteral("the group action gave no number"));
   if (options.json)
-    printJson(QJsonObject{{"objects", handles}, {"action", first.property}, {"result", value.GetDouble()}});
+    printJson(QJsonObject{{"objects", g.handles}, {"action", property}, {"result", value.GetDouble()}});
   else
-    FxPrint(QStringLiteral("Additive area of %1 objects: %2\n").arg(ids.size()).arg(value.GetDouble(), 0, 'g', 12));
+    FxPrint(QStringLiteral("Additive area of %1 objects: %2\n").arg(g.ids.size()).arg(value.GetDouble(), 0, 'g', 12));
   return kFxExitOk;
 }
 
 int FxRunGroupAction(FxHostSession& session, const FxOptions& options) {
-  OdArray<OdDbObjectId> ids;
-  QJsonArray handles;
-  for (const QString& name : options.objects) {
-    const OdDbObjectId id = session.FindObject(name);
-    if (id.isNull()) return FxFail(options, kFxExitUsage, QStringLiteral("no object with handle or name %1").arg(name));
-    ids.push_back(id);
-    handles.append(QString::fromStdWString(id.getHandle().ascii().str()));
-  }
-  FxOptions first = options;
-  first.handle = options.objects.front();
-  const OpenRow row = openRow(ids[0], OdDb::kForRead, first);
-  if (!row.desc) return FxFail(options, kFxExitUsage, row.problem);
-  FxGroupActionMethod action = row.desc->GetGroupActionMethod();
-  if (!action)
-    return FxFail(options, kFxExitUsage, QStringLiteral("the row \"%1\" has no group action").arg(options.property));
+  const GroupAction g = findGroupAction(session, options, options.property);
+  if (!g.action) return FxFail(options, g.exitCode, g.problem);
   GetFxSystemServices()->TakeRecorded();
-  const CFxVariant value = action(ids, row.desc);
+  const CFxVariant value = g.action(g.ids, g.row.desc);
   const std::vector<CFxRecordedMessage> messages = GetFxSystemServices()->TakeRecorded();
   const QJsonValue result = value.GetType() == CFxVariant::kDouble ? QJsonValue(value.GetDouble()) : QJsonValue();
   if (options.json) {
-    printJson(QJsonObject{{"objects", handles},
+    printJson(QJsonObject{{"objects", g.handles},
                           {"action", options.property},
-                          {"description", row.desc->GetDescription()},
+                          {"description", g.row.desc->GetDescription()},
                           {"result", result},
                           {"messages", messagesJson(messages)}});
     return kFxExitOk;
   }
   QString text = QStringLiteral("%1 (%2) over %3 objects: %4\n")
-                     .arg(options.property, row.desc->GetDescription())
-                     .arg(ids.size())
+                     .arg(options.property, g.row.desc->GetDescription())
+                     .arg(g.ids.size())
                      .arg(result.isDouble() ? QString::number(result.toDouble(), 'g', 12) : QStringLiteral("no value"));
   for (const CFxRecordedMessage& m : messages)
     text += QStringLiteral("  %1: %2\n")

@@ -243,6 +243,41 @@ TEST(FxhostSet, EditsRowsAsThePaletteDoes) {
   }
 }
 
+// Rows of the same name (attributes sharing a tag) are told apart by their
+// place among them; each edit reaches its own attribute only.
+TEST(FxhostSet, OccurrenceEditsOneOfRowsSharingAName) {
+  const QString handle = handleOf("room tag with attributes");
+  const HostRun run = fxhost({"set", handle, "NOTE", "second", "--occurrence", "2", "--json"});
+  ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+  QStringList notes;
+  for (const QJsonValue& v : run.json().value("properties").toArray())
+    if (v.toObject().value("name").toString() == "NOTE") notes << v.toObject().value("text").toString();
+  ASSERT_EQ(notes.size(), 2);
+  EXPECT_NE(notes[0], "second");
+  EXPECT_EQ(notes[1], "second");
+
+  const HostRun beyond = fxhost({"set", handle, "NOTE", "x", "--occurrence", "3"});
+  EXPECT_EQ(beyond.exitCode, 2);
+  EXPECT_TRUE(beyond.err.contains("occurrence 3")) << beyond.err.toStdString();
+}
+
+// `action` runs a row's group action over the objects and reports what the
+// host was asked to show.
+TEST(FxhostAction, RunsTheAnnotationScalesActionOfARow) {
+  const QString handle = handleOf("annotative block at 1:2");
+  const HostRun run = fxhost({"action", "Annotative Scale", handle, "--json"});
+  ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+  const QJsonObject report = run.json();
+  EXPECT_EQ(report.value("description").toString(), "Edit annotation scales");
+  const QJsonArray messages = report.value("messages").toArray();
+  ASSERT_EQ(messages.size(), 1);
+  EXPECT_EQ(messages[0].toObject().value("kind").toString(), "dialog");
+
+  const HostRun none = fxhost({"action", "LineColor", handle});
+  EXPECT_EQ(none.exitCode, 2);
+  EXPECT_TRUE(none.err.contains("has no group action")) << none.err.toStdString();
+}
+
 // Records are found by name as well as by handle; with nothing selected the
 // palette shows the current settings, which `set` edits through the
 // current model viewport ("*Active").
