@@ -8,6 +8,7 @@
 #include "DbField.h"
 #include "FxDynBlocks.h"
 #include "testing/OdTestHooks.h"
+#include "DbPolyline.h"
 
 #include <cmath>
 
@@ -309,6 +310,54 @@ TEST_F(CloudTest, ACloudShowsItsSettingsAndRefusesRadiiThatMakeNoCloud) {
   EXPECT_EQ(Snapshot(*cloud), before);
   EXPECT_EQ(Set(cloud.get(), "Radius", CFxVariant(0.75, true)), kFxSetApplied);
   EXPECT_DOUBLE_EQ(Number(cloud.get(), "Radius"), 0.75);
+}
+
+// A new radius draws the cloud anew in its definition: one closed polyline
+// of outward arcs along the outline, whatever the reference's placement,
+// and nothing of the old drawing left.
+TEST_F(CloudTest, ANewRadiusRedrawsTheCloudAlongItsOutline) {
+  struct Case {
+    const char* what;
+    OdGePoint3d position;
+    double rotation, scale;
+  };
+  const Case kCases[] = {{"at the origin", OdGePoint3d(0, 0, 0), 0.0, 1.0},
+                         {"moved, turned and scaled", OdGePoint3d(10, 5, 0), OdaPI / 6, 2.0}};
+  OdDbBlockReferencePtr cloud = AddCloud();
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.what);
+    cloud->setPosition(c.position);
+    cloud->setRotation(c.rotation);
+    cloud->setScaleFactors(OdGeScale3d(c.scale, c.scale, c.scale));
+    const OdGeMatrix3d toWorld = OdGeMatrix3d::translation(c.position - OdGePoint3d::kOrigin) *
+                                 OdGeMatrix3d::rotation(c.rotation, OdGeVector3d::kZAxis) *
+                                 OdGeMatrix3d::scaling(OdGeScale3d(c.scale, c.scale, c.scale));
+    for (double radius : {0.75, 0.3}) {
+      ASSERT_EQ(Set(cloud.get(), "Radius", CFxVariant(radius, true)), kFxSetApplied);
+      OdDbObjectPtr block = cloud->blockTableRecord().openObject();
+      std::vector<OdDbPolylinePtr> drawn;
+      for (const OdDbObjectId& id : OdDbBlockTableRecord::cast(block.get())->entityIds()) {
+        OdDbObjectPtr entity = id.openObject();
+        if (entity.get()) drawn.push_back(OdDbPolyline::cast(entity.get()));
+      }
+      ASSERT_EQ(drawn.size(), 1u);
+      ASSERT_FALSE(drawn[0].isNull());
+      const OdDbPolyline& arcs = *drawn[0];
+      EXPECT_TRUE(arcs.isClosed());
+      // The outline 4 by 3 is 14 long; arcs of 120 degrees span radius * sqrt(3).
+      EXPECT_EQ(arcs.numVerts(), unsigned(std::ceil(14.0 / (radius * std::sqrt(3.0)))));
+      for (unsigned i = 0; i < arcs.numVerts(); ++i) {
+        OdGePoint2d q;
+        arcs.getPointAt(i, q);
+        const OdGePoint3d p = toWorld * OdGePoint3d(q.x, q.y, 0);
+        const double off = std::min({std::fabs(p.x), std::fabs(p.x - 4), std::fabs(p.y), std::fabs(p.y - 3)});
+        EXPECT_NEAR(off, 0.0, 1e-9) << i;
+        double bulge = 0.0;
+        arcs.getBulgeAt(i, bulge);
+        EXPECT_GT(bulge, 0.0) << i;
+      }
+    }
+  }
 }
 
 TEST_F(CloudTest, ScalingACloudMovesItsPointsAndRadiusOnce) {

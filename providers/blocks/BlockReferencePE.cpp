@@ -8,7 +8,12 @@
 
 #include "FxDynBlocks.h"
 
+#include "DbPolyline.h"
+
+#include <algorithm>
+#include <cmath>
 #include <map>
+#include <vector>
 
 ODRX_DEFINE_MEMBERS(CFxBlockReferencePE, CFxEntityPE, RXIMPL_CONSTR)
 
@@ -280,6 +285,90 @@ double CloudOutlineLength(const fx::Cloud& cloud) {
   return length;
 }
 
+// The cloud's outline in world coordinates, counter-clockwise: the box of
+// two corners, the ellipse in that box, or the freehand polygon.
+std::vector<OdGePoint3d> CloudOutline(const fx::Cloud& cloud) {
+  const OdGePoint3dArray& p = cloud.points;
+  std::vector<OdGePoint3d> outline;
+  if (p.size() < 2) return outline;
+  const double z = p[0].z;
+  if (cloud.shape.compare(QLatin1String("Rectangular"), Qt::CaseInsensitive) == 0) {
+    outline = {p[0], OdGePoint3d(p[1].x, p[0].y, z), OdGePoint3d(p[1].x, p[1].y, z), OdGePoint3d(p[0].x, p[1].y, z)};
+  } else if (cloud.shape.compare(QLatin1String("Elliptical"), Qt::CaseInsensitive) == 0) {
+    const OdGePoint3d c((p[0].x + p[1].x) / 2, (p[0].y + p[1].y) / 2, z);
+    const double a = std::fabs(p[1].x - p[0].x) / 2, b = std::fabs(p[1].y - p[0].y) / 2;
+    const int kSteps = 256;
+    for (int i = 0; i < kSteps; ++i) {
+      const double t = Oda2PI * i / kSteps;
+      outline.emplace_back(c.x + a * std::cos(t), c.y + b * std::sin(t), z);
+    }
+  } else {
+    outline.assign(p.begin(), p.end());
+  }
+  double area = 0.0;
+  for (size_t i = 0; i < outline.size(); ++i) {
+    const OdGePoint3d& u = outline[i];
+    const OdGePoint3d& v = outline[(i + 1) % outline.size()];
+    area += u.x * v.y - v.x * u.y;
+  }
+  if (area < 0) std::reverse(outline.begin(), outline.end());
+  return outline;
+}
+
+// Points spaced evenly along the closed outline, `count` of them.
+std::vector<OdGePoint3d> EvenlyAlong(const std::vector<OdGePoint3d>& outline, double length, int count) {
+  std::vector<OdGePoint3d> out;
+  const double step = length / count;
+  double at = 0.0;  // distance of the next point from the start
+  double walked = 0.0;
+  for (size_t i = 0; i < outline.size() && int(out.size()) < count; ++i) {
+    const OdGePoint3d& u = outline[i];
+    const OdGePoint3d& v = outline[(i + 1) % outline.size()];
+    const double side = u.distanceTo(v);
+    while (int(out.size()) < count && at <= walked + side) {
+      out.push_back(side > 0 ? u + (v - u) * ((at - walked) / side) : u);
+      at += step;
+    }
+    walked += side;
+  }
+  return out;
+}
+
+// Draws the cloud anew in its block definition for `radius`: one closed
+// polyline of arcs bulging outwards, each of about 120 degrees. Everything
+// is worked out before the definition is changed.
+OdResult RebuildCloud(OdDbBlockReference& reference, const fx::Cloud& cloud, double radius) {
+  const std::vector<OdGePoint3d> outline = CloudOutline(cloud);
+  double length = 0.0;
+  for (size_t i = 0; i < outline.size(); ++i) length += outline[i].distanceTo(outline[(i + 1) % outline.size()]);
+  if (outline.size() < 2 || !(length > 0.0)) return eOk;  // nothing to draw around
+  const int count = std::max(3, int(std::ceil(length / (radius * std::sqrt(3.0)))));
+  const OdGeScale3d scale = reference.scaleFactors();
+  for (double f : {scale.sx, scale.sy, scale.sz})
+    if (!std::isfinite(f) || f == 0.0) return eInvalidInput;  // no way back into the block
+  const OdGeMatrix3d toBlock = BlockTransform(reference, scale).inverse();
+  OdDbPolylinePtr arcs = OdDbPolyline::createObject();
+  const std::vector<OdGePoint3d> points = EvenlyAlong(outline, length, count);
+  for (size_t i = 0; i < points.size(); ++i) {
+    const double chord = points[i].distanceTo(points[(i + 1) % points.size()]);
+    const double sweep = 2.0 * std::asin(std::min(1.0, chord / (2.0 * radius)));
+    const OdGePoint3d q = toBlock * points[i];
+    if (!odgeIsFinite(q)) return eInvalidInput;
+    arcs->addVertexAt(unsigned(i), OdGePoint2d(q.x, q.y), std::tan(sweep / 4.0));
+  }
+  arcs->setClosed(true);
+  OdDbObjectPtr definition = reference.blockTableRecord().openObject(OdDb::kForWrite);
+  OdDbBlockTableRecordPtr block = OdDbBlockTableRecord::cast(definition.get());
+  if (block.isNull()) return eInvalidInput;
+  // Opened before anything changes, so that none of them can refuse later.
+  std::vector<OdDbObjectPtr> old;
+  for (const OdDbObjectId& id : block->entityIds())
+    if (OdDbObjectPtr entity = id.openObject(OdDb::kForWrite)) old.push_back(entity);
+  for (const OdDbObjectPtr& entity : old) entity->erase();
+  block->appendOdDbEntity(arcs.get());
+  return eOk;
+}
+
 }  // namespace
 
 const fx::Rows& CFxBlockReferencePE::Table() { return fx::NoRows(); }
@@ -386,5 +475,7 @@ long CFxBlockReferencePE::SetCloudRadius(OdDbObject* object, const CFxPropertyDe
   if (p.isNull() || !fx::IsFiniteDouble(value) || !fx::ReadCloud(*p, cloud)) return kFxSetRefused;
   const double radius = value.GetDouble();
   if (radius <= 0.0 || !(CloudOutlineLength(cloud) / radius <= kMaxCloudArcs)) return kFxSetRefused;
+  const OdResult drawn = RebuildCloud(*p, cloud, radius);
+  if (drawn != eOk) return kFxSetRefused;
   return fx::Result(fx::WriteCloudRadius(p.get(), radius));
 }
