@@ -3,6 +3,7 @@
 // Values are checked against the numbers of the file itself, read here by a
 // parser of its own.
 #include "Commands.h"
+#include "HostRun.h"
 #include "HostSession.h"
 #include "Report.h"
 
@@ -457,28 +458,8 @@ TEST(DxfFiles, FileHandlesTakePrecedence) {
 
 // fxhost reads the file for every command; the skipped kinds go to stderr
 // and into the JSON.
-namespace {
-struct HostRun {
-  int exitCode = -1;
-  QByteArray out, err;
-};
-
-HostRun fxhost(const QStringList& args) {
-  QProcess process;
-  process.start(QStringLiteral(FXHOST_PATH), args);
-  HostRun run;
-  if (!process.waitForFinished(120000)) {
-    ADD_FAILURE() << "fxhost did not finish: " << args.join(' ').toStdString();
-    process.kill();
-    process.waitForFinished();
-    return run;
-  }
-  run.out = process.readAllStandardOutput();
-  run.err = process.readAllStandardError();
-  run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-  return run;
-}
-}  // namespace
+using fxtest::fxhost;
+using fxtest::HostRun;
 
 TEST(FxhostDrawing, EveryCommandWorksOnADxfFile) {
   const QString file = dataFile("dxf_kinds_mm.dxf");

@@ -1,4 +1,5 @@
 // Runs the built fxhost as a user or a tool would and reads its JSON.
+#include "HostRun.h"
 #include "SampleDrawing.h"
 
 #include <gtest/gtest.h>
@@ -16,33 +17,8 @@
 
 namespace {
 
-struct HostRun {
-  int exitCode = -1;
-  QByteArray out, err;
-
-  QJsonObject json() const {
-    QJsonParseError error;
-    const QJsonDocument doc = QJsonDocument::fromJson(out, &error);
-    EXPECT_EQ(error.error, QJsonParseError::NoError) << error.errorString().toStdString() << "\n" << out.toStdString();
-    return doc.object();
-  }
-};
-
-HostRun fxhost(const QStringList& args) {
-  QProcess process;
-  process.start(QStringLiteral(FXHOST_PATH), args);
-  HostRun run;
-  if (!process.waitForFinished(120000)) {
-    ADD_FAILURE() << "fxhost did not finish: " << args.join(' ').toStdString();
-    process.kill();
-    process.waitForFinished();
-    return run;
-  }
-  run.out = process.readAllStandardOutput();
-  run.err = process.readAllStandardError();
-  run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-  return run;
-}
+using fxtest::HostRun;
+using fxtest::fxhost;
 
 // What the sample drawing holds, made the same way fxhost makes it.
 const std::vector<FxSampleObject>& sampleObjects() {

@@ -9,12 +9,7 @@
 #include <string>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static const bool loaded = [] {
-    std::string error;
-    if (fxfuzz::LoadModule(fxfuzz::ModulePath(), error)) return true;
-    std::fprintf(stderr, "the module did not load: %s\n", error.c_str());
-    std::abort();
-  }();
+  static const int loaded = (fxfuzz::LoadModuleOrAbort(), 0);
   (void)loaded;
   std::string failure;
   if (!fxfuzz::ReadDxf(std::string(reinterpret_cast<const char*>(data), size), failure)) {

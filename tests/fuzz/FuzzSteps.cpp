@@ -14,6 +14,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <limits>
 #include <sstream>
@@ -128,6 +130,13 @@ bool LoadModule(const std::string& path, std::string& error) {
   if (!QCoreApplication::instance()) g_app = new QCoreApplication(argc, argv);
   g_module = OdRxLoadedModule::load(OdString(path.c_str()), &error).release();
   return g_module != nullptr;
+}
+
+void LoadModuleOrAbort() {
+  std::string error;
+  if (LoadModule(ModulePath(), error)) return;
+  std::fprintf(stderr, "the module did not load: %s\n", error.c_str());
+  std::abort();
 }
 
 void UnloadModule() {

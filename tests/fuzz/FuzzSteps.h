@@ -85,6 +85,9 @@ std::string ModulePath();
 // Loads the module into the process once (the QCoreApplication and the
 // host's classes with it); false when it does not load.
 bool LoadModule(const std::string& path, std::string& error);
+// For the fuzzer's targets: loads the module next to the executable once,
+// and aborts when it does not load.
+void LoadModuleOrAbort();
 // Unloads it again, before the process ends (a run that never ends it, as
 // the fuzzer's, leaves it loaded).
 void UnloadModule();
