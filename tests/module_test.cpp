@@ -227,17 +227,13 @@ std::vector<std::string> TableLines(const std::string& verb) {
   return out;
 }
 
-// The table's lines that the log holds, in table order: the log must be
-// exactly these, in this order. Rows whose provider or printer is not built
-// yet are left out of both.
+// The log holds exactly the table's lines, in table order: every provider
+// and printer of the table is attached, and nothing else.
 void ExpectTableOrder(const std::vector<std::string>& log, const std::string& verb) {
   std::vector<std::string> seen;
   for (const std::string& line : log)
     if (line.compare(0, verb.size(), verb) == 0) seen.push_back(line);
-  std::vector<std::string> expected;
-  for (const std::string& line : TableLines(verb))
-    if (std::find(seen.begin(), seen.end(), line) != seen.end()) expected.push_back(line);
-  EXPECT_EQ(seen, expected) << "lines outside the table, or out of its order";
+  EXPECT_EQ(seen, TableLines(verb)) << "lines missing, outside the table, or out of its order";
 }
 
 TEST(ZLifecycle, AttachesAndDetachesInTheOrderOfTheRegistrationTable) {
