@@ -1,10 +1,10 @@
 #include "providers/blocks/BlockReferencePE.h"
 
 #include "framework/FxAnnotative.h"
+#include "framework/FxFieldText.h"
 #include "framework/FxObjectRows.h"
 #include "framework/FxPayloadRows.h"
 #include "providers/blocks/BlockRows.h"
-#include "providers/text/TextRows.h"
 
 #include "FxDynBlocks.h"
 
@@ -398,16 +398,16 @@ CFxVariant CFxBlockReferencePE::GetAttribute(const OdDbObject* object, const CFx
 }
 
 long CFxBlockReferencePE::SetAttribute(OdDbObject* object, const CFxPropertyDescription* desc,
-                                       const CFxVariant& value, const CFxVariant& context) {
+                                       const CFxVariant& value, const CFxVariant&) {
   auto p = fx::Writable<T>(object);
   if (p.isNull() || value.GetType() != CFxVariant::kString) return kFxSetRefused;
   OdDbAttributePtr attribute = OpenAttribute(FindAttribute(*p, desc));
   if (attribute.isNull() || IsOnLockedLayer(*attribute)) return kFxSetRefused;
   const bool wasWritable = attribute->isWriteEnabled();
   if (!wasWritable && attribute->upgradeOpen() != eOk) return kFxSetRefused;
-  const long result = fx::text::SetContents(attribute.get(), desc, value, context);
+  const bool set = fx::SetTextKeepingFields(*attribute, OdString(value.GetString().toStdWString()));
   if (!wasWritable) attribute->downgradeOpen();
-  return result;
+  return set ? kFxSetApplied : kFxSetRefused;
 }
 
 bool CFxBlockReferencePE::IsAttributeReadOnly(const OdDbObject* object, const CFxPropertyDescription* desc) {

@@ -1,6 +1,6 @@
 #include "providers/text/TextRows.h"
 
-#include "DbField.h"
+#include "framework/FxFieldText.h"
 
 namespace fx::text {
 
@@ -38,8 +38,6 @@ const Choice kAttachments[9] = {
 
 namespace {
 using T = OdDbText;
-// The key of the field that makes a text's string.
-const wchar_t* const kTextField = L"TEXT";
 
 bool IsTwoPoint(int justification) { return justification == kAligned || justification == kFit; }
 
@@ -153,37 +151,7 @@ long SetJustify(OdDbObject* object, const CFxPropertyDescription*, const CFxVari
 long SetContents(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value, const CFxVariant&) {
   OdDbTextPtr text = Writable<OdDbText>(object);
   if (text.isNull() || value.GetType() != CFxVariant::kString) return kFxSetRefused;
-  const OdString contents(value.GetString().toStdWString());
-  if (contents == text->textString()) return kFxSetApplied;
-  const OdDbObjectId fieldId = text->getField(kTextField);
-  if (fieldId.isNull()) {
-    text->setTextString(contents);
-    return kFxSetApplied;
-  }
-  OdDbObjectPtr opened = fieldId.openObject(OdDb::kForWrite);
-  OdDbFieldPtr field = OdDbField::cast(opened.get());
-  if (field.isNull()) return kFxSetRefused;
-
-  // A child whose code the contents still hold stays; its code gives way
-  // to a reference by its place among the children kept.
-  std::wstring code = contents.str();
-  OdDbFieldArray kept;
-  for (OdUInt32 i = 0; i < field->childCount(); ++i) {
-    OdDbFieldPtr child = field->getChild(i);
-    const std::wstring childCode = child.get() ? child->getFieldCode(OdDbField::kFieldCode).str() : std::wstring();
-    const size_t at = childCode.empty() ? std::wstring::npos : code.find(childCode);
-    if (at == std::wstring::npos) continue;
-    code.replace(at, childCode.size(), L"%<\\_FldIdx " + std::to_wstring(kept.size()) + L">%");
-    kept.append(child);
-  }
-  if (kept.isEmpty()) {
-    text->removeField(kTextField);
-    text->setTextString(contents);
-    return kFxSetApplied;
-  }
-  field->setFieldCode(OdString(code), OdDbField::kPreserveFields, &kept);
-  text->setTextString(field->getFieldCode(OdDbField::kEvaluatedText));
-  return kFxSetApplied;
+  return SetTextKeepingFields(*text, OdString(value.GetString().toStdWString())) ? kFxSetApplied : kFxSetRefused;
 }
 
 bool IsRotationReadOnly(const OdDbObject* object, const CFxPropertyDescription*) {

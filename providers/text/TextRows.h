@@ -48,7 +48,8 @@ long SetStyleAndUpdate(OdDbObject* object, const CFxPropertyDescription*, const 
 CFxVariant GetJustify(const OdDbObject* object, const CFxPropertyDescription* desc, const CFxVariant& context);
 long SetJustify(OdDbObject* object, const CFxPropertyDescription* desc, const CFxVariant& value,
                 const CFxVariant& context);
-// Keeps the child fields whose codes the new contents still hold.
+// Keeps the child fields whose codes the new contents still hold
+// (fx::SetTextKeepingFields).
 long SetContents(OdDbObject* object, const CFxPropertyDescription* desc, const CFxVariant& value,
                  const CFxVariant& context);
 
