@@ -6,12 +6,6 @@
 namespace fxrecipe {
 
 namespace {
-template <class T>
-OdSmartPtr<T> openForWrite(const OdDbObjectId& id) {
-  OdDbObjectPtr object = id.safeOpenObject(OdDb::kForWrite);
-  return T::cast(object.get());
-}
-
 // A block definition drawn as a box of the given size.
 OdDbObjectId boxBlock(FxSampleBuilder& b, const OdString& name, double w, double h) {
   return b.addBlock(name, {{{0, 0, 0}, {w, 0, 0}}, {{w, 0, 0}, {w, h, 0}}, {{w, h, 0}, {0, h, 0}}, {{0, h, 0}, {0, 0, 0}}});

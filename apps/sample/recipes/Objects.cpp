@@ -4,12 +4,6 @@
 namespace fxrecipe {
 
 namespace {
-template <class T>
-OdSmartPtr<T> openForWrite(const OdDbObjectId& id) {
-  OdDbObjectPtr object = id.safeOpenObject(OdDb::kForWrite);
-  return T::cast(object.get());
-}
-
 // The first viewport on the sheet.
 OdDbObjectId sheetViewport(FxSampleBuilder& b) {
   OdDbObjectPtr space = b.db()->getPaperSpaceId().safeOpenObject();

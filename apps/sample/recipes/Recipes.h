@@ -7,6 +7,13 @@
 
 namespace fxrecipe {
 
+// The object of `id` open for write, as a T (null when it is none).
+template <class T>
+OdSmartPtr<T> openForWrite(const OdDbObjectId& id) {
+  OdDbObjectPtr object = id.safeOpenObject(OdDb::kForWrite);
+  return T::cast(object.get());
+}
+
 // Linetypes, layers, blocks and text styles the objects refer to.
 void addTables(FxSampleBuilder& b);
 
