@@ -434,13 +434,16 @@ OdDbObjectId FxDxfReader::place(OdDbEntity* entity, const FxDxfGroups& r) {
   requestHandle(r);
   const OdDbObjectId id = OdDbBlockTableRecord::cast(owner.get())->appendOdDbEntity(entity);
   setExtendedData(entity, r);
-  if (r.index >= 0) {
-    if (r.inEntities && std::size_t(r.index) < m_shown.size())
-      m_shown[std::size_t(r.index)] = id;
-    else if (!r.inEntities && std::size_t(r.index) < m_blockShown.size())
-      m_blockShown[std::size_t(r.index)] = true;
-  }
+  markShown(r, id);
   return id;
+}
+
+void FxDxfReader::markShown(const FxDxfGroups& r, const OdDbObjectId& id) {
+  if (r.index < 0) return;
+  if (r.inEntities && std::size_t(r.index) < m_shown.size())
+    m_shown[std::size_t(r.index)] = id;
+  else if (!r.inEntities && std::size_t(r.index) < m_blockShown.size())
+    m_blockShown[std::size_t(r.index)] = true;
 }
 
 // ---------------------------------------------------------------------------
@@ -900,10 +903,7 @@ void FxDxfReader::addAttribute(const FxDxfGroups& r) {
   const OdDbObjectId id = insert->appendAttribute(e.get());
   setExtendedData(e.get(), r);
   ++m_nextAttributeIndex;
-  if (r.inEntities && r.index >= 0 && std::size_t(r.index) < m_shown.size())
-    m_shown[std::size_t(r.index)] = id;
-  else if (!r.inEntities && r.index >= 0 && std::size_t(r.index) < m_blockShown.size())
-    m_blockShown[std::size_t(r.index)] = true;
+  markShown(r, id);
 }
 
 void FxDxfReader::addMText(const DL_MTextData& data) {

@@ -86,6 +86,8 @@ class FxDxfReader : public DL_CreationAdapter {
   void addAttributeDefinition(const FxDxfGroups& r);
   // An ATTRIB record: an attribute of the INSERT right before it.
   void addAttribute(const FxDxfGroups& r);
+  // The record stands for the object `id` (counted as shown, not skipped).
+  void markShown(const FxDxfGroups& r, const OdDbObjectId& id);
 
   // Layer, linetype, colour, lineweight, linetype scale, visibility and
   // transparency of the record.
