@@ -15,13 +15,19 @@ namespace {
 
 // Copies of the sample drawing, each its own database, so that a selection
 // of any size holds distinct objects of every class the sample has.
+// `general` keeps only the objects whose palette shows the General rows
+// (lights have rows of their own), so that those rows stay common to the
+// whole selection and every object's values are read and compared.
 struct Samples {
+  bool general = false;
   std::vector<CFxDatabasePtr> drawings;
   std::vector<OdDbObjectId> objects;
   void Grow(size_t count) {
     while (objects.size() < count) {
       drawings.push_back(FxCreateSampleDrawing());
-      for (const OdDbObjectId& id : FxModelSpaceIds(drawings.back().get())) objects.push_back(id);
+      for (const OdDbObjectId& id : FxModelSpaceIds(drawings.back().get()))
+        if (!general || CFxSelectionPalette({id}).Find(QStringLiteral("LineColor"), QStringLiteral("General")) >= 0)
+          objects.push_back(id);
     }
   }
   std::vector<OdDbObjectId> First(size_t count) {
@@ -30,13 +36,14 @@ struct Samples {
   }
 };
 
-Samples& TheSamples() {
-  static Samples s;
-  return s;
+Samples& TheSamples(bool general) {
+  static Samples all, withGeneral;
+  withGeneral.general = true;
+  return general ? withGeneral : all;
 }
 
-void MergeMixedSelection(benchmark::State& state) {
-  const std::vector<OdDbObjectId> selection = TheSamples().First(size_t(state.range(0)));
+void Merge(benchmark::State& state, bool general) {
+  const std::vector<OdDbObjectId> selection = TheSamples(general).First(size_t(state.range(0)));
   size_t rows = 0;
   for (auto _ : state) {
     CFxSelectionPalette palette(selection);
@@ -47,7 +54,18 @@ void MergeMixedSelection(benchmark::State& state) {
   state.SetComplexityN(state.range(0));
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
+
+// Every class of the sample: the lights share no row with the others, so
+// from the first light on only the row lists are read.
+void MergeMixedSelection(benchmark::State& state) { Merge(state, false); }
+// Every class that shows the General rows: their values are read to the end.
+void MergeGeneralRowsSelection(benchmark::State& state) { Merge(state, true); }
 BENCHMARK(MergeMixedSelection)
+    ->RangeMultiplier(10)
+    ->Range(1000, 100000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oN);
+BENCHMARK(MergeGeneralRowsSelection)
     ->RangeMultiplier(10)
     ->Range(1000, 100000)
     ->Unit(benchmark::kMillisecond)
@@ -109,7 +127,8 @@ BENCHMARK(DirectSetStartX)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
   return fxbench::RunBenchmarks(argc, argv, nullptr, [] {
-    TheSamples() = Samples();
+    TheSamples(false) = Samples();
+    TheSamples(true) = Samples();
     TheLines().db = nullptr;
   });
 }
