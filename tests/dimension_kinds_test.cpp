@@ -274,19 +274,7 @@ TEST_F(DimensionKindsTest, UnitRowsCheckTheirNumbersAndFollowTheirSwitches) {
       {"ExtLine ext", -0.5, kFxSetRefused, "Value must be non-negative"},
       {"Alt scale", std::nan(""), kFxSetRefused, nullptr},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(std::string(c.row) + " " + std::to_string(c.value));
-    const std::string before = odFieldsSnapshot(*d);
-    EXPECT_EQ(Set(d.get(), c.row, CFxVariant(c.value, true)), c.result);
-    const std::vector<CFxRecordedMessage> messages = TakeMessages();
-    ASSERT_EQ(messages.size(), c.message ? 1u : 0u);
-    if (c.message) {
-      EXPECT_EQ(messages[0].text.toStdString(), c.message);
-    }
-    if (c.result == kFxSetRefused) {
-      EXPECT_EQ(odFieldsSnapshot(*d), before);
-    }
-  }
+  for (const Case& c : cases) ExpectSet(d.get(), c.row, CFxVariant(c.value, true), c.result, c.message);
   EXPECT_FALSE(IsReadOnly(d.get(), "Alt enabled"));
   for (const char* row : {"Alt format", "Alt precision", "Alt suffix", "Alt suppress zeros inches"})
     EXPECT_TRUE(IsReadOnly(d.get(), row)) << row;

@@ -93,19 +93,7 @@ TEST_F(DimensionTest, NumbersKeepTheirChecksAndMessages) {
       {"Arrow size", std::nan(""), kFxSetRefused, nullptr},
       {"Text height", HUGE_VAL, kFxSetRefused, nullptr},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(std::string(c.row) + " " + std::to_string(c.value));
-    const std::string before = odFieldsSnapshot(*dim);
-    EXPECT_EQ(Set(dim.get(), c.row, CFxVariant(c.value, true)), c.result);
-    const std::vector<CFxRecordedMessage> messages = TakeMessages();
-    ASSERT_EQ(messages.size(), c.message ? 1u : 0u);
-    if (c.message) {
-      EXPECT_EQ(messages[0].text.toStdString(), c.message);
-    }
-    if (c.result == kFxSetRefused) {
-      EXPECT_EQ(odFieldsSnapshot(*dim), before);
-    }
-  }
+  for (const Case& c : cases) ExpectSet(dim.get(), c.row, CFxVariant(c.value, true), c.result, c.message);
 }
 
 TEST_F(DimensionTest, ZeroSuppressionYesSetsNoClearsAndOtherBitsStay) {

@@ -341,17 +341,7 @@ TEST_F(MediaTest, UnderlaySizeRefusesValuesItCannotScaleTo) {
       {"Rotation", kNaN, nullptr},
       {"Position X", std::numeric_limits<double>::infinity(), nullptr},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.row);
-    const std::string before = odFieldsSnapshot(*pdf);
-    EXPECT_EQ(Set(pdf.get(), c.row, CFxVariant(c.value, true)), kFxSetRefused);
-    EXPECT_EQ(odFieldsSnapshot(*pdf), before);
-    std::vector<CFxRecordedMessage> messages = TakeMessages();
-    ASSERT_EQ(messages.size(), c.message ? 1u : 0u);
-    if (c.message) {
-      EXPECT_EQ(messages[0].text, QLatin1String(c.message));
-    }
-  }
+  for (const Case& c : cases) ExpectSet(pdf.get(), c.row, CFxVariant(c.value, true), kFxSetRefused, c.message);
   // An item of no width cannot be scaled to one.
   OdDbObjectPtr definition = pdf->definitionId().openObject(OdDb::kForWrite);
   OdDbUnderlayDefinition::cast(definition.get())->load({5, 0}, {5, 60});

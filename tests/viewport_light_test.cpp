@@ -144,29 +144,19 @@ TEST_F(ViewportTest, SizeAndCustomScaleRefuseWhatIsNoSize) {
   WorkOnSheet();
   OdDbViewportPtr viewport = AddViewport(2);
   TakeMessages();
+  const char* const invalid = "Invalid input";
   struct Case {
     const char* row;
     CFxVariant value;
-    bool message;
+    const char* message;
   };
   const Case cases[] = {
-      {"Height", CFxVariant(0.0, true), true},      {"Width", CFxVariant(-3.0, true), true},
-      {"Height", CFxVariant(kNaN, true), true},     {"Custom scale", CFxVariant(-1.0, false), true},
-      {"Custom scale", CFxVariant(0.0, false), false}, {"Custom scale", CFxVariant(kNaN, false), false},
-      {"Width", CFxVariant(long(5)), false},
+      {"Height", CFxVariant(0.0, true), invalid},      {"Width", CFxVariant(-3.0, true), invalid},
+      {"Height", CFxVariant(kNaN, true), invalid},     {"Custom scale", CFxVariant(-1.0, false), invalid},
+      {"Custom scale", CFxVariant(0.0, false), nullptr}, {"Custom scale", CFxVariant(kNaN, false), nullptr},
+      {"Width", CFxVariant(long(5)), nullptr},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.row);
-    const std::string before = odFieldsSnapshot(*viewport);
-    EXPECT_EQ(Set(viewport.get(), c.row, c.value), kFxSetRefused);
-    EXPECT_EQ(odFieldsSnapshot(*viewport), before);
-    std::vector<CFxRecordedMessage> messages = TakeMessages();
-    ASSERT_EQ(messages.size(), c.message ? 1u : 0u);
-    if (c.message) {
-      EXPECT_EQ(messages[0].text, QLatin1String("Invalid input"));
-      EXPECT_EQ(messages[0].title, QLatin1String("Error"));
-    }
-  }
+  for (const Case& c : cases) ExpectSet(viewport.get(), c.row, c.value, kFxSetRefused, c.message);
 }
 
 TEST_F(ViewportTest, StandardScaleMatchesTheCustomScaleWithARelativeTolerance) {

@@ -1,5 +1,7 @@
 #include "ModuleHost.h"
 
+#include "testing/OdTestHooks.h"
+
 #include <QCoreApplication>
 #include <QDir>
 
@@ -192,6 +194,21 @@ std::string CppClassName(const std::type_info& type, bool wrapped) {
 }
 
 std::vector<CFxRecordedMessage> TakeMessages() { return GetFxSystemServices()->TakeRecorded(); }
+
+void ExpectSet(OdDbObject* object, const char* name, const CFxVariant& value, long result, const char* message) {
+  SCOPED_TRACE(::testing::Message() << name << " set to " << value);
+  const std::string before = odFieldsSnapshot(*object);
+  EXPECT_EQ(Set(object, name, value), result);
+  if (result == kFxSetRefused) {
+    EXPECT_EQ(odFieldsSnapshot(*object), before);
+  }
+  const std::vector<CFxRecordedMessage> messages = TakeMessages();
+  ASSERT_EQ(messages.size(), message ? 1u : 0u);
+  if (message) {
+    EXPECT_EQ(messages[0].text.toStdString(), message);
+    EXPECT_EQ(messages[0].title.toStdString(), "Error");
+  }
+}
 
 }  // namespace fxtest
 

@@ -98,6 +98,11 @@ std::string CppClassName(const std::type_info& type, bool wrapped = false);
 // Message boxes shown since the last call.
 std::vector<CFxRecordedMessage> TakeMessages();
 
+// Sets the row and checks the answer: the result code, one "Error" box with
+// that text (none for a null message) and, for a refusal, the object field
+// for field as it was.
+void ExpectSet(OdDbObject* object, const char* name, const CFxVariant& value, long result, const char* message);
+
 }  // namespace fxtest
 
 std::ostream& operator<<(std::ostream& os, const CFxVariant& v);
