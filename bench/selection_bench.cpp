@@ -83,7 +83,7 @@ Lines& TheLines() {
 }
 
 // The palette's edit: every line's own setter, each line opened for write
-// and closed, then the palette read again as it shows the result.
+// and closed (reading the palette again afterwards is not measured here).
 void BulkEditStartX(benchmark::State& state) {
   Lines& lines = TheLines();
   CFxSelectionPalette palette(lines.lines);
