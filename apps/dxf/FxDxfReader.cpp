@@ -176,6 +176,12 @@ void FxDxfReader::shift(const std::string& name) {
   // Kinds dxflib does not report but the drawing holds.
   if (m_closing.name == "ATTDEF" && (m_closing.inEntities || m_block.isValid())) addAttributeDefinition(m_closing);
   if (m_closing.name == "ATTRIB") addAttribute(m_closing);
+  if (m_closing.inEntities || (m_closing.index >= 0 && m_block.isValid())) {
+    if (m_closing.name == "ACAD_TABLE") addTable(m_closing);
+    else if (m_closing.name == "ARC_DIMENSION") addArcDimension(m_closing);
+    else if (m_closing.name == "WIPEOUT") addWipeout(m_closing);
+  }
+  if (m_closing.name == "DICTIONARY") readDictionary(m_closing);
   if (name == "SECTION") {
     m_expectSectionName = true;
   } else if (name == "ENDSEC") {
@@ -1031,6 +1037,18 @@ void FxDxfReader::addDimOrdinate(const DL_DimensionData&, const DL_DimOrdinateDa
   dimension(r, d.get());
 }
 
+// Arc length: the arc about the centre (15) between the extension points
+// (13, 14), the dimension arc through 10.
+void FxDxfReader::addArcDimension(const FxDxfGroups& r) {
+  flushPolyline();
+  OdDbArcDimensionPtr d = OdDbArcDimension::createObject();
+  d->setXLine1Point(r.point(13));
+  d->setXLine2Point(r.point(14));
+  d->setCenterPoint(r.point(15));
+  d->setArcPoint(r.point(10));
+  dimension(r, d.get());
+}
+
 void FxDxfReader::addLeader(const DL_LeaderData& data) {
   flushPolyline();
   const FxDxfGroups& r = closing();
@@ -1148,25 +1166,146 @@ void FxDxfReader::addHatch(const DL_HatchData&) {
   place(e.get(), r);
 }
 
-void FxDxfReader::addImage(const DL_ImageData& data) {
-  flushPolyline();
-  const FxDxfGroups& r = closing();
-  OdDbRasterImagePtr e = OdDbRasterImage::createObject();
-  setCommon(e.get(), r);
-  const OdGeVector3d u(data.ux, data.uy, data.uz), v(data.vx, data.vy, data.vz);
-  const double w = std::max(1, data.width), h = std::max(1, data.height);
+OdDbObjectId FxDxfReader::placeImage(OdDbRasterImage* e, const FxDxfGroups& r) {
+  setCommon(e, r);
   // The file gives the vectors of one pixel; the image spans them all.
-  if (e->setOrientation(OdGePoint3d(data.ipx, data.ipy, data.ipz), u * w, v * h) != eOk)
-    drop("IMAGE whose vectors make no plane");
-  e->setBrightness(OdInt8(std::max(0, std::min(100, data.brightness))));
-  e->setContrast(OdInt8(std::max(0, std::min(100, data.contrast))));
-  e->setFade(OdInt8(std::max(0, std::min(100, data.fade))));
+  const double w = std::max(1.0, r.real(13)), h = std::max(1.0, r.real(23));
+  if (e->setOrientation(r.point(10), r.point(11).asVector() * w, r.point(12).asVector() * h) != eOk)
+    drop(r.name + " whose vectors make no plane");
+  const auto percent = [&r](int code, int otherwise) { return OdInt8(std::max(0, std::min(100, r.integer(code, otherwise)))); };
+  e->setBrightness(percent(281, 50));
+  e->setContrast(percent(282, 50));
+  e->setFade(percent(283, 0));
   const int display = r.integer(70, 1);
   e->setDisplayOpt(OdDbRasterImage::kShow, (display & 1) != 0);
   e->setDisplayOpt(OdDbRasterImage::kClip, r.integer(280) == 1);
   e->setDisplayOpt(OdDbRasterImage::kTransparent, (display & 8) != 0);
-  const OdDbObjectId id = place(e.get(), r);
-  m_imagesByDefinition[upper(data.ref)].push_back(id);
+  return place(e, r);
+}
+
+void FxDxfReader::addImage(const DL_ImageData& data) {
+  flushPolyline();
+  OdDbRasterImagePtr e = OdDbRasterImage::createObject();
+  m_imagesByDefinition[upper(data.ref)].push_back(placeImage(e.get(), closing()));
+}
+
+// A wipeout is an image of no picture: its frame and display settings.
+void FxDxfReader::addWipeout(const FxDxfGroups& r) {
+  flushPolyline();
+  OdDbWipeoutPtr e = OdDbWipeout::createObject();
+  placeImage(e.get(), r);
+}
+
+// ---------------------------------------------------------------------------
+// Tables
+
+// An ACAD_TABLE record: its corner, direction, rows and columns with their
+// heights and widths, then its cells row by row, each from a group 171 on,
+// with its text in group 1 (longer texts begin in groups 2 and 3) or else
+// the first 302 of its value. Cell formats and merged cells are not kept.
+// Every cell must be in the record, so what is made never outgrows the file.
+void FxDxfReader::addTable(const FxDxfGroups& r) {
+  flushPolyline();
+  std::size_t at = 0;
+  while (at < r.groups.size() && !(r.groups[at].first == 100 && r.groups[at].second == "AcDbTable")) ++at;
+  long rows = -1, columns = -1;
+  OdUInt64 style = 0;
+  std::vector<double> heights, widths;
+  for (; at < r.groups.size() && r.groups[at].first != 171; ++at) {
+    const std::pair<int, std::string>& g = r.groups[at];
+    if (g.first == 91 && rows < 0) rows = toInt(g.second);
+    else if (g.first == 92 && columns < 0) columns = toInt(g.second);
+    else if (g.first == 141) heights.push_back(toReal(g.second));
+    else if (g.first == 142) widths.push_back(toReal(g.second));
+    else if (g.first == 342) style = FxDxfHandleValue(g.second);
+  }
+  std::vector<std::string> texts;
+  std::vector<bool> found;
+  std::string chunks;
+  for (; at < r.groups.size(); ++at) {
+    const std::pair<int, std::string>& g = r.groups[at];
+    if (g.first == 171) {
+      texts.emplace_back();
+      found.push_back(false);
+      chunks.clear();
+    } else if (found.back()) {
+      continue;
+    } else if (g.first == 2 || g.first == 3) {
+      chunks += g.second;
+    } else if (g.first == 1) {
+      texts.back() = chunks + g.second;
+      found.back() = true;
+    } else if (g.first == 302 && texts.back().empty()) {
+      texts.back() = g.second;
+    }
+  }
+  // The bounds the palette keeps to when rows and columns are edited.
+  if (rows < 1 || columns < 1 || rows > 32767 || columns > 32767 || rows * columns > (1L << 20) ||
+      std::size_t(rows * columns) > texts.size()) {
+    drop("ACAD_TABLE without all its cells");
+    return;  // counted as skipped
+  }
+  OdDbTablePtr t = OdDbTable::createObject();
+  setCommon(t.get(), r);
+  t->setPosition(r.point(10));
+  t->setNormal(r.normal());
+  const OdGeVector3d direction = r.point(11, OdGePoint3d(1, 0, 0)).asVector();
+  if (direction.length() > 1e-12) t->setDirection(direction.normal());
+  t->setNumRows(OdUInt32(rows));
+  t->setNumColumns(OdUInt32(columns));
+  for (std::size_t i = 0; i < heights.size() && i < std::size_t(rows); ++i)
+    if (heights[i] > 0) t->setRowHeight(OdUInt32(i), heights[i]);
+  for (std::size_t i = 0; i < widths.size() && i < std::size_t(columns); ++i)
+    if (widths[i] > 0) t->setColumnWidth(OdUInt32(i), widths[i]);
+  for (long i = 0; i < rows * columns; ++i)
+    if (!texts[std::size_t(i)].empty()) t->setTextString(OdUInt32(i / columns), OdUInt32(i % columns), od(texts[std::size_t(i)]));
+  const OdDbObjectId id = place(t.get(), r);
+  if (style) m_tableStyles.emplace_back(id, style);
+}
+
+void FxDxfReader::readDictionary(const FxDxfGroups& r) {
+  const std::string* key = nullptr;
+  for (const std::pair<int, std::string>& g : r.groups) {
+    if (g.first == 3) {
+      key = &g.second;
+    } else if ((g.first == 350 || g.first == 360) && key) {
+      if (const OdUInt64 handle = FxDxfHandleValue(g.second)) m_dictionaryKeys[handle] = *key;
+      key = nullptr;
+    }
+  }
+}
+
+// The drawing's table style of that name, null when it has none.
+OdDbObjectId FxDxfReader::tableStyle(const OdString& name) const {
+  OdDbObjectPtr named = m_db->getNamedObjectsDictionaryId().openObject();
+  OdDbDictionaryPtr namedObjects = OdDbDictionary::cast(named.get());
+  OdDbObjectPtr dictionary = namedObjects.get() ? namedObjects->getAt(L"ACAD_TABLESTYLE").openObject() : OdDbObjectPtr();
+  OdDbDictionaryPtr styles = OdDbDictionary::cast(dictionary.get());
+  return styles.get() ? styles->getAt(name) : OdDbObjectId();
+}
+
+// A table's style is filed under its name in the drawing's table styles;
+// a style the drawing does not have yet is made with the default cell
+// styles (the file's settings of a style are not read).
+void FxDxfReader::linkTableStyles() {
+  for (const std::pair<OdDbObjectId, OdUInt64>& link : m_tableStyles) {
+    const auto key = m_dictionaryKeys.find(link.second);
+    if (key == m_dictionaryKeys.end() || key->second.empty()) {
+      drop("ACAD_TABLE whose table style is not in the file");
+      continue;
+    }
+    const OdString name = od(key->second);
+    OdDbObjectId style = tableStyle(name);
+    if (style.isNull()) {
+      OdDbTableStylePtr made = OdDbTableStyle::createObject();
+      made->setName(name);
+      style = odSetNamedObject(m_db, OdString(L"ACAD_TABLESTYLE"), name, made.get());
+      drop("TABLESTYLE settings (the default cell styles kept)");
+    }
+    OdDbObjectPtr table = link.first.safeOpenObject(OdDb::kForWrite);
+    OdDbTable::cast(table.get())->setTableStyle(style);
+  }
+  m_tableStyles.clear();
 }
 
 void FxDxfReader::linkImage(const DL_ImageDefData& data) {
@@ -1217,6 +1356,7 @@ void FxDxfReader::finish() {
     if (!m_blockShown[i]) ++m_report->skippedInBlocks[m_blockEntityNames[i]];
   if (!m_undefinedBlocks.empty()) drop("block referenced but not defined (left empty)", int(m_undefinedBlocks.size()));
   for (const auto& unlinked : m_imagesByDefinition) drop("IMAGE without its definition", int(unlinked.second.size()));
+  linkTableStyles();
 }
 
 // ---------------------------------------------------------------------------

@@ -88,6 +88,15 @@ class FxDxfReader : public DL_CreationAdapter {
   void addAttribute(const FxDxfGroups& r);
   // The record stands for the object `id` (counted as shown, not skipped).
   void markShown(const FxDxfGroups& r, const OdDbObjectId& id);
+  // Kinds dxflib does not report, made from their groups.
+  void addTable(const FxDxfGroups& r);
+  void addArcDimension(const FxDxfGroups& r);
+  void addWipeout(const FxDxfGroups& r);
+  // The keys of a DICTIONARY record by the handles they name.
+  void readDictionary(const FxDxfGroups& r);
+  // The table styles named by the tables, once the OBJECTS section is read.
+  void linkTableStyles();
+  OdDbObjectId tableStyle(const OdString& name) const;
 
   // Layer, linetype, colour, lineweight, linetype scale, visibility and
   // transparency of the record.
@@ -103,6 +112,8 @@ class FxDxfReader : public DL_CreationAdapter {
   void makeLightPolyline(const FxDxfGroups& r);
   void makeSpline(const FxDxfGroups& r);
   void makeHatch(const FxDxfGroups& r, const DL_HatchData& data);
+  // IMAGE and WIPEOUT: frame, pixel size, display settings; then placed.
+  OdDbObjectId placeImage(OdDbRasterImage* image, const FxDxfGroups& r);
   void drop(const std::string& what, int count = 1);
 
   OdDbObjectId layer(const std::string& name);
@@ -136,4 +147,8 @@ class FxDxfReader : public DL_CreationAdapter {
   std::vector<FxDxfGroups> m_vertices;
   // Images wait for their definitions, which come after the entities.
   std::map<std::string, std::vector<OdDbObjectId>> m_imagesByDefinition;
+  // Tables wait for their styles' names: the handle of each table's style,
+  // and the dictionary key of every handle a dictionary names.
+  std::vector<std::pair<OdDbObjectId, OdUInt64>> m_tableStyles;
+  std::map<OdUInt64, std::string> m_dictionaryKeys;
 };

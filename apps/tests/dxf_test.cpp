@@ -399,6 +399,71 @@ TEST_F(DxfDrawing, ValuesAreTheFilesOwn) {
   EXPECT_EQ(OdDbLayerTableRecord::cast(current.get())->getName(), OdString(L"Walls"));
 }
 
+// Kinds made from their own groups: a table with its rows, columns, sizes,
+// cell texts and its style by name; an arc-length dimension; a wipeout.
+TEST_F(DxfDrawing, TablesArcDimensionsAndWipeoutsComeFromTheirGroups) {
+  const QString path = dataFile("drawings/netdxf-sample.dxf");
+  ASSERT_TRUE(open(path));
+  const std::vector<Record> records = entitiesOf(path);
+  const std::map<std::string, int> kSkipped{
+      {"MESH", 1}, {"MLINE", 2}, {"PDFUNDERLAY", 1}, {"SHAPE", 1}, {"VIEWPORT", 2}};
+  EXPECT_EQ(report().skipped, kSkipped);
+  Record r;
+
+  OdDbTablePtr table = first<OdDbTable>(records, "ACAD_TABLE", &r);
+  ASSERT_FALSE(table.isNull());
+  EXPECT_TRUE(table->position().isEqualTo(OdGePoint3d(r.real(10), r.real(20), r.real(30))));
+  EXPECT_TRUE(table->direction().isEqualTo(OdGeVector3d(r.real(11), r.real(21), r.real(31))));
+  ASSERT_EQ(table->numRows(), 7u);
+  ASSERT_EQ(table->numColumns(), 3u);
+  const std::vector<double> heights = r.all(141), widths = r.all(142);
+  ASSERT_EQ(heights.size(), 7u);
+  ASSERT_EQ(widths.size(), 3u);
+  for (OdUInt32 i = 0; i < 7; ++i) EXPECT_DOUBLE_EQ(table->rowHeight(i), heights[i]);
+  for (OdUInt32 i = 0; i < 3; ++i) EXPECT_DOUBLE_EQ(table->columnWidth(i), widths[i]);
+  EXPECT_EQ(table->textString(0, 0), OdString(L"Table sample"));
+  EXPECT_EQ(table->textString(0, 1), OdString());
+  EXPECT_EQ(table->textString(1, 2), OdString(L"Text"));
+  OdDbObjectPtr style = table->tableStyle().openObject();
+  ASSERT_FALSE(OdDbTableStyle::cast(style.get()).isNull());
+  EXPECT_EQ(OdDbTableStyle::cast(style.get())->name(), OdString(L"Standard"));
+
+  OdDbArcDimensionPtr arc = first<OdDbArcDimension>(records, "ARC_DIMENSION", &r);
+  ASSERT_FALSE(arc.isNull());
+  EXPECT_TRUE(arc->centerPoint().isEqualTo(OdGePoint3d(r.real(15), r.real(25), r.real(35))));
+  // The file's own measurement (42).
+  EXPECT_NEAR(arc->getMeasurement(), r.real(42), 1e-9);
+
+  OdDbWipeoutPtr wipeout = first<OdDbWipeout>(records, "WIPEOUT", &r);
+  ASSERT_FALSE(wipeout.isNull());
+  OdGePoint3d origin;
+  OdGeVector3d u, v;
+  wipeout->getOrientation(origin, u, v);
+  EXPECT_TRUE(origin.isEqualTo(OdGePoint3d(r.real(10), r.real(20), r.real(30))));
+  EXPECT_TRUE(u.isEqualTo(OdGeVector3d(r.real(11), r.real(21), r.real(31)) * r.real(13)));
+  EXPECT_TRUE(v.isEqualTo(OdGeVector3d(r.real(12), r.real(22), r.real(32)) * r.real(23)));
+}
+
+// A table whose record holds fewer cells than its rows and columns call for
+// is not made (counted as skipped); the rest of the drawing reads.
+TEST(DxfFiles, ATableMissingCellsIsSkipped) {
+  FxHostSession session;
+  QString error;
+  ASSERT_TRUE(session.LoadModule(FxDefaultModulePath(), &error));
+  QByteArray bytes = bytesOf(dataFile("drawings/ezdxf-table_simple.dxf"));
+  // 3 rows of 3 cells claimed as 300 rows.
+  const QByteArray rows = " 91\n        3\n 92\n        3";
+  ASSERT_EQ(bytes.count(rows), 1);
+  bytes.replace(rows, " 91\n      300\n 92\n        3");
+  CFxDatabasePtr db(new CFxDatabase, kOdRxObjAttach);
+  const FxDxfReport report = FxReadDxfBytes(bytes.toStdString(), db.get());
+  EXPECT_EQ(report.error, "");
+  EXPECT_EQ(report.stopped, "");
+  const std::map<std::string, int> kSkipped{{"ACAD_TABLE", 1}};
+  EXPECT_EQ(report.skipped, kSkipped);
+  EXPECT_EQ(report.dropped.count("ACAD_TABLE without all its cells"), 1u);
+}
+
 // A millimetre drawing in decimal units, an inch drawing in architectural units.
 TEST(DxfFiles, UnitsAreTheDrawings) {
   const struct {
