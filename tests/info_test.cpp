@@ -23,6 +23,27 @@ TEST_F(InfoTest, LineListsItsPointsLengthAngleAndDeltas) {
   EXPECT_EQ(context.numbers["Delta X"], -1.0);
 }
 
+// The header names the space the entity lies in.
+TEST_F(InfoTest, TheHeaderNamesModelOrPaperSpace) {
+  OdDbLinePtr model = AddLine(OdGePoint3d(), OdGePoint3d(1, 0, 0));
+  OdDbLinePtr paper(new OdDbLine, kOdRxObjAttach);
+  paper->setDatabaseDefaults(db.get());
+  OdDbObjectPtr sheet = db->getPaperSpaceId().openObject(OdDb::kForWrite);
+  OdDbBlockTableRecord::cast(sheet.get())->appendOdDbEntity(paper.get());
+  sheet = nullptr;
+  const struct {
+    OdDbLine* line;
+    const char* space;
+  } cases[] = {{model.get(), "Model space"}, {paper.get(), "Paper space"}};
+  for (const auto& c : cases) {
+    RecordingContext context(db.get());
+    List(c.line, context);
+    ASSERT_GT(context.Lines().size(), 2u);
+    EXPECT_EQ(context.Lines()[2].label, QStringLiteral("Space"));
+    EXPECT_EQ(context.Lines()[2].value, QLatin1String(c.space));
+  }
+}
+
 struct UcsCase {
   const char* what;
   OdGePoint3d start, end;

@@ -437,7 +437,7 @@
     </message>
     <message>
         <source>Invalid characters in name. The following characters are not valid in light names: &lt;&gt;/\&quot;&apos;:;?|,=`</source>
-        <translation>Ungültige Zeichen im Namen. Folgende Zeichen sind in Lichtnamen nicht zulässig: &lt;&gt;/\"':;?|,=`</translation>
+        <translation>Ungültige Zeichen im Namen. Folgende Zeichen sind in Lichtnamen nicht zulässig: &lt;&gt;/\&quot;&apos;:;?|,=`</translation>
     </message>
     <message>
         <source>Invalid Name</source>

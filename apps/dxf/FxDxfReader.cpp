@@ -180,6 +180,7 @@ void FxDxfReader::shift(const std::string& name) {
     if (m_closing.name == "ACAD_TABLE") addTable(m_closing);
     else if (m_closing.name == "ARC_DIMENSION") addArcDimension(m_closing);
     else if (m_closing.name == "WIPEOUT") addWipeout(m_closing);
+    else if (m_closing.name == "VIEWPORT") addViewport(m_closing);
   }
   if (m_closing.name == "DICTIONARY") readDictionary(m_closing);
   if (name == "SECTION") {
@@ -275,6 +276,7 @@ OdDbObjectId FxDxfReader::dimStyle(const std::string& name) {
 void FxDxfReader::addLayer(const DL_LayerData& data) {
   const FxDxfGroups& r = closing();
   const OdDbObjectId id = layer(data.name);
+  if (const OdUInt64 handle = FxDxfHandleValue(r.text(5))) m_layersByHandle[handle] = id;
   OdDbObjectPtr object = id.safeOpenObject(OdDb::kForWrite);
   OdDbLayerTableRecordPtr record = OdDbLayerTableRecord::cast(object.get());
   OdCmColor color = colorOf(r);
@@ -1194,6 +1196,52 @@ void FxDxfReader::addWipeout(const FxDxfGroups& r) {
   flushPolyline();
   OdDbWipeoutPtr e = OdDbWipeout::createObject();
   placeImage(e.get(), r);
+}
+
+// A VIEWPORT of a sheet: its centre and size there (10, 40, 41), the model
+// it shows (view centre 12, target 17, the scale from the view height 45),
+// its number (69), the switches of its flags (90: 0x20 UCS icon, 0x40 icon
+// at the origin, 0x4000 locked, 0x20000 off), UCS per viewport (71), shade
+// plot (170) and the layers frozen in it (331). A sheet's overall viewport
+// (number 1) is the sheet itself, not an object to pick: it stays skipped.
+void FxDxfReader::addViewport(const FxDxfGroups& r) {
+  flushPolyline();
+  if (r.integer(69) == 1) return;
+  OdDbViewportPtr e = OdDbViewport::createObject();
+  setCommon(e.get(), r);
+  if (e->setCenterPoint(r.point(10)) != eOk || e->setWidth(r.real(40)) != eOk || e->setHeight(r.real(41)) != eOk) {
+    drop("VIEWPORT of no size");
+    return;  // counted as skipped
+  }
+  e->setViewCenter(OdGePoint2d(r.real(12), r.real(22)));
+  e->setViewTarget(r.point(17));
+  if (r.real(45) > 0 && e->setCustomScale(r.real(41) / r.real(45)) != eOk) drop("VIEWPORT scale");
+  e->setNumber(OdInt16(std::max(0, std::min(32767, r.integer(69)))));
+  const int flags = r.integer(90);
+  if (flags & 0x20000)
+    e->setOff();
+  else
+    e->setOn();
+  if (flags & 0x4000) e->setLocked();
+  e->setUcsIconVisible((flags & 0x20) != 0);
+  e->setUcsIconAtOrigin((flags & 0x40) != 0);
+  e->setUcsPerViewport(r.integer(71, 1) != 0);
+  const int shade = r.integer(170);
+  if (shade >= 0 && shade <= 3) e->setShadePlot(OdDbViewport::ShadePlotType(shade));
+  if ((flags & 0x10000) && FxDxfHandleValue(r.text(340))) drop("VIEWPORT clip boundary");
+  if (!r.point(16, OdGePoint3d(0, 0, 1)).asVector().isCodirectionalTo(OdGeVector3d::kZAxis) || r.real(51) != 0)
+    drop("VIEWPORT view direction and twist");
+  OdArray<OdDbObjectId> frozen;
+  for (const std::pair<int, std::string>& g : r.groups) {
+    if (g.first != 331) continue;
+    const auto layer = m_layersByHandle.find(FxDxfHandleValue(g.second));
+    if (layer != m_layersByHandle.end())
+      frozen.append(layer->second);
+    else
+      drop("VIEWPORT frozen layer not in the file");
+  }
+  if (!frozen.isEmpty()) e->freezeLayersInViewport(frozen);
+  place(e.get(), r);
 }
 
 // ---------------------------------------------------------------------------

@@ -92,6 +92,7 @@ class FxDxfReader : public DL_CreationAdapter {
   void addTable(const FxDxfGroups& r);
   void addArcDimension(const FxDxfGroups& r);
   void addWipeout(const FxDxfGroups& r);
+  void addViewport(const FxDxfGroups& r);
   // The keys of a DICTIONARY record by the handles they name.
   void readDictionary(const FxDxfGroups& r);
   // The table styles named by the tables, once the OBJECTS section is read.
@@ -151,4 +152,7 @@ class FxDxfReader : public DL_CreationAdapter {
   // and the dictionary key of every handle a dictionary names.
   std::vector<std::pair<OdDbObjectId, OdUInt64>> m_tableStyles;
   std::map<OdUInt64, std::string> m_dictionaryKeys;
+  // The layers by their handles in the file (viewports name the layers
+  // frozen in them so).
+  std::map<OdUInt64, OdDbObjectId> m_layersByHandle;
 };

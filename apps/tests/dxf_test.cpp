@@ -225,9 +225,10 @@ TEST_F(DxfDrawing, EveryKindMapsToItsClass) {
       {"OdDbLeader", 1},
       {"OdDbHatch", 2},
       {"OdDbRasterImage", 1},
+      {"OdDbViewport", 1},
   };
   EXPECT_EQ(classes, kExpected);
-  const std::map<std::string, int> kSkipped{{"MESH", 1}, {"MLINE", 1}, {"VIEWPORT", 1}};
+  const std::map<std::string, int> kSkipped{{"MESH", 1}, {"MLINE", 1}};
   EXPECT_EQ(report().skipped, kSkipped);
 }
 
@@ -400,13 +401,14 @@ TEST_F(DxfDrawing, ValuesAreTheFilesOwn) {
 }
 
 // Kinds made from their own groups: a table with its rows, columns, sizes,
-// cell texts and its style by name; an arc-length dimension; a wipeout.
-TEST_F(DxfDrawing, TablesArcDimensionsAndWipeoutsComeFromTheirGroups) {
+// cell texts and its style by name; an arc-length dimension; a wipeout; a
+// viewport of the sheet (the sheet's overall viewport is no object to pick).
+TEST_F(DxfDrawing, TablesArcDimensionsWipeoutsAndViewportsComeFromTheirGroups) {
   const QString path = dataFile("drawings/netdxf-sample.dxf");
   ASSERT_TRUE(open(path));
   const std::vector<Record> records = entitiesOf(path);
   const std::map<std::string, int> kSkipped{
-      {"MESH", 1}, {"MLINE", 2}, {"PDFUNDERLAY", 1}, {"SHAPE", 1}, {"VIEWPORT", 2}};
+      {"MESH", 1}, {"MLINE", 2}, {"PDFUNDERLAY", 1}, {"SHAPE", 1}, {"VIEWPORT", 1}};
   EXPECT_EQ(report().skipped, kSkipped);
   Record r;
 
@@ -442,6 +444,24 @@ TEST_F(DxfDrawing, TablesArcDimensionsAndWipeoutsComeFromTheirGroups) {
   EXPECT_TRUE(origin.isEqualTo(OdGePoint3d(r.real(10), r.real(20), r.real(30))));
   EXPECT_TRUE(u.isEqualTo(OdGeVector3d(r.real(11), r.real(21), r.real(31)) * r.real(13)));
   EXPECT_TRUE(v.isEqualTo(OdGeVector3d(r.real(12), r.real(22), r.real(32)) * r.real(23)));
+
+  OdDbViewportPtr viewport = first<OdDbViewport>(records, "VIEWPORT", &r, 1);
+  ASSERT_FALSE(viewport.isNull());
+  EXPECT_TRUE(viewport->centerPoint().isEqualTo(OdGePoint3d(r.real(10), r.real(20), r.real(30))));
+  EXPECT_DOUBLE_EQ(viewport->width(), r.real(40));
+  EXPECT_DOUBLE_EQ(viewport->height(), r.real(41));
+  EXPECT_TRUE(viewport->viewCenter().isEqualTo(OdGePoint2d(r.real(12), r.real(22))));
+  EXPECT_TRUE(viewport->viewTarget().isEqualTo(OdGePoint3d(r.real(17), r.real(27), r.real(37))));
+  EXPECT_DOUBLE_EQ(viewport->customScale(), r.real(41) / r.real(45));
+  EXPECT_EQ(viewport->number(), 2);
+  EXPECT_TRUE(viewport->isOn());
+  EXPECT_FALSE(viewport->isLocked());
+  // It lies on the sheet, and its listing says so.
+  const QJsonObject shown = FxObjectJson(viewport->objectId(), m_session.Database(), QString(), FxObjectReportOptions());
+  bool paper = false;
+  for (const QJsonValue& line : shown.value("listing").toArray())
+    paper |= line.toObject().value("label") == "Space" && line.toObject().value("value") == "Paper space";
+  EXPECT_TRUE(paper);
 }
 
 // A table whose record holds fewer cells than its rows and columns call for
@@ -538,7 +558,7 @@ TEST(FxhostDrawing, EveryCommandWorksOnADxfFile) {
   ASSERT_EQ(shown.exitCode, 0) << shown.err.toStdString();
   const QJsonObject report = QJsonDocument::fromJson(shown.out).object();
   EXPECT_EQ(report.value("skipped").toObject().value("MLINE").toInt(), 1);
-  EXPECT_TRUE(shown.err.contains("skipped: 1 MESH, 1 MLINE, 1 VIEWPORT")) << shown.err.toStdString();
+  EXPECT_TRUE(shown.err.contains("skipped: 1 MESH, 1 MLINE\n")) << shown.err.toStdString();
   bool found = false;
   for (const QJsonValue& o : report.value("objects").toArray()) found |= o.toObject().value("handle").toString() == handle;
   EXPECT_TRUE(found);

@@ -41,6 +41,10 @@
 <context>
     <name>info_values</name>
     <message>
+        <source>Paper space</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Model space</source>
         <translation type="unfinished"></translation>
     </message>

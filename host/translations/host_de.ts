@@ -44,6 +44,10 @@
         <source>Model space</source>
         <translation>Modellbereich</translation>
     </message>
+    <message>
+        <source>Paper space</source>
+        <translation>Papierbereich</translation>
+    </message>
 </context>
 <context>
     <name>property_values</name>

@@ -99,8 +99,11 @@ void CFxPrintObjectInfoPE::PrintObjectHeader(const OdDbObject* object, CFxPrintI
   OdDbEntityPtr entity = OdDbEntity::cast(object);
   if (entity.get()) {
     context.PrintString(QCoreApplication::translate("info_items", "Layer"), QString::fromStdWString(entity->layer().str()));
+    const OdDbDatabase* db = object->database();
+    const bool paper = db && object->ownerId() == db->getPaperSpaceId();
     context.PrintString(QCoreApplication::translate("info_items", "Space"),
-                        QCoreApplication::translate("info_values", "Model space"));
+                        paper ? QCoreApplication::translate("info_values", "Paper space")
+                              : QCoreApplication::translate("info_values", "Model space"));
   }
   context.PrintString(QCoreApplication::translate("info_items", "Handle"),
                       QString::fromStdWString(object->getDbHandle().ascii().str()));
