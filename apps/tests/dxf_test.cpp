@@ -464,24 +464,36 @@ TEST_F(DxfDrawing, TablesArcDimensionsWipeoutsAndViewportsComeFromTheirGroups) {
   EXPECT_TRUE(paper);
 }
 
-// A table whose record holds fewer cells than its rows and columns call for
-// is not made (counted as skipped); the rest of the drawing reads.
-TEST(DxfFiles, ATableMissingCellsIsSkipped) {
+// A table whose record holds fewer cells than its rows and columns call for,
+// or rows and columns that are no count, is not made (counted as skipped);
+// the rest of the drawing reads.
+TEST(DxfFiles, ATableWithoutAllItsCellsIsSkipped) {
   FxHostSession session;
   QString error;
   ASSERT_TRUE(session.LoadModule(FxDefaultModulePath(), &error));
-  QByteArray bytes = bytesOf(dataFile("drawings/ezdxf-table_simple.dxf"));
-  // 3 rows of 3 cells claimed as 300 rows.
-  const QByteArray rows = " 91\n        3\n 92\n        3";
-  ASSERT_EQ(bytes.count(rows), 1);
-  bytes.replace(rows, " 91\n      300\n 92\n        3");
-  CFxDatabasePtr db(new CFxDatabase, kOdRxObjAttach);
-  const FxDxfReport report = FxReadDxfBytes(bytes.toStdString(), db.get());
-  EXPECT_EQ(report.error, "");
-  EXPECT_EQ(report.stopped, "");
-  const std::map<std::string, int> kSkipped{{"ACAD_TABLE", 1}};
-  EXPECT_EQ(report.skipped, kSkipped);
-  EXPECT_EQ(report.dropped.count("ACAD_TABLE without all its cells"), 1u);
+  const QByteArray original = bytesOf(dataFile("drawings/ezdxf-table_simple.dxf"));
+  // 3 rows of 3 cells, as the record says.
+  const QByteArray counts = " 91\n        3\n 92\n        3";
+  ASSERT_EQ(original.count(counts), 1);
+  const char* const kCounts[] = {
+      " 91\n      300\n 92\n        3",  // more rows than cells
+      " 91\n        3\n 92\n    40000",  // more columns than a table holds
+      " 91\n        0\n 92\n        3",  // no rows
+      " 91\n       -3\n 92\n        3",
+      " 91\n    three\n 92\n        3",
+  };
+  for (const char* replacement : kCounts) {
+    SCOPED_TRACE(replacement);
+    QByteArray bytes = original;
+    bytes.replace(counts, replacement);
+    CFxDatabasePtr db(new CFxDatabase, kOdRxObjAttach);
+    const FxDxfReport report = FxReadDxfBytes(bytes.toStdString(), db.get());
+    EXPECT_EQ(report.error, "");
+    EXPECT_EQ(report.stopped, "");
+    const std::map<std::string, int> kSkipped{{"ACAD_TABLE", 1}};
+    EXPECT_EQ(report.skipped, kSkipped);
+    EXPECT_EQ(report.dropped.count("ACAD_TABLE without all its cells"), 1u);
+  }
 }
 
 // A millimetre drawing in decimal units, an inch drawing in architectural units.
