@@ -181,8 +181,14 @@ void FxDxfReader::shift(const std::string& name) {
     else if (m_closing.name == "ARC_DIMENSION") addArcDimension(m_closing);
     else if (m_closing.name == "WIPEOUT") addWipeout(m_closing);
     else if (m_closing.name == "VIEWPORT") addViewport(m_closing);
+    else if (m_closing.name == "SHAPE") addShape(m_closing);
+    else if (m_closing.name == "MESH") addMesh(m_closing);
+    else if (m_closing.name == "MLINE") addMline(m_closing);
+    else if (m_closing.name == "PDFUNDERLAY" || m_closing.name == "DGNUNDERLAY") addUnderlay(m_closing);
   }
   if (m_closing.name == "DICTIONARY") readDictionary(m_closing);
+  if (m_closing.name == "MLINESTYLE" || m_closing.name == "PDFDEFINITION" || m_closing.name == "DGNDEFINITION")
+    if (const OdUInt64 handle = FxDxfHandleValue(m_closing.text(5))) m_objects[handle] = m_closing;
   if (name == "SECTION") {
     m_expectSectionName = true;
   } else if (name == "ENDSEC") {
@@ -1244,6 +1250,106 @@ void FxDxfReader::addViewport(const FxDxfGroups& r) {
   place(e.get(), r);
 }
 
+// A SHAPE: the shape's name (2), its insertion point in the plane of its
+// normal (10), size (40), rotation (50), width factor (41), obliquing
+// angle (51) and thickness (39). Values the shape refuses are counted.
+void FxDxfReader::addShape(const FxDxfGroups& r) {
+  flushPolyline();
+  OdDbShapePtr e = OdDbShape::createObject();
+  setCommon(e.get(), r);
+  e->setPosition(wcs(r.point(10), r.normal()));
+  if (e->setName(od(r.text(2))) != eOk) drop("SHAPE name");
+  if (e->setSize(r.real(40, 1.0)) != eOk) drop("SHAPE size");
+  if (e->setRotation(r.real(50) * kDegree) != eOk) drop("SHAPE rotation");
+  if (e->setWidthFactor(r.real(41, 1.0)) != eOk) drop("SHAPE width factor");
+  if (e->setOblique(r.real(51) * kDegree) != eOk) drop("SHAPE obliquing angle");
+  e->setThickness(r.real(39));
+  if (!r.normal().isEqualTo(OdGeVector3d::kZAxis)) drop("SHAPE normal");
+  place(e.get(), r);
+}
+
+// A MESH: its subdivision level (91), its points (92, then 10s) and faces
+// (93, then 90s: each face its size and its point indices). Crease edges
+// are not kept. A mesh the drawing refuses stays skipped.
+void FxDxfReader::addMesh(const FxDxfGroups& r) {
+  flushPolyline();
+  GroupCursor at(r);
+  std::string value;
+  if (!at.next(91, &value)) return;
+  const int level = toInt(value);
+  if (!at.next(92, &value)) return;
+  const long points = toInt(value);
+  OdGePoint3dArray vertices;
+  for (long i = 0; i < points && at.next(10, &value); ++i) {
+    const double x = toReal(value);
+    const double y = at.real(20), z = at.real(30);
+    vertices.append(OdGePoint3d(x, y, z));
+  }
+  OdInt32Array faces;
+  const long entries = at.next(93, &value) ? toInt(value) : 0;
+  for (long i = 0; i < entries && at.next(90, &value); ++i) faces.append(OdInt32(toInt(value)));
+  OdDbSubDMeshPtr e = OdDbSubDMesh::createObject();
+  setCommon(e.get(), r);
+  if (points < 1 || long(vertices.size()) != points || long(faces.size()) != entries ||
+      e->setSubDMesh(vertices, faces, std::max(0, level)) != eOk) {
+    drop("MESH whose points or faces do not add up");
+    return;  // counted as skipped
+  }
+  if (r.integer(95) > 0) drop("MESH crease edges");
+  place(e.get(), r);
+}
+
+// An MLINE: its scale (40), justification (70) and vertices (11); its style
+// by the handle 340 once the OBJECTS section is read, else by its name (2). A closed
+// multiline or one whose vertices the drawing refuses is counted.
+void FxDxfReader::addMline(const FxDxfGroups& r) {
+  flushPolyline();
+  OdDbMlinePtr e = OdDbMline::createObject();
+  setCommon(e.get(), r);
+  if (e->setScale(r.real(40, 1.0)) != eOk) drop("MLINE scale");
+  const int justification = r.integer(70);
+  if (justification >= 0 && justification <= 2) e->setJustification(Mline::MlineJustification(justification));
+  for (std::size_t i = 0; i < r.groups.size(); ++i) {
+    if (r.groups[i].first != 11) continue;
+    double y = 0, z = 0;
+    if (i + 1 < r.groups.size() && r.groups[i + 1].first == 21) y = toReal(r.groups[i + 1].second);
+    if (i + 2 < r.groups.size() && r.groups[i + 2].first == 31) z = toReal(r.groups[i + 2].second);
+    if (e->appendSeg(OdGePoint3d(toReal(r.groups[i].second), y, z)) != eOk) drop("MLINE vertex");
+  }
+  if (r.integer(71) & 2) drop("MLINE closed");
+  const OdDbObjectId id = place(e.get(), r);
+  m_mlineStyles.push_back({id, FxDxfHandleValue(r.text(340)), r.text(2)});
+}
+
+// A PDF or DGN underlay: its position (10), scale (41-43), rotation (50),
+// normal, contrast (281), fade (282) and its switches (280: 2 on,
+// 4 monochrome, 8 adjusted for the background); its definition by the
+// handle 340, made once the OBJECTS section is read. Clip boundaries are
+// not kept.
+void FxDxfReader::addUnderlay(const FxDxfGroups& r) {
+  flushPolyline();
+  OdDbUnderlayReferencePtr e;
+  if (r.name == "PDFUNDERLAY")
+    e = OdDbPdfReference::createObject();
+  else
+    e = OdDbDgnReference::createObject();
+  setCommon(e.get(), r);
+  e->setPosition(r.point(10));
+  const double x = r.real(41, 1.0);
+  e->setScaleFactors(OdGeScale3d(x, r.real(42, x), r.real(43, x)));
+  e->setRotation(r.real(50) * kDegree);
+  e->setNormal(r.normal());
+  const int flags = r.integer(280, 2);
+  e->setIsOn((flags & 2) != 0);
+  e->setIsMonochrome((flags & 4) != 0);
+  e->setIsAdjustedForBackground((flags & 8) != 0);
+  if (e->setContrast(OdUInt8(std::max(0, std::min(255, r.integer(281, 50))))) != eOk) drop(r.name + " contrast");
+  if (e->setFade(OdUInt8(std::max(0, std::min(255, r.integer(282, 0))))) != eOk) drop(r.name + " fade");
+  if (r.find(11)) drop(r.name + " clip boundary");
+  const OdDbObjectId id = place(e.get(), r);
+  m_underlays.emplace_back(id, FxDxfHandleValue(r.text(340)));
+}
+
 // ---------------------------------------------------------------------------
 // Tables
 
@@ -1311,6 +1417,72 @@ void FxDxfReader::addTable(const FxDxfGroups& r) {
   if (style) m_tableStyles.emplace_back(id, style);
 }
 
+// A multiline's style: the drawing's style of that name, or one made from
+// the file's MLINESTYLE record (its element offsets, 49, and fill, 70 bit 1).
+void FxDxfReader::linkMlineStyles() {
+  for (const MlineStyleLink& link : m_mlineStyles) {
+    const auto record = m_objects.find(link.handle);
+    const auto key = m_dictionaryKeys.find(link.handle);
+    const std::string name = key != m_dictionaryKeys.end() ? key->second
+                             : record != m_objects.end() ? record->second.text(2)
+                                                         : link.name;
+    if (name.empty()) {
+      drop("MLINE whose style is not in the file");
+      continue;
+    }
+    OdDbObjectId style = namedObject(L"ACAD_MLINESTYLE", od(name));
+    if (style.isNull()) {
+      OdDbMlineStylePtr made = OdDbMlineStyle::createObject();
+      made->setName(od(name));
+      if (record != m_objects.end()) {
+        for (const std::pair<int, std::string>& g : record->second.groups)
+          if (g.first == 49 && made->addElement(toReal(g.second)) != eOk) drop("MLINESTYLE element");
+        made->setFilled((record->second.integer(70) & 1) != 0);
+      }
+      if (made->numElements() == 0) {
+        made->addElement(0.5);
+        made->addElement(-0.5);
+        drop("MLINESTYLE without elements (given two)");
+      }
+      style = odSetNamedObject(m_db, OdString(L"ACAD_MLINESTYLE"), od(name), made.get());
+    }
+    OdDbObjectPtr mline = link.mline.safeOpenObject(OdDb::kForWrite);
+    if (OdDbMline::cast(mline.get())->setStyle(style) != eOk) drop("MLINE style");
+  }
+  m_mlineStyles.clear();
+}
+
+// An underlay's definition: its file (1) and item (2), filed under the key
+// the file gives it; not loaded, as the reader opens no other file.
+void FxDxfReader::linkUnderlays() {
+  for (const std::pair<OdDbObjectId, OdUInt64>& link : m_underlays) {
+    const auto record = m_objects.find(link.second);
+    bool pdf = false;
+    {
+      OdDbObjectPtr object = link.first.safeOpenObject();
+      pdf = !OdDbPdfReference::cast(object.get()).isNull();
+    }
+    if (record == m_objects.end() || record->second.name != (pdf ? "PDFDEFINITION" : "DGNDEFINITION")) {
+      drop(pdf ? "PDFUNDERLAY without its definition" : "DGNUNDERLAY without its definition");
+      continue;
+    }
+    OdDbUnderlayDefinitionPtr definition;
+    if (pdf)
+      definition = OdDbPdfDefinition::createObject();
+    else
+      definition = OdDbDgnDefinition::createObject();
+    definition->setSourceFileName(od(record->second.text(1)));
+    definition->setItemName(od(record->second.text(2)));
+    const auto key = m_dictionaryKeys.find(link.second);
+    const std::string name = key != m_dictionaryKeys.end() ? key->second : record->second.text(5);
+    const OdDbObjectId id = odSetNamedObject(
+        m_db, OdString(pdf ? L"ACAD_PDFDEFINITIONS" : L"ACAD_DGNDEFINITIONS"), od(name), definition.get());
+    OdDbObjectPtr object = link.first.safeOpenObject(OdDb::kForWrite);
+    OdDbUnderlayReference::cast(object.get())->setDefinitionId(id);
+  }
+  m_underlays.clear();
+}
+
 void FxDxfReader::readDictionary(const FxDxfGroups& r) {
   const std::string* key = nullptr;
   for (const std::pair<int, std::string>& g : r.groups) {
@@ -1323,13 +1495,12 @@ void FxDxfReader::readDictionary(const FxDxfGroups& r) {
   }
 }
 
-// The drawing's table style of that name, null when it has none.
-OdDbObjectId FxDxfReader::tableStyle(const OdString& name) const {
+OdDbObjectId FxDxfReader::namedObject(const wchar_t* dictionary, const OdString& key) const {
   OdDbObjectPtr named = m_db->getNamedObjectsDictionaryId().openObject();
   OdDbDictionaryPtr namedObjects = OdDbDictionary::cast(named.get());
-  OdDbObjectPtr dictionary = namedObjects.get() ? namedObjects->getAt(L"ACAD_TABLESTYLE").openObject() : OdDbObjectPtr();
-  OdDbDictionaryPtr styles = OdDbDictionary::cast(dictionary.get());
-  return styles.get() ? styles->getAt(name) : OdDbObjectId();
+  OdDbObjectPtr opened = namedObjects.get() ? namedObjects->getAt(OdString(dictionary)).openObject() : OdDbObjectPtr();
+  OdDbDictionaryPtr entries = OdDbDictionary::cast(opened.get());
+  return entries.get() ? entries->getAt(key) : OdDbObjectId();
 }
 
 // A table's style is filed under its name in the drawing's table styles;
@@ -1343,7 +1514,7 @@ void FxDxfReader::linkTableStyles() {
       continue;
     }
     const OdString name = od(key->second);
-    OdDbObjectId style = tableStyle(name);
+    OdDbObjectId style = namedObject(L"ACAD_TABLESTYLE", name);
     if (style.isNull()) {
       OdDbTableStylePtr made = OdDbTableStyle::createObject();
       made->setName(name);
@@ -1405,6 +1576,8 @@ void FxDxfReader::finish() {
   if (!m_undefinedBlocks.empty()) drop("block referenced but not defined (left empty)", int(m_undefinedBlocks.size()));
   for (const auto& unlinked : m_imagesByDefinition) drop("IMAGE without its definition", int(unlinked.second.size()));
   linkTableStyles();
+  linkMlineStyles();
+  linkUnderlays();
 }
 
 // ---------------------------------------------------------------------------

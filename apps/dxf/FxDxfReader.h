@@ -93,11 +93,20 @@ class FxDxfReader : public DL_CreationAdapter {
   void addArcDimension(const FxDxfGroups& r);
   void addWipeout(const FxDxfGroups& r);
   void addViewport(const FxDxfGroups& r);
+  void addShape(const FxDxfGroups& r);
+  void addMesh(const FxDxfGroups& r);
+  void addMline(const FxDxfGroups& r);
+  void addUnderlay(const FxDxfGroups& r);
   // The keys of a DICTIONARY record by the handles they name.
   void readDictionary(const FxDxfGroups& r);
-  // The table styles named by the tables, once the OBJECTS section is read.
+  // The styles and definitions the entities name by handle, once the
+  // OBJECTS section is read.
   void linkTableStyles();
-  OdDbObjectId tableStyle(const OdString& name) const;
+  void linkMlineStyles();
+  void linkUnderlays();
+  // The drawing's object filed under `key` in the named-objects dictionary
+  // `dictionary`, null when there is none.
+  OdDbObjectId namedObject(const wchar_t* dictionary, const OdString& key) const;
 
   // Layer, linetype, colour, lineweight, linetype scale, visibility and
   // transparency of the record.
@@ -150,7 +159,17 @@ class FxDxfReader : public DL_CreationAdapter {
   std::map<std::string, std::vector<OdDbObjectId>> m_imagesByDefinition;
   // Tables wait for their styles' names: the handle of each table's style,
   // and the dictionary key of every handle a dictionary names.
-  std::vector<std::pair<OdDbObjectId, OdUInt64>> m_tableStyles;
+  std::vector<std::pair<OdDbObjectId, OdUInt64>> m_tableStyles, m_underlays;
+  // A multiline, the handle of its style and the style's name it gives (2).
+  struct MlineStyleLink {
+    OdDbObjectId mline;
+    OdUInt64 handle;
+    std::string name;
+  };
+  std::vector<MlineStyleLink> m_mlineStyles;
+  // Records of OBJECTS that entities name (MLINESTYLE, PDFDEFINITION,
+  // DGNDEFINITION), by their handles.
+  std::map<OdUInt64, FxDxfGroups> m_objects;
   std::map<OdUInt64, std::string> m_dictionaryKeys;
   // The layers by their handles in the file (viewports name the layers
   // frozen in them so).

@@ -226,10 +226,11 @@ TEST_F(DxfDrawing, EveryKindMapsToItsClass) {
       {"OdDbHatch", 2},
       {"OdDbRasterImage", 1},
       {"OdDbViewport", 1},
+      {"OdDbSubDMesh", 1},
+      {"OdDbMline", 1},
   };
   EXPECT_EQ(classes, kExpected);
-  const std::map<std::string, int> kSkipped{{"MESH", 1}, {"MLINE", 1}};
-  EXPECT_EQ(report().skipped, kSkipped);
+  EXPECT_EQ(report().skipped, (std::map<std::string, int>()));
 }
 
 // A few values of each kind against the file's own numbers.
@@ -402,13 +403,14 @@ TEST_F(DxfDrawing, ValuesAreTheFilesOwn) {
 
 // Kinds made from their own groups: a table with its rows, columns, sizes,
 // cell texts and its style by name; an arc-length dimension; a wipeout; a
-// viewport of the sheet (the sheet's overall viewport is no object to pick).
-TEST_F(DxfDrawing, TablesArcDimensionsWipeoutsAndViewportsComeFromTheirGroups) {
+// viewport of the sheet (the sheet's overall viewport is no object to
+// pick); a multiline with the file's style; a mesh; a PDF underlay with its
+// definition; a shape.
+TEST_F(DxfDrawing, KindsMadeFromTheirGroupsKeepTheFilesValues) {
   const QString path = dataFile("drawings/netdxf-sample.dxf");
   ASSERT_TRUE(open(path));
   const std::vector<Record> records = entitiesOf(path);
-  const std::map<std::string, int> kSkipped{
-      {"MESH", 1}, {"MLINE", 2}, {"PDFUNDERLAY", 1}, {"SHAPE", 1}, {"VIEWPORT", 1}};
+  const std::map<std::string, int> kSkipped{{"VIEWPORT", 1}};
   EXPECT_EQ(report().skipped, kSkipped);
   Record r;
 
@@ -462,6 +464,37 @@ TEST_F(DxfDrawing, TablesArcDimensionsWipeoutsAndViewportsComeFromTheirGroups) {
   for (const QJsonValue& line : shown.value("listing").toArray())
     paper |= line.toObject().value("label") == "Space" && line.toObject().value("value") == "Paper space";
   EXPECT_TRUE(paper);
+
+  OdDbMlinePtr mline = first<OdDbMline>(records, "MLINE", &r);
+  ASSERT_FALSE(mline.isNull());
+  EXPECT_DOUBLE_EQ(mline->scale(), r.real(40));
+  ASSERT_EQ(mline->numVertices(), 2);
+  EXPECT_TRUE(mline->vertexAt(1).isEqualTo(OdGePoint3d(110, -10, 0)));
+  OdDbObjectPtr mlineStyle = mline->style().openObject();
+  ASSERT_FALSE(OdDbMlineStyle::cast(mlineStyle.get()).isNull());
+  // The file's STANDARD style: elements at 0.5 and -0.5.
+  EXPECT_EQ(OdDbMlineStyle::cast(mlineStyle.get())->numElements(), 2);
+  EXPECT_DOUBLE_EQ(OdDbMlineStyle::cast(mlineStyle.get())->elementOffset(1), -0.5);
+
+  OdDbSubDMeshPtr mesh = first<OdDbSubDMesh>(records, "MESH", &r);
+  ASSERT_FALSE(mesh.isNull());
+  EXPECT_EQ(mesh->numOfVertices(), int(r.real(92)));
+  EXPECT_EQ(mesh->smoothLevel(), int(r.real(91)));
+
+  OdDbPdfReferencePtr pdf = first<OdDbPdfReference>(records, "PDFUNDERLAY", &r);
+  ASSERT_FALSE(pdf.isNull());
+  EXPECT_TRUE(pdf->position().isEqualTo(OdGePoint3d(r.real(10), r.real(20), r.real(30))));
+  EXPECT_DOUBLE_EQ(pdf->scaleFactors().sx, r.real(41));
+  EXPECT_EQ(int(pdf->contrast()), int(r.real(281)));
+  OdDbObjectPtr definition = pdf->definitionId().openObject();
+  ASSERT_FALSE(OdDbPdfDefinition::cast(definition.get()).isNull());
+  EXPECT_EQ(OdDbPdfDefinition::cast(definition.get())->getSourceFileName(), OdString(L".\\sample.pdf"));
+  EXPECT_EQ(OdDbPdfDefinition::cast(definition.get())->getItemName(), OdString(L"1"));
+
+  OdDbShapePtr shape = first<OdDbShape>(records, "SHAPE", &r);
+  ASSERT_FALSE(shape.isNull());
+  EXPECT_EQ(shape->name(), OdString(L"MYSHAPE"));
+  EXPECT_DOUBLE_EQ(shape->size(), r.real(40));
 }
 
 // A table whose record holds fewer cells than its rows and columns call for,
@@ -569,8 +602,13 @@ TEST(FxhostDrawing, EveryCommandWorksOnADxfFile) {
   const HostRun shown = fxhost({"--drawing", file, "--json"});
   ASSERT_EQ(shown.exitCode, 0) << shown.err.toStdString();
   const QJsonObject report = QJsonDocument::fromJson(shown.out).object();
-  EXPECT_EQ(report.value("skipped").toObject().value("MLINE").toInt(), 1);
-  EXPECT_TRUE(shown.err.contains("skipped: 1 MESH, 1 MLINE\n")) << shown.err.toStdString();
+  EXPECT_TRUE(report.value("skipped").toObject().isEmpty());
+  EXPECT_FALSE(shown.err.contains("skipped")) << shown.err.toStdString();
+  // A sheet's overall viewport is no object to pick: counted as skipped.
+  const HostRun sample = fxhost({"--drawing", dataFile("drawings/netdxf-sample.dxf"), "list", "--json"});
+  ASSERT_EQ(sample.exitCode, 0) << sample.err.toStdString();
+  EXPECT_EQ(QJsonDocument::fromJson(sample.out).object().value("skipped").toObject().value("VIEWPORT").toInt(), 1);
+  EXPECT_TRUE(sample.err.contains("skipped: 1 VIEWPORT\n")) << sample.err.toStdString();
   bool found = false;
   for (const QJsonValue& o : report.value("objects").toArray()) found |= o.toObject().value("handle").toString() == handle;
   EXPECT_TRUE(found);
