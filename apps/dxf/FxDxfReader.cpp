@@ -103,6 +103,18 @@ class GroupCursor {
   std::size_t m_at;
 };
 
+// A dimension about a centre (15) between two extension points (13, 14),
+// its arc through 10: the 3-point angular and the arc-length dimension.
+template <class T>
+OdSmartPtr<T> centred(const FxDxfGroups& r) {
+  OdSmartPtr<T> d = T::createObject();
+  d->setXLine1Point(r.point(13));
+  d->setXLine2Point(r.point(14));
+  d->setCenterPoint(r.point(15));
+  d->setArcPoint(r.point(10));
+  return d;
+}
+
 OdDbSymbolTableRecord* newLayer() { return OdDbLayerTableRecord::createObject().detach(); }
 OdDbSymbolTableRecord* newLinetype() { return OdDbLinetypeTableRecord::createObject().detach(); }
 OdDbSymbolTableRecord* newTextStyle() { return OdDbTextStyleTableRecord::createObject().detach(); }
@@ -1024,13 +1036,7 @@ void FxDxfReader::addDimAngular(const DL_DimensionData&, const DL_DimAngular2LDa
 
 void FxDxfReader::addDimAngular3P(const DL_DimensionData&, const DL_DimAngular3PData&) {
   flushPolyline();
-  const FxDxfGroups& r = closing();
-  OdDb3PointAngularDimensionPtr d = OdDb3PointAngularDimension::createObject();
-  d->setXLine1Point(r.point(13));
-  d->setXLine2Point(r.point(14));
-  d->setCenterPoint(r.point(15));
-  d->setArcPoint(r.point(10));
-  dimension(r, d.get());
+  dimension(closing(), centred<OdDb3PointAngularDimension>(closing()).get());
 }
 
 void FxDxfReader::addDimOrdinate(const DL_DimensionData&, const DL_DimOrdinateData& e) {
@@ -1045,16 +1051,9 @@ void FxDxfReader::addDimOrdinate(const DL_DimensionData&, const DL_DimOrdinateDa
   dimension(r, d.get());
 }
 
-// Arc length: the arc about the centre (15) between the extension points
-// (13, 14), the dimension arc through 10.
 void FxDxfReader::addArcDimension(const FxDxfGroups& r) {
   flushPolyline();
-  OdDbArcDimensionPtr d = OdDbArcDimension::createObject();
-  d->setXLine1Point(r.point(13));
-  d->setXLine2Point(r.point(14));
-  d->setCenterPoint(r.point(15));
-  d->setArcPoint(r.point(10));
-  dimension(r, d.get());
+  dimension(r, centred<OdDbArcDimension>(r).get());
 }
 
 void FxDxfReader::addLeader(const DL_LeaderData& data) {
