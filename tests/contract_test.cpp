@@ -6,6 +6,10 @@
 #include "support/SampleCases.h"
 #include "testing/OdTestHooks.h"
 
+#ifdef KESTRELON_CONTRACT_DXF
+#include "FxDxfDrawing.h"
+#endif
+
 #include <QCoreApplication>
 
 #include <limits>
@@ -14,6 +18,11 @@ using namespace fxtest;
 
 namespace {
 
+// Built twice: over the sample drawing, and with KESTRELON_CONTRACT_DXF
+// over the objects of a DXF file read through the reader of fxhost (states
+// the sample does not make: a table whose style is the file's, a mesh, a
+// sheet viewport), the first object of each class.
+#ifndef KESTRELON_CONTRACT_DXF
 class ContractTest : public DrawingTest {};
 
 TEST_F(ContractTest, DescriptorsAreBuiltOnceAndShared) {
@@ -49,6 +58,7 @@ TEST_F(ContractTest, ProviderClassFilter) {
   linePE->GetPropertyNames(line.get(), rows, OdDbLine::desc(), odrxFindClass(L"CFxLinePE"));
   EXPECT_EQ(rows->GetCount(), 20);
 }
+#endif
 
 // A value of another kind than the row declares. Kind Auto takes any value;
 // these rows declare one kind and answer with another on purpose.
@@ -238,7 +248,24 @@ TEST_P(SampleContractTest, SettersRefuseObjectsOpenForRead) {
   EXPECT_TRUE(TakeMessages().empty()) << "an unwritable object is refused silently";
 }
 
+#ifndef KESTRELON_CONTRACT_DXF
 INSTANTIATE_TEST_SUITE_P(Sample, SampleContractTest, ::testing::ValuesIn(SampleCases()), SampleCaseName);
+#else
+CFxDatabasePtr ReadDxf(const std::string& path, std::vector<OdDbObjectId>* entities) {
+  CFxDatabasePtr db(new CFxDatabase, kOdRxObjAttach);
+  const FxDxfReport report = FxReadDxfFile(QString::fromStdString(path), db.get());
+  if (!report.error.empty()) return CFxDatabasePtr();
+  if (entities) *entities = report.entities;
+  return db;
+}
+
+// Installed before the instantiations below list their cases (one file:
+// initialised in order).
+const bool kDxfReaderInstalled = (SetDxfDrawingReader(&ReadDxf), true);
+
+INSTANTIATE_TEST_SUITE_P(Dxf, SampleContractTest, ::testing::ValuesIn(DxfCases(KESTRELON_CONTRACT_DXF)),
+                         SampleCaseName);
+#endif
 
 }  // namespace
 

@@ -2,6 +2,8 @@
 
 #include "FxTableSelection.h"
 
+#include <set>
+
 namespace fxtest {
 
 const std::vector<SampleCase>& SampleCases() {
@@ -14,13 +16,38 @@ const std::vector<SampleCase>& SampleCases() {
       for (const FxSampleObject& o : objects) {
         OdDbObjectPtr object = db->getOdDbObjectId(o.handle).openObject();
         out.push_back({o.label, object.get() ? object->isA()->name().toUtf8() : std::string("Missing"),
-                       o.handle.ascii().toUtf8()});
+                       o.handle.ascii().toUtf8(), std::string()});
       }
     }
     FxHostUninitialize();
     return out;
   }();
   return cases;
+}
+
+namespace {
+DxfDrawingReader g_readDxf = nullptr;
+}  // namespace
+
+void SetDxfDrawingReader(DxfDrawingReader reader) { g_readDxf = reader; }
+
+std::vector<SampleCase> DxfCases(const std::string& path) {
+  std::vector<SampleCase> out;
+  if (!g_readDxf) return out;
+  FxHostInitialize();
+  {
+    std::vector<OdDbObjectId> entities;
+    CFxDatabasePtr db = g_readDxf(path, &entities);
+    std::set<std::string> classes;
+    for (const OdDbObjectId& id : entities) {
+      OdDbObjectPtr object = id.openObject();
+      if (object.isNull() || !classes.insert(object->isA()->name().toUtf8()).second) continue;
+      const std::string name = path.substr(path.find_last_of('/') + 1);
+      out.push_back({name, object->isA()->name().toUtf8(), id.getHandle().ascii().toUtf8(), path});
+    }
+  }
+  FxHostUninitialize();
+  return out;
 }
 
 std::string SampleCaseName(const ::testing::TestParamInfo<SampleCase>& info) {
@@ -35,7 +62,13 @@ void SelectAllCells(const OdDbObjectId& id) {
 }
 
 void SampleObjectTest::SetUp() {
-  sample = FxCreateSampleDrawing();
+  if (GetParam().drawing.empty()) {
+    sample = FxCreateSampleDrawing();
+  } else {
+    ASSERT_NE(g_readDxf, nullptr) << "no DXF reader installed";
+    sample = g_readDxf(GetParam().drawing, nullptr);
+    ASSERT_FALSE(sample.isNull()) << GetParam().drawing;
+  }
   doc = std::make_unique<CFxDocument>(sample.get());
   SetActiveDocument(doc.get());
   GetFxSystemServices()->TakeRecorded();

@@ -17,11 +17,20 @@ struct SampleCase {
   std::string label;      // "plain line"
   std::string className;  // "OdDbLine"
   std::string handle;     // "20"
+  std::string drawing;    // a DXF file the object comes from; empty: the sample
 };
 
 // Every object of the sample drawing in drawing order, read from a drawing
 // made once (before the module is loaded: the classes are the host's).
 const std::vector<SampleCase>& SampleCases();
+
+// Reads a DXF file into a new drawing, null when it cannot; a test program
+// that links the reader installs one, and its cases may then name files.
+typedef CFxDatabasePtr (*DxfDrawingReader)(const std::string& path, std::vector<OdDbObjectId>* entities);
+void SetDxfDrawingReader(DxfDrawingReader reader);
+// The entities of a DXF file as cases (through the installed reader), the
+// first of each class.
+std::vector<SampleCase> DxfCases(const std::string& path);
 
 // "OdDbLine_20": the test name of a case.
 std::string SampleCaseName(const ::testing::TestParamInfo<SampleCase>& info);
@@ -31,8 +40,9 @@ std::string SampleCaseName(const ::testing::TestParamInfo<SampleCase>& info);
 // Other objects are left as they are.
 void SelectAllCells(const OdDbObjectId& id);
 
-// A fresh sample drawing, active as the document, per test; the object
-// of the case is opened through Open(); a table has all its cells selected.
+// A fresh sample drawing (or the case's DXF file read again), active as the
+// document, per test; the object of the case is opened through Open(); a
+// table has all its cells selected.
 class SampleObjectTest : public ::testing::TestWithParam<SampleCase> {
 protected:
   void SetUp() override;
