@@ -7,7 +7,12 @@
 #include "testing/OdTestHooks.h"
 
 #ifdef KESTRELON_CONTRACT_DXF
+#include "DxfScan.h"
 #include "FxDxfDrawing.h"
+
+#include <QFile>
+
+#include <map>
 #endif
 
 #include <QCoreApplication>
@@ -21,7 +26,7 @@ namespace {
 // Built twice: over the sample drawing, and with KESTRELON_CONTRACT_DXF
 // over the objects of a DXF file read through the reader of fxhost (states
 // the sample does not make: a table whose style is the file's, a mesh, a
-// sheet viewport), the first object of each class.
+// sheet viewport), one of each kind of record.
 #ifndef KESTRELON_CONTRACT_DXF
 class ContractTest : public DrawingTest {};
 
@@ -251,17 +256,34 @@ TEST_P(SampleContractTest, SettersRefuseObjectsOpenForRead) {
 #ifndef KESTRELON_CONTRACT_DXF
 INSTANTIATE_TEST_SUITE_P(Sample, SampleContractTest, ::testing::ValuesIn(SampleCases()), SampleCaseName);
 #else
-CFxDatabasePtr ReadDxf(const std::string& path, std::vector<OdDbObjectId>* entities) {
+CFxDatabasePtr ReadDxf(const std::string& path) {
   CFxDatabasePtr db(new CFxDatabase, kOdRxObjAttach);
-  const FxDxfReport report = FxReadDxfFile(QString::fromStdString(path), db.get());
-  if (!report.error.empty()) return CFxDatabasePtr();
-  if (entities) *entities = report.entities;
-  return db;
+  return FxReadDxfFile(QString::fromStdString(path), db.get()).error.empty() ? db : CFxDatabasePtr();
 }
 
-// Installed before the instantiations below list their cases (one file:
+// Installed before the instantiation below lists its cases (one file:
 // initialised in order).
 const bool kDxfReaderInstalled = (SetDxfDrawingReader(&ReadDxf), true);
+
+// The last record of each kind in ENTITIES (a sheet's overall viewport comes
+// before its others), listed by the reader's first pass alone: every test
+// process lists the cases, and reading the whole file each time would cost
+// more than the tests.
+std::vector<SampleCase> DxfCases(const std::string& path) {
+  QFile file(QString::fromStdString(path));
+  const QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+  const FxDxfScan scan = FxScanDxf(bytes.toStdString());
+  std::map<std::string, SampleCase> last;
+  std::vector<std::string> order;
+  for (const FxDxfRecord& r : scan.entities) {
+    if (r.handle.empty()) continue;
+    if (!last.count(r.name)) order.push_back(r.name);
+    last[r.name] = {path.substr(path.find_last_of('/') + 1), r.name, r.handle, path};
+  }
+  std::vector<SampleCase> out;
+  for (const std::string& name : order) out.push_back(last[name]);
+  return out;
+}
 
 INSTANTIATE_TEST_SUITE_P(Dxf, SampleContractTest, ::testing::ValuesIn(DxfCases(KESTRELON_CONTRACT_DXF)),
                          SampleCaseName);

@@ -26,11 +26,8 @@ const std::vector<SampleCase>& SampleCases();
 
 // Reads a DXF file into a new drawing, null when it cannot; a test program
 // that links the reader installs one, and its cases may then name files.
-typedef CFxDatabasePtr (*DxfDrawingReader)(const std::string& path, std::vector<OdDbObjectId>* entities);
+typedef CFxDatabasePtr (*DxfDrawingReader)(const std::string& path);
 void SetDxfDrawingReader(DxfDrawingReader reader);
-// The entities of a DXF file as cases (through the installed reader), the
-// first of each class.
-std::vector<SampleCase> DxfCases(const std::string& path);
 
 // "OdDbLine_20": the test name of a case.
 std::string SampleCaseName(const ::testing::TestParamInfo<SampleCase>& info);
@@ -42,7 +39,8 @@ void SelectAllCells(const OdDbObjectId& id);
 
 // A fresh sample drawing (or the case's DXF file read again), active as the
 // document, per test; the object of the case is opened through Open(); a
-// table has all its cells selected.
+// table has all its cells selected. A DXF record the reader makes no object
+// of skips the test.
 class SampleObjectTest : public ::testing::TestWithParam<SampleCase> {
 protected:
   void SetUp() override;
