@@ -1,10 +1,13 @@
 // A seeded campaign of the fuzzer's steps, for builds without libFuzzer:
-//   fuzz_campaign [--steps N] [--seed S] [--session-steps K]
-// Each session starts from a fresh sample drawing and runs K steps drawn
-// from a generator seeded with S and the session's number. A broken rule
+//   fuzz_campaign [--steps N] [--seed S] [--session-steps K] [--drawing F.dxf]
+// Each session starts from a fresh sample drawing (or the DXF file read
+// again) and runs K steps drawn from a generator seeded with S and the
+// session's number. A broken rule
 // prints the last steps and exits 1; sanitizer builds halt on the first
 // report of their own.
 #include "fuzz/FuzzSteps.h"
+
+#include "FxDxfDrawing.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -20,12 +23,19 @@ long Option(int argc, char** argv, const char* name, long fallback) {
     if (std::strcmp(argv[i], name) == 0) return std::strtol(argv[i + 1], nullptr, 10);
   return fallback;
 }
+
+const char* TextOption(int argc, char** argv, const char* name) {
+  for (int i = 1; i + 1 < argc; ++i)
+    if (std::strcmp(argv[i], name) == 0) return argv[i + 1];
+  return nullptr;
+}
 }  // namespace
 
 int main(int argc, char** argv) {
   const long steps = Option(argc, argv, "--steps", 3000);
   const long seed = Option(argc, argv, "--seed", 20261213);
   const long perSession = Option(argc, argv, "--session-steps", 300);
+  const char* drawing = TextOption(argc, argv, "--drawing");
   std::string error;
   if (!fxfuzz::LoadModule(fxfuzz::ModulePath(), error)) {
     std::fprintf(stderr, "fuzz_campaign: the module did not load: %s\n", error.c_str());
@@ -38,7 +48,17 @@ int main(int argc, char** argv) {
     std::vector<uint8_t> bytes(size_t(perSession) * 48);
     for (uint8_t& b : bytes) b = uint8_t(random());
     fxfuzz::Draws draws(bytes.data(), bytes.size());
-    fxfuzz::Session run;
+    CFxDatabasePtr db;
+    FxDxfReport report;
+    if (drawing) {
+      db = CFxDatabasePtr(new CFxDatabase, kOdRxObjAttach);
+      report = FxReadDxfFile(QString::fromLocal8Bit(drawing), db.get());
+      if (!report.error.empty()) {
+        std::fprintf(stderr, "fuzz_campaign: %s: %s\n", drawing, report.error.c_str());
+        return 2;
+      }
+    }
+    fxfuzz::Session run(db, report.entities);
     for (long i = 0; i < perSession && done < steps; ++i, ++done) {
       std::string failure;
       if (!run.Step(draws, failure)) {

@@ -147,9 +147,13 @@ void UnloadModule() {
   g_app = nullptr;
 }
 
-Session::Session() : m_db(FxCreateSampleDrawing(m_samples)), m_doc(std::make_unique<CFxDocument>(m_db.get())) {
+Session::Session() : Session(CFxDatabasePtr(), {}) {}
+
+Session::Session(CFxDatabasePtr drawing, const std::vector<OdDbObjectId>& entities)
+    : m_db(drawing.isNull() ? FxCreateSampleDrawing(m_samples) : drawing),
+      m_doc(std::make_unique<CFxDocument>(m_db.get())) {
   SetActiveDocument(m_doc.get());
-  for (const OdDbObjectId& id : FxModelSpaceIds(m_db.get())) {
+  for (const OdDbObjectId& id : drawing.isNull() ? FxModelSpaceIds(m_db.get()) : entities) {
     m_objects.push_back(id);
     m_erasable.push_back(id);
     OdDbObjectPtr obj = id.openObject();

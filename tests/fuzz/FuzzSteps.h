@@ -43,7 +43,11 @@ struct StepLog {
 // layer, linetype, text style and block tables.
 class Session {
 public:
+  // A fresh sample drawing.
   Session();
+  // A drawing read elsewhere (a DXF file) and its entities, model space and
+  // sheet; the session makes it the active document.
+  Session(CFxDatabasePtr drawing, const std::vector<OdDbObjectId>& entities);
   ~Session();
 
   // Runs one step. False, with the broken rule in `failure`, when a setter
