@@ -22,7 +22,9 @@ Drawing& TheDrawing() {
   return d;
 }
 
-CFxVariant Constant(const OdDbObject*, const CFxPropertyDescription*, const CFxVariant&) { return CFxVariant(1.0, true); }
+CFxVariant Constant(const OdDbObject*, const CFxPropertyDescription*, const CFxVariant&) {
+  return CFxVariant(1.0, true);
+}
 
 // What the palette does for every line: its rows, then each row's getter and
 // read-only test. With `constantGetters` each getter is replaced by one that

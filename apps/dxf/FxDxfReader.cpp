@@ -1179,7 +1179,9 @@ OdDbObjectId FxDxfReader::placeImage(OdDbRasterImage* e, const FxDxfGroups& r) {
   const double w = std::max(1.0, r.real(13)), h = std::max(1.0, r.real(23));
   if (e->setOrientation(r.point(10), r.point(11).asVector() * w, r.point(12).asVector() * h) != eOk)
     drop(r.name + " whose vectors make no plane");
-  const auto percent = [&r](int code, int otherwise) { return OdInt8(std::max(0, std::min(100, r.integer(code, otherwise)))); };
+  const auto percent = [&r](int code, int otherwise) {
+    return OdInt8(std::max(0, std::min(100, r.integer(code, otherwise))));
+  };
   e->setBrightness(percent(281, 50));
   e->setContrast(percent(282, 50));
   e->setFade(percent(283, 0));
@@ -1299,8 +1301,8 @@ void FxDxfReader::addMesh(const FxDxfGroups& r) {
 }
 
 // An MLINE: its scale (40), justification (70) and vertices (11); its style
-// by the handle 340 once the OBJECTS section is read, else by its name (2). A closed
-// multiline or one whose vertices the drawing refuses is counted.
+// by the handle 340 once the OBJECTS section is read, else by its name (2).
+// A closed multiline or one whose vertices the drawing refuses is counted.
 void FxDxfReader::addMline(const FxDxfGroups& r) {
   flushPolyline();
   OdDbMlinePtr e = OdDbMline::createObject();
@@ -1410,8 +1412,10 @@ void FxDxfReader::addTable(const FxDxfGroups& r) {
     if (heights[i] > 0) t->setRowHeight(OdUInt32(i), heights[i]);
   for (std::size_t i = 0; i < widths.size() && i < std::size_t(columns); ++i)
     if (widths[i] > 0) t->setColumnWidth(OdUInt32(i), widths[i]);
-  for (long i = 0; i < rows * columns; ++i)
-    if (!texts[std::size_t(i)].empty()) t->setTextString(OdUInt32(i / columns), OdUInt32(i % columns), od(texts[std::size_t(i)]));
+  for (long i = 0; i < rows * columns; ++i) {
+    const std::string& text = texts[std::size_t(i)];
+    if (!text.empty()) t->setTextString(OdUInt32(i / columns), OdUInt32(i % columns), od(text));
+  }
   const OdDbObjectId id = place(t.get(), r);
   if (style) m_tableStyles.emplace_back(id, style);
 }

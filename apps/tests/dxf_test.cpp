@@ -459,7 +459,8 @@ TEST_F(DxfDrawing, KindsMadeFromTheirGroupsKeepTheFilesValues) {
   EXPECT_TRUE(viewport->isOn());
   EXPECT_FALSE(viewport->isLocked());
   // It lies on the sheet, and its listing says so.
-  const QJsonObject shown = FxObjectJson(viewport->objectId(), m_session.Database(), QString(), FxObjectReportOptions());
+  const QJsonObject shown =
+      FxObjectJson(viewport->objectId(), m_session.Database(), QString(), FxObjectReportOptions());
   bool paper = false;
   for (const QJsonValue& line : shown.value("listing").toArray())
     paper |= line.toObject().value("label") == "Space" && line.toObject().value("value") == "Paper space";
