@@ -103,6 +103,17 @@ class GroupCursor {
   std::size_t m_at;
 };
 
+// A ray or construction line: its base point and direction (X when the
+// file's is no direction).
+template <class T, class Data>
+OdSmartPtr<T> unbounded(const Data& data) {
+  OdSmartPtr<T> e = T::createObject();
+  e->setBasePoint(OdGePoint3d(data.bx, data.by, data.bz));
+  const OdGeVector3d dir(data.dx, data.dy, data.dz);
+  e->setUnitDir(dir.length() > 1e-12 ? dir.normal() : OdGeVector3d::kXAxis);
+  return e;
+}
+
 // A dimension about a centre (15) between two extension points (13, 14),
 // its arc through 10: the 3-point angular and the arc-length dimension.
 template <class T>
@@ -501,24 +512,16 @@ void FxDxfReader::addLine(const DL_LineData& data) {
 
 void FxDxfReader::addXLine(const DL_XLineData& data) {
   flushPolyline();
-  const FxDxfGroups& r = closing();
-  OdDbXlinePtr e = OdDbXline::createObject();
-  setCommon(e.get(), r);
-  e->setBasePoint(OdGePoint3d(data.bx, data.by, data.bz));
-  const OdGeVector3d dir(data.dx, data.dy, data.dz);
-  e->setUnitDir(dir.length() > 1e-12 ? dir.normal() : OdGeVector3d::kXAxis);
-  place(e.get(), r);
+  OdDbXlinePtr e = unbounded<OdDbXline>(data);
+  setCommon(e.get(), closing());
+  place(e.get(), closing());
 }
 
 void FxDxfReader::addRay(const DL_RayData& data) {
   flushPolyline();
-  const FxDxfGroups& r = closing();
-  OdDbRayPtr e = OdDbRay::createObject();
-  setCommon(e.get(), r);
-  e->setBasePoint(OdGePoint3d(data.bx, data.by, data.bz));
-  const OdGeVector3d dir(data.dx, data.dy, data.dz);
-  e->setUnitDir(dir.length() > 1e-12 ? dir.normal() : OdGeVector3d::kXAxis);
-  place(e.get(), r);
+  OdDbRayPtr e = unbounded<OdDbRay>(data);
+  setCommon(e.get(), closing());
+  place(e.get(), closing());
 }
 
 void FxDxfReader::addArc(const DL_ArcData& data) {
