@@ -15,6 +15,8 @@ bool IsOrientedToSheet(const OdDbObject* object) {
   return object && CFxObjectAnnotationContext::IsAnnotative(object->objectId(), oriented) && oriented;
 }
 
+bool IsModelSizeReadOnly(const OdDbObject* object, const CFxPropertyDescription*) { return IsAnnotative(object); }
+
 CFxString CurrentScaleName(const OdDbObject* object) {
   return object ? CFxObjectAnnotationContext(object->objectId()).GetCurrentScale() : CFxString();
 }

@@ -18,6 +18,16 @@ bool IsAnnotative(const OdDbObject* object);
 // Annotative, with its orientation following the sheet: such objects show
 // no rotation of their own.
 bool IsOrientedToSheet(const OdDbObject* object);
+
+// The model size of an annotative object ("Model text height", "Model
+// defined width") follows its sheet size and scales: read-only there, and
+// its setter refuses such an object before it writes.
+bool IsModelSizeReadOnly(const OdDbObject* object, const CFxPropertyDescription*);
+template <FxSetMethod Set>
+long SetModelSize(OdDbObject* object, const CFxPropertyDescription* desc, const CFxVariant& value,
+                  const CFxVariant& context) {
+  return IsAnnotative(object) ? kFxSetRefused : Set(object, desc, value, context);
+}
 CFxString CurrentScaleName(const OdDbObject* object);
 // Paper units per drawing unit of the object's current scale; 1.0 when the
 // drawing does not know the scale.

@@ -52,7 +52,6 @@ void ShowTitleFor(const CKestrelonContainerPtr& container, const char* category,
   const char* name = annotative ? title.model : title.plain;
   const char* icon = annotative ? title.modelIcon : title.plainIcon;
   d->SetName(QCoreApplication::translate("property_types", name));
-  d->PutIsReadOnlyMethod(annotative ? &CFxPropertyPEImpl::IsReadOnlyTrue : &CFxPropertyPEImpl::IsReadOnlyFalse);
   d->SetIcon(IconPath(icon));
   d->SetDarkIcon(DarkIconPath(icon));
 }

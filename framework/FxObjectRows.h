@@ -25,9 +25,11 @@ CFxPropertyDescriptionImpl* FindRow(const CKestrelonContainerPtr& container, con
 void Retype(const CKestrelonContainerPtr& container, const char* category, RowName name, int kind,
             const CFxString& customType);
 
-// A size row that annotative objects show under its model title, read-only,
-// with the model icon ("Height" / "Model text height"). The row carries
-// either title, as the last object's pass left it.
+// A size row that annotative objects show under its model title, with the
+// model icon ("Height" / "Model text height"). The row carries either title,
+// as the last object's pass left it, for the host to show with the object
+// just listed; the row itself is built read-only for annotative objects
+// (IsModelSizeReadOnly, SetModelSize), as that is a question of the object.
 struct ModelTitle {
   RowName plain;
   const char* plainIcon;

@@ -98,8 +98,9 @@ extern const CFxString* const kCoordinateGuid[3];  // X, Y, Z
 // the UCS is turned, never moved by the UCS origin.
 OdGeVector3d ToUcs(const OdDbObject* object, const OdGeVector3d& direction);
 
-// A negative angle with 2pi added; 2pi itself stays (a full turn).
-inline double PositiveAngle(double radians) { return radians < 0 ? radians + Oda2PI : radians; }
+// A negative angle turned into [0, 2pi) (as many turns added as it takes);
+// a positive one stays as it is, 2pi itself too (a full turn).
+inline double PositiveAngle(double radians) { return radians < 0 ? NormalizedAngle(radians) : radians; }
 
 namespace detail {
 // Accessors and mutators are member functions of T or free functions taking

@@ -74,8 +74,8 @@ void PrintDimension(const CFxDimensionInfo& printer, const OdDbObject* object, C
 
 // Where the text goes when it is moved.
 void PrintTextMovement(const OdDbDimension& d, CFxPrintInfoContext& context) {
-  context.PrintInt(QStringLiteral("DIMTMOVE"), d.dimtmove());
-  context.PrintBool(QStringLiteral("DIMUPT"), d.dimupt());
+  context.PrintInt(info_items::tr("DIMTMOVE"), d.dimtmove());
+  context.PrintBool(info_items::tr("DIMUPT"), d.dimupt());
 }
 }  // namespace
 

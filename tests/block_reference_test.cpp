@@ -312,6 +312,33 @@ TEST_F(CloudTest, ACloudShowsItsSettingsAndRefusesRadiiThatMakeNoCloud) {
   EXPECT_DOUBLE_EQ(Number(cloud.get(), "Radius"), 0.75);
 }
 
+// The radius a cloud shows, typed again, keeps the drawing's own outline
+// (here a line its definition holds); only a new radius draws it anew.
+TEST_F(CloudTest, TheRadiusItHasKeepsTheCloudAsDrawn) {
+  OdDbBlockReferencePtr cloud = AddCloud();
+  {
+    OdDbObjectPtr block = cloud->blockTableRecord().openObject(OdDb::kForWrite);
+    OdDbLinePtr line = OdDbLine::createObject();
+    line->setEndPoint(OdGePoint3d(4, 3, 0));
+    OdDbBlockTableRecord::cast(block.get())->appendOdDbEntity(line.get());
+  }
+  const auto drawn = [&cloud] {
+    OdDbObjectPtr block = cloud->blockTableRecord().openObject();
+    std::string all;
+    for (const OdDbObjectId& id : OdDbBlockTableRecord::cast(block.get())->entityIds()) {
+      OdDbObjectPtr entity = id.openObject();
+      if (entity.get()) all += odFieldsSnapshot(*entity) + " | ";
+    }
+    return all;
+  };
+  const std::string outline = drawn(), before = Snapshot(*cloud);
+  EXPECT_EQ(Set(cloud.get(), "Radius", Get(cloud.get(), "Radius")), kFxSetApplied);
+  EXPECT_EQ(drawn(), outline);
+  EXPECT_EQ(Snapshot(*cloud), before);
+  EXPECT_EQ(Set(cloud.get(), "Radius", CFxVariant(0.75, true)), kFxSetApplied);
+  EXPECT_NE(drawn(), outline);
+}
+
 // A new radius draws the cloud anew in its definition: one closed polyline
 // of outward arcs along the outline, whatever the reference's placement,
 // and nothing of the old drawing left.

@@ -4,6 +4,7 @@
 #include "support/ModuleHost.h"
 
 #include "support/SampleCases.h"
+#include "support/WriteBack.h"
 #include "testing/OdTestHooks.h"
 
 #ifdef KESTRELON_CONTRACT_DXF
@@ -231,6 +232,30 @@ TEST_P(SampleContractTest, SettersSurviveAnyValueAndRefuseWithoutChange) {
   if (calls > 0) {
     EXPECT_GT(refused, 0);
     EXPECT_GT(calls, refused);
+  }
+  TakeMessages();
+}
+
+// Choosing what a row shows, or typing it again, changes nothing the
+// palette shows of the object.
+TEST_P(SampleContractTest, WritingBackWhatARowShowsChangesNothing) {
+  OdDbObjectPtr obj = Open(OdDb::kForWrite);
+  ASSERT_TRUE(obj.get());
+  CFxPropertyPEImpl* pe = ProviderOf(obj.get());
+  ASSERT_NE(pe, nullptr);
+  CKestrelonContainerPtr rows = pe->Describe(obj.get());
+  for (int i = 0; i < rows->GetCount(); ++i) {
+    const CFxPropertyDescription* d = rows->GetAt(i);
+    if (!d->GetSetMethod() || d->GetIsReadOnlyMethod()(obj.get(), d) || WritesMoreThanItShows(d)) continue;
+    const CFxVariant value = EditorValue(d->GetGetMethod()(obj.get(), d, CFxVariant()));
+    if (value.IsEmpty()) continue;
+    const ShownRows before = PaletteOf(pe, obj.get());
+    try {
+      d->GetSetMethod()(obj.get(), d, value, CFxVariant());
+    } catch (const OdError_NotThatKindOfClass&) {
+    }
+    EXPECT_EQ(ShownDifference(before, PaletteOf(pe, obj.get())), "")
+        << '"' << d->GetName().toStdString() << "\" written back as " << value;
   }
   TakeMessages();
 }

@@ -221,13 +221,15 @@ TEST_F(FrameworkTest, LookupsReportRowsThatAreNotThere) {
   EXPECT_TRUE(catcher.Caught()[1].contains(QLatin1String("Geometry")));
 
   // The model title comes and goes with the object, whichever title the
-  // shared row carries when the pass begins.
+  // shared row carries when the pass begins; whether the row is read-only
+  // stays the question its own test asks of each object.
   const ModelTitle height = {row::kHeight, "Text_Height", row::kModelTextHeight, "Text_model_text_height"};
+  const FxIsReadOnlyMethod built = container->GetAt(1)->GetIsReadOnlyMethod();
   for (bool annotative : {true, true, false, false, true}) {
     ShowTitleFor(container, kText, height, annotative);
     const CFxPropertyDescription* d = container->GetAt(1);
     EXPECT_EQ(d->GetName(), QLatin1String(annotative ? row::kModelTextHeight : row::kHeight));
-    EXPECT_EQ(d->GetIsReadOnlyMethod()(nullptr, d), annotative);
+    EXPECT_EQ(d->GetIsReadOnlyMethod(), built);
     EXPECT_TRUE(d->GetIcon().contains(QLatin1String(annotative ? "Text_model_text_height" : "Text_Height")));
   }
   EXPECT_EQ(catcher.Caught().size(), 2);

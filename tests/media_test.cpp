@@ -112,6 +112,25 @@ TEST_F(MediaTest, ImageScaleNameAndPathFollowItsDefinition) {
   EXPECT_DOUBLE_EQ(Double(withFile.get(), "Scale"), 80.0);
 }
 
+// Without a definition an image has no natural size: its scale reads 1
+// whatever its size, so a scale edit could never read back and is refused.
+TEST_F(MediaTest, ImageWithoutDefinitionRefusesAScaleItCouldNotShow) {
+  OdDbWipeoutPtr wipeout = Add(OdDbWipeout::createObject());
+  ASSERT_EQ(wipeout->setOrientation(OdGePoint3d(), {12, 0, 0}, {0, 4, 0}), eOk);
+  OdDbRasterImagePtr plain = AddImage({12, 0, 0}, {0, 4, 0});
+  for (OdDbRasterImage* image : {plain.get(), static_cast<OdDbRasterImage*>(wipeout.get())}) {
+    SCOPED_TRACE(image->isA()->name().toUtf8());
+    EXPECT_DOUBLE_EQ(Double(image, "Scale"), 1.0);
+    const std::string before = odFieldsSnapshot(*image);
+    for (double scale : {2.0, 1.0, 0.5}) {
+      EXPECT_EQ(Set(image, "Scale", CFxVariant(scale, false)), kFxSetRefused) << scale;
+      EXPECT_EQ(odFieldsSnapshot(*image), before) << scale;
+    }
+    EXPECT_TRUE(TakeMessages().empty()) << "refused without a word: the value itself is fine";
+    EXPECT_DOUBLE_EQ(Double(image, "Width"), 12.0);
+  }
+}
+
 TEST_F(MediaTest, WipeoutIsServedByTheImageProviderWithoutFileRows) {
   OdDbWipeoutPtr wipeout = Add(OdDbWipeout::createObject());
   const CFxPropertyPEImpl& provider = *ProviderOf(wipeout.get());
@@ -129,10 +148,13 @@ TEST_F(MediaTest, ImageSizeEditsKeepTheProportionsAndRefuseWhatIsNoSize) {
   EXPECT_DOUBLE_EQ(Double(image.get(), "Height"), 6.0);
   EXPECT_EQ(Set(image.get(), "Height", CFxVariant(3.0, true)), kFxSetApplied);
   EXPECT_DOUBLE_EQ(Double(image.get(), "Width"), 4.0);
-  // Without a definition (no unit) a scale keeps the proportions too.
-  EXPECT_EQ(Set(image.get(), "Scale", CFxVariant(10.0, false)), kFxSetApplied);
-  EXPECT_DOUBLE_EQ(Double(image.get(), "Width"), 10.0);
-  EXPECT_DOUBLE_EQ(Double(image.get(), "Height"), 7.5);
+  // A scale keeps the proportions too (a definition in a drawing without unit: natural width 1).
+  OdDbRasterImagePtr defined = AddImage({4, 0, 0}, {0, 3, 0}, 0.1);
+  db->setINSUNITS(0);
+  EXPECT_EQ(Set(defined.get(), "Scale", CFxVariant(10.0, false)), kFxSetApplied);
+  EXPECT_DOUBLE_EQ(Double(defined.get(), "Scale"), 10.0);
+  EXPECT_DOUBLE_EQ(Double(defined.get(), "Width"), 10.0);
+  EXPECT_DOUBLE_EQ(Double(defined.get(), "Height"), 7.5);
   TakeMessages();
 
   struct Case {

@@ -108,6 +108,45 @@ TEST(Registration, RecordsStylesAndGroupsFindTheirProviders) {
   EXPECT_EQ(PrinterOf(OdDbGroup::desc()), nullptr);
 }
 
+// The class names the palette heads an object with, for every provider
+// whose name does not depend on the object.
+TEST(Registration, ProvidersAnswerTheirDisplayClassNames) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"OdDbEntity", "Entity"}, {"OdDb2dPolyline", "2D PolyLine"}, {"OdDb3dPolyline", "3D PolyLine"},
+      {"OdDb3dSolid", "3D Solid"}, {"OdDb2LineAngularDimension", "2LineAngularDimension"},
+      {"OdDb3PointAngularDimension", "3PointAngularDimension"}, {"OdDbAlignedDimension", "AlignedDimension"},
+      {"OdDbArcAlignedText", "ArcAlignedText"}, {"OdDbArcDimension", "ArcLengthDimension"}, {"OdDbArc", "Arc"},
+      {"OdDbAttributeDefinition", "BlockAttributeDef"}, {"OdDbAttribute", "BlockAttribute"}, {"OdDbBody", "Body"},
+      {"OdDbCircle", "Circle"}, {"OdDbDgnReference", "DGN Underlay"}, {"OdDbDiametricDimension", "DiametricDimension"},
+      {"OdDbEllipse", "Ellipse"}, {"OdDbExtrudedSurface", "Surface (Extrusion)"}, {"OdDbFace", "Face"},
+      {"OdDbFcf", "Tolerance"}, {"OdDbHelix", "Helix"}, {"OdDbLayerTableRecord", "Layer"}, {"OdDbLeader", "Leader"},
+      {"OdDbLight", "Light"}, {"OdDbLine", "Line"}, {"OdDbLoftedSurface", "Surface (Loft)"},
+      {"OdDbMInsertBlock", "BlockN"}, {"OdDbMline", "RichLine"}, {"OdDbMText", "Note"}, {"OdDbOle2Frame", "OLE"},
+      {"OdDbOrdinateDimension", "OrdinateDimension"}, {"OdDbPdfReference", "PDF Underlay"},
+      {"OdDbPlaneSurface", "Surface (Planar)"}, {"OdDbSurface", "Surface (Planar)"}, {"OdDbPoint", "Point"},
+      {"OdDbPolyFaceMesh", "PolyFaceMesh"}, {"OdDbPolygonMesh", "PolygonMesh"}, {"OdDbPolyline", "PolyLine"},
+      {"OdDbProxyEntity", "ProxyEntity"}, {"OdDbRadialDimensionLarge", "RadialDimensionLarge"},
+      {"OdDbRadialDimension", "RadialDimension"}, {"OdDbRasterImage", "Image"}, {"OdDbWipeout", "Image"},
+      {"OdDbRay", "Ray"}, {"OdDbRegion", "Region"}, {"OdDbRevolvedSurface", "Surface (Revolve)"},
+      {"OdDbRotatedDimension", "RotatedDimension"}, {"OdDbShape", "Shape"}, {"OdDbSolid", "Solid"},
+      {"OdDbSpline", "Spline"}, {"OdDbSubDMesh", "SubDMesh"}, {"OdDbSweptSurface", "Surface (Sweep)"},
+      {"OdDbTable", "Table"}, {"OdDbText", "Simplenote"}, {"OdDbTrace", "Trace"}, {"OdDbVertex", "Vertex"},
+      {"OdDbViewport", "Viewport"}, {"OdDbViewportTableRecord", "ViewportTableRecord"},
+      {"OdDbViewTableRecord", "ViewTableRecord"}, {"OdDbXline", "ILine"}, {"OdDbDimStyleTableRecord", "DimensionStyle"},
+      {"OdDbLinetypeTableRecord", "LineStyle"}, {"OdDbTableStyle", "TableStyle"},
+      {"OdDbTextStyleTableRecord", "TextStyle"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.first);
+    OdRxClass* cls = odrxFindClass(OdString(QString::fromLatin1(c.first).toStdWString().c_str()));
+    ASSERT_NE(cls, nullptr);
+    CFxPropertyPEImpl* provider = ProviderOf(cls);
+    ASSERT_NE(provider, nullptr);
+    OdRxObjectPtr object = cls->create();
+    EXPECT_EQ(provider->GetClassNameW(OdDbObject::cast(object.get()).get()), QLatin1String(c.second));
+  }
+}
+
 TEST(Registration, EntitiesWithoutPrinterOfTheirOwnGetThePlainOne) {
   CFxPrintObjectInfoPE* plain = PrinterOf(OdDbEntity::desc());
   ASSERT_NE(plain, nullptr);

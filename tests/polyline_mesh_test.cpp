@@ -89,6 +89,40 @@ TEST_F(PolylineMeshTest, FitSmoothCurveFitsStraightensAndSplineFits) {
   EXPECT_EQ(odFieldsSnapshot(*p), before);
 }
 
+// Choosing the fit a polyline has keeps its fit vertices: a drawing's own
+// (here one moved off what a fit computes) and their handles stay.
+TEST_F(PolylineMeshTest, ChoosingTheCurrentFitKeepsTheDrawingsVertices) {
+  const auto vertices = [](const OdDbEntity* polyline) {
+    if (auto p = OdDb2dPolyline::cast(polyline); p.get()) return p->vertexIterator();
+    return OdDb3dPolyline::cast(polyline)->vertexIterator();
+  };
+  // The polyline's fields and those of every vertex.
+  const auto state = [&vertices](const OdDbEntity* polyline) {
+    std::string all = odFieldsSnapshot(*polyline);
+    for (OdDbObjectIteratorPtr v = vertices(polyline); !v->done(); v->step()) all += " | " + odFieldsSnapshot(*v->entity());
+    return all;
+  };
+  OdDb2dPolylinePtr p2 = Add2d({{0, 0, 0}, {3, 3, 0}, {6, 0, 0}});
+  p2->curveFit();
+  OdDb3dPolylinePtr p3 = Add3d({{0, 0, 0}, {3, 3, 3}, {6, 0, 0}});
+  ASSERT_EQ(p3->splineFit(OdDb::k3dQuadSplinePoly, 4), eOk);
+  for (OdDbEntity* polyline : {static_cast<OdDbEntity*>(p2.get()), static_cast<OdDbEntity*>(p3.get())}) {
+    SCOPED_TRACE(polyline->isA()->name().toUtf8());
+    const long fit = CurrentTag(Get(polyline, "Fit/Smooth"));
+    ASSERT_NE(fit, 0);
+    OdDbObjectIteratorPtr second = vertices(polyline);
+    second->step();
+    {
+      OdDbObjectPtr vertex = second->objectId().openObject(OdDb::kForWrite);
+      if (auto v = OdDb2dVertex::cast(vertex.get()); v.get()) v->setPosition(OdGePoint3d(1.25, 2.5, 0));
+      if (auto v = OdDb3dPolylineVertex::cast(vertex.get()); v.get()) v->setPosition(OdGePoint3d(1.25, 2.5, 1));
+    }
+    const std::string before = state(polyline);
+    EXPECT_EQ(Set(polyline, "Fit/Smooth", Choose(fit)), kFxSetApplied);
+    EXPECT_EQ(state(polyline), before);
+  }
+}
+
 TEST_F(PolylineMeshTest, ThreeDimensionalFitSmoothOffersNoCurveFit) {
   OdDb3dPolylinePtr p = Add3d({{0, 0, 0}, {3, 3, 3}, {6, 0, 0}});
   EXPECT_EQ(Tags(Get(p.get(), "Fit/Smooth")), (std::vector<long>{0, 1, 2}));

@@ -3,7 +3,11 @@
 #include "support/TextDrawing.h"
 
 #include "FxSelectionPalette.h"
+#include "SampleDrawing.h"
 #include "testing/OdTestHooks.h"
+
+#include <map>
+#include <set>
 
 using namespace fxtest;
 
@@ -100,6 +104,55 @@ TEST_F(SelectionTest, ChoiceRowsMergeByTheChosenTag) {
   EXPECT_EQ(mixed.Find(QStringLiteral("Annotative Scale")), -1);
 }
 
+// The zero-suppression toggles carry one tag on "Yes" and "No": the chosen
+// element, not its tag, says what an object shows, and a bulk edit sets
+// every object to the chosen state.
+TEST_F(SelectionTest, TogglesWhoseChoicesShareATagVaryAndABulkEditSetsOneState) {
+  OdDbAlignedDimensionPtr suppressing = Add(OdDbAlignedDimension::createObject());
+  OdDbAlignedDimensionPtr keeping = Add(OdDbAlignedDimension::createObject());
+  suppressing->setDimzin(8 | 1);
+  keeping->setDimzin(4);
+  struct Case {
+    std::vector<OdDbObjectId> order;
+    const char* chosen;
+    int suppressingAfter, keepingAfter;  // dimzin of each after the edit
+  };
+  const Case cases[] = {
+      {{suppressing->objectId(), keeping->objectId()}, "Yes", 8 | 1, 8 | 4},
+      {{keeping->objectId(), suppressing->objectId()}, "No", 1, 4},
+      {{keeping->objectId(), suppressing->objectId()}, "Yes", 8 | 1, 8 | 4},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.chosen);
+    suppressing->setDimzin(8 | 1);
+    keeping->setDimzin(4);
+    CFxSelectionPalette palette(c.order);
+    const int row = palette.Find(QStringLiteral("Suppress trailing zeros"));
+    ASSERT_GE(row, 0);
+    const CFxMergedRow& merged = palette.Rows()[size_t(row)];
+    EXPECT_TRUE(merged.varies);
+    EXPECT_EQ(CurrentLabel(merged.value), CFxSelectionPalette::VariesText());
+    // The editor offers the first object's choices; pick one by its label.
+    CFxVariant element;
+    for (const CFxVariantCollectionElement& e : merged.value.GetCollection().GetElements())
+      if (e.GetValue() == CFxVariant(QString::fromLatin1(c.chosen))) element = CFxVariant(e);
+    ASSERT_EQ(element.GetType(), CFxVariant::kCollectionElement);
+    const CFxBulkEditResult result = palette.Set(row, element);
+    EXPECT_EQ(result.applied, 2);
+    EXPECT_EQ(suppressing->dimzin(), c.suppressingAfter);
+    EXPECT_EQ(keeping->dimzin(), c.keepingAfter);
+    palette.Refresh();
+    EXPECT_FALSE(palette.Rows()[size_t(row)].varies);
+    EXPECT_EQ(CurrentLabel(palette.Rows()[size_t(row)].value), QString::fromLatin1(c.chosen));
+  }
+  // Objects that agree show their shared choice.
+  suppressing->setDimzin(8);
+  keeping->setDimzin(8 | 4);
+  const CFxSelectionPalette agreeing({suppressing->objectId(), keeping->objectId()});
+  EXPECT_FALSE(RowOf(agreeing, "Suppress trailing zeros").varies);
+  EXPECT_TRUE(RowOf(agreeing, "Suppress leading zeros").varies);
+}
+
 TEST_F(SelectionTest, ABulkEditChangesWhatTakesItAndLeavesARefusingObjectAsItWas) {
   OdDbLinePtr a = AddLine(OdGePoint3d(1, 1, 0), OdGePoint3d(2, 0, 0));
   OdDbLinePtr b = AddLine(OdGePoint3d(3, 3, 0), OdGePoint3d(4, 0, 0));
@@ -146,6 +199,150 @@ TEST_F(SelectionTest, AnObjectThatCannotBeDescribedEmptiesThePalette) {
   CFxSelectionPalette palette({line->objectId()});
   const CFxBulkEditResult none = palette.Set(-1, CFxVariant(1.0, true));
   EXPECT_EQ(none.applied + none.refused, 0);
+}
+
+// Whether a row is read-only is a question of each object, also when the
+// rows of several are listed: a plain and an annotative text share one
+// height row, which the annotative one shows read-only as its model height.
+TEST_F(SelectionTest, ARowReadOnlyForOneObjectStaysSoAfterAnotherIsListed) {
+  OdDbTextPtr plain = AddText(L"plain"), scaled = AddText(L"scaled");
+  ASSERT_EQ(Set(scaled.get(), "Annotative", Choose(1)), kFxSetApplied);
+  const CFxPropertyDescription* model = Rows(scaled.get())->GetByName(QStringLiteral("Model text height"), QStringLiteral("Text"));
+  ASSERT_NE(model, nullptr);
+  EXPECT_TRUE(model->GetIsReadOnlyMethod()(scaled.get(), model));
+  // The plain text's listing shows the row as its own height, editable.
+  EXPECT_NE(Rows(plain.get())->GetByName(QStringLiteral("Height"), QStringLiteral("Text")), nullptr);
+  EXPECT_FALSE(model->GetIsReadOnlyMethod()(plain.get(), model));
+  EXPECT_TRUE(model->GetIsReadOnlyMethod()(scaled.get(), model));
+  const std::string before = odFieldsSnapshot(*scaled);
+  EXPECT_EQ(model->GetSetMethod()(scaled.get(), model, CFxVariant(9.0, true), CFxVariant()), kFxSetRefused);
+  EXPECT_EQ(odFieldsSnapshot(*scaled), before);
+
+  // Over both, in either order, the two heights are different rows: none
+  // is shown, and the sheet height is the annotative text's alone.
+  for (const auto& order : {std::vector<OdDbObjectId>{scaled->objectId(), plain->objectId()},
+                            std::vector<OdDbObjectId>{plain->objectId(), scaled->objectId()}}) {
+    CFxSelectionPalette palette(order);
+    EXPECT_EQ(palette.Find(QStringLiteral("Model text height")), -1);
+    EXPECT_EQ(palette.Find(QStringLiteral("Height")), -1);
+    EXPECT_EQ(palette.Find(QStringLiteral("Sheet text height")), -1);
+    EXPECT_GE(palette.Find(QStringLiteral("Rotation")), 0);
+  }
+  // Two annotative texts share their model height, read-only for both.
+  OdDbTextPtr other = AddText(L"other", OdGePoint3d(), 5.0);
+  ASSERT_EQ(Set(other.get(), "Annotative", Choose(1)), kFxSetApplied);
+  CFxSelectionPalette both({scaled->objectId(), other->objectId()});
+  const int row = both.Find(QStringLiteral("Model text height"));
+  ASSERT_GE(row, 0);
+  EXPECT_TRUE(both.Rows()[size_t(row)].readOnly);
+  EXPECT_EQ(both.Set(row, CFxVariant(3.0, true)).applied, 0);
+  EXPECT_EQ(odFieldsSnapshot(*scaled), before);
+}
+
+// The sample drawing, active as the document.
+class SampleSelectionTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    sample = FxCreateSampleDrawing(objects);
+    doc = std::make_unique<CFxDocument>(sample.get());
+    SetActiveDocument(doc.get());
+    TakeMessages();
+  }
+  void TearDown() override {
+    TakeMessages();
+    ReleaseRows();
+    SetActiveDocument(nullptr);
+    doc.reset();
+    sample = nullptr;
+  }
+  std::vector<FxSampleObject> objects;
+  CFxDatabasePtr sample;
+  std::unique_ptr<CFxDocument> doc;
+};
+
+// The value an editor sends for what the row shows on the object: the
+// chosen element of a list, else the value.
+CFxVariant Shown(const OdDbObjectId& id, const CFxString& category, const CFxString& name) {
+  OdDbObjectPtr object = id.openObject();
+  CKestrelonContainerPtr rows = Rows(object.get());  // holds the per-object rows
+  const CFxPropertyDescription* d = rows->GetByName(name, category);
+  if (!d) return CFxVariant();
+  const CFxVariant value = d->GetGetMethod()(object.get(), d, CFxVariant());
+  if (value.GetType() != CFxVariant::kCollection) return value;
+  const CFxVariantCollection& list = value.GetCollection();
+  if (list.GetCurrent() < 0 || list.GetCurrent() >= list.GetCount()) return CFxVariant();
+  return CFxVariant(list.GetElements()[size_t(list.GetCurrent())]);
+}
+
+// Every row that is read-only on some objects of the sample and editable on
+// others (the same shared row, or rows of one name): a selection of both,
+// in either order, sends the edit to the editable object only and leaves
+// the other exactly as it was.
+TEST_F(SampleSelectionTest, AMixedSelectionNeverWritesARowReadOnlyForTheObject) {
+  struct Listed {
+    OdDbObjectId id;
+    CFxString category, name;  // as the object's listing shows the row
+  };
+  struct Seen {
+    std::map<std::string, Listed> readOnly, editable;  // the first object of each class
+  };
+  // Shared rows by their descriptor, per-object rows by category and name.
+  std::map<std::string, Seen> rows;
+  for (const FxSampleObject& o : objects) {
+    const OdDbObjectId id = sample->getOdDbObjectId(o.handle);
+    OdDbObjectPtr object = id.openObject();
+    if (object.isNull()) continue;
+    CKestrelonContainerPtr list = Rows(object.get());
+    if (list.isNull()) continue;
+    const std::string cls = object->isA()->name().toUtf8();
+    for (int k = 0; k < list->GetCount(); ++k) {
+      const CFxPropertyDescription* d = list->GetAt(k);
+      if (!d->GetSetMethod()) continue;
+      const std::string key = d->IsDynamic() ? (d->GetCategory() + '/' + d->GetName()).toStdString()
+                                             : std::to_string(reinterpret_cast<std::uintptr_t>(d));
+      Seen& seen = rows[key];
+      auto& side = d->GetIsReadOnlyMethod()(object.get(), d) ? seen.readOnly : seen.editable;
+      side.emplace(cls, Listed{id, d->GetCategory(), d->GetName()});
+    }
+  }
+  int pairs = 0;
+  for (const auto& [key, seen] : rows) {
+    if (seen.readOnly.empty() || seen.editable.empty()) continue;
+    // Objects of one class, and the first of any class against each other.
+    std::set<std::pair<const Listed*, const Listed*>> tried;
+    for (const auto& [cls, ro] : seen.readOnly) {
+      auto same = seen.editable.find(cls);
+      if (same != seen.editable.end()) tried.insert({&ro, &same->second});
+    }
+    tried.insert({&seen.readOnly.begin()->second, &seen.editable.begin()->second});
+    for (const auto& [ro, editable] : tried) {
+      for (bool readOnlyFirst : {true, false}) {
+        const Listed& first = readOnlyFirst ? *ro : *editable;
+        SCOPED_TRACE(first.category.toStdString() + "/" + first.name.toStdString() + ": read-only " +
+                     ro->id.getHandle().ascii().toUtf8() + ", editable " + editable->id.getHandle().ascii().toUtf8() +
+                     (readOnlyFirst ? ", read-only first" : ", editable first"));
+        const CFxVariant value = Shown(editable->id, editable->category, editable->name);
+        CFxSelectionPalette palette(readOnlyFirst ? std::vector<OdDbObjectId>{ro->id, editable->id}
+                                                  : std::vector<OdDbObjectId>{editable->id, ro->id});
+        const int row = palette.Find(first.name, first.category);
+        if (row < 0) continue;  // not a row the two share
+        ++pairs;
+        EXPECT_TRUE(palette.Rows()[size_t(row)].readOnly);
+        OdDbObjectPtr kept = ro->id.openObject();
+        const std::string before = odFieldsSnapshot(*kept);
+        kept = nullptr;
+        const CFxBulkEditResult result = palette.Set(row, value);
+        EXPECT_GE(result.refused, 1);
+        if (result.refused == 1) {
+          EXPECT_EQ(result.firstRefused, ro->id);
+        }
+        kept = ro->id.openObject();
+        EXPECT_EQ(odFieldsSnapshot(*kept), before);
+      }
+    }
+  }
+  EXPECT_GT(pairs, 0);
+  TakeMessages();
 }
 
 }  // namespace

@@ -2,10 +2,13 @@
 // context. The translator is installed before the first descriptor is
 // built, as a host does at start-up: this program runs on its own.
 #include "support/ModuleHost.h"
+#include "support/RecordingContext.h"
 
 #include "providers/entity/EntityPE.h"
 
 #include <QTranslator>
+
+#include <algorithm>
 
 using namespace fxtest;
 
@@ -46,6 +49,24 @@ TEST_F(TranslationTest, ChoiceLabelsAreTranslatedAndTagsAreNot) {
     EXPECT_EQ(elements[1].GetTag().GetInt32(), 0);
   }
   derived->unload();
+}
+
+// The printers' own labels are translated; an override line is named after
+// its variable and stays as it is.
+TEST_F(TranslationTest, DimensionListingLabelsAreTranslatedAndOverrideNamesAreNot) {
+  OdDbRadialDimensionPtr radial = Add(OdDbRadialDimension::createObject());
+  OdDbDiametricDimensionPtr diametric = Add(OdDbDiametricDimension::createObject());
+  for (OdDbDimension* dimension : {static_cast<OdDbDimension*>(radial.get()), static_cast<OdDbDimension*>(diametric.get())}) {
+    SCOPED_TRACE(dimension->isA()->name().toUtf8());
+    dimension->setDimasz(1.0);
+    RecordingContext context(db.get());
+    List(dimension, context);
+    const std::vector<std::string> lines = context.OwnLines();
+    for (const char* line : {"I Textverschiebung", "B Text vom Benutzer platziert", "S DIMASZ"})
+      EXPECT_NE(std::find(lines.begin(), lines.end(), line), lines.end()) << line;
+    for (const char* line : {"I DIMTMOVE", "B DIMUPT", "S Pfeilgr\u00f6\u00dfe"})
+      EXPECT_EQ(std::find(lines.begin(), lines.end(), line), lines.end()) << line;
+  }
 }
 
 }  // namespace

@@ -325,7 +325,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>OLE Object</source>
+        <source>OLE</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -333,7 +333,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Raster Image</source>
+        <source>Image</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -616,6 +616,14 @@
     </message>
     <message>
         <source>Dimension style overrides</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DIMTMOVE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DIMUPT</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

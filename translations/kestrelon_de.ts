@@ -377,16 +377,8 @@
         <translation>Licht</translation>
     </message>
     <message>
-        <source>OLE Object</source>
-        <translation>OLE-Objekt</translation>
-    </message>
-    <message>
         <source>PDF Underlay</source>
         <translation>PDF-Unterlage</translation>
-    </message>
-    <message>
-        <source>Raster Image</source>
-        <translation>Rasterbild</translation>
     </message>
     <message>
         <source>Viewport</source>
@@ -395,6 +387,14 @@
     <message>
         <source>BlockN</source>
         <translation>Mehrfachblock</translation>
+    </message>
+    <message>
+        <source>OLE</source>
+        <translation>OLE</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>Bild</translation>
     </message>
 </context>
 <context>
@@ -1109,6 +1109,14 @@
     <message>
         <source>Arrow</source>
         <translation>Pfeilspitze</translation>
+    </message>
+    <message>
+        <source>DIMTMOVE</source>
+        <translation>DIMTMOVE</translation>
+    </message>
+    <message>
+        <source>DIMUPT</source>
+        <translation>DIMUPT</translation>
     </message>
 </context>
 <context>

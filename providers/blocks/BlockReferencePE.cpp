@@ -474,7 +474,10 @@ long CFxBlockReferencePE::SetCloudRadius(OdDbObject* object, const CFxPropertyDe
   fx::Cloud cloud;
   if (p.isNull() || !fx::IsFiniteDouble(value) || !fx::ReadCloud(*p, cloud)) return kFxSetRefused;
   const double radius = value.GetDouble();
-  if (radius <= 0.0 || !(CloudOutlineLength(cloud) / radius <= kMaxCloudArcs)) return kFxSetRefused;
+  if (radius <= 0.0) return kFxSetRefused;
+  // The radius it has: the drawing's own outline stays.
+  if (radius == cloud.radius) return kFxSetApplied;
+  if (!(CloudOutlineLength(cloud) / radius <= kMaxCloudArcs)) return kFxSetRefused;
   const OdResult drawn = RebuildCloud(*p, cloud, radius);
   if (drawn != eOk) return kFxSetRefused;
   return fx::Result(fx::WriteCloudRadius(p.get(), radius));

@@ -223,7 +223,7 @@ CFxVariant GetRotation(const OdDbObject* object, const CFxPropertyDescription*, 
     OdDbBlockTableRecordPtr block = Definition(*p);
     if (block.get() && IsOrientedToSheet(block.get())) return CFxVariant(0.0, true);
   }
-  return CFxVariant(PositiveAngle(p->rotation()), true);
+  return CFxVariant(NormalizedAngle(p->rotation()), true);
 }
 template CFxVariant GetRotation<true>(const OdDbObject*, const CFxPropertyDescription*, const CFxVariant&);
 template CFxVariant GetRotation<false>(const OdDbObject*, const CFxPropertyDescription*, const CFxVariant&);

@@ -39,6 +39,9 @@ long CFxCirclePE::SetArea(OdDbObject* object, const CFxPropertyDescription*, con
   if (circle.isNull() || value.GetType() != CFxVariant::kString || !fx::ParseArea(value.GetString(), area) ||
       area == 0.0 || !std::isfinite(area))
     return kFxSetRefused;
+  // The text it shows (rounded to the drawing's precision): the radius stays.
+  double shown = 0.0;
+  if (circle->getArea(shown) == eOk && value == fx::AreaValue(shown, CFxVariant())) return kFxSetApplied;
   circle->setRadius(std::sqrt(std::fabs(area) / OdaPI));
   return kFxSetApplied;
 }

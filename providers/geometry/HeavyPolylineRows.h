@@ -6,10 +6,17 @@
 
 namespace fx::geometry {
 
+// Choosing the fit the polyline has keeps it as it is: fitting again would
+// compute anew the fit vertices the drawing holds.
+template <class P, auto Fit>
+OdResult Refit(P* p, long type) {
+  return long(p->polyType()) == type ? eOk : Fit(p, type);
+}
+
 template <class P, const auto& FitChoices, auto Fit>
 Rows FitAndClosedRows() {
   return {
-      ListChoice<P, &P::polyType, Fit, FitChoices>(kMisc, QT_TRANSLATE_NOOP("property_types", "Fit/Smooth"),
+      ListChoice<P, &P::polyType, &Refit<P, Fit>, FitChoices>(kMisc, QT_TRANSLATE_NOOP("property_types", "Fit/Smooth"),
                                                    "Misc_FitSmooth"),
       YesNo<P, &P::isClosed, &Switch<P, &P::makeClosed, &P::makeOpen>>(
           kMisc, QT_TRANSLATE_NOOP("property_types", "Closed"), "Misc_Closed"),

@@ -25,6 +25,12 @@ OdResult SetPointAt(P* p, long index, const OdGePoint3d& world) {
   return Defining::SetPositionAt(p, index, OdGeMatrix3d::worldToPlane(p->normal()) * world);
 }
 
+// A new elevation puts every vertex in the new plane; the elevation it has
+// leaves the vertices as they are.
+void SetElevation(P* p, double elevation) {
+  if (elevation != p->elevation()) p->setElevation(elevation);
+}
+
 template <double (V::*Get)() const>
 CFxVariant GetWidth(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& context) {
   OdDb2dPolylinePtr p = Readable<P>(object);
@@ -125,7 +131,7 @@ const fx::Rows& CFx2dPolylinePE::Table() {
       {kGeometry, QT_TRANSLATE_NOOP("property_types", "Global width"), kAuto, nullptr, "Geometry_GlobalWidth",
        &GetGlobalWidth, &SetGlobalWidth},
       {kGeometry, QT_TRANSLATE_NOOP("property_types", "Elevation"), kAuto, nullptr, "Geometry_Elevation",
-       &GetDouble<P, &P::elevation>, &SetDouble<P, &P::setElevation>},
+       &GetDouble<P, &P::elevation>, &SetDouble<P, &SetElevation>},
       {kGeometry, row::kArea, kAuto, nullptr, "Geometry_Area", &GetArea<P>},
       {kGeometry, row::kLength, kAuto, nullptr, "Geometry_Length", &GetCurveLength<P>},
       geometry::FitAndClosedRows<P, kFitChoices, &Fit>(),

@@ -10,7 +10,7 @@ class CFxOle2FramePE : public fx::Provider<CFxOle2FramePE, CFxEntityPE, OdDbOle2
   ODRX_DECLARE_MEMBERS(CFxOle2FramePE);
 
 public:
-  static constexpr const char* kDisplayName = QT_TRANSLATE_NOOP("entity_types", "OLE Object");
+  static constexpr const char* kDisplayName = QT_TRANSLATE_NOOP("entity_types", "OLE");
   static fx::DescriptorList s_Names;
   static const fx::Rows& Table();
 

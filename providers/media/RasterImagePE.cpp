@@ -223,14 +223,16 @@ long CFxRasterImagePE::SetHeight(OdDbObject* object, const CFxPropertyDescriptio
   });
 }
 
-// Scale times the natural size; without a definition the natural width is 1.
+// Scale times the natural size. Without a definition the image has no
+// natural size and its scale reads 1 whatever its size: an edit could not
+// read back, so it is refused.
 long CFxRasterImagePE::SetScale(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value,
                                 const CFxVariant&) {
   OdDbRasterImagePtr image = fx::Writable<T>(object);
   if (image.isNull() || value.GetType() != CFxVariant::kDouble) return kFxSetRefused;
   return fx::Checked(kScaleCheck, value.GetDouble(), [&image](double scale) -> long {
     const NaturalSize natural = NaturalSizeOf(image.get());
-    if (!(natural.width > 0.0) || !(natural.height > 0.0)) return kFxSetRefused;
+    if (!natural.known || !(natural.width > 0.0) || !(natural.height > 0.0)) return kFxSetRefused;
     return Resize(image.get(), scale * natural.width, scale * natural.height);
   });
 }

@@ -10,7 +10,7 @@ class CFxRasterImagePE : public fx::Provider<CFxRasterImagePE, CFxEntityPE, OdDb
   ODRX_DECLARE_MEMBERS(CFxRasterImagePE);
 
 public:
-  static constexpr const char* kDisplayName = QT_TRANSLATE_NOOP("entity_types", "Raster Image");
+  static constexpr const char* kDisplayName = QT_TRANSLATE_NOOP("entity_types", "Image");
   static fx::DescriptorList s_Names;
   static const fx::Rows& Table();
 

@@ -244,7 +244,8 @@ CFxVariant CFxViewportPE::GetAnnotationScale(const OdDbObject* object, const CFx
   if (viewport.isNull()) return CFxVariant();
   const std::vector<CFxString> names = AnnotationScaleNames(viewport.get());
   const CFxString shown = ShownAnnotationScale(viewport.get());
-  CFxVariantCollection list(0);
+  // A viewport without an annotation scale has none chosen.
+  CFxVariantCollection list(-1);
   for (size_t i = 0; i < names.size(); ++i) {
     if (names[i] == shown) list.SetCurrent(long(i));
     list.Add(CFxVariantCollectionElement(CFxVariant(names[i]), CFxVariant(long(i))));
@@ -304,6 +305,8 @@ long CFxViewportPE::SetCustomScale(OdDbObject* object, const CFxPropertyDescript
   OdDbViewportPtr viewport = fx::Writable<T>(object);
   if (viewport.isNull() || !fx::IsFiniteDouble(value) || value.GetDouble() == 0.0) return kFxSetRefused;
   if (value.GetDouble() < 0.0) return fx::Refuse(QT_TRANSLATE_NOOP("errors", "Invalid input"));
+  // The scale it has: a viewport scaled to fit stays so.
+  if (value.GetDouble() == viewport->customScale()) return kFxSetApplied;
   viewport->setStandardScale(T::kCustomScale);
   return fx::Result(viewport->setCustomScale(value.GetDouble()));
 }
@@ -317,8 +320,11 @@ long CFxViewportPE::SetAnnotationScale(OdDbObject* object, const CFxPropertyDesc
   const CFxVariant& chosen = value.GetCollectionElement().GetValue();
   if (chosen.GetType() != CFxVariant::kString) return kFxSetRefused;
   const CFxString name = chosen.GetString();
+  // The scale it shows: nothing changes, also where the viewport's own
+  // scale differs from it.
+  if (name == ShownAnnotationScale(viewport.get())) return kFxSetApplied;
   OdDbAnnotationScalePtr scale = CFxObjectAnnotationContext::GetByName(name, viewport->database());
-  if (scale.isNull()) return name == ShownAnnotationScale(viewport.get()) ? kFxSetApplied : kFxSetRefused;
+  if (scale.isNull()) return kFxSetRefused;
   double factor = 1.0;
   if (scale->getScale(factor) != eOk) factor = 1.0;
   if (!std::isfinite(factor) || !(factor > 0.0)) return kFxSetRefused;

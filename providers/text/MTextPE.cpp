@@ -62,8 +62,10 @@ const fx::Rows& CFxMTextPE::Table() {
        &GetListChoice<T, &T::attachment, nullptr, kAttachments>, &SetAttachment},
       ListChoice<T, &T::flowDirection, &T::setFlowDirection, kDirections>(
           kText, QT_TRANSLATE_NOOP("property_types", "Direction"), "Text_Direction"),
-      {kText, row::kWidth, kDouble, nullptr, "Text_Width", &GetWidth, &SetMTextWidth},
-      {kText, row::kTextHeight, kDouble, nullptr, "Text_Height", &GetDouble<T, &T::textHeight>, &SetTextHeight},
+      {kText, row::kWidth, kDouble, nullptr, "Text_Width", &GetWidth, &SetModelSize<&SetMTextWidth>,
+       &IsModelSizeReadOnly},
+      {kText, row::kTextHeight, kDouble, nullptr, "Text_Height", &GetDouble<T, &T::textHeight>,
+       &SetModelSize<&SetTextHeight>, &IsModelSizeReadOnly},
       {kText, QT_TRANSLATE_NOOP("property_types", "Rotation"), kDouble, &Ty::kAngleGUID, "Text_Rotation",
        &GetRotation, &SetRotation, &IsRotationReadOnly},
       YesNo<T, &T::backgroundFillOn, &T::setBackgroundFill>(

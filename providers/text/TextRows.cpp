@@ -88,6 +88,11 @@ OdResult UpdateTextHeight(OdDbEntity* text, double height) {
   return CFxObjectAnnotationContext::UpdateAnnotativeTextHeight(text, height) ? eOk : eInvalidInput;
 }
 
+Row HeightRow() {
+  return {kText, row::kHeight, kAuto, nullptr, "Text_Height", &GetDouble<OdDbText, &OdDbText::height>,
+          &SetModelSize<&SetDoubleOrKeep<OdDbText, &UpdateTextHeight>>, &IsModelSizeReadOnly};
+}
+
 CFxVariant GetJustify(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
   OdDbTextPtr text = Readable<OdDbText>(object);
   if (text.isNull()) return CFxVariant();
@@ -182,6 +187,7 @@ long SetAttachment(OdDbObject* object, const CFxPropertyDescription*, const CFxV
   long tag = 0;
   if (text.isNull() || !ChosenTag(value, tag)) return kFxSetRefused;
   if (tag < OdDbMText::kTopLeft || tag > OdDbMText::kBottomRight) return kFxSetApplied;  // no attachment point
+  if (tag == text->attachment()) return kFxSetApplied;  // the text stays where it is
   OdGePoint3dArray box;  // top-left, top-right, bottom-left, bottom-right
   text->getBoundingPoints(box);
   if (box.size() < 4) return kFxSetRefused;

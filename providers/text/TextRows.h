@@ -63,6 +63,9 @@ Rows PositionRows(int kind);
 
 // "Height" and "Model text height".
 extern const ModelTitle kHeightTitle;
+// The height of a single-line text or attribute definition under that
+// title: read-only for annotative text.
+Row HeightRow();
 
 // The annotative group of single-line texts and attribute definitions:
 // "Annotative" alone for plain text; for annotative text also the scale,

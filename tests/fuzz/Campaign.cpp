@@ -72,8 +72,9 @@ int main(int argc, char** argv) {
   }
   const fxfuzz::Session::Counts& counts = fxfuzz::Session::Totals();
   std::printf("fuzz_campaign: %ld steps clean (seed %ld): %ld values applied, %ld refused, %ld erasures, "
-              "%ld undone, %ld objects read in full\n",
-              done, seed, counts.applied, counts.refused, counts.erased, counts.unerased, counts.read);
+              "%ld undone, %ld objects read in full, %ld rows written back\n",
+              done, seed, counts.applied, counts.refused, counts.erased, counts.unerased, counts.read,
+              counts.writtenBack);
   fxfuzz::UnloadModule();
   return 0;
 }

@@ -1,5 +1,7 @@
 #include "fuzz/FuzzSteps.h"
 
+#include "support/WriteBack.h"
+
 #include "FxPrintInfo.h"
 #include "FxSystemServices.h"
 #include "RxModule.h"
@@ -197,8 +199,9 @@ Session::~Session() {
 }
 
 bool Session::Step(Draws& draws, std::string& failure) {
-  const uint32_t action = draws.Below(16);
+  const uint32_t action = draws.Below(17);
   if (action < 11) return SetRow(draws, failure);
+  if (action == 16) return WriteBack(draws, failure);
   if (action < 13) {
     Erase(draws);
   } else if (action < 14) {
@@ -269,11 +272,14 @@ CFxVariant Session::AnyContext(Draws& draws) {
   }
 }
 
+// Users edit the same objects again and again, and those whose parts or
+// references went.
+const OdDbObjectId& Session::AnyEditedObject(Draws& draws) {
+  return !m_hot.empty() && draws.Byte() & 1 ? m_hot[draws.Below(uint32_t(m_hot.size()))] : AnyObject(draws);
+}
+
 bool Session::SetRow(Draws& draws, std::string& failure) {
-  // Users edit the same objects again and again, and those whose parts or
-  // references went.
-  const OdDbObjectId id = !m_hot.empty() && draws.Byte() & 1 ? m_hot[draws.Below(uint32_t(m_hot.size()))]
-                                                              : AnyObject(draws);
+  const OdDbObjectId id = AnyEditedObject(draws);
   const bool forWrite = draws.Below(8) != 0;
   OdDbObjectPtr obj = id.openObject(forWrite ? OdDb::kForWrite : OdDb::kForRead);
   CFxPropertyPEImpl* pe = obj.get() ? ProviderOf(obj.get()) : nullptr;
@@ -316,6 +322,38 @@ bool Session::SetRow(Draws& draws, std::string& failure) {
   Heat(id);
   ReadAll(id, draws);
   return true;
+}
+
+// Writing back what a row shows changes nothing the palette shows: each
+// editable row of one object in turn gets the value it shows.
+bool Session::WriteBack(Draws& draws, std::string& failure) {
+  const OdDbObjectId id = AnyEditedObject(draws);
+  OdDbObjectPtr obj = id.openObject(OdDb::kForWrite);
+  CFxPropertyPEImpl* pe = obj.get() ? ProviderOf(obj.get()) : nullptr;
+  if (!pe) return true;
+  m_log.Add("write back every row of " + NameOf(id));
+  CKestrelonContainerPtr rows = pe->Describe(obj.get());
+  for (int i = 0; rows.get() && i < rows->GetCount() && failure.empty(); ++i) {
+    const CFxPropertyDescription* d = rows->GetAt(i);
+    if (!d->GetSetMethod() || d->GetIsReadOnlyMethod()(obj.get(), d) || fxtest::WritesMoreThanItShows(d)) continue;
+    const fxtest::ShownRows before = fxtest::PaletteOf(pe, obj.get());
+    const CFxVariant value = fxtest::EditorValue(d->GetGetMethod()(obj.get(), d, CFxVariant()));
+    if (value.IsEmpty()) continue;
+    long result = kFxSetRefused;
+    try {
+      result = d->GetSetMethod()(obj.get(), d, value, CFxVariant());
+    } catch (const OdError_NotThatKindOfClass&) {
+    }
+    ++Totals().writtenBack;
+    const std::string changed = fxtest::ShownDifference(before, fxtest::PaletteOf(pe, obj.get()));
+    if (!changed.empty())
+      failure = "write back \"" + d->GetName().toStdString() + "\" of " + NameOf(id) + " (" +
+                (result == kFxSetApplied ? "applied" : "refused") + ") changed " + changed;
+  }
+  rows = nullptr;
+  obj = nullptr;
+  GetFxSystemServices()->TakeRecorded();
+  return failure.empty();
 }
 
 void Session::Heat(const OdDbObjectId& id) {

@@ -52,18 +52,21 @@ public:
 
   // Runs one step. False, with the broken rule in `failure`, when a setter
   // answered other than 5100 or -5001, changed an object it refused, or
-  // changed the object's open mode.
+  // changed the object's open mode, or when writing back the value a row
+  // shows changed what the palette shows of the object.
   bool Step(Draws& draws, std::string& failure);
   const StepLog& Log() const { return m_log; }
 
   // What the steps did, for a campaign's summary.
   struct Counts {
-    long applied = 0, refused = 0, erased = 0, unerased = 0, read = 0;
+    long applied = 0, refused = 0, erased = 0, unerased = 0, read = 0, writtenBack = 0;
   };
   static Counts& Totals();
 
 private:
   bool SetRow(Draws& draws, std::string& failure);
+  bool WriteBack(Draws& draws, std::string& failure);
+  const OdDbObjectId& AnyEditedObject(Draws& draws);
   void Erase(Draws& draws);
   void Unerase(Draws& draws);
   void ReadAll(const OdDbObjectId& id, Draws& draws);

@@ -24,6 +24,13 @@
     <message><source>Entity</source><translation>Objekt</translation></message>
 </context>
 <context>
+    <name>info_items</name>
+    <message><source>DIMTMOVE</source><translation>Textverschiebung</translation></message>
+    <message><source>DIMUPT</source><translation>Text vom Benutzer platziert</translation></message>
+    <message><source>DIMASZ</source><translation>Pfeilgröße</translation></message>
+    <message><source>Dimension style overrides</source><translation>Bemaßungsstil-Überschreibungen</translation></message>
+</context>
+<context>
     <name>CFxEntityPE</name>
     <message><source>Color</source><translation>Farbe</translation></message>
 </context>

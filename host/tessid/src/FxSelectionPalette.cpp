@@ -35,18 +35,20 @@ int Occurrence(const CKestrelonContainer& rows, int k) {
   return n;
 }
 
-// Choice lists agree when the same tag is chosen; other values when equal.
-const CFxVariant* ChosenTag(const CFxVariant& v) {
+// Choice lists agree when the same choice is chosen: its tag and its label
+// (the elements of a toggle may share one tag, "Yes" and "No" both carrying
+// the bit they switch); other values when equal.
+const CFxVariantCollectionElement* Chosen(const CFxVariant& v) {
   if (v.GetType() != CFxVariant::kCollection) return nullptr;
   const CFxVariantCollection& list = v.GetCollection();
   const long current = list.GetCurrent();
   if (current < 0 || current >= list.GetCount()) return nullptr;
-  return &list.GetElements()[size_t(current)].GetTag();
+  return &list.GetElements()[size_t(current)];
 }
 
 bool SameValue(const CFxVariant& a, const CFxVariant& b) {
-  const CFxVariant *ta = ChosenTag(a), *tb = ChosenTag(b);
-  if (ta && tb) return *ta == *tb;
+  const CFxVariantCollectionElement *ca = Chosen(a), *cb = Chosen(b);
+  if (ca && cb) return ca->GetTag() == cb->GetTag() && ca->GetValue() == cb->GetValue();
   return a == b;
 }
 
@@ -96,7 +98,8 @@ void CFxSelectionPalette::Read() {
   std::vector<bool> alive;                 // still shown by every object so far
   QHash<QString, int> byKey;               // row key -> merged row
   // Descriptors of static lists live as long as the module and are shared
-  // by every object of a class: each is keyed once.
+  // by every object of a class: each is keyed once (and again when it
+  // shows another name).
   std::unordered_map<const CFxPropertyDescription*, int> byStatic;
   std::unordered_map<const OdRxClass*, CFxPropertyPEImpl*> providers;
   std::vector<const CFxPropertyDescription*> descs;  // object by object, rows.size() each
@@ -134,7 +137,10 @@ void CFxSelectionPalette::Read() {
         if (!desc) continue;
         int index = -1;
         auto cached = desc->IsDynamic() ? byStatic.end() : byStatic.find(desc);
-        if (cached != byStatic.end()) {
+        // A provider may retitle a shared row for each object it lists: the
+        // row is the one of the name it shows now.
+        if (cached != byStatic.end() &&
+            (cached->second < 0 || rows[size_t(cached->second)].name == desc->GetName())) {
           index = cached->second;
         } else {
           index = byKey.value(RowKey(desc, Occurrence(*container, k)), -1);
