@@ -249,7 +249,8 @@ def dimension_styles():
 def angular_sectors():
     """Two lines crossing, the dimension arc placed in each of the four sectors they
     make, for line pairs in every quadrant and drawn either way; three-point angles
-    with the arc inside and outside. The file's measurement (42) is the sector's."""
+    with the arc inside and outside. The file's measurement (42, radians as AutoCAD
+    writes it) is the sector's."""
     doc = ezdxf.new("R2018", setup=True)
     msp = doc.modelspace()
     pairs = [(20, 75), (110, 170), (200, 300), (290, 335), (0, 90), (45, 225 - 180 + 100)]
@@ -266,8 +267,7 @@ def angular_sectors():
             arc = c + (r1 + r2).normalize(10)
             dim = msp.add_angular_dim_2l(base=arc, line1=line1, line2=line2, dimstyle="EZ_CURVED")
             dim.render()
-            dim.dimension.dxf.actual_measurement = math.degrees(
-                sector_angle(c, c + r1, c + r2, arc))
+            dim.dimension.dxf.actual_measurement = sector_angle(c, c + r1, c + r2, arc)
     for k, (a, b, inside) in enumerate([(10, 80, True), (10, 80, False), (160, 250, True),
                                          (300, 40, False), (0, 180, True)]):
         c = Vec3(k * 50.0, -60)
@@ -276,7 +276,7 @@ def angular_sectors():
         arc = c + Vec3.from_angle(mid if inside else mid + math.pi, 8)
         dim = msp.add_angular_dim_3p(base=arc, center=c, p1=p1, p2=p2, dimstyle="EZ_CURVED")
         dim.render()
-        dim.dimension.dxf.actual_measurement = math.degrees(sector_angle(c, p1, p2, arc))
+        dim.dimension.dxf.actual_measurement = sector_angle(c, p1, p2, arc)
     return doc
 
 
