@@ -63,7 +63,7 @@ EXTRA_RUNS = [
 ]
 
 # Kinds the reader does not map, by design (counted as skipped by fxhost).
-UNMAPPED = {"MULTILEADER", "MLEADER", "3DSOLID", "REGION", "BODY", "SURFACE", "OLE2FRAME", "ACAD_PROXY_ENTITY",
+UNMAPPED = {"3DSOLID", "REGION", "BODY", "SURFACE", "OLE2FRAME", "ACAD_PROXY_ENTITY",
             "HELIX", "LIGHT", "SECTION", "TOLERANCE", "ARCALIGNEDTEXT", "RTEXT", "EXTRUDEDSURFACE",
             "LOFTEDSURFACE", "REVOLVEDSURFACE", "SWEPTSURFACE", "PLANESURFACE", "NURBSURFACE"}
 
@@ -1106,6 +1106,7 @@ def scan_entities(path):
     order, as the file has them (VERTEX and SEQEND belong to their POLYLINE), and
     whether the file names its version."""
     records, section, version = [], None, False
+    tables, table = defaultdict(set), None
     with open(path, encoding="utf-8", errors="replace") as f:
         lines = f.read().splitlines()
     i, expect_name, current = 0, False, None
@@ -1121,13 +1122,17 @@ def scan_entities(path):
             elif section == "ENTITIES" and value not in ("VERTEX", "SEQEND"):
                 current = [value, None]
                 records.append(current)
+            elif section == "TABLES":
+                table = value
         elif code == "2" and expect_name:
             section, expect_name = value, False
+        elif code == "2" and section == "TABLES" and table in ("LAYER", "DIMSTYLE"):
+            tables[table].add(value.upper())
         elif code == "9" and value == "$ACADVER":
             version = True
         elif code == "5" and current is not None and current[1] is None:
             current[1] = value
-    return [tuple(r) for r in records], version
+    return [tuple(r) for r in records], version, tables
 
 
 def read_with_ezdxf(path, label, version_named):
@@ -1162,7 +1167,7 @@ def check_drawing(fxhost, label, path, extra):
         head = f.read(22)
     if head.startswith(b"AutoCAD Binary DXF"):
         return None, ["%s: binary DXF, which fxhost refuses by design (text DXF only)" % label]
-    records, version_named = scan_entities(path)
+    records, version_named, in_tables = scan_entities(path)
     try:
         doc, notes = read_with_ezdxf(path, label, version_named)
     except Exception as error:  # the file decides: ezdxf cannot be the reference here
@@ -1237,14 +1242,25 @@ def check_drawing(fxhost, label, path, extra):
                 check(o)
         except Exception as error:  # a check that cannot run is a fault of the oracle: say so
             run.fail(o.handle, o.kind, "(oracle)", "check raised", repr(error))
-    # Table records: layers and dimension styles.
-    for table, check in ((doc.layers, check_layer), (doc.dimstyles, check_dimstyle_record)):
+    # Table records, by their names (the reader gives them handles of its own).
+    records = {}
+    for obj in data["objects"]:
+        for p in obj.get("properties", []):
+            if p["name"] in ("Name", "DimensionStyleName") and p["category"] == "General":
+                records[(obj.get("class"), str(p.get("value")).upper())] = obj
+    for table, cls, check in ((doc.layers, "OdDbLayerTableRecord", check_layer),
+                              (doc.dimstyles, "OdDbDimStyleTableRecord", check_dimstyle_record)):
         for record in table:
-            obj = shown.get(int(record.dxf.handle, 16)) if record.dxf.handle else None
-            if obj is None or "error" in obj:
+            name = record.dxf.name.upper()
+            if name not in in_tables[record.dxftype()] or name in ("0", "STANDARD"):
+                continue  # made by ezdxf, or there before the file (fxhost lists what the file made)
+            obj = records.get((cls, name))
+            run.checks += 1
+            if obj is None:
+                run.fail(record.dxf.handle, record.dxftype(), "(shown)", "not shown", record.dxf.name)
                 continue
-            o = Object(run, obj, record)
-            check(o, record)
+            if "error" not in obj:
+                check(Object(run, obj, record), record)
     for obj in data["objects"]:
         if "error" in obj or "listingError" in obj:
             run.checks += 1
