@@ -175,7 +175,7 @@ def inch_architectural():
 
 def patch_file(path, values=None, records=None):
     """Changes what ezdxf will not write: `values` {handle: {code: text}} sets the first
-    group of that code in the record of that handle; `records` {handle: text} puts
+    group of that code ("code@n": the n-th) in the record of that handle; `records` {handle: text} puts
     the raw text in place of the whole record of that handle."""
     with open(path, encoding="utf-8") as f:
         lines = f.read().split("\n")
@@ -191,8 +191,9 @@ def patch_file(path, values=None, records=None):
         if records and handle in records:
             out.append(records[handle])
             continue
-        for code, text in (values or {}).get(handle, {}).items():
-            at = next(k for k, (c, _) in enumerate(record) if c.strip() == str(code))
+        for key, text in (values or {}).get(handle, {}).items():
+            code, _, nth = str(key).partition("@")  # "10@2": the second group 10
+            at = [k for k, (c, _) in enumerate(record) if c.strip() == code][int(nth or 1) - 1]
             record[at][1] = str(text)
         out.extend("%s\n%s" % (c, v) for c, v in record)
     with open(path, "w", encoding="utf-8") as f:
@@ -297,16 +298,20 @@ def mtext_columns():
                                                              "line_spacing_style": 2,
                                                              "line_spacing_factor": 1.5})
     spaced.dxf.width = 40
-    # Column data: an embedded object (101) after the text's own groups.
-    msp.add_mtext_static_columns([text, text, "Last"], width=25, gutter_width=2, height=40,
-                                 dxfattribs={"insert": (0, 100), "char_height": 2.5, "rotation": 30,
-                                             "attachment_point": 7, "style": "OpenSans"})
+    # Column data: an embedded object (101) after the text's own groups; its
+    # direction (its first group 10) agrees with the text's angle, as AutoCAD writes it.
+    static = msp.add_mtext_static_columns([text, text, "Last"], width=25, gutter_width=2, height=40,
+                                          dxfattribs={"insert": (0, 100), "char_height": 2.5, "rotation": 30,
+                                                      "attachment_point": 7, "style": "OpenSans"})
     msp.add_mtext_dynamic_manual_height_columns(text * 2, width=30, gutter_width=3, heights=[20, 25, 0],
                                                 dxfattribs={"insert": (120, 100), "char_height": 2,
                                                             "attachment_point": 5})
-    msp.add_mtext_dynamic_auto_height_columns(text * 3, width=20, gutter_width=1.5, height=30, count=3,
-                                              dxfattribs={"insert": (240, 100), "char_height": 1.8,
-                                                          "rotation": 90, "attachment_point": 2})
+    auto = msp.add_mtext_dynamic_auto_height_columns(text * 3, width=20, gutter_width=1.5, height=30, count=3,
+                                                     dxfattribs={"insert": (240, 100), "char_height": 1.8,
+                                                                 "rotation": 90, "attachment_point": 2})
+    doc.fixture_patches = ({m.dxf.handle: {"10@2": repr(math.cos(math.radians(m.dxf.rotation))),
+                                           "20@2": repr(math.sin(math.radians(m.dxf.rotation)))}
+                            for m in (static, auto)},)
     return doc
 
 
@@ -384,6 +389,10 @@ def insert_turns():
         ref.add_auto_attribs({"ID": "T-%d" % k, "NOTE": "turned %s" % angle})
     msp.add_blockref("TAG", (0, 30), dxfattribs={"rotation": 450, "column_count": 2, "row_count": 2,
                                                  "column_spacing": 6, "row_spacing": 4})
+    # Texts turned the same way.
+    for k, angle in enumerate([400, -30]):
+        msp.add_text("turned %s" % angle, dxfattribs={"height": 1, "rotation": angle}).set_placement((k * 10, 50))
+        msp.add_mtext("turned %s" % angle, dxfattribs={"insert": (k * 10, 60), "char_height": 1, "rotation": angle})
     return doc
 
 
@@ -478,7 +487,7 @@ def mixed_ucs():
         if rnd.random() < 0.1:
             a["linetype"] = rnd.choice(["DASHED", "CENTER", "BYBLOCK", "DOT"])
         if rnd.random() < 0.1:
-            a["transparency"] = 0x2000000 | rnd.randint(0, 255)
+            a["transparency"] = 0x2000000 | rnd.randint(0, 255) if rnd.random() < 0.8 else 0x1000000  # ByBlock
         if rnd.random() < 0.1:
             a["ltscale"] = round(rnd.uniform(0.25, 4), 3)
         return a

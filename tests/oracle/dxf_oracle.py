@@ -52,9 +52,42 @@ def _tolerate_viewports_without_view_data():
 
 _tolerate_viewports_without_view_data()
 
-# Checks expected to disagree until the reader is mended: (drawing, kind, row)
-# as shell patterns, with the fault. Empty it as the fixes land.
+# Checks expected to disagree until the reader is mended: drawing and kind as
+# shell patterns ("|" between alternatives), the rows (patterns), the fault.
+# Take an entry off as its fix lands: an entry that no longer disagrees fails.
+STYLE = "style rows"  # every row of the dimension style table below
 KNOWN_FAULTS = [
+    # Dimension styles are made by name only: built-in defaults instead of the
+    # file's DIMSTYLE records and the dimensions' DSTYLE overrides.
+    ("*", "DIMENSION|ARC_DIMENSION|LEADER|DIMSTYLE", (STYLE,), "dimension styles made by name only"),
+    ("*", "DIMSTYLE", ("(shown)",), "a style no dimension names is not made"),
+    # Two-line angular dimensions measure between the line directions, not the
+    # sector of the arc point (16).
+    ("dxf_angular_sectors.dxf", "DIMENSION", ("Measurement",), "two-line angle ignores the arc point"),
+    # The embedded object's groups (after 101) overwrite the text's own; group
+    # 50 taken as radians.
+    ("dxf_mtext_columns.dxf|dxf_insert_turns.dxf|drawings/netdxf-sample.dxf", "MTEXT",
+     ("Text Height", "Width", "Justify", "Rotation"),
+     "multiline text: embedded object groups, rotation in radians"),
+    # Elliptic arcs: parameters taken as angles; a ratio above 1 clamped to 1.
+    ("dxf_ellipse_arcs.dxf", "ELLIPSE", ("Start *", "End *", "Major *", "Minor *", "Radius ratio", "listing: Area"),
+     "ellipse parameters as angles, ratio above 1 clamped"),
+    # An open heavy polyline closes its area with the last vertex's bulge.
+    ("dxf_heavy_polylines.dxf", "POLYLINE", ("Area",), "open heavy polyline area with the last bulge"),
+    ("dxf_insert_turns.dxf", "INSERT", ("Rotation (range)",), "insert rotation not brought into a turn"),
+    # Fitted heavy polylines get their fit vertices made again: count, places
+    # and handles change. Spline-fitted 2D ones (known), and as found by this
+    # test the same for curve-fitted 2D (4E) and spline-fitted 3D ones (1BBC).
+    ("dxf_heavy_polylines.dxf|drawings/netdxf-sample.dxf", "POLYLINE",
+     ("Area", "Length", "listing: vertices*", "listing: vertex handles", "listing: points*"),
+     "fitted polylines' vertices made again"),
+    ("dxf_long_field.dxf", "(drawing)", ("read",), "a value over 1,024 characters outside ENTITIES refuses the file"),
+    ("dxf_multileaders.dxf", "MULTILEADER", ("(shown)",), "multileaders skipped"),
+    # Found by this test: the file's current UCS ($UCSORG, $UCSXDIR, $UCSYDIR)
+    # is not read; rows show in the world's.
+    ("dxf_mixed_ucs.dxf", "(drawing)", ("UCS",), "the file's UCS not read"),
+    # Found by this test: a transparency ByBlock (440 = 0x01000000) shows ByLayer.
+    ("dxf_mixed_ucs.dxf", "*", ("Transparency",), "transparency ByBlock read as ByLayer"),
 ]
 
 # Runs: a drawing under tests/data, and the options beyond the common ones.
@@ -309,6 +342,7 @@ class Run:
         self.failures = []
         self.notes = []
         self.handles = True  # the file gives its entities handles
+        self.own_groups = {}  # MTEXT handle -> the text's own groups
 
     def fail(self, handle, kind, row, shown, expected, note=""):
         self.failures.append(Failure(self.label, handle, kind, row, shown, expected, note))
@@ -436,12 +470,14 @@ class Object:
             method, lambda: method)()
         self.record(name, shown == expected, shown, expected)
 
-    def point(self, prefix, wcs, axes=("X", "Y", "Z"), vector=False, category=None, scale=None):
+    def point(self, prefix, wcs, axes=("X", "Y", "Z"), vector=False, category=None, scale=None, world=False):
         """Three rows "<prefix> X/Y/Z" of a point (or a vector) given in world
-        coordinates, shown in the current UCS."""
+        coordinates, shown in the current UCS (or in the world's, where the
+        module shows them so)."""
         if wcs is None:
             return
-        local = self.ucs.vector(wcs) if vector else self.ucs.point(wcs)
+        ucs = Ucs() if world else self.ucs
+        local = ucs.vector(wcs) if vector else ucs.point(wcs)
         size = scale if scale is not None else max(1.0, max(abs(c) for c in local))
         for axis, value in zip(axes, local):
             self.num("%s %s" % (prefix, axis), value, category=category, scale=size)
@@ -598,8 +634,9 @@ def check_ellipse(o):
     o.num("Major radius", major.magnitude)
     o.num("Minor radius", minor.magnitude)
     o.num("Radius ratio", ratio)
-    o.point("Start", c + major * math.cos(p0) + minor * math.sin(p0))
-    o.point("End", c + major * math.cos(p1) + minor * math.sin(p1))
+    # The module shows an ellipse's end points as stored, in world coordinates.
+    o.point("Start", c + major * math.cos(p0) + minor * math.sin(p0), world=True)
+    o.point("End", c + major * math.cos(p1) + minor * math.sin(p1), world=True)
 
     def angle_of(p):  # the angle from the major axis to the point
         return angle_norm(math.atan2(ratio * math.sin(p), math.cos(p)))
@@ -720,10 +757,10 @@ def check_spline(o):
     if fit and not control:
         o.num("Number of fit points", len(fit))
         o.point("Fit point", fit[0])
-        if e.dxf.hasattr("start_tangent"):
-            o.point("Start tangent vector", Vec3(e.dxf.start_tangent), vector=True)
+        if e.dxf.hasattr("start_tangent"):  # in world coordinates, as the module shows them
+            o.point("Start tangent vector", Vec3(e.dxf.start_tangent), vector=True, world=True)
         if e.dxf.hasattr("end_tangent"):
-            o.point("End tangent vector", Vec3(e.dxf.end_tangent), vector=True)
+            o.point("End tangent vector", Vec3(e.dxf.end_tangent), vector=True, world=True)
     o.choice("Closed", "Yes" if e.dxf.get("flags", 0) & 1 else "No")
 
 
@@ -767,10 +804,20 @@ def check_mtext(o):
     o.num("Line space factor", e.dxf.get("line_spacing_factor", 1.0))
     o.choice("Line space style", "Exactly" if e.dxf.get("line_spacing_style", 1) == 2 else "At least")
     o.point("Position", e.dxf.insert)
-    if e.dxf.hasattr("text_direction"):
+    # The direction (11) wins over the angle (50, degrees in the text's plane); both
+    # from the text's own groups: ezdxf takes an embedded object's direction (its
+    # group 10) for the text's.
+    groups = o.run.own_groups.get(o.handle.upper(), {})
+    if 11 in groups:
+        direction = Vec3(float(groups[11]), float(groups.get(21, 0)), float(groups.get(31, 0)))
+    elif groups or not e.dxf.hasattr("text_direction"):
+        angle = float(groups[50]) if 50 in groups else e.dxf.get("rotation", 0.0)
+        direction = Vec3(e.ocs().to_wcs(Vec3.from_deg_angle(angle)))
+    else:
         direction = Vec3(e.dxf.text_direction)
-    else:  # group 50: degrees in the text's plane
-        direction = Vec3(e.ocs().to_wcs(Vec3.from_deg_angle(e.dxf.get("rotation", 0.0))))
+    if groups and e.dxf.hasattr("text_direction") and 11 not in groups:
+        o.run.note("%s: MTEXT %s: ezdxf takes the direction of its embedded object for the text's" % (
+            o.run.label, o.handle))
     o.angle("Rotation", o.ucs.angle(direction), full_turn_ok=False)
 
 
@@ -938,7 +985,7 @@ def check_dimension(o):
         c, p1, p2, arc = (Vec3(e.dxf.get(n, (0, 0, 0))) for n in ("defpoint4", "defpoint2", "defpoint3", "defpoint"))
         value = (p1 - c).magnitude * sector_angle(c, p1, p2, arc)
     if value is not None:
-        if (e.dxf.dimtype & 7) in (2, 5):
+        if e.dxftype() == "DIMENSION" and (e.dxf.dimtype & 7) in (2, 5):
             o.angle("Measurement", value)
         else:
             o.num("Measurement", value)
@@ -1107,6 +1154,7 @@ def scan_entities(path):
     whether the file names its version."""
     records, section, version = [], None, False
     tables, table = defaultdict(set), None
+    own, embedded = {}, False  # an MTEXT's own groups: those before its embedded object (101)
     with open(path, encoding="utf-8", errors="replace") as f:
         lines = f.read().splitlines()
     i, expect_name, current = 0, False, None
@@ -1120,8 +1168,9 @@ def scan_entities(path):
             elif value == "ENDSEC":
                 section = None
             elif section == "ENTITIES" and value not in ("VERTEX", "SEQEND"):
-                current = [value, None]
+                current = [value, None, {}]
                 records.append(current)
+                embedded = False
             elif section == "TABLES":
                 table = value
         elif code == "2" and expect_name:
@@ -1132,7 +1181,14 @@ def scan_entities(path):
             version = True
         elif code == "5" and current is not None and current[1] is None:
             current[1] = value
-    return [tuple(r) for r in records], version, tables
+        if current is not None and current[0] == "MTEXT" and code != "0":
+            embedded = embedded or code == "101"
+            if not embedded:
+                current[2].setdefault(int(code), value)
+    for name, handle, groups in records:
+        if name == "MTEXT" and handle:
+            own[handle.upper()] = groups
+    return [(r[0], r[1]) for r in records], version, tables, own
 
 
 def read_with_ezdxf(path, label, version_named):
@@ -1167,7 +1223,7 @@ def check_drawing(fxhost, label, path, extra):
         head = f.read(22)
     if head.startswith(b"AutoCAD Binary DXF"):
         return None, ["%s: binary DXF, which fxhost refuses by design (text DXF only)" % label]
-    records, version_named, in_tables = scan_entities(path)
+    records, version_named, in_tables, own_groups = scan_entities(path)
     try:
         doc, notes = read_with_ezdxf(path, label, version_named)
     except Exception as error:  # the file decides: ezdxf cannot be the reference here
@@ -1176,6 +1232,7 @@ def check_drawing(fxhost, label, path, extra):
     run = Run(label, path, doc, data, Ucs())
     run.notes += notes
     run.handles = any(h for _, h in records)
+    run.own_groups = own_groups
     run.checks += 1
     if code != 0 or not data or "objects" not in data:
         why = (data or {}).get("error") if isinstance(data, dict) else None
@@ -1281,10 +1338,21 @@ def drawings(data_dir):
     return out
 
 
+def style_rows():
+    rows = {name for dim, record, _, _ in DIMVARS for name in (dim, record) if name}
+    return rows | {"Dim prefix", "Dim suffix", "Suppress leading zeros", "Suppress trailing zeros"}
+
+
+def matches(text, patterns):
+    return any(fnmatch.fnmatchcase(text, p) for p in patterns.split("|"))
+
+
 def known_entry(f):
-    for i, (drawing, kind, row, _) in enumerate(KNOWN_FAULTS):
-        if fnmatch.fnmatchcase(f.drawing, drawing) and fnmatch.fnmatchcase(f.kind, kind) and \
-                fnmatch.fnmatchcase(f.row, row):
+    drawing = f.drawing.split(" --")[0]  # the same drawing under other options
+    for i, (drawings_, kinds, rows, _) in enumerate(KNOWN_FAULTS):
+        row_patterns = [r for r in rows if r != STYLE] + (sorted(style_rows()) if STYLE in rows else [])
+        if matches(drawing, drawings_) and matches(f.kind, kinds) and \
+                any(fnmatch.fnmatchcase(f.row, r) for r in row_patterns):
             return i
     return None
 
@@ -1325,7 +1393,8 @@ def main():
         print("note: " + text)
     if args.show_known:
         for i, found in sorted(known.items()):
-            print("known: %s %s %s (%s): %d" % (KNOWN_FAULTS[i][:3] + (KNOWN_FAULTS[i][3], len(found))))
+            drawing, kinds, rows, why = KNOWN_FAULTS[i]
+            print("known: %s: %s %s %s: %d" % (why, drawing, kinds, "/".join(rows), len(found)))
             for f in found[:args.limit]:
                 print("    " + str(f))
     stale = [] if args.drawing else [k for i, k in enumerate(KNOWN_FAULTS) if i not in known]
@@ -1333,8 +1402,8 @@ def main():
         print("DISAGREES: %s %r: %d" % (kind, row, len(found)))
         for f in found[:args.limit]:
             print("    " + str(f))
-    for entry in stale:
-        print("AGREES NOW, take off the known faults: %s %s %s (%s)" % entry)
+    for drawing, kinds, rows, why in stale:
+        print("AGREES NOW, take off the known faults: %s (%s %s %s)" % (why, drawing, kinds, "/".join(rows)))
     count_new = sum(len(v) for v in new.values())
     count_known = sum(len(v) for v in known.values())
     print("%d drawings, %d checks: %d agree, %d known faults, %d new disagreements" % (
