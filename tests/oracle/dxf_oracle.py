@@ -343,6 +343,7 @@ class Run:
         self.notes = []
         self.handles = True  # the file gives its entities handles
         self.own_groups = {}  # MTEXT handle -> the text's own groups
+        self.kinds = defaultdict(int)  # checks per kind
 
     def fail(self, handle, kind, row, shown, expected, note=""):
         self.failures.append(Failure(self.label, handle, kind, row, shown, expected, note))
@@ -384,6 +385,7 @@ class Object:
 
     def record(self, row, ok, shown, expected, note=""):
         self.run.checks += 1
+        self.run.kinds[self.kind] += 1
         if not ok:
             self.run.fail(self.handle, self.kind, row, shown, expected, note)
 
@@ -980,6 +982,9 @@ def check_dimension(o):
     e = o.e
     o.text("Dim style", e.dxf.get("dimstyle", "Standard"), fold=True)
     o.point("Position", e.dxf.get("text_midpoint"), axes=("x", "y")) if e.dxf.hasattr("text_midpoint") else None
+    o.text("Text override", e.dxf.get("text", ""))
+    o.angle("Rotation", angle_norm(math.radians(e.dxf.get("text_rotation", 0.0))), category="Text",
+            full_turn_ok=False)
     value = dimension_measurement(e) if e.dxftype() == "DIMENSION" else None
     if e.dxftype() == "ARC_DIMENSION":
         c, p1, p2, arc = (Vec3(e.dxf.get(n, (0, 0, 0))) for n in ("defpoint4", "defpoint2", "defpoint3", "defpoint"))
@@ -1061,6 +1066,31 @@ def check_mline(o):
                                         if line.get("label", "").startswith("Vertex ")],
                   [Vec3(v) for v in e.get_locations()])
 
+def check_table(o):
+    """ezdxf keeps a table as its groups: the AcDbTable part gives the place, the
+    counts and the sizes of rows and columns."""
+    try:
+        tags = o.e.xtags.get_subclass("AcDbTable")
+    except Exception:
+        return
+    first = {}
+    heights, widths = [], []
+    for code, value in tags:
+        first.setdefault(code, value)
+        if code == 141:
+            heights.append(float(value))
+        elif code == 142:
+            widths.append(float(value))
+    if 10 in first:
+        o.point("Position", Vec3(first[10]))
+    o.num("Rows", int(first.get(91, 0)))
+    o.num("Columns", int(first.get(92, 0)))
+    if widths:
+        o.num("Table width", sum(widths))
+    if heights:
+        o.num("Table height", sum(heights))
+
+
 KIND_CHECKS = {
     "LINE": check_line, "POINT": check_point, "RAY": check_unbounded, "XLINE": check_unbounded,
     "CIRCLE": check_circle, "ARC": check_arc, "ELLIPSE": check_ellipse, "LWPOLYLINE": check_lwpolyline,
@@ -1068,7 +1098,7 @@ KIND_CHECKS = {
     "3DFACE": check_face, "TEXT": check_text, "MTEXT": check_mtext, "INSERT": check_insert,
     "DIMENSION": check_dimension, "ARC_DIMENSION": check_dimension, "LEADER": check_leader,
     "HATCH": check_hatch, "IMAGE": check_image, "WIPEOUT": check_image, "VIEWPORT": check_viewport,
-    "MLINE": check_mline,
+    "MLINE": check_mline, "ACAD_TABLE": check_table,
 }
 
 
@@ -1115,7 +1145,7 @@ def entities_of_entities_section(doc):
     """The records of the ENTITIES section: model space and the active sheet."""
     out = list(doc.modelspace())
     try:
-        out += list(doc.paperspace())
+        out += list(doc.layouts.active_layout())
     except Exception:  # a drawing without a sheet
         pass
     return out
@@ -1371,7 +1401,7 @@ def main():
     runs = drawings(args.data)
     if args.drawing:
         runs = [r for r in runs if r[0] in args.drawing] or [(d, []) for d in args.drawing]
-    checks, failures, notes = 0, [], []
+    checks, failures, notes, kinds = 0, [], [], defaultdict(int)
     for name, extra in runs:
         label = name + ("" if not extra else " " + " ".join(extra))
         run, note = check_drawing(args.fxhost, label, os.path.join(args.data, name), extra)
@@ -1380,6 +1410,8 @@ def main():
             continue
         checks += run.checks
         failures += run.failures
+        for kind, count in run.kinds.items():
+            kinds[kind] += count
         if args.verbose:
             print("%s: %d checks, %d disagree" % (label, run.checks, len(run.failures)))
         notes += run.notes
@@ -1404,6 +1436,8 @@ def main():
             print("    " + str(f))
     for drawing, kinds, rows, why in stale:
         print("AGREES NOW, take off the known faults: %s (%s %s %s)" % (why, drawing, kinds, "/".join(rows)))
+    if args.verbose:
+        print("checks per kind: " + ", ".join("%s %d" % kv for kv in sorted(kinds.items())))
     count_new = sum(len(v) for v in new.values())
     count_known = sum(len(v) for v in known.values())
     print("%d drawings, %d checks: %d agree, %d known faults, %d new disagreements" % (
