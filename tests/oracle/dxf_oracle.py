@@ -643,8 +643,7 @@ def check_ellipse(o):
     def angle_of(p):  # the angle from the major axis to the point
         return angle_norm(math.atan2(ratio * math.sin(p), math.cos(p)))
 
-    start = angle_of(p0)
-    end = start + TAU if full else angle_of(p1)
+    start, end = (0.0, TAU) if full else (angle_of(p0), angle_of(p1))
     o.angle("Start angle", start, full_turn_ok=False)
     o.angle("End angle", end)
     area = major.magnitude * minor.magnitude * (span - math.sin(span)) / 2
