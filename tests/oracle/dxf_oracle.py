@@ -30,7 +30,7 @@ from collections import defaultdict
 
 try:
     import ezdxf
-    from ezdxf.math import OCS, Vec3
+    from ezdxf.math import Vec3
 except ImportError:  # pyenv and other interpreters come without it
     sys.stderr.write("dxf_oracle: needs ezdxf (Debian's python3-ezdxf, run by /usr/bin/python3)\n")
     sys.exit(2)
@@ -224,9 +224,9 @@ def outline_length(points, bulges, closed):
     return sum(bulge_arc(points[i], points[(i + 1) % n], bulges[i])[1] for i in range(n if closed else n - 1))
 
 
-def sector_angle(vertex, ray1, ray2, inside, reflex=True):
+def sector_angle(vertex, ray1, ray2, inside):
     """The angle between the rays from `vertex` through `ray1` and `ray2`, on the
-    side of `inside` (may exceed half a turn when `reflex`)."""
+    side of `inside` (more than half a turn when `inside` is on the far side)."""
     a1 = (Vec3(ray1) - Vec3(vertex)).angle
     sweep = angle_norm((Vec3(ray2) - Vec3(vertex)).angle - a1)
     at = angle_norm((Vec3(inside) - Vec3(vertex)).angle - a1)
@@ -763,6 +763,11 @@ def check_spline(o):
         if e.dxf.hasattr("end_tangent"):
             o.point("End tangent vector", Vec3(e.dxf.end_tangent), vector=True, world=True)
     o.choice("Closed", "Yes" if e.dxf.get("flags", 0) & 1 else "No")
+    properties = (o.listed("Properties") or [""])[0]
+    rational = bool(e.dxf.get("flags", 0) & 4) and len(e.weights) == len(control) and len(set(e.weights)) > 1
+    if control and properties:
+        o.record("listing: Properties rational", ("Non-Rational" not in properties) == rational, properties,
+                 "Rational" if rational else "Non-Rational")
 
 
 def check_face(o):
@@ -980,7 +985,8 @@ def dimension_measurement(e):
 def check_dimension(o):
     e = o.e
     o.text("Dim style", e.dxf.get("dimstyle", "Standard"), fold=True)
-    o.point("Position", e.dxf.get("text_midpoint"), axes=("x", "y")) if e.dxf.hasattr("text_midpoint") else None
+    if e.dxf.hasattr("text_midpoint"):  # in the dimension's plane
+        o.point("Position", wcs_of(e, e.dxf.text_midpoint), axes=("x", "y"))
     o.text("Text override", e.dxf.get("text", ""))
     o.angle("Rotation", angle_norm(math.radians(e.dxf.get("text_rotation", 0.0))), category="Text",
             full_turn_ok=False)
