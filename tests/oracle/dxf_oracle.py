@@ -898,6 +898,10 @@ DIMVARS = [
 ]
 
 
+# The labels of choices some dimensions show as text.
+LABELS = {"dimatfit": {0: "Text and arrows", 1: "Arrows only", 2: "Text only", 3: "Best fit"}}
+
+
 def dimvar_expected(kind, value):
     if kind == "color":
         v = int(value)
@@ -931,6 +935,8 @@ def check_dimvars(o, get, on_record):
                     o.text(name, "Yes" if int(value) else "No")
                 else:
                     o.num(name, int(value))
+            elif isinstance(o.value(name), str) and var in LABELS:  # some kinds show the label only
+                o.text(name, LABELS[var].get(int(value), value))
             else:
                 o.choice(name, int(value), by="tag")
     post = get("dimpost")
