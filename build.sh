@@ -12,6 +12,8 @@ cd "$(dirname "$0")"
 
 PACKAGES=(cmake ninja-build g++ pkg-config qtbase5-dev qtbase5-dev-tools qttools5-dev-tools
           libgtest-dev libgmock-dev libbenchmark-dev libpolyclipping-dev libdxflib-dev)
+# For the tests only: the independent DXF reader the oracle test holds fxhost against.
+TEST_PACKAGES=(python3-ezdxf)
 BUILD_DIR=${BUILD_DIR:-build}
 ASAN_BUILD_DIR=${ASAN_BUILD_DIR:-build-asan}
 JOBS=${JOBS:-$(nproc 2>/dev/null || echo 2)}
@@ -60,7 +62,7 @@ case "$cmd" in
     "$BUILD_DIR/bin/fxhost" "$@"
     ;;
   test)
-    install_packages
+    install_packages "${TEST_PACKAGES[@]}"
     build "$BUILD_DIR"
     run_tests "$BUILD_DIR"
     build "$ASAN_BUILD_DIR" -DKESTRELON_SANITIZE=ON -DKESTRELON_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug
