@@ -74,7 +74,6 @@ KNOWN_FAULTS = [
      "ellipse parameters as angles, ratio above 1 clamped"),
     # An open heavy polyline closes its area with the last vertex's bulge.
     ("dxf_heavy_polylines.dxf", "POLYLINE", ("Area",), "open heavy polyline area with the last bulge"),
-    ("dxf_insert_turns.dxf", "INSERT", ("Rotation (range)",), "insert rotation not brought into a turn"),
     # Fitted heavy polylines get their fit vertices made again: count, places
     # and handles change. Spline-fitted 2D ones (known), and as found by this
     # test the same for curve-fitted 2D (4E) and spline-fitted 3D ones (1BBC).
