@@ -48,6 +48,14 @@ double toReal(const std::string& s) {
   return std::isfinite(v) ? v : 0.0;
 }
 
+// The angle brought into [0, 2 pi).
+double inTurn(double radians) {
+  if (!std::isfinite(radians)) return 0.0;
+  double a = std::fmod(radians, Oda2PI);
+  if (a < 0) a += Oda2PI;
+  return a < Oda2PI ? a : 0.0;
+}
+
 int toInt(const std::string& s) {
   const long long v = std::strtoll(s.c_str(), nullptr, 10);
   return int(std::max<long long>(INT32_MIN, std::min<long long>(INT32_MAX, v)));
@@ -124,6 +132,121 @@ OdSmartPtr<T> centred(const FxDxfGroups& r) {
   d->setCenterPoint(r.point(15));
   d->setArcPoint(r.point(10));
   return d;
+}
+
+enum class DimVarSet { kSet, kUnknown, kRefused };
+
+// A dimension variable by its DXF group code (the code a DIMSTYLE record
+// and a dimension's DSTYLE overrides give it) on a style record, a
+// dimension or a leader. Handles and block names (340-347, 5-7) are set
+// once the tables and blocks are read, elsewhere.
+template <class T>
+DimVarSet setDimVar(T* o, int code, const std::string& v) {
+  constexpr DimVarSet kSet = DimVarSet::kSet;
+  const double real = toReal(v);
+  const int integer = toInt(v);
+  const OdInt16 i16 = OdInt16(std::clamp(integer, -32768, 32767));
+  switch (code) {
+    case 3: o->setDimpost(od(v)); return kSet;
+    case 4: o->setDimapost(od(v)); return kSet;
+    case 40: o->setDimscale(real); return kSet;
+    case 41: o->setDimasz(real); return kSet;
+    case 42: o->setDimexo(real); return kSet;
+    case 43: o->setDimdli(real); return kSet;
+    case 44: o->setDimexe(real); return kSet;
+    case 45: o->setDimrnd(real); return kSet;
+    case 46: o->setDimdle(real); return kSet;
+    case 47: o->setDimtp(real); return kSet;
+    case 48: o->setDimtm(real); return kSet;
+    case 49: o->setDimfxl(real); return kSet;
+    case 50: o->setDimjogang(real * kDegree); return kSet;
+    case 69: o->setDimtfill(i16); return kSet;
+    case 71: o->setDimtol(integer != 0); return kSet;
+    case 72: o->setDimlim(integer != 0); return kSet;
+    case 73: o->setDimtih(integer != 0); return kSet;
+    case 74: o->setDimtoh(integer != 0); return kSet;
+    case 75: o->setDimse1(integer != 0); return kSet;
+    case 76: o->setDimse2(integer != 0); return kSet;
+    case 77: o->setDimtad(i16); return kSet;
+    case 78: o->setDimzin(i16); return kSet;
+    case 79: o->setDimazin(i16); return kSet;
+    case 90: o->setDimarcsym(i16); return kSet;
+    case 140: o->setDimtxt(real); return kSet;
+    case 141: o->setDimcen(real); return kSet;
+    case 142: o->setDimtsz(real); return kSet;
+    case 143: o->setDimaltf(real); return kSet;
+    case 144: o->setDimlfac(real); return kSet;
+    case 145: o->setDimtvp(real); return kSet;
+    case 146: o->setDimtfac(real); return kSet;
+    case 147: o->setDimgap(real); return kSet;
+    case 148: o->setDimaltrnd(real); return kSet;
+    case 170: o->setDimalt(integer != 0); return kSet;
+    case 171: o->setDimaltd(i16); return kSet;
+    case 172: o->setDimtofl(integer != 0); return kSet;
+    case 173: o->setDimsah(integer != 0); return kSet;
+    case 174: o->setDimtix(integer != 0); return kSet;
+    case 175: o->setDimsoxd(integer != 0); return kSet;
+    case 70:
+    case 176:
+    case 177:
+    case 178: {
+      if (integer < 0 || integer > 257) return DimVarSet::kRefused;
+      const OdCmColor color = OdCmColor::fromIndex(i16);
+      if (code == 70) o->setDimtfillclr(color);
+      else if (code == 176) o->setDimclrd(color);
+      else if (code == 177) o->setDimclre(color);
+      else o->setDimclrt(color);
+      return kSet;
+    }
+    case 179: o->setDimadec(i16); return kSet;
+    case 271: o->setDimdec(i16); return kSet;
+    case 272: o->setDimtdec(i16); return kSet;
+    case 273: o->setDimaltu(i16); return kSet;
+    case 274: o->setDimalttd(i16); return kSet;
+    case 275: o->setDimaunit(i16); return kSet;
+    case 276: o->setDimfrac(i16); return kSet;
+    case 277: o->setDimlunit(i16); return kSet;
+    case 278: o->setDimdsep(i16); return kSet;
+    case 279: o->setDimtmove(i16); return kSet;
+    case 280: o->setDimjust(i16); return kSet;
+    case 281: o->setDimsd1(integer != 0); return kSet;
+    case 282: o->setDimsd2(integer != 0); return kSet;
+    case 283: o->setDimtolj(i16); return kSet;
+    case 284: o->setDimtzin(i16); return kSet;
+    case 285: o->setDimaltz(i16); return kSet;
+    case 286: o->setDimalttz(i16); return kSet;
+    case 288: o->setDimupt(integer != 0); return kSet;
+    case 289: o->setDimatfit(i16); return kSet;
+    case 290: o->setDimfxlon(integer != 0); return kSet;
+    case 371:
+    case 372:
+      if (!OdDb::isValidLineWeight(integer)) return DimVarSet::kRefused;
+      if (code == 371) o->setDimlwd(OdDb::LineWeight(integer));
+      else o->setDimlwe(OdDb::LineWeight(integer));
+      return kSet;
+    default: return DimVarSet::kUnknown;
+  }
+}
+
+// The variables named by a handle or a block's name.
+bool isDimIdCode(int code) { return (code >= 340 && code <= 347) || (code >= 5 && code <= 7); }
+
+template <class T>
+void setDimId(T* o, int code, const OdDbObjectId& id) {
+  switch (code) {
+    case 340: o->setDimtxsty(id); break;
+    case 341: o->setDimldrblk(id); break;
+    case 5:
+    case 342: o->setDimblk(id); break;
+    case 6:
+    case 343: o->setDimblk1(id); break;
+    case 7:
+    case 344: o->setDimblk2(id); break;
+    case 345: o->setDimltype(id); break;
+    case 346: o->setDimltex1(id); break;
+    case 347: o->setDimltex2(id); break;
+    default: break;
+  }
 }
 
 OdDbSymbolTableRecord* newLayer() { return OdDbLayerTableRecord::createObject().detach(); }
@@ -207,7 +330,14 @@ void FxDxfReader::shift(const std::string& name) {
     else if (m_closing.name == "SHAPE") addShape(m_closing);
     else if (m_closing.name == "MESH") addMesh(m_closing);
     else if (m_closing.name == "MLINE") addMline(m_closing);
+    else if (m_closing.name == "MULTILEADER" || m_closing.name == "MLEADER") addMLeader(m_closing);
     else if (m_closing.name == "PDFUNDERLAY" || m_closing.name == "DGNUNDERLAY") addUnderlay(m_closing);
+  }
+  if (m_section == "TABLES") {
+    if (m_closing.name == "STYLE" || m_closing.name == "LTYPE" || m_closing.name == "BLOCK_RECORD")
+      if (const OdUInt64 handle = FxDxfHandleValue(m_closing.text(5)))
+        m_tableRecords[handle] = {m_closing.name, m_closing.text(2)};
+    if (m_closing.name == "DIMSTYLE") readDimStyle(m_closing);
   }
   if (m_closing.name == "DICTIONARY") readDictionary(m_closing);
   if (m_closing.name == "MLINESTYLE" || m_closing.name == "PDFDEFINITION" || m_closing.name == "DGNDEFINITION")
@@ -552,15 +682,36 @@ void FxDxfReader::addCircle(const DL_CircleData& data) {
   place(e.get(), r);
 }
 
+// An ELLIPSE: centre (10), major axis (11), normal, axis ratio (40), and
+// the start and end parameters (41, 42) of its arc: angles on the circle
+// before it is scaled by the ratio, taken to the angles the drawing keeps.
+// A ratio above 1 (written by some programs) is the same shape with the
+// axes swapped: the major axis turned a quarter turn and scaled by the
+// ratio, the ratio inverted, the parameters a quarter turn back.
 void FxDxfReader::addEllipse(const DL_EllipseData& data) {
   flushPolyline();
   const FxDxfGroups& r = closing();
   OdDbEllipsePtr e = OdDbEllipse::createObject();
   setCommon(e.get(), r);
-  const OdGeVector3d major(data.mx, data.my, data.mz);
-  const double ratio = data.ratio > 0 && data.ratio <= 1 ? data.ratio : 1.0;
+  const OdGeVector3d normal = r.normal();
+  OdGeVector3d major(data.mx, data.my, data.mz);
+  double ratio = data.ratio > 0 && std::isfinite(data.ratio) ? data.ratio : 1.0;
+  double start = r.real(41, 0.0), end = r.real(42, Oda2PI);
+  if (ratio > 1) {
+    major = normal.crossProduct(major) * ratio;
+    ratio = 1 / ratio;
+    start -= OdaPI / 2;
+    end -= OdaPI / 2;
+    drop("ELLIPSE axes as written (axis ratio above 1: swapped)");
+  }
+  const auto angleAt = [ratio](double param) { return inTurn(std::atan2(ratio * std::sin(param), std::cos(param))); };
+  const double startAngle = angleAt(start);
+  double endAngle = angleAt(end);
+  // The whole ellipse from angle 0 ends a turn on.
+  const bool whole = std::fabs(std::remainder(end - start, Oda2PI)) < 1e-12 && std::fabs(end - start) > 1e-12;
+  if (whole && startAngle == 0.0) endAngle = Oda2PI;
   if (major.length() < 1e-12 ||
-      e->set(OdGePoint3d(data.cx, data.cy, data.cz), r.normal(), major, ratio, data.angle1, data.angle2) != eOk) {
+      e->set(OdGePoint3d(data.cx, data.cy, data.cz), normal, major, ratio, startAngle, endAngle) != eOk) {
     drop("ELLIPSE that makes no curve");
     return;
   }
@@ -672,31 +823,25 @@ void FxDxfReader::makeHeavyPolyline() {
     if (r.find(74)) mesh->setNSurfaceDensity(OdInt16(std::max(0, std::min(200, r.integer(74)))));
     return;
   }
-  // Vertices the curve or spline fit made are made again by fitting.
-  int generated = 0;
-  const int fitBit = (flags & 4) ? 8 : (flags & 2) ? 1 : 0;
+  // A curve- or spline-fitted polyline keeps the file's vertices, the fit
+  // ones (70: 1 curve fit, 8 spline fit) and the frame (16) alike.
+  const int type = r.integer(75);
   if (flags & 8) {
     OdDb3dPolylinePtr e = OdDb3dPolyline::createObject();
     setCommon(e.get(), r);
     place(e.get(), r);
     if (flags & 1) e->makeClosed();
     for (const FxDxfGroups& v : m_vertices) {
-      if (v.integer(70) & 8) {
-        ++generated;
-        continue;
-      }
+      const int vflags = v.integer(70);
       OdDb3dPolylineVertexPtr vertex = OdDb3dPolylineVertex::createObject();
       setCommon(vertex.get(), v);
       vertex->setPosition(v.point(10));
+      if (flags & 4)
+        vertex->setVertexType(vflags & 16 ? OdDb::k3dControlVertex : vflags & 8 ? OdDb::k3dFitVertex : OdDb::k3dSimpleVertex);
       requestHandle(v);
       e->appendVertex(vertex.get());
     }
-    const int type = r.integer(75);
-    if ((flags & 4) && (type == 5 || type == 6)) {
-      const int spans = std::max(1, int(m_vertices.size()) - generated - ((flags & 1) ? 0 : 1));
-      e->splineFit(type == 5 ? OdDb::k3dQuadSplinePoly : OdDb::k3dCubicSplinePoly,
-                   OdInt16(std::max(1, std::min(1024, generated / spans))));
-    }
+    if ((flags & 4) && (type == 5 || type == 6)) e->setPolyType(type == 5 ? OdDb::k3dQuadSplinePoly : OdDb::k3dCubicSplinePoly);
     return;
   }
   OdDb2dPolylinePtr e = OdDb2dPolyline::createObject();
@@ -710,27 +855,24 @@ void FxDxfReader::makeHeavyPolyline() {
   if (flags & 1) e->makeClosed();
   const double startWidth = r.real(40), endWidth = r.real(41);
   for (const FxDxfGroups& v : m_vertices) {
-    if (fitBit && (v.integer(70) & fitBit)) {
-      ++generated;
-      continue;
-    }
+    const int vflags = v.integer(70);
     OdDb2dVertexPtr vertex = OdDb2dVertex::createObject();
     setCommon(vertex.get(), v);
     vertex->setPosition(v.point(10));
     vertex->setStartWidth(v.real(40, startWidth));
     vertex->setEndWidth(v.real(41, endWidth));
     vertex->setBulge(v.real(42));
+    if (flags & 4)
+      vertex->setVertexType(vflags & 16 ? OdDb::k2dSplineCtlVertex : vflags & 8 ? OdDb::k2dSplineFitVertex : OdDb::k2dVertex);
+    else if (flags & 2)
+      vertex->setVertexType(vflags & 1 ? OdDb::k2dCurveFitVertex : OdDb::k2dVertex);
     requestHandle(v);
     e->appendVertex(vertex.get());
   }
-  if (flags & 2) {
-    e->curveFit();
-  } else if (flags & 4) {
-    const int type = r.integer(75);
-    const int spans = std::max(1, int(m_vertices.size()) - generated - ((flags & 1) ? 0 : 1));
-    e->splineFit(type == 5 ? OdDb::k2dQuadSplinePoly : OdDb::k2dCubicSplinePoly,
-                 OdInt16(std::max(1, std::min(1024, generated / spans))));
-  }
+  if (flags & 4)
+    e->setPolyType(type == 5 ? OdDb::k2dQuadSplinePoly : OdDb::k2dCubicSplinePoly);
+  else if (flags & 2)
+    e->setPolyType(OdDb::k2dFitCurvePoly);
 }
 
 void FxDxfReader::addSpline(const DL_SplineData&) {
@@ -812,7 +954,7 @@ void FxDxfReader::addInsert(const DL_InsertData& data) {
   e->setPosition(wcs(OdGePoint3d(data.ipx, data.ipy, data.ipz), n));
   const auto scale = [](double s) { return std::isfinite(s) && s != 0 ? s : 1.0; };
   e->setScaleFactors(OdGeScale3d(scale(r.real(41, 1)), scale(r.real(42, 1)), scale(r.real(43, 1))));
-  e->setRotation(data.angle * kDegree);
+  e->setRotation(inTurn(data.angle * kDegree));
   if (array) {
     OdDbMInsertBlock* m = static_cast<OdDbMInsertBlock*>(e.get());
     const auto count = [&](int n) {
@@ -935,9 +1077,21 @@ void FxDxfReader::addAttribute(const FxDxfGroups& r) {
   markShown(r, id);
 }
 
-void FxDxfReader::addMText(const DL_MTextData& data) {
+// An MTEXT: its groups up to an embedded object (101, R2018 on: column
+// data that repeats codes of the text's own), its extended data after.
+// The rotation is the direction (11) where the file has one, else 50 in
+// degrees.
+void FxDxfReader::addMText(const DL_MTextData&) {
   flushPolyline();
-  const FxDxfGroups& r = closing();
+  const FxDxfGroups& whole = closing();
+  FxDxfGroups r;
+  r.name = whole.name;
+  bool embedded = false;
+  for (const auto& g : whole.groups) {
+    if (g.first == 101) embedded = true;
+    else if (g.first >= 1000) embedded = false;
+    if (!embedded) r.groups.push_back(g);
+  }
   OdDbMTextPtr e = OdDbMText::createObject();
   setCommon(e.get(), r);
   std::string contents;
@@ -947,27 +1101,23 @@ void FxDxfReader::addMText(const DL_MTextData& data) {
   const OdGeVector3d n = r.normal();
   e->setNormal(n);
   e->setLocation(r.point(10));
-  e->setTextStyle(textStyle(data.style));
+  e->setTextStyle(textStyle(r.text(7)));
   e->setContents(od(contents));
-  if (data.height > 0) e->setTextHeight(data.height);
-  if (data.width >= 0) e->setWidth(data.width);
-  const int attach = data.attachmentPoint;
+  if (r.real(40) > 0) e->setTextHeight(r.real(40));
+  if (r.real(41) >= 0) e->setWidth(r.real(41));
+  const int attach = r.integer(71, 1);
   e->setAttachment(OdDbMText::AttachmentPoint(attach >= 1 && attach <= 9 ? attach : 1));
-  const int flow = data.drawingDirection;
+  const int flow = r.integer(72, 1);
   e->setFlowDirection(OdDbMText::FlowDirection(flow >= 1 && flow <= 5 ? flow : 1));
-  e->setLineSpacingStyle(data.lineSpacingStyle == 2 ? OdDb::kExactly : OdDb::kAtLeast);
-  if (data.lineSpacingFactor > 0) e->setLineSpacingFactor(data.lineSpacingFactor);
-  if (r.find(11)) {
-    // The direction of the text's X axis, in world coordinates.
-    OdGeVector3d x = r.point(11).asVector();
-    const OdGeMatrix3d toPlane = OdGeMatrix3d::planeToWorld(n).inverse();
-    x.transformBy(toPlane);
-    e->setRotation(std::atan2(x.y, x.x));
-  } else {
-    e->setRotation(r.real(50));
-  }
+  e->setLineSpacingStyle(r.integer(73, 1) == 2 ? OdDb::kExactly : OdDb::kAtLeast);
+  if (r.real(44) > 0) e->setLineSpacingFactor(r.real(44));
+  const OdGeVector3d x = r.point(11).asVector().transformBy(OdGeMatrix3d::planeToWorld(n).inverse());
+  if (r.find(11) && std::hypot(x.x, x.y) > 1e-12)
+    e->setRotation(inTurn(std::atan2(x.y, x.x)));
+  else
+    e->setRotation(inTurn(r.real(50) * kDegree));
   if (r.integer(90) & 1) e->setBackgroundFill(true);
-  place(e.get(), r);
+  place(e.get(), whole);
 }
 
 // ---------------------------------------------------------------------------
@@ -979,7 +1129,101 @@ void FxDxfReader::dimension(const FxDxfGroups& r, OdDbDimension* d) {
   if (r.find(11)) d->setTextPosition(r.point(11));
   d->setTextRotation(r.real(53) * kDegree);
   d->setDimensionText(od(r.text(1)));
-  place(d, r);
+  readDimOverrides(d, place(d, r), r);
+}
+
+// A DIMSTYLE record: every variable its groups give (the first 70 is the
+// record's flags, a later one the text fill colour; 5 to 7 name arrow
+// blocks where the record's handle is 105), then the ones AutoCAD keeps in
+// the record's extended data, each in an application of its own.
+void FxDxfReader::readDimStyle(const FxDxfGroups& r) {
+  const std::string name = r.text(2);
+  if (name.empty()) return;
+  const OdDbObjectId id = dimStyle(name);
+  OdDbObjectPtr object = id.safeOpenObject(OdDb::kForWrite);
+  OdDbDimStyleTableRecord* style = OdDbDimStyleTableRecord::cast(object.get()).get();
+  if (!style) return;
+  bool flags = true;
+  const bool names = r.find(105) != nullptr;
+  for (const auto& g : r.groups) {
+    if (g.first >= 1000) break;
+    if (g.first == 70 && flags) flags = false;
+    else if (g.first != 5 || names) dimVar(style, id, g.first, g.second, "DIMSTYLE");
+  }
+  static const std::pair<const char*, int> kApplications[] = {
+      {"ACAD_DSTYLE_DIM_LINETYPE", 345},    {"ACAD_DSTYLE_DIM_EXT1_LINETYPE", 346},
+      {"ACAD_DSTYLE_DIM_EXT2_LINETYPE", 347}, {"ACAD_DSTYLE_DIMEXT_ENABLED", 290},
+      {"ACAD_DSTYLE_DIMEXT_LENGTH", 49},
+  };
+  for (std::size_t i = 0; i + 2 < r.groups.size(); ++i) {
+    if (r.groups[i].first != 1001 || r.groups[i + 1].first != 1070) continue;
+    for (const auto& application : kApplications)
+      if (r.groups[i].second == application.first) dimVar(style, id, application.second, r.groups[i + 2].second, "DIMSTYLE");
+  }
+}
+
+// The overrides a dimension or leader keeps in its extended data: in the
+// application ACAD, the list 1000 "DSTYLE", 1002 "{", pairs of the
+// variable's group code (1070) and its value, 1002 "}".
+template <class T>
+void FxDxfReader::readDimOverrides(T* o, const OdDbObjectId& id, const FxDxfGroups& r) {
+  const auto& g = r.groups;
+  std::size_t i = 0;
+  while (i < g.size() && !(g[i].first == 1001 && g[i].second == "ACAD")) ++i;
+  for (++i; i + 1 < g.size() && g[i].first != 1001; ++i)
+    if (g[i].first == 1000 && g[i].second == "DSTYLE" && g[i + 1].first == 1002 && g[i + 1].second == "{") break;
+  if (i + 1 >= g.size() || g[i].first != 1000) return;
+  for (i += 2; i + 1 < g.size() && g[i].first == 1070; i += 2)
+    dimVar(o, id, toInt(g[i].second), g[i + 1].second, r.name.c_str());
+}
+
+template <class T>
+void FxDxfReader::dimVar(T* o, const OdDbObjectId& id, int code, const std::string& value, const char* kind) {
+  if (isDimIdCode(code)) {
+    m_dimIds.push_back({id, code, value});
+    return;
+  }
+  const DimVarSet set = setDimVar(o, code, value);
+  // A record's other groups are no variables; an override always names one.
+  if (set == DimVarSet::kRefused || (set == DimVarSet::kUnknown && std::string(kind) != "DIMSTYLE"))
+    drop(std::string(kind) + " dimension variable " + std::to_string(code) +
+         (set == DimVarSet::kRefused ? " out of range" : " the drawing does not hold"));
+}
+
+// The styles, arrow blocks and linetypes that dimension styles and
+// overrides name: by the handles of the records of the tables (or, in old
+// files, the arrow blocks by name), once every block is read.
+void FxDxfReader::linkDimIds() {
+  OdDbObjectId blocks = m_db->getBlockTableId();
+  const auto block = [&](const std::string& name) {
+    OdDbObjectPtr table = blocks.safeOpenObject();
+    return OdDbSymbolTable::cast(table.get())->getAt(od(name));
+  };
+  for (const DimIdLink& link : m_dimIds) {
+    OdDbObjectId id;
+    const OdUInt64 handle = FxDxfHandleValue(link.value);
+    const auto record = m_tableRecords.find(handle);
+    const char* want = link.code == 340 ? "STYLE" : link.code <= 344 ? "BLOCK_RECORD" : "LTYPE";
+    if (link.code <= 7) {
+      if (!link.value.empty()) id = block(link.value);
+    } else if (handle != 0 && record != m_tableRecords.end() && record->second.first == want) {
+      const std::string& name = record->second.second;
+      id = link.code == 340 ? textStyle(name) : link.code <= 344 ? block(name) : linetype(name);
+    }
+    const bool none = link.code <= 7 ? link.value.empty() : handle == 0;
+    if (id.isNull() && !none) {
+      drop("dimension variable " + std::to_string(link.code) + " naming what is not in the file");
+      continue;
+    }
+    OdDbObjectPtr object = link.object.safeOpenObject(OdDb::kForWrite);
+    if (OdDbDimStyleTableRecord* style = OdDbDimStyleTableRecord::cast(object.get()).get())
+      setDimId(style, link.code, id);
+    else if (OdDbDimension* dimension = OdDbDimension::cast(object.get()).get())
+      setDimId(dimension, link.code, id);
+    else if (OdDbLeader* leader = OdDbLeader::cast(object.get()).get())
+      setDimId(leader, link.code, id);
+  }
+  m_dimIds.clear();
 }
 
 void FxDxfReader::addDimLinear(const DL_DimensionData&, const DL_DimLinearData& e) {
@@ -1077,7 +1321,7 @@ void FxDxfReader::addLeader(const DL_LeaderData& data) {
   else e->enableArrowHead();
   e->setHasHookLine(data.hooklineFlag == 1);
   e->setNormal(r.normal());
-  place(e.get(), r);
+  readDimOverrides(e.get(), place(e.get(), r), r);
 }
 
 // ---------------------------------------------------------------------------
@@ -1323,6 +1567,18 @@ void FxDxfReader::addMline(const FxDxfGroups& r) {
   if (r.integer(71) & 2) drop("MLINE closed");
   const OdDbObjectId id = place(e.get(), r);
   m_mlineStyles.push_back({id, FxDxfHandleValue(r.text(340)), r.text(2)});
+}
+
+// A MULTILEADER: an object with what every entity carries (layer, colour,
+// linetype, lineweight, transparency, extended data); the drawing holds no
+// more of it, so its content (text or block, leader lines, arrows) is
+// counted as not kept.
+void FxDxfReader::addMLeader(const FxDxfGroups& r) {
+  flushPolyline();
+  OdDbMLeaderPtr e = OdDbMLeader::createObject();
+  setCommon(e.get(), r);
+  place(e.get(), r);
+  drop("MULTILEADER content (text or block, leaders, arrows)");
 }
 
 // A PDF or DGN underlay: its position (10), scale (41-43), rotation (50),
@@ -1581,6 +1837,7 @@ void FxDxfReader::finish() {
     if (!m_blockShown[i]) ++m_report->skippedInBlocks[m_blockEntityNames[i]];
   if (!m_undefinedBlocks.empty()) drop("block referenced but not defined (left empty)", int(m_undefinedBlocks.size()));
   for (const auto& unlinked : m_imagesByDefinition) drop("IMAGE without its definition", int(unlinked.second.size()));
+  linkDimIds();
   linkTableStyles();
   linkMlineStyles();
   linkUnderlays();
@@ -1599,8 +1856,11 @@ FxDxfReport FxReadDxfBytes(const std::string& file, OdDbDatabase* db) {
   }
   // dxflib reports every group to the reader only when it reads a file
   // itself: it reads a copy of the bytes checked.
+  const std::string& readable = scan.readable.empty() ? bytes : scan.readable;
+  for (const auto& cut : scan.cut) report.dropped[cut.first] += cut.second;
   QTemporaryFile copy;
-  if (!copy.open() || copy.write(bytes.data(), qint64(bytes.size())) != qint64(bytes.size()) || !copy.flush()) {
+  if (!copy.open() || copy.write(readable.data(), qint64(readable.size())) != qint64(readable.size()) ||
+      !copy.flush()) {
     report.error = "cannot write a temporary copy: " + copy.errorString().toStdString();
     return report;
   }

@@ -97,6 +97,7 @@ class FxDxfReader : public DL_CreationAdapter {
   void addMesh(const FxDxfGroups& r);
   void addMline(const FxDxfGroups& r);
   void addUnderlay(const FxDxfGroups& r);
+  void addMLeader(const FxDxfGroups& r);
   // The keys of a DICTIONARY record by the handles they name.
   void readDictionary(const FxDxfGroups& r);
   // The styles and definitions the entities name by handle, once the
@@ -117,6 +118,14 @@ class FxDxfReader : public DL_CreationAdapter {
   void requestHandle(const FxDxfGroups& r);
   void setExtendedData(OdDbObject* object, const FxDxfGroups& r);
   void dimension(const FxDxfGroups& r, OdDbDimension* d);
+  void readDimStyle(const FxDxfGroups& r);
+  // A dimension variable by its group code on a style, dimension or leader
+  // (`id`); `kind` names the record in what is counted.
+  template <class T>
+  void dimVar(T* o, const OdDbObjectId& id, int code, const std::string& value, const char* kind);
+  template <class T>
+  void readDimOverrides(T* o, const OdDbObjectId& id, const FxDxfGroups& r);
+  void linkDimIds();
   void flushPolyline();
   void makeHeavyPolyline();
   void makeLightPolyline(const FxDxfGroups& r);
@@ -174,4 +183,13 @@ class FxDxfReader : public DL_CreationAdapter {
   // The layers by their handles in the file (viewports name the layers
   // frozen in them so).
   std::map<OdUInt64, OdDbObjectId> m_layersByHandle;
+  // STYLE, LTYPE and BLOCK_RECORD records by their handles: kind and name.
+  std::map<OdUInt64, std::pair<std::string, std::string>> m_tableRecords;
+  // Dimension variables that name a record, set once the file is read.
+  struct DimIdLink {
+    OdDbObjectId object;
+    int code;
+    std::string value;  // the handle, or a block's name (5-7)
+  };
+  std::vector<DimIdLink> m_dimIds;
 };
