@@ -705,7 +705,11 @@ TEST(DxfDimensionStyles, RecordsKeepEveryVariableAndDimensionsTheirOverrides) {
       "TABLES",
       "0\nTABLE\n2\nLTYPE\n0\nLTYPE\n5\n14\n2\nDASHED\n70\n0\n3\nDashes\n72\n65\n73\n0\n40\n0\n0\nENDTAB\n"
       "0\nTABLE\n2\nSTYLE\n0\nSTYLE\n5\n11\n2\nNotes\n70\n0\n40\n0\n41\n1\n50\n0\n71\n0\n42\n1\n3\narial.ttf\n4\n\n0\nENDTAB\n"
-      "0\nTABLE\n2\nDIMSTYLE\n" + record + "0\nENDTAB\n"
+      "0\nTABLE\n2\nDIMSTYLE\n" + record +
+      // AutoCAD keeps the linetypes and fixed extension lines in applications of their own.
+      "0\nDIMSTYLE\n105\n31\n2\nFixed\n70\n0\n1001\nACAD_DSTYLE_DIM_EXT1_LINETYPE\n1070\n381\n1005\n14\n"
+      "1001\nACAD_DSTYLE_DIMEXT_ENABLED\n1070\n383\n1070\n1\n1001\nACAD_DSTYLE_DIMEXT_LENGTH\n1070\n378\n1040\n0.75\n"
+      "0\nENDTAB\n"
       "0\nTABLE\n2\nBLOCK_RECORD\n0\nBLOCK_RECORD\n5\n1F\n2\nTickA\n0\nBLOCK_RECORD\n5\n20\n2\nTickB\n0\nENDTAB\n");
   const std::string blocks = section("BLOCKS",
                                      "0\nBLOCK\n8\n0\n2\nTickA\n70\n0\n10\n0\n20\n0\n30\n0\n3\nTickA\n0\nENDBLK\n"
@@ -742,6 +746,16 @@ TEST(DxfDimensionStyles, RecordsKeepEveryVariableAndDimensionsTheirOverrides) {
   EXPECT_EQ(nameOf(style->dimblk1()), OdString(L"TickA"));
   EXPECT_EQ(nameOf(style->dimblk2()), OdString(L"TickB"));
   EXPECT_EQ(nameOf(style->dimltype()), OdString(L"DASHED"));
+
+  {
+    OdDbObjectPtr table = d.db->getDimStyleTableId().openObject();
+    OdDbObjectPtr fixedRecord = OdDbSymbolTable::cast(table.get())->getAt(L"Fixed").openObject();
+    OdDbDimStyleTableRecordPtr fixed = OdDbDimStyleTableRecord::cast(fixedRecord.get());
+    ASSERT_FALSE(fixed.isNull());
+    EXPECT_EQ(nameOf(fixed->dimltex1()), OdString(L"DASHED"));
+    EXPECT_TRUE(fixed->dimfxlon());
+    EXPECT_DOUBLE_EQ(fixed->dimfxl(), 0.75);
+  }
 
   OdDbDimensionPtr dimension = d.at<OdDbDimension>(0x40);
   ASSERT_FALSE(dimension.isNull());
