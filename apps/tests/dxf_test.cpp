@@ -902,7 +902,7 @@ TEST(DxfGeometry, EllipseArcsTakeTheirParameters) {
   }
 }
 
-// Heavy 2D polylines: an open one's area closes with a straight chord, as
+// Heavy polylines: an open 2D one's area closes with a straight chord, as
 // the light polyline with the same vertices and bulges does; a curve- or
 // spline-fitted one keeps the file's vertices, their kinds and handles.
 TEST(DxfGeometry, HeavyPolylinesKeepTheFilesVertices) {
@@ -912,21 +912,39 @@ TEST(DxfGeometry, HeavyPolylinesKeepTheFilesVertices) {
   entities += "0\nPOLYLINE\n5\n81\n8\n0\n66\n1\n10\n0\n20\n0\n30\n0\n70\n0\n";
   for (const std::string& v : vertices) entities += "0\nVERTEX\n8\n0\n" + v;
   entities += "0\nSEQEND\n8\n0\n";
-  // A cubic spline fit: its frame (16) and the fit vertices (8) the writer made.
-  const struct {
+  // Fitted polylines with the vertices their writer made: a cubic spline fit
+  // (frame 16, fit vertices 8), a curve fit (fit vertices 1), a 3D
+  // quadratic spline fit (32 with 16 or 8).
+  struct Vertex {
     OdUInt64 handle;
     int flags;
     double x, y;
-  } kFitted[] = {{0x91, 8, 0, 0}, {0x92, 8, 2.5, 1.8}, {0x93, 8, 5, 2.1}, {0x94, 8, 8, 0.4},
-                 {0x95, 16, 0, 0}, {0x96, 16, 4, 4},   {0x97, 16, 8, 0}};
-  entities += "0\nPOLYLINE\n5\n90\n8\n0\n66\n1\n10\n0\n20\n0\n30\n0\n70\n4\n75\n6\n";
-  for (const auto& v : kFitted) {
-    char hex[8];
-    std::snprintf(hex, sizeof hex, "%X", unsigned(v.handle));
-    entities += std::string("0\nVERTEX\n5\n") + hex + "\n8\n0\n10\n" + std::to_string(v.x) + "\n20\n" +
-                std::to_string(v.y) + "\n70\n" + std::to_string(v.flags) + "\n";
+  };
+  const struct {
+    OdUInt64 handle;
+    const char* groups;
+    int type;
+    std::vector<Vertex> vertices;
+  } kFitted[] = {
+      {0x90, "70\n4\n75\n6\n", OdDb::k2dCubicSplinePoly,
+       {{0x91, 8, 0, 0}, {0x92, 8, 2.5, 1.8}, {0x93, 8, 5, 2.1}, {0x94, 8, 8, 0.4}, {0x95, 16, 0, 0}, {0x96, 16, 4, 4},
+        {0x97, 16, 8, 0}}},
+      {0xA0, "70\n2\n", OdDb::k2dFitCurvePoly, {{0xA1, 0, 0, 0}, {0xA2, 1, 1, 1.5}, {0xA3, 0, 3, 2}}},
+      {0xB0, "70\n12\n75\n5\n", OdDb::k3dQuadSplinePoly,
+       {{0xB1, 40, 0, 0}, {0xB2, 40, 2, 1.5}, {0xB3, 40, 4, 0}, {0xB4, 48, 0, 0}, {0xB5, 48, 2, 3}, {0xB6, 48, 4, 0}}},
+  };
+  const auto hex = [](OdUInt64 handle) {
+    char text[20];
+    std::snprintf(text, sizeof text, "%llX", static_cast<unsigned long long>(handle));
+    return std::string(text);
+  };
+  for (const auto& f : kFitted) {
+    entities += "0\nPOLYLINE\n5\n" + hex(f.handle) + "\n8\n0\n66\n1\n10\n0\n20\n0\n30\n0\n" + f.groups;
+    for (const Vertex& v : f.vertices)
+      entities += "0\nVERTEX\n5\n" + hex(v.handle) + "\n8\n0\n10\n" + std::to_string(v.x) + "\n20\n" +
+                  std::to_string(v.y) + "\n30\n0\n70\n" + std::to_string(v.flags) + "\n";
+    entities += "0\nSEQEND\n8\n0\n";
   }
-  entities += "0\nSEQEND\n8\n0\n";
   const InlineDrawing d(section("ENTITIES", entities));
 
   double light = 0, heavy = 0;
@@ -935,20 +953,35 @@ TEST(DxfGeometry, HeavyPolylinesKeepTheFilesVertices) {
   EXPECT_NEAR(light, 50 + 12.5 * OdaPI, 1e-9);  // the triangle and the half disc on its bulged side
   EXPECT_NEAR(heavy, light, 1e-9);
 
-  OdDb2dPolylinePtr fitted = d.at<OdDb2dPolyline>(0x90);
-  ASSERT_FALSE(fitted.isNull());
-  EXPECT_EQ(fitted->polyType(), OdDb::k2dCubicSplinePoly);
-  std::size_t i = 0;
-  for (OdDbObjectIteratorPtr it = fitted->vertexIterator(); !it->done(); it->step(), ++i) {
-    ASSERT_LT(i, std::size(kFitted));
-    OdDbObjectPtr object = it->objectId().openObject();
-    OdDb2dVertexPtr v = OdDb2dVertex::cast(object.get());
-    ASSERT_FALSE(v.isNull());
-    EXPECT_EQ(OdUInt64(it->objectId().getHandle()), kFitted[i].handle);
-    EXPECT_TRUE(v->position().isEqualTo(OdGePoint3d(kFitted[i].x, kFitted[i].y, 0)));
-    EXPECT_EQ(v->vertexType(), kFitted[i].flags == 16 ? OdDb::k2dSplineCtlVertex : OdDb::k2dSplineFitVertex);
+  for (const auto& f : kFitted) {
+    SCOPED_TRACE(hex(f.handle));
+    OdDbObjectPtr object = d.db->getOdDbObjectId(OdDbHandle(f.handle)).openObject();
+    OdDb2dPolylinePtr flat = OdDb2dPolyline::cast(object.get());
+    OdDb3dPolylinePtr spatial = OdDb3dPolyline::cast(object.get());
+    ASSERT_TRUE(flat.get() || spatial.get());
+    EXPECT_EQ(flat.get() ? int(flat->polyType()) : int(spatial->polyType()), f.type);
+    std::size_t i = 0;
+    for (OdDbObjectIteratorPtr it = flat.get() ? flat->vertexIterator() : spatial->vertexIterator(); !it->done();
+         it->step(), ++i) {
+      ASSERT_LT(i, f.vertices.size());
+      const Vertex& expected = f.vertices[i];
+      EXPECT_EQ(OdUInt64(it->objectId().getHandle()), expected.handle);
+      OdDbObjectPtr opened = it->objectId().openObject();
+      if (OdDb2dVertex* v = OdDb2dVertex::cast(opened.get()).get()) {
+        EXPECT_TRUE(v->position().isEqualTo(OdGePoint3d(expected.x, expected.y, 0)));
+        EXPECT_EQ(v->vertexType(), expected.flags & 16  ? OdDb::k2dSplineCtlVertex
+                                   : expected.flags & 8 ? OdDb::k2dSplineFitVertex
+                                   : expected.flags & 1 ? OdDb::k2dCurveFitVertex
+                                                        : OdDb::k2dVertex);
+      } else {
+        OdDb3dPolylineVertex* w = OdDb3dPolylineVertex::cast(opened.get()).get();
+        ASSERT_TRUE(w);
+        EXPECT_TRUE(w->position().isEqualTo(OdGePoint3d(expected.x, expected.y, 0)));
+        EXPECT_EQ(w->vertexType(), expected.flags & 16 ? OdDb::k3dControlVertex : OdDb::k3dFitVertex);
+      }
+    }
+    EXPECT_EQ(i, f.vertices.size());
   }
-  EXPECT_EQ(i, std::size(kFitted));
 }
 
 // An insert's rotation is kept within a turn.
