@@ -119,6 +119,14 @@ TEST_F(DimensionKindsTest, MeasurementsFollowTheGeometryWhateverTheUcs) {
   twoLine->setXLine1End({2, 0, 0});
   twoLine->setXLine2Start({0, 0, 0});
   twoLine->setXLine2End({1, 1, 0});
+  // Its arc point beyond the first line's start: the sector between that
+  // line's backward ray and the second line.
+  OdDb2LineAngularDimensionPtr wide = AddNew<OdDb2LineAngularDimension>();
+  wide->setXLine1Start({0, 0, 0});
+  wide->setXLine1End({2, 0, 0});
+  wide->setXLine2Start({0, 0, 0});
+  wide->setXLine2End({1, 1, 0});
+  wide->setArcPoint({-1, 1, 0});
   OdDbRadialDimensionPtr radial = AddNew<OdDbRadialDimension>();
   radial->setCenter({1, 1, 0});
   radial->setChordPoint({4, 5, 0});
@@ -134,7 +142,8 @@ TEST_F(DimensionKindsTest, MeasurementsFollowTheGeometryWhateverTheUcs) {
   } const cases[] = {
       {aligned.get(), 5.0},          {rotated.get(), 3.0},         {upright.get(), 4.0},
       {arc.get(), OdaPI},            {longWay.get(), 3 * OdaPI},   {threePoint.get(), OdaPI / 2},
-      {twoLine.get(), OdaPI / 4},    {radial.get(), 5.0},          {diametric.get(), 6.0},
+      {twoLine.get(), OdaPI / 4},    {wide.get(), 3 * OdaPI / 4},  {radial.get(), 5.0},
+      {diametric.get(), 6.0},
       {ordinate.get(), 7.0},
   };
   for (double ucs : {0.0, 30.0}) {

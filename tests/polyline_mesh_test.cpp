@@ -306,6 +306,7 @@ TEST_F(PolylineMeshTest, AreaAndLengthFollowBulgesAndClosing) {
   EXPECT_EQ(Set(p.get(), "Closed", Choose(0)), kFxSetApplied);
   EXPECT_FALSE(p->isClosed());
   EXPECT_NEAR(Double(p.get(), "Length", At(0)), 6, 1e-12) << "no closing segment, so no arc";
+  EXPECT_NEAR(Double(p.get(), "Area", At(0)), 4, 1e-12) << "closed by a chord for its area, as a light polyline";
 
   OdDb3dPolylinePtr p3 = Add3d({{0, 0, 0}, {3, 0, 0}, {3, 4, 0}});
   EXPECT_NEAR(Double(p3.get(), "Length", At(0)), 7, 1e-12);

@@ -8,12 +8,23 @@
 
 namespace {
 
-// One group: the code, its value, the line of the code (1-based).
+// One group: the code, its value, the line of the code (1-based); for a
+// value longer than a line dxflib reads, where it lies in the file.
 struct Group {
   int code;
   std::string value;
   std::size_t line;
+  std::size_t longAt = std::string::npos;
 };
+
+// Groups whose value is free text: a long one is cut to what dxflib reads.
+// Any other value (a name of a record, a handle, a number) that long is no
+// DXF value at all.
+bool isText(int code) {
+  return (code >= 1 && code <= 9 && code != 5) || (code >= 100 && code <= 102) || (code >= 300 && code <= 319) ||
+         (code >= 410 && code <= 419) || (code >= 430 && code <= 439) || (code >= 470 && code <= 479) ||
+         code == 999 || (code >= 1000 && code <= 1004);
+}
 
 std::string trimmed(const std::string& s) {
   std::size_t b = 0, e = s.size();
@@ -53,16 +64,21 @@ bool splitGroups(const std::string& bytes, std::vector<Group>* groups, std::stri
       *error = "group code " + code + " does not exist" + at(codeAt);
       return false;
     }
+    const std::size_t valueAt = pos;
     if (!nextLine(&value)) {
       *error = "truncated: group code " + code + at(codeAt) + " has no value";
       return false;
     }
+    std::size_t longAt = std::string::npos;
     if (value.size() > kFxDxfMaxLine) {
-      *error = "value of " + std::to_string(value.size()) + " characters" + at(line) + " (at most " +
-               std::to_string(kFxDxfMaxLine) + ")";
-      return false;
+      if (!isText(number)) {
+        *error = "value of " + std::to_string(value.size()) + " characters" + at(line) + " (at most " +
+                 std::to_string(kFxDxfMaxLine) + ")";
+        return false;
+      }
+      longAt = valueAt;
     }
-    groups->push_back({number, number == 0 || number == 2 || number == 5 ? trimmed(value) : value, codeAt});
+    groups->push_back({number, number == 0 || number == 2 || number == 5 ? trimmed(value) : value, codeAt, longAt});
   }
   return true;
 }
@@ -136,6 +152,7 @@ FxDxfScan FxScanDxf(const std::string& bytes) {
   std::string section;  // the open section, "" between sections
   bool ended = false;
   std::uint64_t maxHandle = 0;
+  std::vector<const Group*> cuts;  // long texts, in file order
   FxDxfRecord* record = nullptr;  // the ENTITIES record being read
   std::string recordName;         // the record being read in any section
   for (std::size_t i = first; i < groups.size() && !ended; ++i) {
@@ -176,6 +193,11 @@ FxDxfScan FxScanDxf(const std::string& bytes) {
                        [](unsigned char c) { return char(std::toupper(c)); });
       }
     }
+    if (g.longAt != std::string::npos) {
+      ++scan.cut[(recordName.empty() ? section : recordName) + " text longer than " + std::to_string(kFxDxfMaxLine) +
+                 " characters (cut)"];
+      cuts.push_back(&g);
+    }
     if (record && g.code == 67) record->paperSpace = trimmed(g.value) == "1";
     const auto counted = countGroups().find(recordName);
     if ((section == "ENTITIES" || section == "BLOCKS") && counted != countGroups().end() &&
@@ -202,5 +224,16 @@ FxDxfScan FxScanDxf(const std::string& bytes) {
     return scan;
   }
   scan.handleSeed = maxHandle + 1;
+  if (!cuts.empty()) {
+    std::size_t from = 0;
+    for (const Group* g : cuts) {
+      std::size_t keep = kFxDxfMaxLine;
+      // Not inside a UTF-8 sequence.
+      while (keep > 0 && (static_cast<unsigned char>(g->value[keep]) & 0xC0) == 0x80) --keep;
+      scan.readable.append(bytes, from, g->longAt - from).append(g->value, 0, keep);
+      from = g->longAt + g->value.size();
+    }
+    scan.readable.append(bytes, from, std::string::npos);
+  }
   return scan;
 }

@@ -21,6 +21,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <iterator>
 #include <map>
 #include <string>
 #include <vector>
@@ -585,6 +588,469 @@ TEST(DxfFiles, FileHandlesTakePrecedence) {
   ASSERT_FALSE(OdDbSymbolTable::cast(layers.get()).isNull());
   EXPECT_FALSE(OdDbSymbolTable::cast(layers.get())->getAt(L"Floor").isNull());
   EXPECT_EQ(db->getOdDbObjectId(db->getLayerTableId().getHandle()), db->getLayerTableId());
+}
+
+// A drawing written here: its sections (each "0\nSECTION\n2\nNAME\n...0\nENDSEC\n"), then EOF.
+struct InlineDrawing {
+  FxHostSession session;  // the module loaded: the drawing's classes registered
+  CFxDatabasePtr db;
+  FxDxfReport report;
+  explicit InlineDrawing(const std::string& sections) {
+    QString error;
+    EXPECT_TRUE(session.LoadModule(FxDefaultModulePath(), &error)) << error.toStdString();
+    db = CFxDatabasePtr(new CFxDatabase, kOdRxObjAttach);
+    report = FxReadDxfBytes(sections + "0\nEOF\n", db.get());
+    EXPECT_EQ(report.error, "");
+    EXPECT_EQ(report.stopped, "");
+  }
+  template <class T>
+  OdSmartPtr<T> at(OdUInt64 handle) const {
+    OdDbObjectPtr object = db->getOdDbObjectId(OdDbHandle(handle)).openObject();
+    EXPECT_FALSE(T::cast(object.get()).isNull()) << std::hex << handle;
+    return OdSmartPtr<T>(T::cast(object.get()));
+  }
+};
+
+std::string section(const char* name, const std::string& body) {
+  return std::string("0\nSECTION\n2\n") + name + "\n" + body + "0\nENDSEC\n";
+}
+
+// The text of one row of the object's palette.
+std::string rowText(FxHostSession& session, const OdDbObjectId& id, const char* name) {
+  for (const QJsonValue& row : FxObjectJson(id, session.Database(), QString(), FxObjectReportOptions()).value("properties").toArray())
+    if (row.toObject().value("name").toString() == QLatin1String(name)) return row.toObject().value("text").toString().toStdString();
+  ADD_FAILURE() << "no row " << name;
+  return std::string();
+}
+
+// A DIMSTYLE record gives every variable by its group code, its text style,
+// arrow blocks and linetype by their records' handles; a dimension's DSTYLE
+// extended data overrides some of them on that dimension alone.
+TEST(DxfDimensionStyles, RecordsKeepEveryVariableAndDimensionsTheirOverrides) {
+  using Style = OdDbDimStyleTableRecord;
+  const struct {
+    int code;
+    const char* value;
+    double expected;
+    double (*read)(const Style*);
+  } kVariables[] = {
+      {40, "2.0", 2.0, [](const Style* s) { return s->dimscale(); }},
+      {41, "2.5", 2.5, [](const Style* s) { return s->dimasz(); }},
+      {42, "0.625", 0.625, [](const Style* s) { return s->dimexo(); }},
+      {43, "3.75", 3.75, [](const Style* s) { return s->dimdli(); }},
+      {44, "1.25", 1.25, [](const Style* s) { return s->dimexe(); }},
+      {45, "0.5", 0.5, [](const Style* s) { return s->dimrnd(); }},
+      {46, "0.3", 0.3, [](const Style* s) { return s->dimdle(); }},
+      {47, "0.01", 0.01, [](const Style* s) { return s->dimtp(); }},
+      {48, "0.02", 0.02, [](const Style* s) { return s->dimtm(); }},
+      {49, "1.5", 1.5, [](const Style* s) { return s->dimfxl(); }},
+      {50, "30.0", OdaPI / 6, [](const Style* s) { return s->dimjogang(); }},  // degrees in the file
+      {69, "2", 2, [](const Style* s) { return double(s->dimtfill()); }},
+      {70, "5", 5, [](const Style* s) { return double(s->dimtfillclr().colorIndex()); }},  // after the flags
+      {71, "1", 1, [](const Style* s) { return double(s->dimtol()); }},
+      {72, "1", 1, [](const Style* s) { return double(s->dimlim()); }},
+      {73, "0", 0, [](const Style* s) { return double(s->dimtih()); }},
+      {74, "0", 0, [](const Style* s) { return double(s->dimtoh()); }},
+      {75, "1", 1, [](const Style* s) { return double(s->dimse1()); }},
+      {76, "1", 1, [](const Style* s) { return double(s->dimse2()); }},
+      {77, "1", 1, [](const Style* s) { return double(s->dimtad()); }},
+      {78, "8", 8, [](const Style* s) { return double(s->dimzin()); }},
+      {79, "3", 3, [](const Style* s) { return double(s->dimazin()); }},
+      {90, "1", 1, [](const Style* s) { return double(s->dimarcsym()); }},
+      {140, "3.5", 3.5, [](const Style* s) { return s->dimtxt(); }},
+      {141, "2.6", 2.6, [](const Style* s) { return s->dimcen(); }},
+      {142, "0.7", 0.7, [](const Style* s) { return s->dimtsz(); }},
+      {143, "0.0394", 0.0394, [](const Style* s) { return s->dimaltf(); }},
+      {144, "2.0", 2.0, [](const Style* s) { return s->dimlfac(); }},
+      {145, "0.4", 0.4, [](const Style* s) { return s->dimtvp(); }},
+      {146, "0.8", 0.8, [](const Style* s) { return s->dimtfac(); }},
+      {147, "0.6", 0.6, [](const Style* s) { return s->dimgap(); }},
+      {148, "0.1", 0.1, [](const Style* s) { return s->dimaltrnd(); }},
+      {170, "1", 1, [](const Style* s) { return double(s->dimalt()); }},
+      {171, "3", 3, [](const Style* s) { return double(s->dimaltd()); }},
+      {172, "1", 1, [](const Style* s) { return double(s->dimtofl()); }},
+      {173, "1", 1, [](const Style* s) { return double(s->dimsah()); }},
+      {174, "1", 1, [](const Style* s) { return double(s->dimtix()); }},
+      {175, "1", 1, [](const Style* s) { return double(s->dimsoxd()); }},
+      {176, "1", 1, [](const Style* s) { return double(s->dimclrd().colorIndex()); }},
+      {177, "2", 2, [](const Style* s) { return double(s->dimclre().colorIndex()); }},
+      {178, "3", 3, [](const Style* s) { return double(s->dimclrt().colorIndex()); }},
+      {179, "2", 2, [](const Style* s) { return double(s->dimadec()); }},
+      {271, "2", 2, [](const Style* s) { return double(s->dimdec()); }},
+      {272, "3", 3, [](const Style* s) { return double(s->dimtdec()); }},
+      {273, "4", 4, [](const Style* s) { return double(s->dimaltu()); }},
+      {274, "5", 5, [](const Style* s) { return double(s->dimalttd()); }},
+      {275, "1", 1, [](const Style* s) { return double(s->dimaunit()); }},
+      {276, "2", 2, [](const Style* s) { return double(s->dimfrac()); }},
+      {277, "4", 4, [](const Style* s) { return double(s->dimlunit()); }},
+      {278, "44", 44, [](const Style* s) { return double(s->dimdsep()); }},
+      {279, "2", 2, [](const Style* s) { return double(s->dimtmove()); }},
+      {280, "3", 3, [](const Style* s) { return double(s->dimjust()); }},
+      {281, "1", 1, [](const Style* s) { return double(s->dimsd1()); }},
+      {282, "1", 1, [](const Style* s) { return double(s->dimsd2()); }},
+      {283, "0", 0, [](const Style* s) { return double(s->dimtolj()); }},
+      {284, "8", 8, [](const Style* s) { return double(s->dimtzin()); }},
+      {285, "4", 4, [](const Style* s) { return double(s->dimaltz()); }},
+      {286, "4", 4, [](const Style* s) { return double(s->dimalttz()); }},
+      {288, "1", 1, [](const Style* s) { return double(s->dimupt()); }},
+      {289, "2", 2, [](const Style* s) { return double(s->dimatfit()); }},
+      {290, "1", 1, [](const Style* s) { return double(s->dimfxlon()); }},
+      {371, "30", 30, [](const Style* s) { return double(s->dimlwd()); }},
+      {372, "50", 50, [](const Style* s) { return double(s->dimlwe()); }},
+  };
+  std::string record = "0\nDIMSTYLE\n105\n30\n100\nAcDbSymbolTableRecord\n100\nAcDbDimStyleTableRecord\n2\nNarrow\n70\n0\n"
+                       "3\n<> mm\n4\n[]\n340\n11\n341\n1F\n342\n20\n343\n1F\n344\n20\n345\n14\n";
+  for (const auto& v : kVariables) record += std::to_string(v.code) + "\n" + v.value + "\n";
+  const std::string tables = section(
+      "TABLES",
+      "0\nTABLE\n2\nLTYPE\n0\nLTYPE\n5\n14\n2\nDASHED\n70\n0\n3\nDashes\n72\n65\n73\n0\n40\n0\n0\nENDTAB\n"
+      "0\nTABLE\n2\nSTYLE\n0\nSTYLE\n5\n11\n2\nNotes\n70\n0\n40\n0\n41\n1\n50\n0\n71\n0\n42\n1\n3\narial.ttf\n4\n\n0\nENDTAB\n"
+      "0\nTABLE\n2\nDIMSTYLE\n" + record +
+      // AutoCAD keeps the linetypes and fixed extension lines in applications of their own.
+      "0\nDIMSTYLE\n105\n31\n2\nFixed\n70\n0\n1001\nACAD_DSTYLE_DIM_EXT1_LINETYPE\n1070\n381\n1005\n14\n"
+      "1001\nACAD_DSTYLE_DIMEXT_ENABLED\n1070\n383\n1070\n1\n1001\nACAD_DSTYLE_DIMEXT_LENGTH\n1070\n378\n1040\n0.75\n"
+      "0\nENDTAB\n"
+      "0\nTABLE\n2\nBLOCK_RECORD\n0\nBLOCK_RECORD\n5\n1F\n2\nTickA\n0\nBLOCK_RECORD\n5\n20\n2\nTickB\n0\nENDTAB\n");
+  const std::string blocks = section("BLOCKS",
+                                     "0\nBLOCK\n8\n0\n2\nTickA\n70\n0\n10\n0\n20\n0\n30\n0\n3\nTickA\n0\nENDBLK\n"
+                                     "0\nBLOCK\n8\n0\n2\nTickB\n70\n0\n10\n0\n20\n0\n30\n0\n3\nTickB\n0\nENDBLK\n");
+  // An aligned dimension of the style, its arrow size, colour, first arrow
+  // and suffix overridden.
+  const std::string entities = section(
+      "ENTITIES",
+      "0\nDIMENSION\n5\n40\n8\n0\n2\n*D1\n10\n0\n20\n5\n30\n0\n11\n5\n21\n5\n31\n0\n70\n1\n3\nNarrow\n"
+      "13\n0\n23\n0\n33\n0\n14\n10\n24\n0\n34\n0\n"
+      "1001\nACAD\n1000\nDSTYLE\n1002\n{\n1070\n41\n1040\n0.5\n1070\n176\n1070\n6\n1070\n343\n1005\n20\n"
+      "1070\n3\n1000\n<> cm\n1002\n}\n");
+  const InlineDrawing d(tables + blocks + entities);
+  EXPECT_TRUE(d.report.dropped.empty()) << d.report.dropped.begin()->first;
+
+  OdDbObjectId styleId;
+  {
+    OdDbObjectPtr table = d.db->getDimStyleTableId().openObject();
+    styleId = OdDbSymbolTable::cast(table.get())->getAt(L"Narrow");
+  }
+  OdDbObjectPtr opened = styleId.openObject();
+  OdDbDimStyleTableRecordPtr style = OdDbDimStyleTableRecord::cast(opened.get());
+  ASSERT_FALSE(style.isNull());
+  for (const auto& v : kVariables) EXPECT_NEAR(v.read(style.get()), v.expected, 1e-12) << "group " << v.code;
+  EXPECT_EQ(style->dimpost(), OdString(L"<> mm"));
+  EXPECT_EQ(style->dimapost(), OdString(L"[]"));
+  const auto nameOf = [](const OdDbObjectId& id) {
+    OdDbObjectPtr record = id.openObject();
+    return record.get() ? OdDbSymbolTableRecord::cast(record.get())->getName() : OdString();
+  };
+  EXPECT_EQ(nameOf(style->dimtxsty()), OdString(L"Notes"));
+  EXPECT_EQ(nameOf(style->dimldrblk()), OdString(L"TickA"));
+  EXPECT_EQ(nameOf(style->dimblk()), OdString(L"TickB"));
+  EXPECT_EQ(nameOf(style->dimblk1()), OdString(L"TickA"));
+  EXPECT_EQ(nameOf(style->dimblk2()), OdString(L"TickB"));
+  EXPECT_EQ(nameOf(style->dimltype()), OdString(L"DASHED"));
+
+  {
+    OdDbObjectPtr table = d.db->getDimStyleTableId().openObject();
+    OdDbObjectPtr fixedRecord = OdDbSymbolTable::cast(table.get())->getAt(L"Fixed").openObject();
+    OdDbDimStyleTableRecordPtr fixed = OdDbDimStyleTableRecord::cast(fixedRecord.get());
+    ASSERT_FALSE(fixed.isNull());
+    EXPECT_EQ(nameOf(fixed->dimltex1()), OdString(L"DASHED"));
+    EXPECT_TRUE(fixed->dimfxlon());
+    EXPECT_DOUBLE_EQ(fixed->dimfxl(), 0.75);
+  }
+
+  OdDbDimensionPtr dimension = d.at<OdDbDimension>(0x40);
+  ASSERT_FALSE(dimension.isNull());
+  EXPECT_EQ(dimension->dimensionStyle(), styleId);
+  EXPECT_DOUBLE_EQ(dimension->dimasz(), 0.5);
+  EXPECT_EQ(dimension->dimclrd().colorIndex(), 6);
+  EXPECT_EQ(nameOf(dimension->dimblk1()), OdString(L"TickB"));
+  EXPECT_EQ(dimension->dimpost(), OdString(L"<> cm"));
+  // What the overrides leave is the style's.
+  EXPECT_DOUBLE_EQ(dimension->dimtxt(), 3.5);
+  EXPECT_EQ(nameOf(dimension->dimblk2()), OdString(L"TickB"));
+}
+
+// A dimension of the sample shows its style's arrow size and text height
+// (ISO-25: 41 and 140 are 2.5), not the built-in 0.18.
+TEST_F(DxfDrawing, DimensionsShowTheirStylesValues) {
+  ASSERT_TRUE(open(dataFile("drawings/netdxf-sample.dxf")));
+  OdDbObjectPtr object = byHandle("9E6");
+  OdDbDimensionPtr dimension = OdDbDimension::cast(object.get());
+  ASSERT_FALSE(dimension.isNull());
+  EXPECT_DOUBLE_EQ(dimension->dimasz(), 2.5);
+  EXPECT_DOUBLE_EQ(dimension->dimtxt(), 2.5);
+  EXPECT_DOUBLE_EQ(dimension->dimexo(), 0.625);
+  EXPECT_EQ(std::stod(rowText(m_session, dimension->objectId(), "Arrow size")), 2.5);
+  EXPECT_EQ(std::stod(rowText(m_session, dimension->objectId(), "Text height")), 2.5);
+}
+
+// A dimension by two lines measures the angle between the two rays from
+// their intersection that bound the sector of its arc point (16), as the
+// file's measurement (42) says, whichever way the lines run.
+TEST(DxfDimensionStyles, TwoLineAngularDimensionsMeasureTheSectorOfTheirArcPoint) {
+  const struct {
+    const char* line2;  // 15 and 10, from the intersection or towards it
+    const char* arc;    // 16
+    const char* measurement;  // 42, in radians
+  } kCases[] = {
+      {"15\n0\n25\n0\n10\n10\n20\n10\n", "16\n5\n26\n2\n", "0.7853981633974483"},
+      {"15\n0\n25\n0\n10\n10\n20\n10\n", "16\n-2\n26\n5\n", "2.356194490192345"},
+      {"15\n0\n25\n0\n10\n10\n20\n10\n", "16\n-5\n26\n-2\n", "0.7853981633974483"},
+      {"15\n0\n25\n0\n10\n10\n20\n10\n", "16\n2\n26\n-5\n", "2.356194490192345"},
+      {"15\n10\n25\n10\n10\n5\n20\n5\n", "16\n-2\n26\n5\n", "2.356194490192345"},
+      {"15\n10\n25\n10\n10\n5\n20\n5\n", "16\n5\n26\n2\n", "0.7853981633974483"},
+  };
+  std::string entities;
+  int handle = 0x50;
+  for (const auto& c : kCases) {
+    char hex[8];
+    std::snprintf(hex, sizeof hex, "%X", handle++);
+    entities += std::string("0\nDIMENSION\n5\n") + hex + "\n8\n0\n2\n*D2\n" + c.line2 + "11\n3\n21\n3\n70\n2\n42\n" +
+                c.measurement + "\n13\n0\n23\n0\n14\n10\n24\n0\n" + c.arc;
+  }
+  const InlineDrawing d(section("ENTITIES", entities));
+  for (int i = 0; i < int(std::size(kCases)); ++i) {
+    SCOPED_TRACE(i);
+    OdDb2LineAngularDimensionPtr dimension = d.at<OdDb2LineAngularDimension>(OdUInt64(0x50 + i));
+    ASSERT_FALSE(dimension.isNull());
+    EXPECT_NEAR(dimension->getMeasurement(), std::stod(kCases[i].measurement), 1e-12);
+  }
+}
+
+// A multiline text with an embedded object keeps its own height,
+// attachment, rotation and width (the sample's text 273: 7.5, top left, 0,
+// 80), not the embedded object's.
+TEST_F(DxfDrawing, MultilineTextsKeepTheirOwnGroups) {
+  ASSERT_TRUE(open(dataFile("drawings/netdxf-sample.dxf")));
+  OdDbObjectPtr object = byHandle("273");
+  OdDbMTextPtr text = OdDbMText::cast(object.get());
+  ASSERT_FALSE(text.isNull());
+  EXPECT_DOUBLE_EQ(text->textHeight(), 7.5);
+  EXPECT_EQ(text->attachment(), OdDbMText::kTopLeft);
+  EXPECT_DOUBLE_EQ(text->rotation(), 0.0);
+  EXPECT_DOUBLE_EQ(text->width(), 80.0);
+}
+
+// A multiline text's rotation is 50 in degrees, or its direction (11)
+// where it has one.
+TEST(DxfTexts, MultilineTextRotationIsInDegreesOrByItsDirection) {
+  const struct {
+    const char* groups;
+    double degrees;
+  } kCases[] = {
+      {"50\n30\n", 30},
+      {"50\n-90\n", 270},
+      {"50\n30\n11\n0\n21\n1\n31\n0\n", 90},
+      {"11\n-1\n21\n-1\n31\n0\n", 225},
+  };
+  std::string entities;
+  for (std::size_t i = 0; i < std::size(kCases); ++i)
+    entities += "0\nMTEXT\n5\n" + std::to_string(60 + i) + "\n8\n0\n10\n0\n20\n0\n30\n0\n40\n2\n71\n1\n1\nText\n" +
+                kCases[i].groups;
+  const InlineDrawing d(section("ENTITIES", entities));
+  for (std::size_t i = 0; i < std::size(kCases); ++i) {
+    SCOPED_TRACE(kCases[i].groups);
+    OdDbMTextPtr t = d.at<OdDbMText>(0x60 + i);
+    ASSERT_FALSE(t.isNull());
+    EXPECT_NEAR(t->rotation(), kCases[i].degrees * OdaPI / 180, 1e-12);
+  }
+}
+
+// An elliptic arc's 41 and 42 are parameters: its points are centre +
+// major cos(t) + minor sin(t), the minor axis the normal x major scaled by
+// the ratio (40). A ratio above 1 gives the same points, the axes swapped.
+TEST(DxfGeometry, EllipseArcsTakeTheirParameters) {
+  const struct {
+    double mx, my, ratio, start, end;
+  } kCases[] = {
+      {10, 0, 0.5, 0.0, OdaPI / 2},
+      {10, 0, 0.25, 1.0, 4.0},
+      {0, 8, 0.5, 5.0, 1.0},
+      {10, 0, 2.0, 0.0, OdaPI / 2},
+      {6, 6, 3.0, 1.0, 2.5},
+      {10, 0, 0.5, 0.0, 2 * OdaPI},
+  };
+  std::string entities;
+  for (std::size_t i = 0; i < std::size(kCases); ++i) {
+    const auto& c = kCases[i];
+    entities += "0\nELLIPSE\n5\n" + std::to_string(70 + i) + "\n8\n0\n10\n1\n20\n2\n30\n0\n11\n" + std::to_string(c.mx) +
+                "\n21\n" + std::to_string(c.my) + "\n31\n0\n40\n" + std::to_string(c.ratio) + "\n41\n" +
+                std::to_string(c.start) + "\n42\n" + std::to_string(c.end) + "\n";
+  }
+  const InlineDrawing d(section("ENTITIES", entities));
+  EXPECT_EQ(d.report.dropped.at("ELLIPSE axes as written (axis ratio above 1: swapped)"), 2);
+  for (std::size_t i = 0; i < std::size(kCases); ++i) {
+    const auto& c = kCases[i];
+    SCOPED_TRACE(i);
+    OdDbEllipsePtr e = d.at<OdDbEllipse>(0x70 + i);
+    ASSERT_FALSE(e.isNull());
+    // The values as the file writes them (six digits).
+    const double mx = std::stod(std::to_string(c.mx)), my = std::stod(std::to_string(c.my));
+    const double ratio = std::stod(std::to_string(c.ratio));
+    const double start = std::stod(std::to_string(c.start)), end = std::stod(std::to_string(c.end));
+    const auto at = [&](double t) {
+      return OdGePoint3d(1 + mx * std::cos(t) - ratio * my * std::sin(t), 2 + my * std::cos(t) + ratio * mx * std::sin(t), 0);
+    };
+    OdGePoint3d p;
+    e->getStartPoint(p);
+    EXPECT_TRUE(p.isEqualTo(at(start), OdGeTol(1e-9))) << p.x << " " << p.y;
+    e->getEndPoint(p);
+    EXPECT_TRUE(p.isEqualTo(at(end), OdGeTol(1e-9))) << p.x << " " << p.y;
+    EXPECT_NEAR(e->majorAxis().length(), std::hypot(mx, my) * std::max(1.0, ratio), 1e-9);
+    EXPECT_LE(e->radiusRatio(), 1.0);
+    EXPECT_GE(e->startAngle(), 0.0);
+    EXPECT_LE(e->endAngle(), 2 * OdaPI);
+  }
+}
+
+// Heavy polylines: an open 2D one's area closes with a straight chord, as
+// the light polyline with the same vertices and bulges does; a curve- or
+// spline-fitted one keeps the file's vertices, their kinds and handles.
+TEST(DxfGeometry, HeavyPolylinesKeepTheFilesVertices) {
+  const std::string vertices[] = {"10\n0\n20\n0\n", "10\n10\n20\n0\n42\n1\n", "10\n10\n20\n10\n42\n1\n"};
+  std::string entities = "0\nLWPOLYLINE\n5\n80\n8\n0\n90\n3\n70\n0\n";
+  for (const std::string& v : vertices) entities += v;
+  entities += "0\nPOLYLINE\n5\n81\n8\n0\n66\n1\n10\n0\n20\n0\n30\n0\n70\n0\n";
+  for (const std::string& v : vertices) entities += "0\nVERTEX\n8\n0\n" + v;
+  entities += "0\nSEQEND\n8\n0\n";
+  // Fitted polylines with the vertices their writer made: a cubic spline fit
+  // (frame 16, fit vertices 8), a curve fit (fit vertices 1), a 3D
+  // quadratic spline fit (32 with 16 or 8).
+  struct Vertex {
+    OdUInt64 handle;
+    int flags;
+    double x, y;
+  };
+  const struct {
+    OdUInt64 handle;
+    const char* groups;
+    int type;
+    std::vector<Vertex> vertices;
+  } kFitted[] = {
+      {0x90, "70\n4\n75\n6\n", OdDb::k2dCubicSplinePoly,
+       {{0x91, 8, 0, 0}, {0x92, 8, 2.5, 1.8}, {0x93, 8, 5, 2.1}, {0x94, 8, 8, 0.4}, {0x95, 16, 0, 0}, {0x96, 16, 4, 4},
+        {0x97, 16, 8, 0}}},
+      {0xA0, "70\n2\n", OdDb::k2dFitCurvePoly, {{0xA1, 0, 0, 0}, {0xA2, 1, 1, 1.5}, {0xA3, 0, 3, 2}}},
+      {0xB0, "70\n12\n75\n5\n", OdDb::k3dQuadSplinePoly,
+       {{0xB1, 40, 0, 0}, {0xB2, 40, 2, 1.5}, {0xB3, 40, 4, 0}, {0xB4, 48, 0, 0}, {0xB5, 48, 2, 3}, {0xB6, 48, 4, 0}}},
+  };
+  const auto hex = [](OdUInt64 handle) {
+    char text[20];
+    std::snprintf(text, sizeof text, "%llX", static_cast<unsigned long long>(handle));
+    return std::string(text);
+  };
+  for (const auto& f : kFitted) {
+    entities += "0\nPOLYLINE\n5\n" + hex(f.handle) + "\n8\n0\n66\n1\n10\n0\n20\n0\n30\n0\n" + f.groups;
+    for (const Vertex& v : f.vertices)
+      entities += "0\nVERTEX\n5\n" + hex(v.handle) + "\n8\n0\n10\n" + std::to_string(v.x) + "\n20\n" +
+                  std::to_string(v.y) + "\n30\n0\n70\n" + std::to_string(v.flags) + "\n";
+    entities += "0\nSEQEND\n8\n0\n";
+  }
+  const InlineDrawing d(section("ENTITIES", entities));
+
+  double light = 0, heavy = 0;
+  d.at<OdDbPolyline>(0x80)->getArea(light);
+  d.at<OdDb2dPolyline>(0x81)->getArea(heavy);
+  EXPECT_NEAR(light, 50 + 12.5 * OdaPI, 1e-9);  // the triangle and the half disc on its bulged side
+  EXPECT_NEAR(heavy, light, 1e-9);
+
+  for (const auto& f : kFitted) {
+    SCOPED_TRACE(hex(f.handle));
+    OdDbObjectPtr object = d.db->getOdDbObjectId(OdDbHandle(f.handle)).openObject();
+    OdDb2dPolylinePtr flat = OdDb2dPolyline::cast(object.get());
+    OdDb3dPolylinePtr spatial = OdDb3dPolyline::cast(object.get());
+    ASSERT_TRUE(flat.get() || spatial.get());
+    EXPECT_EQ(flat.get() ? int(flat->polyType()) : int(spatial->polyType()), f.type);
+    std::size_t i = 0;
+    for (OdDbObjectIteratorPtr it = flat.get() ? flat->vertexIterator() : spatial->vertexIterator(); !it->done();
+         it->step(), ++i) {
+      ASSERT_LT(i, f.vertices.size());
+      const Vertex& expected = f.vertices[i];
+      EXPECT_EQ(OdUInt64(it->objectId().getHandle()), expected.handle);
+      OdDbObjectPtr opened = it->objectId().openObject();
+      if (OdDb2dVertex* v = OdDb2dVertex::cast(opened.get()).get()) {
+        EXPECT_TRUE(v->position().isEqualTo(OdGePoint3d(expected.x, expected.y, 0)));
+        EXPECT_EQ(v->vertexType(), expected.flags & 16  ? OdDb::k2dSplineCtlVertex
+                                   : expected.flags & 8 ? OdDb::k2dSplineFitVertex
+                                   : expected.flags & 1 ? OdDb::k2dCurveFitVertex
+                                                        : OdDb::k2dVertex);
+      } else {
+        OdDb3dPolylineVertex* w = OdDb3dPolylineVertex::cast(opened.get()).get();
+        ASSERT_TRUE(w);
+        EXPECT_TRUE(w->position().isEqualTo(OdGePoint3d(expected.x, expected.y, 0)));
+        EXPECT_EQ(w->vertexType(), expected.flags & 16 ? OdDb::k3dControlVertex : OdDb::k3dFitVertex);
+      }
+    }
+    EXPECT_EQ(i, f.vertices.size());
+  }
+}
+
+// An insert's rotation is kept within a turn.
+TEST(DxfGeometry, InsertRotationIsWithinATurn) {
+  const struct {
+    const char* rotation;
+    double degrees;
+  } kCases[] = {{"400", 40}, {"-30", 330}, {"720", 0}, {"359.5", 359.5}};
+  std::string entities;
+  for (std::size_t i = 0; i < std::size(kCases); ++i)
+    entities += "0\nINSERT\n5\n" + std::to_string(100 + i) + "\n8\n0\n2\nMark\n10\n0\n20\n0\n30\n0\n50\n" +
+                kCases[i].rotation + "\n";
+  const InlineDrawing d(section("BLOCKS", "0\nBLOCK\n8\n0\n2\nMark\n70\n0\n10\n0\n20\n0\n30\n0\n0\nENDBLK\n") +
+                        section("ENTITIES", entities));
+  for (std::size_t i = 0; i < std::size(kCases); ++i) {
+    SCOPED_TRACE(kCases[i].rotation);
+    EXPECT_NEAR(d.at<OdDbBlockReference>(0x100 + i)->rotation(), kCases[i].degrees * OdaPI / 180, 1e-12);
+  }
+}
+
+// A text longer than a line dxflib reads, outside what the reader maps (a
+// field's value among the objects) or inside it, is cut and counted; the
+// file reads whole. A name or number that long is no DXF at all.
+TEST(DxfFiles, LongTextsAreCutAndCounted) {
+  const std::string longText(5000, 'F');
+  const InlineDrawing d(section("ENTITIES", "0\nLINE\n5\n20\n8\n0\n10\n0\n20\n0\n11\n1\n21\n1\n"
+                                            "0\nTEXT\n5\n21\n8\n0\n10\n0\n20\n0\n40\n1\n1\n" + longText + "\n"
+                                            "0\nLINE\n5\n22\n8\n0\n10\n0\n20\n0\n11\n2\n21\n2\n") +
+                        section("OBJECTS", "0\nFIELD\n5\n30\n100\nAcDbField\n1\n" + longText + "\n2\n" + longText +
+                                               "\n0\nDICTIONARY\n5\n31\n"));
+  EXPECT_EQ(d.report.entities.size(), 3u);
+  EXPECT_EQ(d.report.dropped.at("FIELD text longer than 1021 characters (cut)"), 2);
+  EXPECT_EQ(d.report.dropped.at("TEXT text longer than 1021 characters (cut)"), 1);
+  EXPECT_EQ(d.at<OdDbText>(0x21)->textString(), OdString(std::wstring(1021, L'F').c_str()));
+  EXPECT_TRUE(d.at<OdDbLine>(0x22)->endPoint().isEqualTo(OdGePoint3d(2, 2, 0)));
+  // Right at the limit, with either line end, the value reads whole.
+  for (const char* end : {"\n", "\r\n"}) {
+    std::string file = "0\nSECTION\n2\nENTITIES\n0\nTEXT\n5\n21\n8\n0\n10\n0\n20\n0\n40\n1\n1\n" + std::string(1021, 'x') +
+                       "\n0\nLINE\n5\n22\n8\n0\n10\n0\n20\n0\n11\n2\n21\n2\n0\nENDSEC\n0\nEOF\n";
+    for (std::size_t at = file.find('\n'); at != std::string::npos; at = file.find('\n', at + std::strlen(end)))
+      file.replace(at, 1, end);
+    CFxDatabasePtr db(new CFxDatabase, kOdRxObjAttach);
+    const FxDxfReport report = FxReadDxfBytes(file, db.get());
+    EXPECT_EQ(report.stopped, "");
+    EXPECT_EQ(report.entities.size(), 2u) << std::strlen(end);
+    EXPECT_TRUE(report.dropped.empty());
+  }
+  CFxDatabasePtr db(new CFxDatabase, kOdRxObjAttach);
+  EXPECT_NE(FxReadDxfBytes("0\nSECTION\n2\nENTITIES\n0\nLINE\n10\n" + std::string(1100, '1') + "\n0\nENDSEC\n0\nEOF\n",
+                           db.get()).error.find("value of 1100 characters"), std::string::npos);
+}
+
+// Multileaders are objects with their General properties; their content is
+// counted as not kept. (The drawing keeps them in its *Paper_Space and
+// *Model_Space blocks: 7878 on layer FG-Dtl-Dim, colour by layer.)
+TEST_F(DxfDrawing, MultileadersAreObjectsWithTheirGeneralProperties) {
+  ASSERT_TRUE(open(dataFile("drawings/dxfparser-blocks.dxf")));
+  EXPECT_EQ(report().skippedInBlocks.count("MULTILEADER"), 0u);
+  EXPECT_EQ(report().dropped.at("MULTILEADER content (text or block, leaders, arrows)"), 4);
+  OdDbObjectPtr object = byHandle("7878");
+  OdDbMLeaderPtr leader = OdDbMLeader::cast(object.get());
+  ASSERT_FALSE(leader.isNull());
+  OdDbObjectPtr layer = leader->layerId().openObject();
+  EXPECT_EQ(OdDbSymbolTableRecord::cast(layer.get())->getName(), OdString(L"FG-Dtl-Dim"));
+  EXPECT_TRUE(leader->color().isByLayer());
+  EXPECT_EQ(rowText(m_session, leader->objectId(), "Layer"), "FG-Dtl-Dim");
+  const QJsonObject shown = FxObjectJson(leader->objectId(), m_session.Database(), QString(), FxObjectReportOptions());
+  EXPECT_FALSE(shown.contains("error"));
+  EXPECT_FALSE(shown.value("listing").toArray().isEmpty());
 }
 
 // fxhost reads the file for every command; the skipped kinds go to stderr

@@ -16,6 +16,9 @@ public:
   OdResult appendVertex(OdDb2dVertex* vertex);
 
   OdDb::Poly2dType polyType() const;
+  // The type alone: the vertices stay as they are (a polyline read from a
+  // file brings its frame and fit vertices along).
+  void setPolyType(OdDb::Poly2dType type);
   // Drops generated vertices; the defining ones become plain vertices again.
   void straighten();
   // Adds one curve-fit vertex on a smooth curve between each pair of
@@ -36,7 +39,7 @@ public:
   double thickness() const;
   void setThickness(double t);
 
-  // Bulges included; the area is the one the outline encloses when closed.
+  // Bulges included; an open polyline closes with a straight chord.
   OdResult getArea(double& area) const override;
   void dwgOutFields(OdDbDwgFiler* filer) const override;
 

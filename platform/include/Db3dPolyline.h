@@ -15,6 +15,8 @@ public:
   OdResult appendVertex(OdDb3dPolylineVertex* vertex);
 
   OdDb::Poly3dType polyType() const;
+  // The type alone: the vertices stay as they are.
+  void setPolyType(OdDb::Poly3dType type);
   void straighten();
   // Quadratic or cubic only, at least one segment per frame span.
   OdResult splineFit(OdDb::Poly3dType type, OdInt16 segments);

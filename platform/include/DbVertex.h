@@ -32,6 +32,7 @@ public:
   double bulge() const;
   OdResult setBulge(double b);
   OdDb::Vertex2dType vertexType() const;
+  void setVertexType(OdDb::Vertex2dType type);
   void dwgOutFields(OdDbDwgFiler* filer) const override;
 
 private:
@@ -60,6 +61,7 @@ class OdDb3dPolylineVertex : public OdDbPositionedVertex {
 
 public:
   OdDb::Vertex3dType vertexType() const;
+  void setVertexType(OdDb::Vertex3dType type);
   void dwgOutFields(OdDbDwgFiler* filer) const override;
 
 private:

@@ -40,6 +40,7 @@ OdResult OdDb2dPolyline::appendVertex(OdDb2dVertex* vertex) {
 }
 
 OdDb::Poly2dType OdDb2dPolyline::polyType() const { return odReadField(this, m_type); }
+void OdDb2dPolyline::setPolyType(OdDb::Poly2dType type) { odWriteField(this, m_type, type); }
 
 void OdDb2dPolyline::straighten() {
   assertWriteEnabled();
@@ -119,6 +120,9 @@ OdResult OdDb2dPolyline::getArea(double& area) const {
     outline.append(OdGePoint2d(d.point.x, d.point.y));
     bulges.append(d.bulge);
   }
+  // An open polyline closes with a straight chord: its last bulge belongs
+  // to no segment.
+  if (!isClosed() && !bulges.isEmpty()) bulges[bulges.size() - 1] = 0.0;
   area = std::fabs(odgeClosedOutlineArea(outline, bulges));
   return eOk;
 }

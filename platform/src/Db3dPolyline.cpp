@@ -13,6 +13,7 @@ OdResult OdDb3dPolyline::appendVertex(OdDb3dPolylineVertex* vertex) {
 }
 
 OdDb::Poly3dType OdDb3dPolyline::polyType() const { return odReadField(this, m_type); }
+void OdDb3dPolyline::setPolyType(OdDb::Poly3dType type) { odWriteField(this, m_type, type); }
 
 void OdDb3dPolyline::straighten() {
   assertWriteEnabled();

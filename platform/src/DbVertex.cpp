@@ -26,6 +26,7 @@ OdResult OdDb2dVertex::setBulge(double b) {
   return odWriteFieldIf(this, m_bulge, b, std::isfinite(b));
 }
 OdDb::Vertex2dType OdDb2dVertex::vertexType() const { return odReadField(this, m_type); }
+void OdDb2dVertex::setVertexType(OdDb::Vertex2dType type) { odWriteField(this, m_type, type); }
 void OdDb2dVertex::dwgOutFields(OdDbDwgFiler* f) const {
   OdDbVertex::dwgOutFields(f);
   f->wrPoint3d(m_position);
@@ -43,6 +44,7 @@ void OdDbPositionedVertex::dwgOutFields(OdDbDwgFiler* f) const {
 }
 
 OdDb::Vertex3dType OdDb3dPolylineVertex::vertexType() const { return odReadField(this, m_type); }
+void OdDb3dPolylineVertex::setVertexType(OdDb::Vertex3dType type) { odWriteField(this, m_type, type); }
 void OdDb3dPolylineVertex::dwgOutFields(OdDbDwgFiler* f) const {
   OdDbPositionedVertex::dwgOutFields(f);
   f->wrInt(m_type);
