@@ -114,6 +114,13 @@ TEST_F(DimensionKindsTest, MeasurementsFollowTheGeometryWhateverTheUcs) {
   threePoint->setCenterPoint({1, 1, 0});
   threePoint->setXLine1Point({5, 1, 0});
   threePoint->setXLine2Point({1, 2, 0});
+  threePoint->setArcPoint({3, 3, 0});
+  // Its arc point outside the quarter between the two points: the rest of the turn.
+  OdDb3PointAngularDimensionPtr reflex = AddNew<OdDb3PointAngularDimension>();
+  reflex->setCenterPoint({1, 1, 0});
+  reflex->setXLine1Point({5, 1, 0});
+  reflex->setXLine2Point({1, 2, 0});
+  reflex->setArcPoint({0, 0, 0});
   OdDb2LineAngularDimensionPtr twoLine = AddNew<OdDb2LineAngularDimension>();
   twoLine->setXLine1Start({0, 0, 0});
   twoLine->setXLine1End({2, 0, 0});
@@ -142,6 +149,7 @@ TEST_F(DimensionKindsTest, MeasurementsFollowTheGeometryWhateverTheUcs) {
   } const cases[] = {
       {aligned.get(), 5.0},          {rotated.get(), 3.0},         {upright.get(), 4.0},
       {arc.get(), OdaPI},            {longWay.get(), 3 * OdaPI},   {threePoint.get(), OdaPI / 2},
+      {reflex.get(), 3 * OdaPI / 2},
       {twoLine.get(), OdaPI / 4},    {wide.get(), 3 * OdaPI / 4},  {radial.get(), 5.0},
       {diametric.get(), 6.0},
       {ordinate.get(), 7.0},

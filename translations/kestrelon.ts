@@ -3038,6 +3038,10 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Below</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>First extension line</source>
         <translation type="unfinished"></translation>
     </message>

@@ -3461,5 +3461,9 @@
         <source>Not flipped</source>
         <translation>Nicht umgekehrt</translation>
     </message>
+    <message>
+        <source>Below</source>
+        <translation>Unter</translation>
+    </message>
 </context>
 </TS>

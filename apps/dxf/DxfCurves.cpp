@@ -103,11 +103,14 @@ void FxDxfReader::addEllipse(const DL_EllipseData& data) {
     drop("ELLIPSE axes as written (axis ratio above 1: swapped)");
   }
   const auto angleAt = [ratio](double param) { return inTurn(std::atan2(ratio * std::sin(param), std::cos(param))); };
-  const double startAngle = angleAt(start);
-  double endAngle = angleAt(end);
-  // The whole ellipse from angle 0 ends a turn on.
+  double startAngle = angleAt(start), endAngle = angleAt(end);
+  // A whole ellipse runs from 0 to a turn, wherever its parameters began
+  // (a quarter turn on, when its axes were swapped).
   const bool whole = std::fabs(std::remainder(end - start, Oda2PI)) < 1e-12 && std::fabs(end - start) > 1e-12;
-  if (whole && startAngle == 0.0) endAngle = Oda2PI;
+  if (whole) {
+    startAngle = 0.0;
+    endAngle = Oda2PI;
+  }
   if (major.length() < 1e-12 ||
       e->set(OdGePoint3d(data.cx, data.cy, data.cz), normal, major, ratio, startAngle, endAngle) != eOk) {
     drop("ELLIPSE that makes no curve");

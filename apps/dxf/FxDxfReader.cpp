@@ -123,6 +123,13 @@ void FxDxfReader::setVariableString(const std::string& key, const std::string& v
   if (key == "$CLAYER") m_currentLayer = value;
 }
 
+void FxDxfReader::setVariableVector(const std::string& key, double x, double y, double z, int) {
+  if (!std::isfinite(x) || !std::isfinite(y) || !std::isfinite(z)) return;
+  if (key == "$UCSORG") m_ucsOrigin = OdGePoint3d(x, y, z);
+  else if (key == "$UCSXDIR") m_ucsX = OdGeVector3d(x, y, z);
+  else if (key == "$UCSYDIR") m_ucsY = OdGeVector3d(x, y, z);
+}
+
 // ---------------------------------------------------------------------------
 // What every entity carries
 
@@ -146,9 +153,14 @@ void FxDxfReader::setCommon(OdDbEntity* entity, const FxDxfGroups& r) {
   const double scale = r.real(48, 1.0);
   if (scale > 0) entity->setLinetypeScale(scale);
   if (r.integer(60, 0) == 1) entity->setVisibility(false);
+  // Transparency (440): the method in the high byte (0x01 by block, 0x02 by
+  // alpha, then in the low byte); none given or 0 is by layer.
   if (const std::string* t = r.find(440)) {
     const long v = std::strtol(t->c_str(), nullptr, 10);
-    if (v & 0x2000000) entity->setTransparency(OdCmTransparency::fromAlpha(OdUInt8(v & 255)));
+    if (v & 0x2000000)
+      entity->setTransparency(OdCmTransparency::fromAlpha(OdUInt8(v & 255)));
+    else if (v & 0x1000000)
+      entity->setTransparency(OdCmTransparency(OdCmTransparency::kByBlock));
   }
 }
 
@@ -218,6 +230,14 @@ void FxDxfReader::markShown(const FxDxfGroups& r, const OdDbObjectId& id) {
 void FxDxfReader::finish() {
   shift(std::string());  // the last record, if the file ends inside one
   flushPolyline();
+  // The drawing opens in its current UCS; axes that make none leave the world's.
+  const OdGeVector3d normal = m_ucsX.crossProduct(m_ucsY);
+  if (m_ucsX.isZeroLength() || m_ucsY.isZeroLength() || normal.isZeroLength()) {
+    drop("$UCSXDIR and $UCSYDIR that make no UCS");
+  } else if (m_ucsOrigin != OdGePoint3d() || m_ucsX != OdGeVector3d::kXAxis || m_ucsY != OdGeVector3d::kYAxis) {
+    const OdGeVector3d x = m_ucsX.normal();  // Y square to X in their plane
+    m_db->setUCS(m_ucsOrigin, x, normal.normal().crossProduct(x));
+  }
   if (!m_currentLayer.empty()) {
     try {
       m_db->setCLAYER(layer(m_currentLayer));

@@ -33,6 +33,7 @@ class FxDxfReader : public DL_CreationAdapter {
   void setVariableInt(const std::string& key, int value, int code) override;
   void setVariableDouble(const std::string& key, double value, int code) override;
   void setVariableString(const std::string& key, const std::string& value, int code) override;
+  void setVariableVector(const std::string& key, double x, double y, double z, int code) override;
   // DxfTables.cpp: table records.
   void addLayer(const DL_LayerData& data) override;
   void addLinetype(const DL_LinetypeData& data) override;
@@ -168,6 +169,9 @@ class FxDxfReader : public DL_CreationAdapter {
   std::map<std::string, OdDbObjectId> m_layers, m_linetypes, m_styles, m_dimStyles;
   std::map<OdUInt64, bool> m_usedHandles;
   std::string m_currentLayer;
+  // The current UCS of model space ($UCSORG, $UCSXDIR, $UCSYDIR).
+  OdGePoint3d m_ucsOrigin;
+  OdGeVector3d m_ucsX = OdGeVector3d::kXAxis, m_ucsY = OdGeVector3d::kYAxis;
   std::set<std::string> m_undefinedBlocks;  // referenced before (or without) their definition
   // A heavy polyline: its header record and vertices, made at SEQEND.
   std::unique_ptr<FxDxfGroups> m_polyline;

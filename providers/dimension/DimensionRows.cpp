@@ -141,11 +141,12 @@ const Choice kFits[4] = {
     {QT_TRANSLATE_NOOP("property_values", "Text only"), 2},
     {QT_TRANSLATE_NOOP("property_values", "Best fit"), 3},
 };
-const Choice kTextVertical[4] = {
+const Choice kTextVertical[5] = {
     {QT_TRANSLATE_NOOP("property_values", "Centered"), 0},
     {QT_TRANSLATE_NOOP("property_values", "Above"), 1},
     {QT_TRANSLATE_NOOP("property_values", "Outside"), 2},
     {QT_TRANSLATE_NOOP("property_values", "JIS"), 3},
+    {QT_TRANSLATE_NOOP("property_values", "Below"), 4},
 };
 const Choice kTextHorizontal[5] = {
     {QT_TRANSLATE_NOOP("property_values", "Centered"), 0},

@@ -274,7 +274,7 @@ extern const Choice kAlternateUnitFormats[8];
 extern const Choice kAngleFormats[4];
 extern const Choice kFractionTypes[3];
 extern const Choice kFits[4];
-extern const Choice kTextVertical[4];
+extern const Choice kTextVertical[5];
 extern const Choice kTextHorizontal[5];
 extern const Choice kTextMovements[3];
 extern const Choice kCenterMarks[3];

@@ -57,36 +57,6 @@ _tolerate_viewports_without_view_data()
 # Take an entry off as its fix lands: an entry that no longer disagrees fails.
 STYLE = "style rows"  # every row of the dimension style table below
 KNOWN_FAULTS = [
-    # Dimension styles are made by name only: built-in defaults instead of the
-    # file's DIMSTYLE records and the dimensions' DSTYLE overrides.
-    ("*", "DIMENSION|ARC_DIMENSION|LEADER|DIMSTYLE", (STYLE,), "dimension styles made by name only"),
-    ("*", "DIMSTYLE", ("(shown)",), "a style no dimension names is not made"),
-    # Two-line angular dimensions measure between the line directions, not the
-    # sector of the arc point (16).
-    ("dxf_angular_sectors.dxf", "DIMENSION", ("Measurement",), "two-line angle ignores the arc point"),
-    # The embedded object's groups (after 101) overwrite the text's own; group
-    # 50 taken as radians.
-    ("dxf_mtext_columns.dxf|dxf_insert_turns.dxf|drawings/netdxf-sample.dxf", "MTEXT",
-     ("Text Height", "Width", "Justify", "Rotation"),
-     "multiline text: embedded object groups, rotation in radians"),
-    # Elliptic arcs: parameters taken as angles; a ratio above 1 clamped to 1.
-    ("dxf_ellipse_arcs.dxf", "ELLIPSE", ("Start *", "End *", "Major *", "Minor *", "Radius ratio", "listing: Area"),
-     "ellipse parameters as angles, ratio above 1 clamped"),
-    # An open heavy polyline closes its area with the last vertex's bulge.
-    ("dxf_heavy_polylines.dxf", "POLYLINE", ("Area",), "open heavy polyline area with the last bulge"),
-    # Fitted heavy polylines get their fit vertices made again: count, places
-    # and handles change. Spline-fitted 2D ones (known), and as found by this
-    # test the same for curve-fitted 2D (4E) and spline-fitted 3D ones (1BBC).
-    ("dxf_heavy_polylines.dxf|drawings/netdxf-sample.dxf", "POLYLINE",
-     ("Area", "Length", "listing: vertices*", "listing: vertex handles", "listing: points*"),
-     "fitted polylines' vertices made again"),
-    ("dxf_long_field.dxf", "(drawing)", ("read",), "a value over 1,024 characters outside ENTITIES refuses the file"),
-    ("dxf_multileaders.dxf", "MULTILEADER", ("(shown)",), "multileaders skipped"),
-    # Found by this test: the file's current UCS ($UCSORG, $UCSXDIR, $UCSYDIR)
-    # is not read; rows show in the world's.
-    ("dxf_mixed_ucs.dxf", "(drawing)", ("UCS",), "the file's UCS not read"),
-    # Found by this test: a transparency ByBlock (440 = 0x01000000) shows ByLayer.
-    ("dxf_mixed_ucs.dxf", "*", ("Transparency",), "transparency ByBlock read as ByLayer"),
 ]
 
 # Runs: a drawing under tests/data, and the options beyond the common ones.
@@ -628,6 +598,9 @@ def check_ellipse(o):
         o.run.note("%s: ELLIPSE %s has the invalid ratio %g; the curve is kept (axes swapped)" % (
             o.run.label, o.handle, e.dxf.ratio))
     full = abs(abs(p1 - p0) - TAU) < 1e-9 or (abs(p0) < 1e-12 and abs(p1 - TAU) < 1e-9)
+    if full:
+        # A whole ellipse starts and ends at its major axis (the valid one).
+        p0, p1 = 0.0, TAU
     span = TAU if full else angle_norm(p1 - p0) or TAU
     o.point("Center", c)
     o.point("Major axis vector", major, vector=True)
@@ -699,7 +672,9 @@ def check_heavy(o):
     e = o.e
     if e.is_2d_polyline:
         vertices = heavy_vertices(e)
-        drawn = [v for v in vertices if not (v.dxf.get("flags", 0) & 16)]  # not the spline frame
+        # The curve is drawn through every vertex but the spline's frame, the
+        # extra ones of a curve fit (1) included.
+        drawn = [v for v in e.vertices if not (v.dxf.get("flags", 0) & 16)]
         xy = [(v.dxf.location[0], v.dxf.location[1]) for v in drawn]
         ocs = e.ocs()
         elev = Vec3(e.dxf.get("elevation", (0, 0, 0))).z
@@ -908,9 +883,11 @@ def dimvar_expected(kind, value):
     return value
 
 
-def check_dimvars(o, get, on_record):
+def check_dimvars(o, get, on_record, angular=False):
     """The dimension style variables: `get(name)` gives the file's value (None when
-    the file has none: the reader's default is not checked)."""
+    the file has none: the reader's default is not checked). Angular dimensions
+    suppress their zeros by DIMAZIN (1 leading, 2 trailing), the others by DIMZIN
+    (4 leading, 8 trailing)."""
     for dim_row, record_row, how, var in DIMVARS:
         name = record_row if on_record else dim_row
         if name is None:
@@ -943,10 +920,11 @@ def check_dimvars(o, get, on_record):
         prefix, suffix = post.split("<>", 1) if "<>" in post else ("", post)
         o.text("Dim prefix", prefix)
         o.text("Dim suffix", suffix)
-    if get("dimzin") is not None and not on_record:
-        zin = int(get("dimzin"))
-        o.choice("Suppress leading zeros", "Yes" if zin & 4 else "No")
-        o.choice("Suppress trailing zeros", "Yes" if zin & 8 else "No")
+    zin_var, leading, trailing = ("dimazin", 1, 2) if angular else ("dimzin", 4, 8)
+    if get(zin_var) is not None and not on_record:
+        zin = int(get(zin_var))
+        o.choice("Suppress leading zeros", "Yes" if zin & leading else "No")
+        o.choice("Suppress trailing zeros", "Yes" if zin & trailing else "No")
 
 
 def dimension_style_getter(dim):
@@ -1010,7 +988,8 @@ def check_dimension(o):
             if abs(file_value - value) > 1e-6 * max(1.0, abs(value)):
                 o.run.note("%s: DIMENSION %s: the file's measurement (42) %s differs from its points' %s" % (
                     o.run.label, o.handle, fmt(e.dxf.actual_measurement), fmt(value)))
-    check_dimvars(o, dimension_style_getter(e), on_record=False)
+    check_dimvars(o, dimension_style_getter(e), on_record=False,
+                  angular=e.dxftype() == "DIMENSION" and (e.dxf.dimtype & 7) in (2, 5))
 
 
 def check_leader(o):
@@ -1435,8 +1414,8 @@ def main():
         print("note: " + text)
     if args.show_known:
         for i, found in sorted(known.items()):
-            drawing, kinds, rows, why = KNOWN_FAULTS[i]
-            print("known: %s: %s %s %s: %d" % (why, drawing, kinds, "/".join(rows), len(found)))
+            drawing, entry_kinds, rows, why = KNOWN_FAULTS[i]
+            print("known: %s: %s %s %s: %d" % (why, drawing, entry_kinds, "/".join(rows), len(found)))
             for f in found[:args.limit]:
                 print("    " + str(f))
     stale = [] if args.drawing else [k for i, k in enumerate(KNOWN_FAULTS) if i not in known]
@@ -1444,8 +1423,8 @@ def main():
         print("DISAGREES: %s %r: %d" % (kind, row, len(found)))
         for f in found[:args.limit]:
             print("    " + str(f))
-    for drawing, kinds, rows, why in stale:
-        print("AGREES NOW, take off the known faults: %s (%s %s %s)" % (why, drawing, kinds, "/".join(rows)))
+    for drawing, entry_kinds, rows, why in stale:
+        print("AGREES NOW, take off the known faults: %s (%s %s %s)" % (why, drawing, entry_kinds, "/".join(rows)))
     if args.verbose:
         print("checks per kind: " + ", ".join("%s %d" % kv for kv in sorted(kinds.items())))
     count_new = sum(len(v) for v in new.values())
