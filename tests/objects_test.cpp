@@ -1,8 +1,7 @@
 // Layers, styles, view records and groups as the host's lists read them,
 // and the palette with nothing selected: the drawing's current settings.
-#include "support/ModuleHost.h"
+#include "support/SampleCases.h"
 
-#include "SampleDrawing.h"
 #include "FxLayerState.h"
 
 #include <cmath>
@@ -13,20 +12,11 @@ using namespace fxtest;
 namespace {
 
 // The sample drawing, active as the document; objects found by their label.
-class ObjectsTest : public ::testing::Test {
+class ObjectsTest : public SampleDrawingTest {
 protected:
   void SetUp() override {
-    sample = FxCreateSampleDrawing(objects);
-    doc = std::make_unique<CFxDocument>(sample.get());
-    SetActiveDocument(doc.get());
-    TakeMessages();
+    SampleDrawingTest::SetUp();
     CFxLayErpHandler::ClearSavedStates();
-  }
-  void TearDown() override {
-    ReleaseRows();
-    SetActiveDocument(nullptr);
-    doc.reset();
-    sample = nullptr;
   }
 
   OdDbObjectId Id(const char* label) const {
@@ -43,10 +33,6 @@ protected:
     return OdDbSymbolTable::cast(table.get())->getAt(name);
   }
   QString Text(const char* label, const char* row) { return Get(Open(label).get(), row).GetString(); }
-
-  std::vector<FxSampleObject> objects;
-  CFxDatabasePtr sample;
-  std::unique_ptr<CFxDocument> doc;
 };
 
 // Values and tags of a collection.

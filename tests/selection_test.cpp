@@ -1,9 +1,9 @@
 // The palette over a selection: the rows every selected object shows, their
 // common value or the varies marker, and one edit sent to every object.
+#include "support/SampleCases.h"
 #include "support/TextDrawing.h"
 
 #include "FxSelectionPalette.h"
-#include "SampleDrawing.h"
 #include "testing/OdTestHooks.h"
 
 #include <map>
@@ -239,26 +239,7 @@ TEST_F(SelectionTest, ARowReadOnlyForOneObjectStaysSoAfterAnotherIsListed) {
   EXPECT_EQ(odFieldsSnapshot(*scaled), before);
 }
 
-// The sample drawing, active as the document.
-class SampleSelectionTest : public ::testing::Test {
-protected:
-  void SetUp() override {
-    sample = FxCreateSampleDrawing(objects);
-    doc = std::make_unique<CFxDocument>(sample.get());
-    SetActiveDocument(doc.get());
-    TakeMessages();
-  }
-  void TearDown() override {
-    TakeMessages();
-    ReleaseRows();
-    SetActiveDocument(nullptr);
-    doc.reset();
-    sample = nullptr;
-  }
-  std::vector<FxSampleObject> objects;
-  CFxDatabasePtr sample;
-  std::unique_ptr<CFxDocument> doc;
-};
+class SampleSelectionTest : public SampleDrawingTest {};
 
 // The value an editor sends for what the row shows on the object: the
 // chosen element of a list, else the value.

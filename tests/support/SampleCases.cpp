@@ -65,6 +65,21 @@ void SampleObjectTest::TearDown() {
   sample = nullptr;
 }
 
+void SampleDrawingTest::SetUp() {
+  sample = FxCreateSampleDrawing(objects);
+  doc = std::make_unique<CFxDocument>(sample.get());
+  SetActiveDocument(doc.get());
+  TakeMessages();
+}
+
+void SampleDrawingTest::TearDown() {
+  TakeMessages();
+  ReleaseRows();
+  SetActiveDocument(nullptr);
+  doc.reset();
+  sample = nullptr;
+}
+
 OdDbObjectPtr SampleObjectTest::Open(OdDb::OpenMode mode) const { return id.openObject(mode); }
 
 std::ostream& operator<<(std::ostream& os, const SampleCase& c) {

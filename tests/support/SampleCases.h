@@ -53,6 +53,18 @@ protected:
   OdDbObjectId id;
 };
 
+// A fresh sample drawing per test, active as the document, with the
+// sample's own list of its objects.
+class SampleDrawingTest : public ::testing::Test {
+protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  std::vector<FxSampleObject> objects;
+  CFxDatabasePtr sample;
+  std::unique_ptr<CFxDocument> doc;
+};
+
 std::ostream& operator<<(std::ostream& os, const SampleCase& c);
 
 }  // namespace fxtest
