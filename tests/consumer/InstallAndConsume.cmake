@@ -6,6 +6,7 @@
 #   cmake -DBUILD_DIR= -DSOURCE_DIR= -DWORK_DIR= -DMODULEDIR= -DGENERATOR=
 #         -DCXX= -DBUILD_TYPE= -DOBJCOPY= -DREADELF= [-DCXX_FLAGS=] [-DSANITIZE=ON]
 #         -P InstallAndConsume.cmake
+cmake_minimum_required(VERSION 3.20)
 set(prefix ${WORK_DIR}/prefix)
 set(consumer ${WORK_DIR}/consumer)
 file(REMOVE_RECURSE ${WORK_DIR})
