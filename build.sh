@@ -14,8 +14,10 @@ cd "$(dirname "$0")"
 
 PACKAGES=(cmake ninja-build g++ ccache pkg-config qtbase5-dev qtbase5-dev-tools qttools5-dev-tools
           libgtest-dev libgmock-dev libbenchmark-dev libpolyclipping-dev libdxflib-dev)
-# For the tests only: the independent DXF reader the oracle test holds fxhost against.
-TEST_PACKAGES=(python3-ezdxf)
+# For the tests only: the independent DXF reader the oracle test holds fxhost
+# against; dpkg-shlibdeps and file, with which cpack finds the Debian
+# packages' dependencies.
+TEST_PACKAGES=(python3-ezdxf dpkg-dev file)
 BUILD_DIR=${BUILD_DIR:-build}
 ASAN_BUILD_DIR=${ASAN_BUILD_DIR:-build-asan}
 JOBS=${JOBS:-$(nproc 2>/dev/null || echo 2)}
