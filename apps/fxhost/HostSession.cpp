@@ -8,8 +8,22 @@
 
 #include <cmath>
 
+// In the build tree the module and the catalogues lie next to fxhost;
+// installed, they are where the install rules put them, relative to bin/.
+namespace {
+QString besideOrInstalled(const QString& beside, const char* installed) {
+  const QDir dir(QCoreApplication::applicationDirPath());
+  if (QFileInfo::exists(dir.filePath(beside))) return dir.filePath(beside);
+  return QDir::cleanPath(dir.filePath(QString::fromUtf8(installed)));
+}
+}  // namespace
+
 QString FxDefaultModulePath() {
-  return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("Kestrelon.tx"));
+  return besideOrInstalled(QStringLiteral("Kestrelon.tx"), FXHOST_INSTALLED_MODULE_DIR "/Kestrelon.tx");
+}
+
+QString FxTranslationsDir() {
+  return besideOrInstalled(QStringLiteral("translations"), FXHOST_INSTALLED_TRANSLATIONS_DIR);
 }
 
 FxHostSession::FxHostSession() { FxHostInitialize(); }

@@ -50,5 +50,8 @@ class FxHostSession {
   FxDxfReport m_dxf;
 };
 
-// Where the module is looked for by default: next to the executable.
+// Where the module is looked for by default: next to the executable, else
+// where the install rules put it relative to the executable.
 QString FxDefaultModulePath();
+// The folder of the built catalogues, found the same way.
+QString FxTranslationsDir();

@@ -31,10 +31,10 @@ void listenToMessages(bool json) {
 
 // A translation file, or a language ("de"): then the module's catalogue and
 // the host's own, as built next to fxhost (translations/kestrelon_de.qm,
-// translations/host_de.qm).
+// translations/host_de.qm) or installed.
 bool loadTranslation(QTranslator (&translators)[2], const QString& fileOrLanguage) {
   if (QFileInfo(fileOrLanguage).isFile()) return translators[0].load(fileOrLanguage);
-  const QString dir = QCoreApplication::applicationDirPath() + QStringLiteral("/translations");
+  const QString dir = FxTranslationsDir();
   return translators[0].load(QStringLiteral("kestrelon_") + fileOrLanguage, dir) &&
          translators[1].load(QStringLiteral("host_") + fileOrLanguage, dir);
 }
