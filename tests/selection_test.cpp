@@ -2,6 +2,7 @@
 // common value or the varies marker, and one edit sent to every object.
 #include "support/SampleCases.h"
 #include "support/TextDrawing.h"
+#include "support/WriteBack.h"
 
 #include "FxSelectionPalette.h"
 #include "testing/OdTestHooks.h"
@@ -241,18 +242,13 @@ TEST_F(SelectionTest, ARowReadOnlyForOneObjectStaysSoAfterAnotherIsListed) {
 
 class SampleSelectionTest : public SampleDrawingTest {};
 
-// The value an editor sends for what the row shows on the object: the
-// chosen element of a list, else the value.
+// The value an editor sends for what the row shows on the object.
 CFxVariant Shown(const OdDbObjectId& id, const CFxString& category, const CFxString& name) {
   OdDbObjectPtr object = id.openObject();
   CKestrelonContainerPtr rows = Rows(object.get());  // holds the per-object rows
   const CFxPropertyDescription* d = rows->GetByName(name, category);
   if (!d) return CFxVariant();
-  const CFxVariant value = d->GetGetMethod()(object.get(), d, CFxVariant());
-  if (value.GetType() != CFxVariant::kCollection) return value;
-  const CFxVariantCollection& list = value.GetCollection();
-  if (list.GetCurrent() < 0 || list.GetCurrent() >= list.GetCount()) return CFxVariant();
-  return CFxVariant(list.GetElements()[size_t(list.GetCurrent())]);
+  return EditorValue(d->GetGetMethod()(object.get(), d, CFxVariant()));
 }
 
 // Every row that is read-only on some objects of the sample and editable on

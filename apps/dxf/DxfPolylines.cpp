@@ -165,9 +165,11 @@ void FxDxfReader::makeHeavyPolyline() {
     e->setPolyType(OdDb::k2dFitCurvePoly);
 }
 
-void FxDxfReader::addTrace(const DL_TraceData& data) {
+// TRACE and SOLID: four corners in the object's plane and a thickness.
+template <class T>
+void FxDxfReader::addFourCorners(const DL_TraceData& data) {
   const FxDxfGroups& r = closing();
-  OdDbTracePtr e = OdDbTrace::createObject();
+  OdSmartPtr<T> e = T::createObject();
   setCommon(e.get(), r);
   const OdGeVector3d n = r.normal();
   for (int i = 0; i < 4; ++i) e->setPointAt(OdUInt16(i), wcs(OdGePoint3d(data.x[i], data.y[i], data.z[i]), n));
@@ -175,15 +177,9 @@ void FxDxfReader::addTrace(const DL_TraceData& data) {
   place(e.get(), r);
 }
 
-void FxDxfReader::addSolid(const DL_SolidData& data) {
-  const FxDxfGroups& r = closing();
-  OdDbSolidPtr e = OdDbSolid::createObject();
-  setCommon(e.get(), r);
-  const OdGeVector3d n = r.normal();
-  for (int i = 0; i < 4; ++i) e->setPointAt(OdUInt16(i), wcs(OdGePoint3d(data.x[i], data.y[i], data.z[i]), n));
-  e->setThickness(data.thickness);
-  place(e.get(), r);
-}
+void FxDxfReader::addTrace(const DL_TraceData& data) { addFourCorners<OdDbTrace>(data); }
+
+void FxDxfReader::addSolid(const DL_SolidData& data) { addFourCorners<OdDbSolid>(data); }
 
 void FxDxfReader::add3dFace(const DL_3dFaceData& data) {
   const FxDxfGroups& r = closing();

@@ -125,6 +125,8 @@ class FxDxfReader : public DL_CreationAdapter {
   void makeSpline(const FxDxfGroups& r);
 
   // DxfTexts.cpp.
+  template <class T>
+  void addFourCorners(const DL_TraceData& data);
   void addAttributeDefinition(const FxDxfGroups& r);
   // An ATTRIB record: an attribute of the INSERT right before it.
   void addAttribute(const FxDxfGroups& r);
