@@ -7,8 +7,9 @@
 #include <cstdlib>
 #include <memory>
 
+QString FxFromOd(const OdString& s) { return QString::fromStdWString(s.str()); }
+
 namespace {
-QString fromOd(const OdString& s) { return QString::fromStdWString(s.str()); }
 
 const OdRxClass* holderOf(const OdRxClass* objectClass, const OdRxClass* key) {
   if (!key) return nullptr;
@@ -59,7 +60,7 @@ QString FxCppClassName(const std::type_info& type) {
 QString FxProviderName(const CFxPropertyPEImpl* provider) {
   if (!provider) return QStringLiteral("none");
   const OdRxClass* own = provider->isA();
-  return own && own != CFxPropertyBase::desc() ? fromOd(own->name()) : FxCppClassName(typeid(*provider));
+  return own && own != CFxPropertyBase::desc() ? FxFromOd(own->name()) : FxCppClassName(typeid(*provider));
 }
 
 QString FxPrinterName(const CFxPrintObjectInfoPE* printer) {
@@ -94,7 +95,7 @@ CFxVariant FxRowContext(const CFxPropertyDescription* desc, int vertex) {
 }
 
 QString FxErrorText(const OdError& e) {
-  const QString description = fromOd(e.description());
+  const QString description = FxFromOd(e.description());
   return description.isEmpty() ? QString::fromLatin1(odResultName(e.code())) : description;
 }
 

@@ -19,6 +19,8 @@ QString FxProviderName(const CFxPropertyPEImpl* provider);
 QString FxPrinterName(const CFxPrintObjectInfoPE* printer);
 // Demangled, without an OdStaticRxObject<> or OdRxObjectImpl<> wrapper.
 QString FxCppClassName(const std::type_info& type);
+// A drawing database string as Qt text.
+QString FxFromOd(const OdString& s);
 
 // Rows about one vertex (or control or fit point) get its index as context.
 bool FxIsPerVertexRow(const CFxPropertyDescription* desc);

@@ -3,8 +3,7 @@
 #include "ValueFormat.h"
 
 namespace {
-QString fromOd(const OdString& s) { return QString::fromStdWString(s.str()); }
-QString classNameOrNone(const OdRxClass* c) { return c ? fromOd(c->name()) : QStringLiteral("none"); }
+QString classNameOrNone(const OdRxClass* c) { return c ? FxFromOd(c->name()) : QStringLiteral("none"); }
 
 QJsonArray propertiesJson(const OdDbObject* object, CFxPropertyPEImpl* provider, CFxDatabase* db, int vertex) {
   QJsonArray out;
@@ -51,7 +50,7 @@ QJsonArray FxListingJson(const FxListing& listing) {
 
 QJsonObject FxObjectJson(const OdDbObjectId& id, CFxDatabase* db, const QString& sampleLabel,
                          const FxObjectReportOptions& options) {
-  QJsonObject o{{"handle", fromOd(id.getHandle().ascii())}};
+  QJsonObject o{{"handle", FxFromOd(id.getHandle().ascii())}};
   if (!sampleLabel.isEmpty()) o["sample"] = sampleLabel;
   OdDbObjectPtr object = id.openObject(OdDb::kForRead);
   if (object.isNull()) {
@@ -59,7 +58,7 @@ QJsonObject FxObjectJson(const OdDbObjectId& id, CFxDatabase* db, const QString&
     return o;
   }
   CFxPropertyPEImpl* provider = FxProviderOf(object->isA());
-  o["class"] = fromOd(object->isA()->name());
+  o["class"] = FxFromOd(object->isA()->name());
   o["provider"] = FxProviderName(provider);
   o["printer"] = FxPrinterName(FxPrinterOf(object->isA()));
   try {
@@ -79,7 +78,7 @@ QJsonObject FxClassesJson() {
   for (const OdRxClass* c : odrxClasses()) {
     if (!OdDbObject::desc() || !c->isDerivedFrom(OdDbObject::desc())) continue;
     classes.append(QJsonObject{
-        {"class", fromOd(c->name())},
+        {"class", FxFromOd(c->name())},
         {"provider", FxProviderName(FxProviderOf(c))},
         {"providerFrom", classNameOrNone(FxProviderHolder(c))},
         {"printer", FxPrinterName(FxPrinterOf(c))},

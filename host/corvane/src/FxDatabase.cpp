@@ -1,4 +1,5 @@
 #include "FxDatabase.h"
+#include "OdStrings.h"
 
 #include "DbClasses.h"
 #include "GsView.h"
@@ -175,7 +176,7 @@ void CFxDatabase::SetCurrentAnnotationScale(const CFxString& name, double scale)
 }
 
 namespace {
-OdString od(const CFxString& s) { return OdString(s.toStdWString()); }
+using corvane::od;
 
 OdDbObjectId fileScale(OdDbDatabase* db, const CFxAnnotationScale& entry) {
   OdDbScalePtr scale = OdDbScale::createObject();

@@ -2,6 +2,7 @@
 #include "FxLayerState.h"
 #include "FxMessageBox.h"
 #include "FxUtils.h"
+#include "OdStrings.h"
 
 #include "DbDatabase.h"
 
@@ -57,8 +58,8 @@ std::vector<CFxRecordedMessage> CFxSystemServices::TakeRecorded() {
 
 namespace {
 const wchar_t* const kUrlApp = L"PE_URL";
-OdString od(const CFxString& s) { return OdString(s.toStdWString()); }
-CFxString fx(const OdString& s) { return QString::fromStdWString(s.str()); }
+using corvane::fx;
+using corvane::od;
 }  // namespace
 
 // Stored as extended data of "PE_URL": the link, then the description in braces.
