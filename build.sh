@@ -71,6 +71,9 @@ use_ccache() {
   command -v ccache >/dev/null 2>&1 || return 0
   export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$PWD}
   export CCACHE_NOHASHDIR=${CCACHE_NOHASHDIR:-true}
+  # Precompiled headers are cached only when their macros and the time
+  # macros are left out of the key.
+  export CCACHE_SLOPPINESS=${CCACHE_SLOPPINESS:-pch_defines,time_macros}
   LAUNCHER=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 }
 
@@ -81,11 +84,16 @@ configure() {  # dir, extra cmake args...
   fi
 }
 
-build() {  # label, dir, extra cmake args...
+build() {  # label, dir, [--target names...], extra cmake args...
   local label=$1 dir=$2; shift 2
+  local targets=()
+  if [ "${1:-}" = --target ]; then
+    shift
+    while [ $# -gt 0 ] && [ "${1#-}" = "$1" ]; do targets+=("$1"); shift; done
+  fi
   use_ccache
   phase "$label configure" configure "$dir" "$@"
-  phase "$label build" cmake --build "$dir" -j "$JOBS"
+  phase "$label build" cmake --build "$dir" -j "$JOBS" ${targets[@]+--target "${targets[@]}"}
 }
 
 run_tests() {  # dir
@@ -102,7 +110,8 @@ case "$cmd" in
   run)
     trap print_phases EXIT
     phase packages install_packages
-    build release "$BUILD_DIR"
+    # What fxhost runs: the host, the module and its catalogues (test builds the rest).
+    build release "$BUILD_DIR" --target fxhost translations
     "$BUILD_DIR/bin/fxhost" "$@"
     ;;
   test)

@@ -180,6 +180,7 @@ inline bool IsQuarterToFour(double v) { return v >= 0.25 && v <= 4.0; }
 inline constexpr Check kAnyNumber = {nullptr, nullptr};
 inline constexpr Check kPositive = {&IsPositive, nullptr};
 inline constexpr Check kNonNegative = {&IsNonNegative, nullptr};
+inline constexpr Check kPositiveInput = {&IsPositive, QT_TRANSLATE_NOOP("errors", "Invalid input")};
 // Line spacing factors of multiline text.
 inline constexpr Check kQuarterToFour = {&IsQuarterToFour, QT_TRANSLATE_NOOP("errors", "Invalid input")};
 

@@ -7,14 +7,14 @@ ODRX_DEFINE_MEMBERS(CFxMInsertBlockPE, CFxEntityPE, RXIMPL_CONSTR)
 fx::DescriptorList CFxMInsertBlockPE::s_Names;
 
 namespace {
-using T = OdDbMInsertBlock;
+using MI = OdDbMInsertBlock;
 
 // The largest count of an array's rows or columns.
 const long kMaxCount = 32767;
 
-template <OdResult (T::*Set)(OdUInt16)>
+template <OdResult (MI::*Set)(OdUInt16)>
 long SetCount(OdDbObject* object, const CFxVariant& value, const char* message) {
-  auto p = fx::Writable<T>(object);
+  auto p = fx::Writable<MI>(object);
   if (p.isNull() || value.GetType() != CFxVariant::kInt32) return kFxSetRefused;
   const long count = value.GetInt32();
   if (count < 1 || count > kMaxCount) return fx::Refuse(message);
@@ -33,13 +33,13 @@ const fx::Rows& CFxMInsertBlockPE::Table() {
       {kMisc, QT_TRANSLATE_NOOP("property_types", "Rotation"), kDouble, &Ty::kAngleGUID, "Misc_Rotation",
        &GetRotation<false>, &SetRotation},
       {kMisc, QT_TRANSLATE_NOOP("property_types", "Columns"), kAuto, nullptr, "Misc_Columns",
-       &GetInt<T, &T::columns>, &SetColumns},
+       &GetInt<MI, &MI::columns>, &SetColumns},
       {kMisc, QT_TRANSLATE_NOOP("property_types", "Column spacing"), kAuto, nullptr, "Misc_ColumnSpacing",
-       &GetDouble<T, &T::columnSpacing>, &SetDouble<T, &T::setColumnSpacing>},
-      {kMisc, QT_TRANSLATE_NOOP("property_types", "Rows"), kAuto, nullptr, "Misc_Rows", &GetInt<T, &T::rows>,
+       &GetDouble<MI, &MI::columnSpacing>, &SetDouble<MI, &MI::setColumnSpacing>},
+      {kMisc, QT_TRANSLATE_NOOP("property_types", "Rows"), kAuto, nullptr, "Misc_Rows", &GetInt<MI, &MI::rows>,
        &SetRows},
       {kMisc, QT_TRANSLATE_NOOP("property_types", "Row spacing"), kAuto, nullptr, "Misc_RowSpacing",
-       &GetDouble<T, &T::rowSpacing>, &SetDouble<T, &T::setRowSpacing>},
+       &GetDouble<MI, &MI::rowSpacing>, &SetDouble<MI, &MI::setRowSpacing>},
       {kMisc, QT_TRANSLATE_NOOP("property_types", "Block UnitSystem"), kString, nullptr, "Misc_BlockUnit",
        &GetBlockUnits},
       {kMisc, QT_TRANSLATE_NOOP("property_types", "Block UnitScale"), kDouble, nullptr, "Misc_UnitFactor",
@@ -56,10 +56,10 @@ void CFxMInsertBlockPE::GetPropertyNames(const OdDbObject* object, CKestrelonCon
 
 long CFxMInsertBlockPE::SetColumns(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value,
                                    const CFxVariant&) {
-  return SetCount<&T::setColumns>(object, value, QT_TRANSLATE_NOOP("errors", "Invalid value for property Columns"));
+  return SetCount<&MI::setColumns>(object, value, QT_TRANSLATE_NOOP("errors", "Invalid value for property Columns"));
 }
 
 long CFxMInsertBlockPE::SetRows(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value,
                                 const CFxVariant&) {
-  return SetCount<&T::setRows>(object, value, QT_TRANSLATE_NOOP("errors", "Invalid value for property Rows"));
+  return SetCount<&MI::setRows>(object, value, QT_TRANSLATE_NOOP("errors", "Invalid value for property Rows"));
 }

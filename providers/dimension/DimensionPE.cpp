@@ -42,13 +42,6 @@ void IconsOfInspectionRows(const CKestrelonContainerPtr& container) {
   }
 }
 
-const fx::Rows& AnnotativeRows(bool annotative) {
-  using namespace fx;
-  static const AnnotativeGroup group(AnnotativeRow<T>(kMisc, &CFxDimensionPE::SetAnnotative, nullptr,
-                                                      &CFxDimensionPE::GetAnnotative),
-                                     {AnnotationScaleRow<T>(kMisc)});
-  return group.For(annotative);
-}
 }  // namespace
 
 const fx::Rows& CFxDimensionPE::Table() {
@@ -129,7 +122,7 @@ void CFxDimensionPE::GetPropertyNamesDynamic(const OdDbObject* object, CKestrelo
   fx::Retype(container, fx::kText, fx::row::kTextStyle, fx::kObjectId, CFxPropertyType::kTextStyleGUID);
   IconsOfInspectionRows(container);
   if (fx::Readable<T>(object).isNull()) return;
-  fx::AddDynamicRows(container, AnnotativeRows(fx::IsAnnotative(object)), "CFxDimensionPE");
+  fx::AddDynamicRows(container, AnnotativeRows<T, &CFxDimensionPE::SetAnnotative, &CFxDimensionPE::GetAnnotative>(fx::IsAnnotative(object)), "CFxDimensionPE");
 }
 
 CFxVariant CFxDimensionPE::GetAssociative(const OdDbObject* object, const CFxPropertyDescription*,

@@ -39,6 +39,13 @@ Row DimDouble(const char* category, const char* name, const char* icon, FxIsRead
   return Row{category, name, kAuto, nullptr, icon, &GetDouble<T, Get, Units>, &SetDouble<T, Set, C>, readOnly};
 }
 
+// "Annotative" and, while the object is, its annotation scale (Misc).
+template <class T, FxSetMethod Set, FxGetMethod Get = &GetAnnotative<T>>
+const Rows& AnnotativeRows(bool annotative) {
+  static const AnnotativeGroup group(AnnotativeRow<T>(kMisc, Set, nullptr, Get), {AnnotationScaleRow<T>(kMisc)});
+  return group.For(annotative);
+}
+
 // Colours.
 template <class T, auto Get>
 CFxVariant GetColorValue(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {

@@ -7,7 +7,7 @@ ODRX_DEFINE_MEMBERS(CFxLeaderPE, CFxEntityPE, RXIMPL_CONSTR)
 fx::DescriptorList CFxLeaderPE::s_Names;
 
 namespace {
-using T = OdDbLeader;
+using Ld = OdDbLeader;
 using namespace fx::dimension;
 
 constexpr fx::RowName kLeaderStyle = {QT_TRANSLATE_NOOP("property_types", "DimStyle")};
@@ -25,22 +25,22 @@ const fx::Choice kLeaderTypes[] = {
     {QT_TRANSLATE_NOOP("property_values", "Spline with arrow"), kSplineBit | kArrowBit},
 };
 
-OdGePoint3d VertexOf(const T* leader, long index) { return leader->vertexAt(int(index)); }
-bool SetVertexOf(T* leader, long index, const OdGePoint3d& point) { return leader->setVertexAt(int(index), point); }
-long VertexCount(const T* leader) { return leader->numVertices(); }
+OdGePoint3d VertexOf(const Ld* leader, long index) { return leader->vertexAt(int(index)); }
+bool SetVertexOf(Ld* leader, long index, const OdGePoint3d& point) { return leader->setVertexAt(int(index), point); }
+long VertexCount(const Ld* leader) { return leader->numVertices(); }
 
 // The current vertex comes as an Int32 context; any other context names none.
 template <int Axis>
 CFxVariant GetVertex(const OdDbObject* object, const CFxPropertyDescription* desc, const CFxVariant& context) {
   if (context.GetType() != CFxVariant::kInt32) return CFxVariant();
-  return fx::GetVertexCoordinate<T, &VertexCount, &VertexOf, Axis>(object, desc, context);
+  return fx::GetVertexCoordinate<Ld, &VertexCount, &VertexOf, Axis>(object, desc, context);
 }
 
 template <int Axis>
 long SetVertex(OdDbObject* object, const CFxPropertyDescription* desc, const CFxVariant& value,
                const CFxVariant& context) {
   if (context.GetType() != CFxVariant::kInt32) return kFxSetRefused;
-  return fx::SetVertexCoordinate<T, &VertexCount, &VertexOf, &SetVertexOf, Axis>(object, desc, value, context);
+  return fx::SetVertexCoordinate<Ld, &VertexCount, &VertexOf, &SetVertexOf, Axis>(object, desc, value, context);
 }
 
 template <int Axis>
@@ -49,50 +49,44 @@ fx::Row VertexRow() {
                  kLeaderVertex[Axis].icon, &GetVertex<Axis>, &SetVertex<Axis>};
 }
 
-const fx::Rows& AnnotativeRows(bool annotative) {
-  using namespace fx;
-  static const AnnotativeGroup group(AnnotativeRow<T>(kMisc, &CFxLeaderPE::SetAnnotative),
-                                     {AnnotationScaleRow<T>(kMisc)});
-  return group.For(annotative);
-}
 }  // namespace
 
 const fx::Rows& CFxLeaderPE::Table() {
   using namespace fx;
   static const Rows rows = fx::Table({
       {kGeneral, QT_TRANSLATE_NOOP("property_types", "Associative"), kAuto, nullptr, "General_Associative",
-       &GetAssociativeText<T>},
-      VertexList<T, &T::numVertices>(),
+       &GetAssociativeText<Ld>},
+      VertexList<Ld, &Ld::numVertices>(),
       VertexRow<0>(),
       VertexRow<1>(),
       VertexRow<2>(),
-      {kMisc, kLeaderStyle, kAuto, nullptr, "Misc_DimStyle", &GetObjectId<T, &T::dimensionStyle>,
-       &SetStyleWithScale<T>},
+      {kMisc, kLeaderStyle, kAuto, nullptr, "Misc_DimStyle", &GetObjectId<Ld, &Ld::dimensionStyle>,
+       &SetStyleWithScale<Ld>},
       {kMisc, QT_TRANSLATE_NOOP("property_types", "Type"), kAuto, nullptr, "Misc_LeaderType", &GetType, &SetType},
       {kLinesArrows, QT_TRANSLATE_NOOP("property_types", "Arrow"), kAuto, nullptr, "Lines_Arrows_Arrow1", &GetArrow,
        &SetArrow},
-      DimDouble<T, &T::dimasz, &T::setDimasz, kNotNegative>(
+      DimDouble<Ld, &Ld::dimasz, &Ld::setDimasz, kNotNegative>(
           kLinesArrows, QT_TRANSLATE_NOOP("property_types", "Arrow size"), "Lines_Arrows_ArrowSize"),
-      DimLineweight<T, &T::dimlwd, &T::setDimlwd>(kLinesArrows, QT_TRANSLATE_NOOP("property_types", "DimLine LWeight"),
+      DimLineweight<Ld, &Ld::dimlwd, &Ld::setDimlwd>(kLinesArrows, QT_TRANSLATE_NOOP("property_types", "DimLine LWeight"),
                                                   "Lines_Arrows_DimLineWeight"),
-      DimColor<T, &T::dimclrd, &T::setDimclrd>(kLinesArrows, QT_TRANSLATE_NOOP("property_types", "DimLine LColor"),
+      DimColor<Ld, &Ld::dimclrd, &Ld::setDimclrd>(kLinesArrows, QT_TRANSLATE_NOOP("property_types", "DimLine LColor"),
                                                "Lines_Arrows_DimLineColor", kAuto),
-      DimDouble<T, &T::dimscale, &T::setDimscale, kNotNegative, false>(
+      DimDouble<Ld, &Ld::dimscale, &Ld::setDimscale, kNotNegative, false>(
           kFit, QT_TRANSLATE_NOOP("property_types", "DimScale overall"), "Fit_DimScaleOverall",
           &IsAnnotationScaledReadOnly),
-      DimDouble<T, &T::dimgap, &T::setDimgap>(kText, QT_TRANSLATE_NOOP("property_types", "Text offset"), "Text_Offset"),
+      DimDouble<Ld, &Ld::dimgap, &Ld::setDimgap>(kText, QT_TRANSLATE_NOOP("property_types", "Text offset"), "Text_Offset"),
   });
   return rows;
 }
 
 void CFxLeaderPE::GetPropertyNamesDynamic(const OdDbObject* object, CKestrelonContainerPtr& container) {
   fx::Retype(container, fx::kMisc, kLeaderStyle, fx::kObjectId, CFxPropertyType::kDimStyleGUID);
-  if (fx::Readable<T>(object).isNull()) return;
-  fx::AddDynamicRows(container, AnnotativeRows(fx::IsAnnotative(object)), "CFxLeaderPE");
+  if (fx::Readable<Ld>(object).isNull()) return;
+  fx::AddDynamicRows(container, AnnotativeRows<Ld, &CFxLeaderPE::SetAnnotative>(fx::IsAnnotative(object)), "CFxLeaderPE");
 }
 
 CFxVariant CFxLeaderPE::GetType(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
-  OdDbLeaderPtr leader = fx::Readable<T>(object);
+  OdDbLeaderPtr leader = fx::Readable<Ld>(object);
   if (leader.isNull()) return CFxVariant();
   const long type = (leader->isSplined() ? kSplineBit : 0) | (leader->hasArrowHead() ? kArrowBit : 0);
   return fx::ChoiceList(std::begin(kLeaderTypes), std::end(kLeaderTypes), type);
@@ -100,7 +94,7 @@ CFxVariant CFxLeaderPE::GetType(const OdDbObject* object, const CFxPropertyDescr
 
 long CFxLeaderPE::SetType(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value,
                           const CFxVariant&) {
-  OdDbLeaderPtr leader = fx::Writable<T>(object);
+  OdDbLeaderPtr leader = fx::Writable<Ld>(object);
   long tag = 0;
   if (leader.isNull() || !fx::ChosenTag(value, tag)) return kFxSetRefused;
   if (tag < 0 || tag > (kSplineBit | kArrowBit)) return kFxSetApplied;
@@ -116,14 +110,14 @@ long CFxLeaderPE::SetType(OdDbObject* object, const CFxPropertyDescription*, con
 }
 
 CFxVariant CFxLeaderPE::GetArrow(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
-  OdDbLeaderPtr leader = fx::Readable<T>(object);
+  OdDbLeaderPtr leader = fx::Readable<Ld>(object);
   return leader.get() ? ArrowList(leader->dimldrblk()) : CFxVariant();
 }
 
 // The first and last entries stand for the default arrowhead (no block).
 long CFxLeaderPE::SetArrow(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value,
                            const CFxVariant&) {
-  OdDbLeaderPtr leader = fx::Writable<T>(object);
+  OdDbLeaderPtr leader = fx::Writable<Ld>(object);
   long tag = 0;
   if (leader.isNull() || !fx::ChosenTag(value, tag)) return kFxSetRefused;
   if (tag < 0 || tag > kCustomArrow || IsCustomArrowLabel(value)) return kFxSetApplied;
@@ -136,7 +130,7 @@ long CFxLeaderPE::SetArrow(OdDbObject* object, const CFxPropertyDescription*, co
 long CFxLeaderPE::SetAnnotative(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value,
                                 const CFxVariant&) {
   long tag = 0;
-  if (fx::Writable<T>(object).isNull() || !fx::ChosenTag(value, tag)) return kFxSetRefused;
+  if (fx::Writable<Ld>(object).isNull() || !fx::ChosenTag(value, tag)) return kFxSetRefused;
   CFxObjectAnnotationContext::UpdateDimensionsOverrides(object->objectId(), tag == fx::kYes.tag);
   return kFxSetApplied;
 }

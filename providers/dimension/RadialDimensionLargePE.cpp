@@ -5,7 +5,7 @@ ODRX_DEFINE_MEMBERS(CFxRadialDimensionLargePE, CFxDimension1ArrowPE, RXIMPL_CONS
 fx::DescriptorList CFxRadialDimensionLargePE::s_Names;
 
 namespace {
-using T = OdDbRadialDimensionLarge;
+using Rl = OdDbRadialDimensionLarge;
 
 // Coordinates the palette edits as it finds them (no coordinate editor).
 fx::Row PlainCoordinate(fx::Row row) {
@@ -21,18 +21,18 @@ const fx::Rows& CFxRadialDimensionLargePE::Table() {
   static const Rows rows = fx::Table({
       OffWhenTrue<OdDbDimension, &OdDbDimension::dimsd2, &OdDbDimension::setDimsd2>(
           kLinesArrows, QT_TRANSLATE_NOOP("property_types", "DimLine"), "Lines_Arrows_DimLine1"),
-      PlainCoordinate(UcsCoordinate<T, &T::overrideCenter, &T::setOverrideCenter, 0>(
+      PlainCoordinate(UcsCoordinate<Rl, &Rl::overrideCenter, &Rl::setOverrideCenter, 0>(
           kLinesArrows, QT_TRANSLATE_NOOP("property_types", "Center location override X"),
           "Lines_Arrows_CenterLocationX")),
-      PlainCoordinate(UcsCoordinate<T, &T::overrideCenter, &T::setOverrideCenter, 1>(
+      PlainCoordinate(UcsCoordinate<Rl, &Rl::overrideCenter, &Rl::setOverrideCenter, 1>(
           kLinesArrows, QT_TRANSLATE_NOOP("property_types", "Center location override Y"),
           "Lines_Arrows_CenterLocationY")),
-      PlainCoordinate(UcsCoordinate<T, &T::jogPoint, &T::setJogPoint, 0>(
+      PlainCoordinate(UcsCoordinate<Rl, &Rl::jogPoint, &Rl::setJogPoint, 0>(
           kLinesArrows, QT_TRANSLATE_NOOP("property_types", "Jog location X"), "Lines_Arrows_JogLocationX")),
-      PlainCoordinate(UcsCoordinate<T, &T::jogPoint, &T::setJogPoint, 1>(
+      PlainCoordinate(UcsCoordinate<Rl, &Rl::jogPoint, &Rl::setJogPoint, 1>(
           kLinesArrows, QT_TRANSLATE_NOOP("property_types", "Jog location Y"), "Lines_Arrows_JogLocationY")),
       {kLinesArrows, QT_TRANSLATE_NOOP("property_types", "Jog angle"), kDouble, &CFxPropertyType::kAngleGUID,
-       "Lines_Arrows_JogAngle", &GetDouble<T, &T::jogAngle>, &SetDouble<T, &T::setJogAngle>},
+       "Lines_Arrows_JogAngle", &GetDouble<Rl, &Rl::jogAngle>, &SetDouble<Rl, &Rl::setJogAngle>},
   });
   return rows;
 }

@@ -6,55 +6,55 @@ fx::DescriptorList CFxLoftedSurfacePE::s_Names;
 
 namespace {
 using namespace fx;
-using S = OdDbLoftedSurface;
-using O = OdDbLoftOptions;
+using Lofted = OdDbLoftedSurface;
+using LoftOpts = OdDbLoftOptions;
 
 const char kLoft[] = QT_TRANSLATE_NOOP("property_values", "Loft with guide curves");
 
 // "Ruled" first, then the normal options one tag above their own value.
 const Choice kNormals[] = {
     {QT_TRANSLATE_NOOP("property_values", "Ruled"), 0},
-    {QT_TRANSLATE_NOOP("property_values", "Smooth"), O::kNoNormal + 1},
-    {QT_TRANSLATE_NOOP("property_values", "First normal"), O::kFirstNormal + 1},
-    {QT_TRANSLATE_NOOP("property_values", "Last normal"), O::kLastNormal + 1},
-    {QT_TRANSLATE_NOOP("property_values", "Ends normal"), O::kEndsNormal + 1},
-    {QT_TRANSLATE_NOOP("property_values", "All normal"), O::kAllNormal + 1},
-    {QT_TRANSLATE_NOOP("property_values", "Use draft angles"), O::kUseDraftAngles + 1},
+    {QT_TRANSLATE_NOOP("property_values", "Smooth"), LoftOpts::kNoNormal + 1},
+    {QT_TRANSLATE_NOOP("property_values", "First normal"), LoftOpts::kFirstNormal + 1},
+    {QT_TRANSLATE_NOOP("property_values", "Last normal"), LoftOpts::kLastNormal + 1},
+    {QT_TRANSLATE_NOOP("property_values", "Ends normal"), LoftOpts::kEndsNormal + 1},
+    {QT_TRANSLATE_NOOP("property_values", "All normal"), LoftOpts::kAllNormal + 1},
+    {QT_TRANSLATE_NOOP("property_values", "Use draft angles"), LoftOpts::kUseDraftAngles + 1},
 };
 
-O OptionsOf(const S* s) {
-  O options;
+LoftOpts OptionsOf(const Lofted* s) {
+  LoftOpts options;
   s->getLoftOptions(options);
   return options;
 }
 
-long NormalsTag(const S* s) {
-  const O options = OptionsOf(s);
+long NormalsTag(const Lofted* s) {
+  const LoftOpts options = OptionsOf(s);
   return options.ruled() ? 0 : options.normal() + 1;
 }
 
-OdResult SetNormals(S* s, long tag) {
-  O options = OptionsOf(s);
+OdResult SetNormals(Lofted* s, long tag) {
+  LoftOpts options = OptionsOf(s);
   options.setRuled(tag == 0);
-  if (tag != 0) options.setNormal(O::NormalOption(tag - 1));
+  if (tag != 0) options.setNormal(LoftOpts::NormalOption(tag - 1));
   return s->setLoftOptions(options);
 }
 
-bool IsClosed(const S* s) { return OptionsOf(s).closed(); }
+bool IsClosed(const Lofted* s) { return OptionsOf(s).closed(); }
 }  // namespace
 
 const fx::Rows& CFxLoftedSurfacePE::Table() {
   static const Rows rows = {
       {kGeometry, QT_TRANSLATE_NOOP("property_types", "Surface Type"), kString, nullptr, "Geometry_SurfaceType",
-       &GetFixedText<S, kLoft, true>},
+       &GetFixedText<Lofted, kLoft, true>},
       {kGeometry, QT_TRANSLATE_NOOP("property_types", "Number of Cross sections"), kInt32, nullptr, nullptr,
-       &GetInt<S, &S::numCrossSections>},
+       &GetInt<Lofted, &Lofted::numCrossSections>},
       {kGeometry, QT_TRANSLATE_NOOP("property_types", "Number of Guide curves"), kInt32, nullptr, nullptr,
-       &GetInt<S, &S::numGuideCurves>},
-      ListChoice<S, &NormalsTag, &SetNormals, kNormals>(
+       &GetInt<Lofted, &Lofted::numGuideCurves>},
+      ListChoice<Lofted, &NormalsTag, &SetNormals, kNormals>(
           kGeometry, QT_TRANSLATE_NOOP("property_types", "Surface normals"), "Geometry_SurfaceNormals"),
       {kMisc, QT_TRANSLATE_NOOP("property_types", "Closed"), kString, nullptr, "Misc_Closed",
-       &GetYesNoText<S, &IsClosed>},
+       &GetYesNoText<Lofted, &IsClosed>},
   };
   return rows;
 }

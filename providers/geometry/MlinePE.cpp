@@ -8,32 +8,32 @@ fx::DescriptorList CFxMlinePE::s_Names;
 
 namespace {
 using namespace fx;
-using M = OdDbMline;
+using Ml = OdDbMline;
 
-OdString StyleNameOf(const M* mline) { return MlineStyleName(*mline); }
+OdString StyleNameOf(const Ml* mline) { return MlineStyleName(*mline); }
 
 // Moving every vertex onto itself builds the element lines anew.
-OdResult Rebuilt(M* mline, OdResult stored) {
+OdResult Rebuilt(Ml* mline, OdResult stored) {
   if (stored != eOk) return stored;
   for (int i = 0; i < mline->numVertices(); ++i) mline->moveVertexAt(i, mline->vertexAt(i));
   return eOk;
 }
 
-OdResult SetJustification(M* mline, Mline::MlineJustification justification) {
+OdResult SetJustification(Ml* mline, Mline::MlineJustification justification) {
   return Rebuilt(mline, mline->setJustification(justification));
 }
 
-OdResult SetScale(M* mline, double scale) { return Rebuilt(mline, mline->setScale(scale)); }
+OdResult SetScale(Ml* mline, double scale) { return Rebuilt(mline, mline->setScale(scale)); }
 }  // namespace
 
 const fx::Rows& CFxMlinePE::Table() {
   static const Rows rows = {
       {kMisc, QT_TRANSLATE_NOOP("property_types", "RLineStyle"), kString, nullptr, "Misc_MLineStyle",
-       &GetText<M, &StyleNameOf>},
-      ListChoice<M, &M::justification, &SetJustification, kMlineJustifications>(
+       &GetText<Ml, &StyleNameOf>},
+      ListChoice<Ml, &Ml::justification, &SetJustification, kMlineJustifications>(
           kMisc, QT_TRANSLATE_NOOP("property_types", "RLine justification"), "Misc_MLineJustification"),
       {kMisc, QT_TRANSLATE_NOOP("property_types", "RLine scale"), kDouble, nullptr, "Misc_MLineScale",
-       &GetDouble<M, &M::scale, false>, &SetDouble<M, &SetScale>},
+       &GetDouble<Ml, &Ml::scale, false>, &SetDouble<Ml, &SetScale>},
   };
   return rows;
 }

@@ -8,7 +8,7 @@ fx::DescriptorList CFxPolygonMeshPE::s_Names;
 
 namespace {
 using namespace fx;
-using M = OdDbPolygonMesh;
+using Mesh = OdDbPolygonMesh;
 
 const Choice kSurfaceChoices[] = {
     {QT_TRANSLATE_NOOP("property_values", "None"), OdDb::kSimpleMesh},
@@ -20,20 +20,20 @@ const Choice kSurfaceChoices[] = {
 
 const fx::Rows& CFxPolygonMeshPE::Table() {
   static const Rows rows = fx::Table({
-      VertexPointRows<SubVertices<M, OdDbPolygonMeshVertex>>(),
-      YesNo<M, &M::isMClosed, &Switch<M, &M::makeMClosed, &M::makeMOpen>>(
+      VertexPointRows<SubVertices<Mesh, OdDbPolygonMeshVertex>>(),
+      YesNo<Mesh, &Mesh::isMClosed, &Switch<Mesh, &Mesh::makeMClosed, &Mesh::makeMOpen>>(
           kMesh, QT_TRANSLATE_NOOP("property_types", "M closed"), "Mesh_MClosed"),
-      YesNo<M, &M::isNClosed, &Switch<M, &M::makeNClosed, &M::makeNOpen>>(
+      YesNo<Mesh, &Mesh::isNClosed, &Switch<Mesh, &Mesh::makeNClosed, &Mesh::makeNOpen>>(
           kMesh, QT_TRANSLATE_NOOP("property_types", "N closed"), "Mesh_NClosed"),
       {kMesh, QT_TRANSLATE_NOOP("property_types", "M density"), kInt32, nullptr, "Mesh_MDensity",
-       &GetInt<M, &M::mSurfaceDensity>, &SetInt<M, &M::setMSurfaceDensity>},
+       &GetInt<Mesh, &Mesh::mSurfaceDensity>, &SetInt<Mesh, &Mesh::setMSurfaceDensity>},
       {kMesh, QT_TRANSLATE_NOOP("property_types", "N density"), kInt32, nullptr, "Mesh_NDensity",
-       &GetInt<M, &M::nSurfaceDensity>, &SetInt<M, &M::setNSurfaceDensity>},
+       &GetInt<Mesh, &Mesh::nSurfaceDensity>, &SetInt<Mesh, &Mesh::setNSurfaceDensity>},
       {kMesh, QT_TRANSLATE_NOOP("property_types", "M vertex count"), kInt32, nullptr, "Mesh_MVertexCount",
-       &GetInt<M, &M::mSize>},
+       &GetInt<Mesh, &Mesh::mSize>},
       {kMesh, QT_TRANSLATE_NOOP("property_types", "N vertex count"), kInt32, nullptr, "Mesh_NVertexCount",
-       &GetInt<M, &M::nSize>},
-      ListChoice<M, &M::polyMeshType, &M::setPolyMeshType, kSurfaceChoices>(
+       &GetInt<Mesh, &Mesh::nSize>},
+      ListChoice<Mesh, &Mesh::polyMeshType, &Mesh::setPolyMeshType, kSurfaceChoices>(
           kMisc, QT_TRANSLATE_NOOP("property_types", "Fit/Smooth"), "Misc_FitSmooth"),
   });
   return rows;

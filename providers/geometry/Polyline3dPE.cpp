@@ -9,15 +9,15 @@ fx::DescriptorList CFx3dPolylinePE::s_Names;
 
 namespace {
 using namespace fx;
-using P = OdDb3dPolyline;
+using P3d = OdDb3dPolyline;
 
-const Choice kFitChoices[] = {
+const Choice k3dFitChoices[] = {
     {QT_TRANSLATE_NOOP("property_values", "None"), OdDb::k3dSimplePoly},
     {QT_TRANSLATE_NOOP("property_values", "Quadratic"), OdDb::k3dQuadSplinePoly},
     {QT_TRANSLATE_NOOP("property_values", "Cubic"), OdDb::k3dCubicSplinePoly},
 };
 
-OdResult Fit(P* p, long type) {
+OdResult Fit3d(P3d* p, long type) {
   if (type == OdDb::k3dSimplePoly) {
     p->straighten();
     return eOk;
@@ -28,9 +28,9 @@ OdResult Fit(P* p, long type) {
 
 const fx::Rows& CFx3dPolylinePE::Table() {
   static const Rows rows = fx::Table({
-      VertexPointRows<SubVertices<P, OdDb3dPolylineVertex>>(),
-      {kGeometry, row::kLength, kAuto, nullptr, "Geometry_Length", &GetCurveLength<P>},
-      geometry::FitAndClosedRows<P, kFitChoices, &Fit>(),
+      VertexPointRows<SubVertices<P3d, OdDb3dPolylineVertex>>(),
+      {kGeometry, row::kLength, kAuto, nullptr, "Geometry_Length", &GetCurveLength<P3d>},
+      geometry::FitAndClosedRows<P3d, k3dFitChoices, &Fit3d>(),
   });
   return rows;
 }

@@ -25,10 +25,9 @@ const fx::Choice kIslandStyles[] = {
 
 const fx::Choice kUserDefined = {QT_TRANSLATE_NOOP("property_values", "User-defined"), OdDbHatch::kUserDefined};
 const fx::Choice kPredefined = {QT_TRANSLATE_NOOP("property_values", "Predefined"), OdDbHatch::kPreDefined};
-const fx::Choice kCustom = {QT_TRANSLATE_NOOP("property_values", "Custom"), OdDbHatch::kCustomDefined};
+const fx::Choice kCustomPattern = {QT_TRANSLATE_NOOP("property_values", "Custom"), OdDbHatch::kCustomDefined};
 
 // Scale and spacing: the only refusals of a hatch that say why.
-const fx::Check kPositiveInput = {&fx::IsPositive, QT_TRANSLATE_NOOP("errors", "Invalid input")};
 
 int Measurement(const OdDbObject* object) {
   const CFxDatabase* db = FxDatabaseOf(object);
@@ -121,10 +120,10 @@ const fx::Rows& PatternRows() {
       {kPattern, QT_TRANSLATE_NOOP("property_types", "Angle"), kDouble, &Ty::kAngleGUID, "Pattern_Angle",
        &GetDouble<H, &PatternAngle>, &SetDouble<H, &H::setPatternAngle>},
       {kPattern, QT_TRANSLATE_NOOP("property_types", "Scale"), kDouble, nullptr, "Pattern_Scale",
-       &GetDouble<H, &H::patternScale, false>, &SetDouble<H, &H::setPatternScale, kPositiveInput>,
+       &GetDouble<H, &H::patternScale, false>, &SetDouble<H, &H::setPatternScale, fx::kPositiveInput>,
        &CFxHatchPE::IsPatternNameReadOnly},
       {kPattern, QT_TRANSLATE_NOOP("property_types", "Spacing"), kDouble, nullptr, "Pattern_Spacing",
-       &GetDouble<H, &H::patternSpace>, &SetDouble<H, &H::setPatternSpace, kPositiveInput>,
+       &GetDouble<H, &H::patternSpace>, &SetDouble<H, &H::setPatternSpace, fx::kPositiveInput>,
        &CFxHatchPE::IsSpacingReadOnly},
   });
   return rows;
@@ -203,7 +202,7 @@ CFxVariant CFxHatchPE::GetPatternType(const OdDbObject* object, const CFxPropert
   std::vector<CFxString> custom;
   const bool offersCustom = PatternNames(object, OdDbHatch::kCustomDefined, custom) && !custom.empty();
   if (offersCustom || hatch->patternType() == OdDbHatch::kCustomDefined)
-    return fx::ChoiceList({kUserDefined, kPredefined, kCustom}, hatch->patternType());
+    return fx::ChoiceList({kUserDefined, kPredefined, kCustomPattern}, hatch->patternType());
   return fx::ChoiceList({kUserDefined, kPredefined}, hatch->patternType());
 }
 

@@ -10,7 +10,7 @@ ODRX_DEFINE_MEMBERS(CFxLightPE, CFxPropertyPEImpl, RXIMPL_CONSTR)
 fx::DescriptorList CFxLightPE::s_Names;
 
 namespace {
-using T = OdDbLight;
+using Lt = OdDbLight;
 using Shadows = OdGiShadowParameters;
 
 const char* const kAttenuation = QT_TRANSLATE_NOOP("property_groups", "Attenuation");
@@ -42,14 +42,14 @@ const fx::Axes kTarget = {{{QT_TRANSLATE_NOOP("property_types", "Target X"), "Ge
 // Characters a light's name cannot hold; the message lists all but the asterisk.
 const char kInvalidNameCharacters[] = "<>/\\\"':;?*|,=`";
 
-bool ShadowsOn(const T* light) { return light->shadowParameters().shadowsOn; }
-bool IsSoft(const T* light) { return light->shadowParameters().shadowType == Shadows::kShadowMaps; }
-OdUInt8 Softness(const T* light) { return light->shadowParameters().shadowMapSoftness; }
+bool ShadowsOn(const Lt* light) { return light->shadowParameters().shadowsOn; }
+bool IsSoft(const Lt* light) { return light->shadowParameters().shadowType == Shadows::kShadowMaps; }
+OdUInt8 Softness(const Lt* light) { return light->shadowParameters().shadowMapSoftness; }
 
 // The shadow parameters with one change, written back.
 template <class F>
 long ChangeShadows(OdDbObject* object, F&& change) {
-  OdDbLightPtr light = fx::Writable<T>(object);
+  OdDbLightPtr light = fx::Writable<Lt>(object);
   if (light.isNull()) return kFxSetRefused;
   Shadows parameters = light->shadowParameters();
   if (!change(parameters)) return kFxSetRefused;
@@ -74,63 +74,63 @@ long SetShadowType(OdDbObject* object, const CFxPropertyDescription*, const CFxV
   });
 }
 
-const OdGiLightAttenuation& Attenuation(const T* light) { return light->lightAttenuation(); }
-bool UsesLimits(const T* light) { return Attenuation(light).useLimits; }
-double StartLimit(const T* light) { return Attenuation(light).startLimit; }
-double EndLimit(const T* light) { return Attenuation(light).endLimit; }
+const OdGiLightAttenuation& Attenuation(const Lt* light) { return light->lightAttenuation(); }
+bool UsesLimits(const Lt* light) { return Attenuation(light).useLimits; }
+double StartLimit(const Lt* light) { return Attenuation(light).startLimit; }
+double EndLimit(const Lt* light) { return Attenuation(light).endLimit; }
 }  // namespace
 
 const fx::Rows& CFxLightPE::Table() {
   using namespace fx;
   static const Rows rows = fx::Table({
       {kGeneral, QT_TRANSLATE_NOOP("property_types", "Name"), kString, nullptr, "General_Name",
-       &GetText<T, &T::name>, &SetName, &CFxPropertyPEImpl::IsReadOnlyFalse},
+       &GetText<Lt, &Lt::name>, &SetName, &CFxPropertyPEImpl::IsReadOnlyFalse},
       {kGeneral, QT_TRANSLATE_NOOP("property_types", "Type"), kCollection, nullptr, "General_Type", &GetType, &SetType,
        &CFxPropertyPEImpl::IsReadOnlyFalse},
       {kGeneral, QT_TRANSLATE_NOOP("property_types", "On/Off Status"), kCollection, nullptr, "General_OnOffStatus",
-       &GetFlagChoice<T, &T::isOn, kOn, kOff>, &SetFlagChoice<T, &T::setOn, kOn, kOff>,
+       &GetFlagChoice<Lt, &Lt::isOn, kOn, kOff>, &SetFlagChoice<Lt, &Lt::setOn, kOn, kOff>,
        &CFxPropertyPEImpl::IsReadOnlyFalse},
       {kGeneral, QT_TRANSLATE_NOOP("property_types", "Shadows"), kCollection, nullptr, "General_Shadows",
-       &GetFlagChoice<T, &ShadowsOn, kOn, kOff>, &SetShadows, &IsShadowsReadOnly},
+       &GetFlagChoice<Lt, &ShadowsOn, kOn, kOff>, &SetShadows, &IsShadowsReadOnly},
       {kGeneral, QT_TRANSLATE_NOOP("property_types", "Intensity factor"), kDouble, nullptr, "General_IntensityFactor",
-       &GetDouble<T, &T::intensity, false>, &SetDouble<T, &T::setIntensity>, &CFxPropertyPEImpl::IsReadOnlyFalse},
+       &GetDouble<Lt, &Lt::intensity, false>, &SetDouble<Lt, &Lt::setIntensity>, &CFxPropertyPEImpl::IsReadOnlyFalse},
       {kGeneral, QT_TRANSLATE_NOOP("property_types", "Filter color"), kColor, nullptr, "General_FilterColor",
        &GetFilterColor, &SetFilterColor, &CFxPropertyPEImpl::IsReadOnlyFalse},
       {kGeneral, QT_TRANSLATE_NOOP("property_types", "Print glyph"), kCollection, nullptr, "General_PlotGlyph",
-       &GetFlagChoice<T, &T::isPlottable, kLightYes, kLightNo>,
-       &SetFlagChoice<T, &T::setIsPlottable, kLightYes, kLightNo>,
+       &GetFlagChoice<Lt, &Lt::isPlottable, kLightYes, kLightNo>,
+       &SetFlagChoice<Lt, &Lt::setIsPlottable, kLightYes, kLightNo>,
        &CFxPropertyPEImpl::IsReadOnlyFalse},
-      UcsPoint<T, &T::position, &T::setPosition>(kGeometry, row::kPosition, &CFxPropertyPEImpl::IsReadOnlyFalse),
+      UcsPoint<Lt, &Lt::position, &Lt::setPosition>(kGeometry, row::kPosition, &CFxPropertyPEImpl::IsReadOnlyFalse),
       {kGeometry, QT_TRANSLATE_NOOP("property_types", "Targeted"), kCollection, nullptr, "Geometry_Targeted",
        &GetTargeted, &SetTargeted, &CFxPropertyPEImpl::IsReadOnlyFalse},
       {kAttenuation, QT_TRANSLATE_NOOP("property_types", "Type"), kString, nullptr, "Attenuation_AttType",
        &GetAttenuationType},
       {kAttenuation, QT_TRANSLATE_NOOP("property_types", "Use limits"), kString, nullptr, "Attenuation_UseLimits",
-       &GetYesNoText<T, &UsesLimits>},
+       &GetYesNoText<Lt, &UsesLimits>},
       {kAttenuation, QT_TRANSLATE_NOOP("property_types", "Start limit offset"), kDouble, nullptr,
-       "Attenuation_StartLimitOffset", &GetDouble<T, &StartLimit>},
+       "Attenuation_StartLimitOffset", &GetDouble<Lt, &StartLimit>},
       {kAttenuation, QT_TRANSLATE_NOOP("property_types", "End limit offset"), kDouble, nullptr,
-       "Attenuation_EndLimitOffset", &GetDouble<T, &EndLimit>},
+       "Attenuation_EndLimitOffset", &GetDouble<Lt, &EndLimit>},
       {kShadowDetails, QT_TRANSLATE_NOOP("property_types", "Type"), kCollection, nullptr,
-       "Render_Shadow_Details_RenShadows", &GetFlagChoice<T, &IsSoft, kSoft, kSharp>, &SetShadowType,
+       "Render_Shadow_Details_RenShadows", &GetFlagChoice<Lt, &IsSoft, kSoft, kSharp>, &SetShadowType,
        &IsShadowTypeReadOnly},
       {kShadowDetails, QT_TRANSLATE_NOOP("property_types", "Map size"), kCollection, nullptr,
        "Render_Shadow_Details_MapSize", &GetMapSize, &SetMapSize, &IsShadowMapReadOnly},
       {kShadowDetails, QT_TRANSLATE_NOOP("property_types", "Softness"), kInt32, nullptr,
-       "Render_Shadow_Details_Softness", &GetInt<T, &Softness>, &SetSoftness, &IsShadowMapReadOnly},
+       "Render_Shadow_Details_Softness", &GetInt<Lt, &Softness>, &SetSoftness, &IsShadowMapReadOnly},
   });
   return rows;
 }
 
 void CFxLightPE::GetPropertyNamesDynamic(const OdDbObject* object, CKestrelonContainerPtr& container) {
-  if (!object || T::cast(object).isNull()) return;
+  if (!object || Lt::cast(object).isNull()) return;
   static const fx::Rows target =
-      fx::UcsPoint<T, &T::targetLocation, &T::setTargetLocation>(fx::kGeometry, kTarget);
+      fx::UcsPoint<Lt, &Lt::targetLocation, &Lt::setTargetLocation>(fx::kGeometry, kTarget);
   fx::AddDynamicRows(container, target, "CFxLightPE");
 }
 
 CFxVariant CFxLightPE::GetType(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
-  OdDbLightPtr light = fx::Readable<T>(object);
+  OdDbLightPtr light = fx::Readable<Lt>(object);
   if (light.isNull()) return CFxVariant();
   long current = -1;
   for (long i = 0; i < long(std::size(kLightTypes)); ++i)
@@ -139,21 +139,21 @@ CFxVariant CFxLightPE::GetType(const OdDbObject* object, const CFxPropertyDescri
 }
 
 CFxVariant CFxLightPE::GetFilterColor(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
-  OdDbLightPtr light = fx::Readable<T>(object);
+  OdDbLightPtr light = fx::Readable<Lt>(object);
   return light.get() ? CFxVariant(light->lightColor()) : CFxVariant();
 }
 
 // Lights that point at something: spot, web and distant lights.
 CFxVariant CFxLightPE::GetTargeted(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
-  OdDbLightPtr light = fx::Readable<T>(object);
+  OdDbLightPtr light = fx::Readable<Lt>(object);
   if (light.isNull()) return CFxVariant();
-  const bool targeted = light->lightType() != T::kPointLight;
+  const bool targeted = light->lightType() != Lt::kPointLight;
   return fx::ChoiceList({kLightYes, kLightNo}, targeted ? kLightYes.tag : kLightNo.tag);
 }
 
 CFxVariant CFxLightPE::GetAttenuationType(const OdDbObject* object, const CFxPropertyDescription*,
                                           const CFxVariant&) {
-  OdDbLightPtr light = fx::Readable<T>(object);
+  OdDbLightPtr light = fx::Readable<Lt>(object);
   if (light.isNull()) return CFxVariant();
   const char* text = QT_TRANSLATE_NOOP("property_values", "None");
   switch (light->lightAttenuation().attenuationType) {
@@ -166,7 +166,7 @@ CFxVariant CFxLightPE::GetAttenuationType(const OdDbObject* object, const CFxPro
 
 // The sizes read as they are written: no translation.
 CFxVariant CFxLightPE::GetMapSize(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
-  OdDbLightPtr light = fx::Readable<T>(object);
+  OdDbLightPtr light = fx::Readable<Lt>(object);
   if (light.isNull()) return CFxVariant();
   // Sizes in pixels, shown as numbers.
   return fx::ChoiceList(std::begin(kMapSizes), std::end(kMapSizes), light->shadowParameters().shadowMapSize, false);
@@ -174,7 +174,7 @@ CFxVariant CFxLightPE::GetMapSize(const OdDbObject* object, const CFxPropertyDes
 
 long CFxLightPE::SetName(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value,
                          const CFxVariant&) {
-  OdDbLightPtr light = fx::Writable<T>(object);
+  OdDbLightPtr light = fx::Writable<Lt>(object);
   if (light.isNull() || value.GetType() != CFxVariant::kString || value.GetString().isEmpty()) return kFxSetRefused;
   const CFxString name = value.GetString();
   for (const char* c = kInvalidNameCharacters; *c; ++c)
@@ -191,7 +191,7 @@ long CFxLightPE::SetName(OdDbObject* object, const CFxPropertyDescription*, cons
 
 long CFxLightPE::SetType(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value,
                          const CFxVariant&) {
-  OdDbLightPtr light = fx::Writable<T>(object);
+  OdDbLightPtr light = fx::Writable<Lt>(object);
   long tag = 0;
   if (light.isNull() || !fx::ChosenTag(value, tag)) return kFxSetRefused;
   if (tag < 0 || tag >= long(std::size(kLightTypes))) return kFxSetApplied;
@@ -200,7 +200,7 @@ long CFxLightPE::SetType(OdDbObject* object, const CFxPropertyDescription*, cons
 
 long CFxLightPE::SetFilterColor(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value,
                                 const CFxVariant&) {
-  OdDbLightPtr light = fx::Writable<T>(object);
+  OdDbLightPtr light = fx::Writable<Lt>(object);
   if (light.isNull() || value.GetType() != CFxVariant::kColor) return kFxSetRefused;
   light->setLightColor(value.GetColor());
   return kFxSetApplied;
@@ -211,7 +211,7 @@ long CFxLightPE::SetFilterColor(OdDbObject* object, const CFxPropertyDescription
 long CFxLightPE::SetTargeted(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value,
                              const CFxVariant&) {
   long tag = 0;
-  return fx::Writable<T>(object).get() && fx::ChosenTag(value, tag) ? kFxSetApplied : kFxSetRefused;
+  return fx::Writable<Lt>(object).get() && fx::ChosenTag(value, tag) ? kFxSetApplied : kFxSetRefused;
 }
 
 // Only the sizes of the list are stored.
@@ -238,16 +238,16 @@ long CFxLightPE::SetSoftness(OdDbObject* object, const CFxPropertyDescription*, 
 }
 
 bool CFxLightPE::IsShadowsReadOnly(const OdDbObject* object, const CFxPropertyDescription*) {
-  OdDbLightPtr light = fx::Readable<T>(object);
+  OdDbLightPtr light = fx::Readable<Lt>(object);
   return light.isNull() || !light->isOn();
 }
 
 bool CFxLightPE::IsShadowTypeReadOnly(const OdDbObject* object, const CFxPropertyDescription*) {
-  OdDbLightPtr light = fx::Readable<T>(object);
+  OdDbLightPtr light = fx::Readable<Lt>(object);
   return light.isNull() || !light->isOn() || !ShadowsOn(light.get());
 }
 
 bool CFxLightPE::IsShadowMapReadOnly(const OdDbObject* object, const CFxPropertyDescription*) {
-  OdDbLightPtr light = fx::Readable<T>(object);
+  OdDbLightPtr light = fx::Readable<Lt>(object);
   return light.isNull() || !IsSoft(light.get());
 }

@@ -7,27 +7,27 @@ ODRX_DEFINE_MEMBERS(CFxOle2FramePE, CFxEntityPE, RXIMPL_CONSTR)
 fx::DescriptorList CFxOle2FramePE::s_Names;
 
 namespace {
-using T = OdDbOle2Frame;
+using Ole = OdDbOle2Frame;
 
-OdRectangle3d Corners(const T* frame) {
+OdRectangle3d Corners(const Ole* frame) {
   OdRectangle3d corners;
   frame->position(corners);
   return corners;
 }
 
-OdGePoint3d LowerLeft(const T* frame) { return Corners(frame).lowLeft; }
+OdGePoint3d LowerLeft(const Ole* frame) { return Corners(frame).lowLeft; }
 
 // The frame's edge lengths, whichever way it is turned.
-double EdgeWidth(const T* frame) {
+double EdgeWidth(const Ole* frame) {
   const OdRectangle3d c = Corners(frame);
   return c.lowLeft.distanceTo(c.lowRight);
 }
-double EdgeHeight(const T* frame) {
+double EdgeHeight(const Ole* frame) {
   const OdRectangle3d c = Corners(frame);
   return c.lowLeft.distanceTo(c.upLeft);
 }
 
-OdResult MoveTo(T* frame, const OdGePoint3d& lowerLeft) {
+OdResult MoveTo(Ole* frame, const OdGePoint3d& lowerLeft) {
   return frame->transformBy(OdGeMatrix3d::translation(lowerLeft - LowerLeft(frame)));
 }
 
@@ -35,7 +35,7 @@ OdResult MoveTo(T* frame, const OdGePoint3d& lowerLeft) {
 bool IsUsableScale(double percent) { return std::isfinite(percent) && percent > 1e-10; }
 
 // Sets a scale and brings the lower-left corner back to where it was.
-long Rescale(T* frame, OdResult (T::*setScale)(double), double percent) {
+long Rescale(Ole* frame, OdResult (Ole::*setScale)(double), double percent) {
   if (!IsUsableScale(percent)) return kFxSetRefused;
   const OdGePoint3d corner = LowerLeft(frame);
   const OdRectangle3d before = Corners(frame);
@@ -50,17 +50,17 @@ long Rescale(T* frame, OdResult (T::*setScale)(double), double percent) {
 
 // The scale that gives the edge the length typed: the edge's natural length
 // is its length now against its scale now.
-long ResizeEdge(OdDbObject* object, const CFxVariant& value, double (*edge)(const T*), double (T::*scale)() const,
-                OdResult (T::*setScale)(double)) {
-  OdDbOle2FramePtr frame = fx::Writable<T>(object);
+long ResizeEdge(OdDbObject* object, const CFxVariant& value, double (*edge)(const Ole*), double (Ole::*scale)() const,
+                OdResult (Ole::*setScale)(double)) {
+  OdDbOle2FramePtr frame = fx::Writable<Ole>(object);
   if (frame.isNull() || !fx::IsFiniteDouble(value) || !(value.GetDouble() > 0.0)) return kFxSetRefused;
   const double current = (frame.get()->*scale)(), length = edge(frame.get());
   if (!IsUsableScale(current) || !(length > 0.0)) return kFxSetRefused;
   return Rescale(frame.get(), setScale, value.GetDouble() / (length / current));
 }
 
-long SetScale(OdDbObject* object, const CFxVariant& value, OdResult (T::*setScale)(double)) {
-  OdDbOle2FramePtr frame = fx::Writable<T>(object);
+long SetScale(OdDbObject* object, const CFxVariant& value, OdResult (Ole::*setScale)(double)) {
+  OdDbOle2FramePtr frame = fx::Writable<Ole>(object);
   if (frame.isNull() || !fx::IsFiniteDouble(value)) return kFxSetRefused;
   return Rescale(frame.get(), setScale, value.GetDouble());
 }
@@ -75,32 +75,32 @@ const fx::Choice kQualities[] = {
 const fx::Rows& CFxOle2FramePE::Table() {
   using namespace fx;
   static const Rows rows = fx::Table({
-      UcsPoint<T, &LowerLeft, &MoveTo>(kGeometry, row::kPosition),
-      {kGeometry, row::kWidth, kAuto, nullptr, "Geometry_Width", &GetDouble<T, &EdgeWidth>, &SetWidth},
-      {kGeometry, row::kHeight, kAuto, nullptr, "Geometry_Height", &GetDouble<T, &EdgeHeight>, &SetHeight},
+      UcsPoint<Ole, &LowerLeft, &MoveTo>(kGeometry, row::kPosition),
+      {kGeometry, row::kWidth, kAuto, nullptr, "Geometry_Width", &GetDouble<Ole, &EdgeWidth>, &SetWidth},
+      {kGeometry, row::kHeight, kAuto, nullptr, "Geometry_Height", &GetDouble<Ole, &EdgeHeight>, &SetHeight},
       {kGeometry, QT_TRANSLATE_NOOP("property_types", "Scale width %"), kAuto, nullptr, "Geometry_ScaleWidth",
-       &GetDouble<T, &T::scaleWidth, false>, &SetScaleWidth},
+       &GetDouble<Ole, &Ole::scaleWidth, false>, &SetScaleWidth},
       {kGeometry, QT_TRANSLATE_NOOP("property_types", "Scale height %"), kAuto, nullptr, "Geometry_ScaleHeight",
-       &GetDouble<T, &T::scaleHeight, false>, &SetScaleHeight},
-      YesNo<T, &T::lockAspect, &T::setLockAspect>(kGeometry, QT_TRANSLATE_NOOP("property_types", "Lock aspect ratio"),
+       &GetDouble<Ole, &Ole::scaleHeight, false>, &SetScaleHeight},
+      YesNo<Ole, &Ole::lockAspect, &Ole::setLockAspect>(kGeometry, QT_TRANSLATE_NOOP("property_types", "Lock aspect ratio"),
                                                   "Geometry_LockAspect"),
       {kMisc, QT_TRANSLATE_NOOP("property_types", "Type"), kAuto, nullptr, "Misc_Type", &GetType},
       {kMisc, QT_TRANSLATE_NOOP("property_types", "Print quality"), kAuto, nullptr, "Misc_PlotQuality",
        &GetPrintQuality, &SetPrintQuality},
       {kMisc, QT_TRANSLATE_NOOP("property_types", "Source application"), kAuto, nullptr, "Misc_SourceApplication",
-       &GetText<T, &T::getUserType>},
+       &GetText<Ole, &Ole::getUserType>},
   });
   return rows;
 }
 
 CFxVariant CFxOle2FramePE::GetType(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
-  OdDbOle2FramePtr frame = fx::Readable<T>(object);
+  OdDbOle2FramePtr frame = fx::Readable<Ole>(object);
   if (frame.isNull()) return CFxVariant();
   const char* text = QT_TRANSLATE_NOOP("property_values", "Unknown");
   switch (frame->getType()) {
-    case T::kEmbedded: text = QT_TRANSLATE_NOOP("property_values", "Embedded"); break;
-    case T::kLink: text = QT_TRANSLATE_NOOP("property_values", "Link"); break;
-    case T::kStatic: text = QT_TRANSLATE_NOOP("property_values", "Static"); break;
+    case Ole::kEmbedded: text = QT_TRANSLATE_NOOP("property_values", "Embedded"); break;
+    case Ole::kLink: text = QT_TRANSLATE_NOOP("property_values", "Link"); break;
+    case Ole::kStatic: text = QT_TRANSLATE_NOOP("property_values", "Static"); break;
     default: break;
   }
   return CFxVariant(QCoreApplication::translate("property_values", text));
@@ -109,39 +109,39 @@ CFxVariant CFxOle2FramePE::GetType(const OdDbObject* object, const CFxPropertyDe
 // Quality 3 is the host's other way of asking for high graphics.
 CFxVariant CFxOle2FramePE::GetPrintQuality(const OdDbObject* object, const CFxPropertyDescription*,
                                            const CFxVariant&) {
-  OdDbOle2FramePtr frame = fx::Readable<T>(object);
+  OdDbOle2FramePtr frame = fx::Readable<Ole>(object);
   if (frame.isNull()) return CFxVariant();
-  const long quality = frame->outputQuality() == 3 ? long(T::kHighGraphics) : long(frame->outputQuality());
+  const long quality = frame->outputQuality() == 3 ? long(Ole::kHighGraphics) : long(frame->outputQuality());
   return fx::ChoiceList(std::begin(kQualities), std::end(kQualities), quality);
 }
 
 long CFxOle2FramePE::SetWidth(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value,
                               const CFxVariant&) {
-  return ResizeEdge(object, value, &EdgeWidth, &T::scaleWidth, &T::setScaleWidth);
+  return ResizeEdge(object, value, &EdgeWidth, &Ole::scaleWidth, &Ole::setScaleWidth);
 }
 
 long CFxOle2FramePE::SetHeight(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value,
                                const CFxVariant&) {
-  return ResizeEdge(object, value, &EdgeHeight, &T::scaleHeight, &T::setScaleHeight);
+  return ResizeEdge(object, value, &EdgeHeight, &Ole::scaleHeight, &Ole::setScaleHeight);
 }
 
 long CFxOle2FramePE::SetScaleWidth(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value,
                                    const CFxVariant&) {
-  return SetScale(object, value, &T::setScaleWidth);
+  return SetScale(object, value, &Ole::setScaleWidth);
 }
 
 long CFxOle2FramePE::SetScaleHeight(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value,
                                     const CFxVariant&) {
-  return SetScale(object, value, &T::setScaleHeight);
+  return SetScale(object, value, &Ole::setScaleHeight);
 }
 
 // Only the three qualities of the list are stored.
 long CFxOle2FramePE::SetPrintQuality(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value,
                                      const CFxVariant&) {
-  OdDbOle2FramePtr frame = fx::Writable<T>(object);
+  OdDbOle2FramePtr frame = fx::Writable<Ole>(object);
   long tag = 0;
   if (frame.isNull() || !fx::ChosenTag(value, tag)) return kFxSetRefused;
-  if (tag < T::kMonochrome || tag > T::kHighGraphics) return kFxSetRefused;
+  if (tag < Ole::kMonochrome || tag > Ole::kHighGraphics) return kFxSetRefused;
   frame->setOutputQuality(OdUInt8(tag));
   return kFxSetApplied;
 }

@@ -12,23 +12,23 @@ ODRX_DEFINE_MEMBERS(CFxRasterImagePE, CFxEntityPE, RXIMPL_CONSTR)
 fx::DescriptorList CFxRasterImagePE::s_Names;
 
 namespace {
-using T = OdDbRasterImage;
+using Img = OdDbRasterImage;
 
 struct Orientation {
   OdGePoint3d origin;
   OdGeVector3d u, v;
 };
 
-Orientation OrientationOf(const T* image) {
+Orientation OrientationOf(const Img* image) {
   Orientation o;
   image->getOrientation(o.origin, o.u, o.v);
   return o;
 }
 
-OdGePoint3d Origin(const T* image) { return OrientationOf(image).origin; }
+OdGePoint3d ImageOrigin(const Img* image) { return OrientationOf(image).origin; }
 
 // Moves the image; its edges stay as they are.
-OdResult SetOrigin(T* image, const OdGePoint3d& origin) {
+OdResult SetImageOrigin(Img* image, const OdGePoint3d& origin) {
   const Orientation o = OrientationOf(image);
   return image->setOrientation(origin, o.u, o.v);
 }
@@ -39,15 +39,15 @@ bool HasArea(const Orientation& o) {
 }
 
 template <OdDbRasterImage::ImageDisplayOpt Option>
-bool DisplayOption(const T* image) {
+bool DisplayOption(const Img* image) {
   return image->isSetDisplayOpt(Option);
 }
 template <OdDbRasterImage::ImageDisplayOpt Option>
-void SetDisplayOption(T* image, bool on) {
+void SetDisplayOption(Img* image, bool on) {
   image->setDisplayOpt(Option, on);
 }
 
-OdDbRasterImageDefPtr DefinitionOf(const T* image) {
+OdDbRasterImageDefPtr DefinitionOf(const Img* image) {
   OdDbObjectPtr object = image->imageDefId().openObject();
   return OdDbRasterImageDef::cast(object.get());
 }
@@ -61,7 +61,7 @@ struct NaturalSize {
   double width = 1.0, height = 1.0;
 };
 
-NaturalSize NaturalSizeOf(const T* image) {
+NaturalSize NaturalSizeOf(const Img* image) {
   NaturalSize size;
   const Orientation o = OrientationOf(image);
   const double u = o.u.length();
@@ -83,7 +83,7 @@ NaturalSize NaturalSizeOf(const T* image) {
 
 // "C:\img\plan.png" names the file plan.png on any system.
 QFileInfo SourceFile(const OdDbObject* object) {
-  OdDbRasterImagePtr image = fx::Readable<T>(object);
+  OdDbRasterImagePtr image = fx::Readable<Img>(object);
   OdDbRasterImageDefPtr definition = image.get() ? DefinitionOf(image.get()) : OdDbRasterImageDefPtr();
   if (definition.isNull()) return QFileInfo();
   return QFileInfo(QString::fromStdWString(definition->sourceFileName().str()).replace(QLatin1Char('\\'), QLatin1Char('/')));
@@ -93,7 +93,7 @@ const char* const kImageAdjust = QT_TRANSLATE_NOOP("property_groups", "Image Adj
 
 // The image's edges scaled: U to `uLength`, V to `vLength`; the refusal
 // for edges that cannot be scaled.
-long Resize(T* image, double uLength, double vLength) {
+long Resize(Img* image, double uLength, double vLength) {
   const Orientation o = OrientationOf(image);
   if (!HasArea(o) || !std::isfinite(uLength) || !std::isfinite(vLength) || uLength <= 0.0 || vLength <= 0.0)
     return kFxSetRefused;
@@ -112,12 +112,12 @@ const fx::Rows& CFxRasterImagePE::Table() {
   using Ty = CFxPropertyType;
   static const Rows rows = fx::Table({
       {kImageAdjust, QT_TRANSLATE_NOOP("property_types", "Brightness"), kAuto, nullptr, "Image_Adjust_Brightness",
-       &GetInt<T, &T::brightness>, &SetIntInRange<T, &T::setBrightness, 0, 100>, &CFxPropertyPEImpl::IsReadOnlyFalse},
+       &GetInt<Img, &Img::brightness>, &SetIntInRange<Img, &Img::setBrightness, 0, 100>, &CFxPropertyPEImpl::IsReadOnlyFalse},
       {kImageAdjust, QT_TRANSLATE_NOOP("property_types", "Contrast"), kAuto, nullptr, "Image_Adjust_Contrast",
-       &GetInt<T, &T::contrast>, &SetIntInRange<T, &T::setContrast, 0, 100>, &CFxPropertyPEImpl::IsReadOnlyFalse},
+       &GetInt<Img, &Img::contrast>, &SetIntInRange<Img, &Img::setContrast, 0, 100>, &CFxPropertyPEImpl::IsReadOnlyFalse},
       {kImageAdjust, QT_TRANSLATE_NOOP("property_types", "Fade"), kAuto, nullptr, "Image_Adjust_Fade",
-       &GetInt<T, &T::fade>, &SetIntInRange<T, &T::setFade, 0, 100>, &CFxPropertyPEImpl::IsReadOnlyFalse},
-      UcsPoint<T, &Origin, &SetOrigin>(kGeometry, row::kPosition, &CFxPropertyPEImpl::IsReadOnlyFalse),
+       &GetInt<Img, &Img::fade>, &SetIntInRange<Img, &Img::setFade, 0, 100>, &CFxPropertyPEImpl::IsReadOnlyFalse},
+      UcsPoint<Img, &ImageOrigin, &SetImageOrigin>(kGeometry, row::kPosition, &CFxPropertyPEImpl::IsReadOnlyFalse),
       {kGeometry, QT_TRANSLATE_NOOP("property_types", "Rotation"), kDouble, &Ty::kAngleGUID, "Geometry_Rotation",
        &GetRotation, &SetRotation, &CFxPropertyPEImpl::IsReadOnlyFalse},
       {kGeometry, row::kWidth, kAuto, nullptr, "Geometry_Width", &GetWidth, &SetWidth,
@@ -126,11 +126,11 @@ const fx::Rows& CFxRasterImagePE::Table() {
        &CFxPropertyPEImpl::IsReadOnlyFalse},
       {kGeometry, QT_TRANSLATE_NOOP("property_types", "Scale"), kAuto, nullptr, "Geometry_ScaleMask", &GetScale,
        &SetScale, &CFxPropertyPEImpl::IsReadOnlyFalse},
-      YesNo<T, &DisplayOption<T::kShow>, &SetDisplayOption<T::kShow>>(
+      YesNo<Img, &DisplayOption<Img::kShow>, &SetDisplayOption<Img::kShow>>(
           kMisc, QT_TRANSLATE_NOOP("property_types", "Show image"), "Misc_ShowImage"),
-      YesNo<T, &DisplayOption<T::kClip>, &SetDisplayOption<T::kClip>>(
+      YesNo<Img, &DisplayOption<Img::kClip>, &SetDisplayOption<Img::kClip>>(
           kMisc, QT_TRANSLATE_NOOP("property_types", "Show clipped"), "Misc_ShowClipped"),
-      YesNo<T, &DisplayOption<T::kTransparent>, &SetDisplayOption<T::kTransparent>>(
+      YesNo<Img, &DisplayOption<Img::kTransparent>, &SetDisplayOption<Img::kTransparent>>(
           kMisc, QT_TRANSLATE_NOOP("property_types", "Transparency"), "Misc_Transparency"),
   });
   return rows;
@@ -139,7 +139,7 @@ const fx::Rows& CFxRasterImagePE::Table() {
 void CFxRasterImagePE::GetPropertyNamesDynamic(const OdDbObject* object, CKestrelonContainerPtr& container) {
   using namespace fx;
   // A wipeout has no picture file.
-  if (!object || !T::cast(object).get() || OdDbWipeout::cast(object).get()) return;
+  if (!object || !Img::cast(object).get() || OdDbWipeout::cast(object).get()) return;
   static const Rows file = {
       {kMisc, QT_TRANSLATE_NOOP("property_types", "Name"), kString, nullptr, nullptr, &GetName},
       {kMisc, QT_TRANSLATE_NOOP("property_types", "Path"), kString, nullptr, nullptr, &GetPath},
@@ -148,26 +148,26 @@ void CFxRasterImagePE::GetPropertyNamesDynamic(const OdDbObject* object, CKestre
 }
 
 CFxVariant CFxRasterImagePE::GetRotation(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
-  OdDbRasterImagePtr image = fx::Readable<T>(object);
+  OdDbRasterImagePtr image = fx::Readable<Img>(object);
   if (image.isNull()) return CFxVariant();
   const OdGeVector3d u = OrientationOf(image.get()).u;
   return CFxVariant(fx::PlanarAngle(u.x, u.y), true);
 }
 
 CFxVariant CFxRasterImagePE::GetWidth(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
-  OdDbRasterImagePtr image = fx::Readable<T>(object);
+  OdDbRasterImagePtr image = fx::Readable<Img>(object);
   return image.get() ? CFxVariant(OrientationOf(image.get()).u.length(), true) : CFxVariant();
 }
 
 CFxVariant CFxRasterImagePE::GetHeight(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
-  OdDbRasterImagePtr image = fx::Readable<T>(object);
+  OdDbRasterImagePtr image = fx::Readable<Img>(object);
   return image.get() ? CFxVariant(OrientationOf(image.get()).v.length(), true) : CFxVariant();
 }
 
 // Length of U against the natural width; 1 without a definition, and a
 // natural width that is no positive length counts as 1.
 CFxVariant CFxRasterImagePE::GetScale(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
-  OdDbRasterImagePtr image = fx::Readable<T>(object);
+  OdDbRasterImagePtr image = fx::Readable<Img>(object);
   if (image.isNull()) return CFxVariant();
   const NaturalSize natural = NaturalSizeOf(image.get());
   if (!natural.known) return CFxVariant(1.0, false);
@@ -176,13 +176,13 @@ CFxVariant CFxRasterImagePE::GetScale(const OdDbObject* object, const CFxPropert
 }
 
 CFxVariant CFxRasterImagePE::GetName(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
-  if (fx::Readable<T>(object).isNull()) return CFxVariant();
+  if (fx::Readable<Img>(object).isNull()) return CFxVariant();
   const QFileInfo file = SourceFile(object);
   return CFxVariant(file.filePath().isEmpty() ? QString() : file.completeBaseName());
 }
 
 CFxVariant CFxRasterImagePE::GetPath(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
-  OdDbRasterImagePtr image = fx::Readable<T>(object);
+  OdDbRasterImagePtr image = fx::Readable<Img>(object);
   if (image.isNull()) return CFxVariant();
   OdDbRasterImageDefPtr definition = DefinitionOf(image.get());
   return CFxVariant(definition.get() ? QString::fromStdWString(definition->sourceFileName().str()) : QString());
@@ -191,7 +191,7 @@ CFxVariant CFxRasterImagePE::GetPath(const OdDbObject* object, const CFxProperty
 // Turns both edges about their normal from the current angle to the new one.
 long CFxRasterImagePE::SetRotation(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value,
                                    const CFxVariant&) {
-  OdDbRasterImagePtr image = fx::Writable<T>(object);
+  OdDbRasterImagePtr image = fx::Writable<Img>(object);
   if (image.isNull() || !fx::IsFiniteDouble(value)) return kFxSetRefused;
   const Orientation o = OrientationOf(image.get());
   if (!HasArea(o)) return kFxSetRefused;
@@ -203,7 +203,7 @@ long CFxRasterImagePE::SetRotation(OdDbObject* object, const CFxPropertyDescript
 // The width changes, the proportions stay.
 long CFxRasterImagePE::SetWidth(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value,
                                 const CFxVariant&) {
-  OdDbRasterImagePtr image = fx::Writable<T>(object);
+  OdDbRasterImagePtr image = fx::Writable<Img>(object);
   if (image.isNull() || value.GetType() != CFxVariant::kDouble) return kFxSetRefused;
   return fx::Checked(kWidthCheck, value.GetDouble(), [&image](double width) -> long {
     const Orientation o = OrientationOf(image.get());
@@ -214,7 +214,7 @@ long CFxRasterImagePE::SetWidth(OdDbObject* object, const CFxPropertyDescription
 
 long CFxRasterImagePE::SetHeight(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value,
                                  const CFxVariant&) {
-  OdDbRasterImagePtr image = fx::Writable<T>(object);
+  OdDbRasterImagePtr image = fx::Writable<Img>(object);
   if (image.isNull() || value.GetType() != CFxVariant::kDouble) return kFxSetRefused;
   return fx::Checked(kHeightCheck, value.GetDouble(), [&image](double height) -> long {
     const Orientation o = OrientationOf(image.get());
@@ -228,7 +228,7 @@ long CFxRasterImagePE::SetHeight(OdDbObject* object, const CFxPropertyDescriptio
 // read back, so it is refused.
 long CFxRasterImagePE::SetScale(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value,
                                 const CFxVariant&) {
-  OdDbRasterImagePtr image = fx::Writable<T>(object);
+  OdDbRasterImagePtr image = fx::Writable<Img>(object);
   if (image.isNull() || value.GetType() != CFxVariant::kDouble) return kFxSetRefused;
   return fx::Checked(kScaleCheck, value.GetDouble(), [&image](double scale) -> long {
     const NaturalSize natural = NaturalSizeOf(image.get());

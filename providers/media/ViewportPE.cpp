@@ -12,7 +12,7 @@ ODRX_DEFINE_MEMBERS(CFxViewportPE, CFxEntityPE, RXIMPL_CONSTR)
 fx::DescriptorList CFxViewportPE::s_Names;
 
 namespace {
-using T = OdDbViewport;
+using Vp = OdDbViewport;
 
 const char* const kView = QT_TRANSLATE_NOOP("property_groups", "View");
 
@@ -20,7 +20,6 @@ const fx::Axes kViewCenter = {{{QT_TRANSLATE_NOOP("property_types", "Center X"),
                                {QT_TRANSLATE_NOOP("property_types", "Center Y"), "View_CenterY"},
                                {QT_TRANSLATE_NOOP("property_types", "Center Z"), "View_CenterZ"}}};
 
-const fx::Check kPositiveInput = {&fx::IsPositive, QT_TRANSLATE_NOOP("errors", "Invalid input")};
 
 // The coordinate-system icon lists put "Yes" first with tag 0.
 const fx::Choice kIconYes = {QT_TRANSLATE_NOOP("property_values", "Yes"), 0};
@@ -34,18 +33,18 @@ const fx::Choice kShadePlots[] = {
 };
 
 const fx::Choice kScaledToFit = {QT_TRANSLATE_NOOP("property_values", "Scaled to fit"), OdDbViewport::kScaleToFit};
-const fx::Choice kCustom = {QT_TRANSLATE_NOOP("property_values", "Custom scale"), OdDbViewport::kCustomScale};
+const fx::Choice kCustomViewScale = {QT_TRANSLATE_NOOP("property_values", "Custom scale"), OdDbViewport::kCustomScale};
 
 CFxDatabase* HostOf(const OdDbObject* object) { return FxDatabaseOf(object); }
 
 // The viewport the user works in: its number is the active one.
-bool IsWorkedIn(const T* viewport) {
+bool IsWorkedIn(const Vp* viewport) {
   CFxDatabase* db = HostOf(viewport);
   return db && viewport->number() == db->GetActiveViewportNumber();
 }
 
 // The viewport that shows the whole current layout.
-bool IsOverallViewport(const T* viewport) {
+bool IsOverallViewport(const Vp* viewport) {
   OdDbDatabase* db = viewport->database();
   if (!db) return false;
   OdDbObjectPtr object = db->currentLayoutId().openObject();
@@ -53,19 +52,19 @@ bool IsOverallViewport(const T* viewport) {
   return layout.get() && !layout->overallVportId().isNull() && layout->overallVportId() == viewport->objectId();
 }
 
-bool IsActiveViewport(const T* viewport) {
+bool IsActiveViewport(const Vp* viewport) {
   OdDbDatabase* db = viewport->database();
   return db && db->activeViewportId() == viewport->objectId();
 }
 
 // The user works in the model: in model space itself or inside a viewport.
-bool IsModelSpaceActive(const T* viewport) {
+bool IsModelSpaceActive(const Vp* viewport) {
   if (ACTIVE_DOCUMENT() && ACTIVE_DOCUMENT()->IsInLayoutViewport()) return true;
   OdDbDatabase* db = viewport->database();
   return !db || db->currentLayoutId() == db->modelLayoutId();
 }
 
-bool HasClipEntity(const T* viewport) { return !viewport->nonRectClipEntityId().isNull(); }
+bool HasClipEntity(const Vp* viewport) { return !viewport->nonRectClipEntityId().isNull(); }
 
 // Two scales are one when they differ by no more than a millionth of the larger.
 bool SameScale(double a, double b) { return std::fabs(a - b) <= 1e-6 * std::max(std::fabs(a), std::fabs(b)); }
@@ -74,7 +73,7 @@ bool SameScale(double a, double b) { return std::fabs(a - b) <= 1e-6 * std::max(
 // moved by the target.
 template <int Axis>
 CFxVariant GetCenter(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
-  OdDbViewportPtr viewport = fx::Readable<T>(object);
+  OdDbViewportPtr viewport = fx::Readable<Vp>(object);
   if (viewport.isNull()) return CFxVariant();
   if (IsWorkedIn(viewport.get())) {
     const OdGePoint2d center = viewport->viewCenter();
@@ -88,20 +87,20 @@ CFxVariant GetCenter(const OdDbObject* object, const CFxPropertyDescription*, co
 template <int Axis>
 fx::Row CenterRow() {
   return {kView, kViewCenter[Axis].name, fx::kDouble, fx::kCoordinateGuid[Axis], kViewCenter[Axis].icon,
-          &GetCenter<Axis>, &fx::SetUcsCoordinate<T, &T::centerPoint, &T::setCenterPoint, Axis>,
+          &GetCenter<Axis>, &fx::SetUcsCoordinate<Vp, &Vp::centerPoint, &Vp::setCenterPoint, Axis>,
           &CFxViewportPE::IsViewReadOnly};
 }
 
 template <auto Set>
 long SetSize(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value, const CFxVariant&) {
-  OdDbViewportPtr viewport = fx::Writable<T>(object);
+  OdDbViewportPtr viewport = fx::Writable<Vp>(object);
   if (viewport.isNull() || value.GetType() != CFxVariant::kDouble) return kFxSetRefused;
-  return fx::Checked(kPositiveInput, value.GetDouble(),
+  return fx::Checked(fx::kPositiveInput, value.GetDouble(),
                      [&viewport](double size) { return fx::Result((viewport.get()->*Set)(size)); });
 }
 
-bool IsOnFlag(const T* viewport) { return viewport->isOn(); }
-void SetLockedFlag(T* viewport, bool locked) { fx::Switch<T, &T::setLocked, &T::setUnlocked>(viewport, locked); }
+bool IsOnFlag(const Vp* viewport) { return viewport->isOn(); }
+void SetLockedFlag(Vp* viewport, bool locked) { fx::Switch<Vp, &Vp::setLocked, &Vp::setUnlocked>(viewport, locked); }
 
 // The viewport's annotation scale: its name, and its factor when it has one.
 struct ViewportScale {
@@ -111,7 +110,7 @@ struct ViewportScale {
   bool hasFactor = false;
 };
 
-ViewportScale AnnotationScaleOf(const T* viewport) {
+ViewportScale AnnotationScaleOf(const Vp* viewport) {
   ViewportScale s;
   OdDbAnnotationScalePtr scale = viewport->annotationScale();
   if (scale.isNull()) return s;
@@ -125,7 +124,7 @@ ViewportScale AnnotationScaleOf(const T* viewport) {
 
 // The annotation scale a viewport shows: the drawing's current one for the
 // active viewport.
-CFxString ShownAnnotationScale(const T* viewport) {
+CFxString ShownAnnotationScale(const Vp* viewport) {
   CFxDatabase* db = HostOf(viewport);
   if (db && IsActiveViewport(viewport)) return db->GetCurrentAnnotationScaleName();
   return AnnotationScaleOf(viewport).name;
@@ -133,7 +132,7 @@ CFxString ShownAnnotationScale(const T* viewport) {
 
 // The drawing's scale names, with the viewport's own appended when the
 // drawing's list lacks it.
-std::vector<CFxString> AnnotationScaleNames(const T* viewport) {
+std::vector<CFxString> AnnotationScaleNames(const Vp* viewport) {
   std::vector<CFxString> names = CFxObjectAnnotationContext::GetScales(viewport->database());
   const CFxString own = ShownAnnotationScale(viewport);
   if (!own.isEmpty() && std::find(names.begin(), names.end(), own) == names.end()) names.push_back(own);
@@ -148,9 +147,9 @@ const fx::Rows& CFxViewportPE::Table() {
       CenterRow<0>(),
       CenterRow<1>(),
       CenterRow<2>(),
-      {kView, row::kHeight, kDouble, &Ty::kHeightGUID, "View_Height", &GetHeight, &SetSize<&T::setHeight>,
+      {kView, row::kHeight, kDouble, &Ty::kHeightGUID, "View_Height", &GetHeight, &SetSize<&Vp::setHeight>,
        &IsViewReadOnly},
-      {kView, row::kWidth, kDouble, &Ty::kWidthGUID, "View_Width", &GetWidth, &SetSize<&T::setWidth>,
+      {kView, row::kWidth, kDouble, &Ty::kWidthGUID, "View_Width", &GetWidth, &SetSize<&Vp::setWidth>,
        &IsViewReadOnly},
   });
   return rows;
@@ -158,34 +157,34 @@ const fx::Rows& CFxViewportPE::Table() {
 
 void CFxViewportPE::GetPropertyNamesDynamic(const OdDbObject* object, CKestrelonContainerPtr& container) {
   using namespace fx;
-  if (!object || T::cast(object).isNull()) return;
-  const Row ucsPerViewport = YesNo<T, &T::isUcsSavedWithViewport, &T::setUcsPerViewport>(
+  if (!object || Vp::cast(object).isNull()) return;
+  const Row ucsPerViewport = YesNo<Vp, &Vp::isUcsSavedWithViewport, &Vp::setUcsPerViewport>(
       kMisc, QT_TRANSLATE_NOOP("property_types", "CCS per viewport"), "Misc_UcsPerViewport");
   const Row annotationScale = {kMisc, QT_TRANSLATE_NOOP("property_types", "Annotation Scale"), kCollection, nullptr,
                                "Misc_annotative", &GetAnnotationScale, &SetAnnotationScale,
                                &IsAnnotationScaleReadOnly};
   static const Rows sheet = fx::Table({
       {kMisc, QT_TRANSLATE_NOOP("property_types", "On"), kAuto, nullptr, "Misc_On",
-       &GetFlagChoice<T, &IsOnFlag, kYes, kNo>, &SetOn},
+       &GetFlagChoice<Vp, &IsOnFlag, kYes, kNo>, &SetOn},
       {kMisc, QT_TRANSLATE_NOOP("property_types", "Clipped"), kAuto, nullptr, "Misc_Clipped",
-       &GetFlagChoice<T, &T::isNonRectClipOn, kYes, kNo>},
-      YesNo<T, &T::isLocked, &SetLockedFlag>(kMisc, QT_TRANSLATE_NOOP("property_types", "Display locked"),
+       &GetFlagChoice<Vp, &Vp::isNonRectClipOn, kYes, kNo>},
+      YesNo<Vp, &Vp::isLocked, &SetLockedFlag>(kMisc, QT_TRANSLATE_NOOP("property_types", "Display locked"),
                                              "Misc_DisplayLocked"),
       {kMisc, QT_TRANSLATE_NOOP("property_types", "Standard scale"), kAuto, nullptr, "Misc_StandardScale",
        &GetStandardScale, &SetStandardScale, &IsScaleReadOnly},
       {kMisc, QT_TRANSLATE_NOOP("property_types", "Custom scale"), kAuto, nullptr, "Misc_CustomScale",
-       &GetDouble<T, &T::customScale, false>, &SetCustomScale, &IsScaleReadOnly},
+       &GetDouble<Vp, &Vp::customScale, false>, &SetCustomScale, &IsScaleReadOnly},
       ucsPerViewport,
-      ListChoice<T, &T::shadePlot, &T::setShadePlot, kShadePlots>(
+      ListChoice<Vp, &Vp::shadePlot, &Vp::setShadePlot, kShadePlots>(
           kMisc, QT_TRANSLATE_NOOP("property_types", "Shade print"), "Misc_ShadePlot"),
       {kMisc, QT_TRANSLATE_NOOP("property_types", "Linked to sheet view"), kAuto, nullptr, "Misc_LinkedToSheetView",
        &GetLinkedToSheetView},
       annotationScale,
   });
   static const Rows inside = fx::Table({
-      FlagChoice<T, &T::isUcsIconVisible, &T::setUcsIconVisible, kIconYes, kIconNo>(
+      FlagChoice<Vp, &Vp::isUcsIconVisible, &Vp::setUcsIconVisible, kIconYes, kIconNo>(
           kMisc, QT_TRANSLATE_NOOP("property_types", "CS icon on"), "Misc_UcsIconOn"),
-      FlagChoice<T, &T::isUcsIconAtOrigin, &T::setUcsIconAtOrigin, kIconYes, kIconNo>(
+      FlagChoice<Vp, &Vp::isUcsIconAtOrigin, &Vp::setUcsIconAtOrigin, kIconYes, kIconNo>(
           kMisc, QT_TRANSLATE_NOOP("property_types", "CS icon at origin"), "Misc_UcsIconAtOrigin"),
       ucsPerViewport,
       {kMisc, QT_TRANSLATE_NOOP("property_types", "CCS name"), kAuto, nullptr, "Misc_UcsName", &GetUcsName},
@@ -197,14 +196,14 @@ void CFxViewportPE::GetPropertyNamesDynamic(const OdDbObject* object, CKestrelon
 
 // The viewport being worked in shows the size of its current view.
 CFxVariant CFxViewportPE::GetHeight(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
-  OdDbViewportPtr viewport = fx::Readable<T>(object);
+  OdDbViewportPtr viewport = fx::Readable<Vp>(object);
   if (viewport.isNull()) return CFxVariant();
   if (IsWorkedIn(viewport.get()) && ACTIVE_DOCUMENT()) return CFxVariant(ACTIVE_DOCUMENT()->GetCurrentViewSize().y, true);
   return CFxVariant(viewport->height(), true);
 }
 
 CFxVariant CFxViewportPE::GetWidth(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
-  OdDbViewportPtr viewport = fx::Readable<T>(object);
+  OdDbViewportPtr viewport = fx::Readable<Vp>(object);
   if (viewport.isNull()) return CFxVariant();
   if (IsWorkedIn(viewport.get()) && ACTIVE_DOCUMENT()) return CFxVariant(ACTIVE_DOCUMENT()->GetCurrentViewSize().x, true);
   return CFxVariant(viewport->width(), true);
@@ -214,17 +213,17 @@ CFxVariant CFxViewportPE::GetWidth(const OdDbObject* object, const CFxPropertyDe
 // of the viewport's ratio the one named like its annotation scale wins.
 CFxVariant CFxViewportPE::GetStandardScale(const OdDbObject* object, const CFxPropertyDescription*,
                                            const CFxVariant&) {
-  OdDbViewportPtr viewport = fx::Readable<T>(object);
+  OdDbViewportPtr viewport = fx::Readable<Vp>(object);
   if (viewport.isNull()) return CFxVariant();
   const CFxScaleList scales(viewport->database(), CFxObjectAnnotationContext::m_bXRefScales, 2);
   const double custom = viewport->customScale();
   const ViewportScale annotation = AnnotationScaleOf(viewport.get());
   const bool annotationDiffers = !annotation.hasFactor || !SameScale(annotation.factor, custom);
-  CFxVariantCollection list(viewport->standardScale() == T::kScaleToFit ? 0 : 1);
-  for (const fx::Choice& c : {kScaledToFit, kCustom})
+  CFxVariantCollection list(viewport->standardScale() == Vp::kScaleToFit ? 0 : 1);
+  for (const fx::Choice& c : {kScaledToFit, kCustomViewScale})
     list.Add(CFxVariantCollectionElement(CFxVariant(QCoreApplication::translate("property_values", c.label)),
                                          CFxVariant(c.tag)));
-  bool found = viewport->standardScale() == T::kScaleToFit;
+  bool found = viewport->standardScale() == Vp::kScaleToFit;
   long index = 2;
   for (const CFxScaleList::Entry& entry : scales.Entries()) {
     if (!found && entry.drawingUnits != 0.0 && SameScale(entry.paperUnits / entry.drawingUnits, custom) &&
@@ -240,7 +239,7 @@ CFxVariant CFxViewportPE::GetStandardScale(const OdDbObject* object, const CFxPr
 
 CFxVariant CFxViewportPE::GetAnnotationScale(const OdDbObject* object, const CFxPropertyDescription*,
                                              const CFxVariant&) {
-  OdDbViewportPtr viewport = fx::Readable<T>(object);
+  OdDbViewportPtr viewport = fx::Readable<Vp>(object);
   if (viewport.isNull()) return CFxVariant();
   const std::vector<CFxString> names = AnnotationScaleNames(viewport.get());
   const CFxString shown = ShownAnnotationScale(viewport.get());
@@ -254,7 +253,7 @@ CFxVariant CFxViewportPE::GetAnnotationScale(const OdDbObject* object, const CFx
 }
 
 CFxVariant CFxViewportPE::GetUcsName(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
-  OdDbViewportPtr viewport = fx::Readable<T>(object);
+  OdDbViewportPtr viewport = fx::Readable<Vp>(object);
   if (viewport.isNull()) return CFxVariant();
   OdDbObjectPtr record = viewport->ucsName().openObject();
   OdDbUCSTableRecordPtr ucs = OdDbUCSTableRecord::cast(record.get());
@@ -268,7 +267,7 @@ CFxVariant CFxViewportPE::GetLinkedToSheetView(const OdDbObject*, const CFxPrope
 // The overall viewport of a layout shows the sheet: it stays on.
 long CFxViewportPE::SetOn(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value,
                           const CFxVariant&) {
-  OdDbViewportPtr viewport = fx::Writable<T>(object);
+  OdDbViewportPtr viewport = fx::Writable<Vp>(object);
   long tag = 0;
   if (viewport.isNull() || !fx::ChosenTag(value, tag)) return kFxSetRefused;
   if (tag == fx::kYes.tag) viewport->setOn();
@@ -282,12 +281,12 @@ long CFxViewportPE::SetOn(OdDbObject* object, const CFxPropertyDescription*, con
 // The two tags of its own, or a scale object of the drawing with a scale.
 long CFxViewportPE::SetStandardScale(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value,
                                      const CFxVariant&) {
-  OdDbViewportPtr viewport = fx::Writable<T>(object);
+  OdDbViewportPtr viewport = fx::Writable<Vp>(object);
   if (viewport.isNull() || value.GetType() != CFxVariant::kCollectionElement) return kFxSetRefused;
   const CFxVariant& tag = value.GetCollectionElement().GetTag();
   if (tag.GetType() == CFxVariant::kInt32) {
-    if (tag.GetInt32() != kScaledToFit.tag && tag.GetInt32() != kCustom.tag) return kFxSetRefused;
-    return fx::Result(viewport->setStandardScale(T::StandardScaleType(tag.GetInt32())));
+    if (tag.GetInt32() != kScaledToFit.tag && tag.GetInt32() != kCustomViewScale.tag) return kFxSetRefused;
+    return fx::Result(viewport->setStandardScale(Vp::StandardScaleType(tag.GetInt32())));
   }
   if (tag.GetType() != CFxVariant::kObjectId) return kFxSetRefused;
   OdDbObjectPtr opened = tag.GetId().openObject();
@@ -295,19 +294,19 @@ long CFxViewportPE::SetStandardScale(OdDbObject* object, const CFxPropertyDescri
   if (scale.isNull() || !(scale->drawingUnits() > 0.0)) return kFxSetRefused;
   const double factor = scale->paperUnits() / scale->drawingUnits();
   if (!std::isfinite(factor) || !(factor > 0.0)) return kFxSetRefused;
-  viewport->setStandardScale(T::kCustomScale);
+  viewport->setStandardScale(Vp::kCustomScale);
   return fx::Result(viewport->setCustomScale(factor));
 }
 
 // A negative scale is told of; 0 and what is no number are refused silently.
 long CFxViewportPE::SetCustomScale(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value,
                                    const CFxVariant&) {
-  OdDbViewportPtr viewport = fx::Writable<T>(object);
+  OdDbViewportPtr viewport = fx::Writable<Vp>(object);
   if (viewport.isNull() || !fx::IsFiniteDouble(value) || value.GetDouble() == 0.0) return kFxSetRefused;
   if (value.GetDouble() < 0.0) return fx::Refuse(QT_TRANSLATE_NOOP("errors", "Invalid input"));
   // The scale it has: a viewport scaled to fit stays so.
   if (value.GetDouble() == viewport->customScale()) return kFxSetApplied;
-  viewport->setStandardScale(T::kCustomScale);
+  viewport->setStandardScale(Vp::kCustomScale);
   return fx::Result(viewport->setCustomScale(value.GetDouble()));
 }
 
@@ -315,7 +314,7 @@ long CFxViewportPE::SetCustomScale(OdDbObject* object, const CFxPropertyDescript
 // current scale; another takes the scale, and its factor unless locked.
 long CFxViewportPE::SetAnnotationScale(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value,
                                        const CFxVariant&) {
-  OdDbViewportPtr viewport = fx::Writable<T>(object);
+  OdDbViewportPtr viewport = fx::Writable<Vp>(object);
   if (viewport.isNull() || value.GetType() != CFxVariant::kCollectionElement) return kFxSetRefused;
   const CFxVariant& chosen = value.GetCollectionElement().GetValue();
   if (chosen.GetType() != CFxVariant::kString) return kFxSetRefused;
@@ -341,18 +340,18 @@ long CFxViewportPE::SetAnnotationScale(OdDbObject* object, const CFxPropertyDesc
 // The centre and size of the viewport being worked in are its view's: they
 // are shown, not set.
 bool CFxViewportPE::IsViewReadOnly(const OdDbObject* object, const CFxPropertyDescription*) {
-  OdDbViewportPtr viewport = fx::Readable<T>(object);
+  OdDbViewportPtr viewport = fx::Readable<Vp>(object);
   return viewport.isNull() || HasClipEntity(viewport.get()) || IsOverallViewport(viewport.get()) ||
          IsWorkedIn(viewport.get());
 }
 
 bool CFxViewportPE::IsScaleReadOnly(const OdDbObject* object, const CFxPropertyDescription*) {
-  OdDbViewportPtr viewport = fx::Readable<T>(object);
+  OdDbViewportPtr viewport = fx::Readable<Vp>(object);
   return viewport.isNull() || HasClipEntity(viewport.get()) || viewport->isLocked();
 }
 
 bool CFxViewportPE::IsAnnotationScaleReadOnly(const OdDbObject* object, const CFxPropertyDescription*) {
-  OdDbViewportPtr viewport = fx::Readable<T>(object);
+  OdDbViewportPtr viewport = fx::Readable<Vp>(object);
   if (viewport.isNull() || HasClipEntity(viewport.get())) return true;
   return IsOverallViewport(viewport.get()) || (!IsModelSpaceActive(viewport.get()) && viewport->isLocked());
 }

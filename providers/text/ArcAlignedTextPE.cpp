@@ -7,7 +7,7 @@ ODRX_DEFINE_MEMBERS(CFxArcAlignedTextPE, CFxEntityPE, RXIMPL_CONSTR)
 fx::DescriptorList CFxArcAlignedTextPE::s_Names;
 
 namespace {
-using T = OdDbArcAlignedText;
+using Aat = OdDbArcAlignedText;
 const char* const kPosition = QT_TRANSLATE_NOOP("property_groups", "Position");
 }  // namespace
 
@@ -15,29 +15,29 @@ const fx::Rows& CFxArcAlignedTextPE::Table() {
   using namespace fx;
   static const Rows rows = fx::Table({
       {kText, QT_TRANSLATE_NOOP("property_types", "Contents"), kAuto, nullptr, "Text_Contents",
-       &GetText<T, &T::textString>, &SetText<T, &T::setTextString>},
+       &GetText<Aat, &Aat::textString>, &SetText<Aat, &Aat::setTextString>},
       {kText, QT_TRANSLATE_NOOP("property_types", "Height"), kAuto, nullptr, "Text_Height",
-       &GetDouble<T, &T::textSize>, &SetDouble<T, &T::setTextSize, kPositive>},
+       &GetDouble<Aat, &Aat::textSize>, &SetDouble<Aat, &Aat::setTextSize, kPositive>},
       {kText, QT_TRANSLATE_NOOP("property_types", "Width Factor"), kAuto, nullptr, "Text_WidthFactor",
-       &GetDouble<T, &T::xScale, false>, &SetDouble<T, &T::setXScale, kNonNegative>},
+       &GetDouble<Aat, &Aat::xScale, false>, &SetDouble<Aat, &Aat::setXScale, kNonNegative>},
       {kText, QT_TRANSLATE_NOOP("property_types", "Char Spacing"), kAuto, nullptr, "Text_CharSpacing",
-       &GetDouble<T, &T::charSpacing>, &SetDouble<T, &T::setCharSpacing, kNonNegative>,
+       &GetDouble<Aat, &Aat::charSpacing>, &SetDouble<Aat, &Aat::setCharSpacing, kNonNegative>,
        &IsCharSpacingReadOnly},
-      UcsPoint<T, &T::center, &T::setCenter>(kPosition, row::kCenter),
-      UcsVector<T, &T::normal>(kPosition, row::kNormal),
+      UcsPoint<Aat, &Aat::center, &Aat::setCenter>(kPosition, row::kCenter),
+      UcsVector<Aat, &Aat::normal>(kPosition, row::kNormal),
       {kPosition, QT_TRANSLATE_NOOP("property_types", "Radius"), kAuto, nullptr, "Geometry_Radius",
-       &GetDouble<T, &T::radius>},
+       &GetDouble<Aat, &Aat::radius>},
       {kPosition, QT_TRANSLATE_NOOP("property_types", "Start Angle"), kDouble, nullptr, "Geometry_StartAngle",
-       &GetAngle<T, &T::startAngle>, &SetDouble<T, &T::setStartAngle>},
+       &GetAngle<Aat, &Aat::startAngle>, &SetDouble<Aat, &Aat::setStartAngle>},
       {kPosition, QT_TRANSLATE_NOOP("property_types", "End Angle"), kDouble, nullptr, "Geometry_EndAngle",
-       &GetAngle<T, &T::endAngle>, &SetDouble<T, &T::setEndAngle>},
+       &GetAngle<Aat, &Aat::endAngle>, &SetDouble<Aat, &Aat::setEndAngle>},
       // The offset icons are named without their folder in front.
       {kMisc, QT_TRANSLATE_NOOP("property_types", "Arc Offset"), kAuto, nullptr, "Misc/Arc_Offset",
-       &GetDouble<T, &T::offsetFromArc>, &SetDouble<T, &T::setOffsetFromArc>},
+       &GetDouble<Aat, &Aat::offsetFromArc>, &SetDouble<Aat, &Aat::setOffsetFromArc>},
       {kMisc, QT_TRANSLATE_NOOP("property_types", "Left Offset"), kAuto, nullptr, "Misc/Offset_Left",
-       &GetDouble<T, &T::leftOffset>, &SetDouble<T, &T::setLeftOffset, kNonNegative>},
+       &GetDouble<Aat, &Aat::leftOffset>, &SetDouble<Aat, &Aat::setLeftOffset, kNonNegative>},
       {kMisc, QT_TRANSLATE_NOOP("property_types", "Right Offset"), kAuto, nullptr, "Misc/Offset_Right",
-       &GetDouble<T, &T::rightOffset>, &SetDouble<T, &T::setRightOffset, kNonNegative>},
+       &GetDouble<Aat, &Aat::rightOffset>, &SetDouble<Aat, &Aat::setRightOffset, kNonNegative>},
   });
   return rows;
 }

@@ -8,7 +8,7 @@ ODRX_DEFINE_MEMBERS(CFxMTextPE, CFxEntityPE, RXIMPL_CONSTR)
 fx::DescriptorList CFxMTextPE::s_Names;
 
 namespace {
-using T = OdDbMText;
+using MT = OdDbMText;
 using namespace fx::text;
 
 const fx::Choice kDirections[] = {
@@ -30,10 +30,10 @@ const fx::ModelTitle kWidthTitle = {fx::row::kWidth, "Text_Width", fx::row::kMod
 const fx::AnnotativeGroup& MTextAnnotativeGroup() {
   using namespace fx;
   static const AnnotativeGroup group(
-      AnnotativeRow<T>(kText),
-      {AnnotationScaleRow<T>(kText), SheetTextHeightRow<T, &T::textHeight>(),
-       {kText, row::kSheetDefinedWidth, kAuto, nullptr, "Text_sheet_defined_width", &GetOnSheet<T, &T::width>},
-       MatchOrientationRow<T>(kText)});
+      AnnotativeRow<MT>(kText),
+      {AnnotationScaleRow<MT>(kText), SheetTextHeightRow<MT, &MT::textHeight>(),
+       {kText, row::kSheetDefinedWidth, kAuto, nullptr, "Text_sheet_defined_width", &GetOnSheet<MT, &MT::width>},
+       MatchOrientationRow<MT>(kText)});
   return group;
 }
 
@@ -55,28 +55,28 @@ const fx::Rows& CFxMTextPE::Table() {
   using Ty = CFxPropertyType;
   static const Rows rows = fx::Table({
       {kText, QT_TRANSLATE_NOOP("property_types", "Contents"), kAuto, nullptr, "Text_Contents",
-       &GetText<T, &T::contents>, &SetText<T, &T::setContents>},
-      {kText, row::kStyle, kAuto, nullptr, "Text_TextStyle", &GetObjectId<T, &T::textStyle>,
-       &SetStyleAndUpdate<T>},
+       &GetText<MT, &MT::contents>, &SetText<MT, &MT::setContents>},
+      {kText, row::kStyle, kAuto, nullptr, "Text_TextStyle", &GetObjectId<MT, &MT::textStyle>,
+       &SetStyleAndUpdate<MT>},
       {kText, QT_TRANSLATE_NOOP("property_types", "Justify"), kAuto, nullptr, "Text_Justify",
-       &GetListChoice<T, &T::attachment, nullptr, kAttachments>, &SetAttachment},
-      ListChoice<T, &T::flowDirection, &T::setFlowDirection, kDirections>(
+       &GetListChoice<MT, &MT::attachment, nullptr, kAttachments>, &SetAttachment},
+      ListChoice<MT, &MT::flowDirection, &MT::setFlowDirection, kDirections>(
           kText, QT_TRANSLATE_NOOP("property_types", "Direction"), "Text_Direction"),
       {kText, row::kWidth, kDouble, nullptr, "Text_Width", &GetWidth, &SetModelSize<&SetMTextWidth>,
        &IsModelSizeReadOnly},
-      {kText, row::kTextHeight, kDouble, nullptr, "Text_Height", &GetDouble<T, &T::textHeight>,
+      {kText, row::kTextHeight, kDouble, nullptr, "Text_Height", &GetDouble<MT, &MT::textHeight>,
        &SetModelSize<&SetTextHeight>, &IsModelSizeReadOnly},
       {kText, QT_TRANSLATE_NOOP("property_types", "Rotation"), kDouble, &Ty::kAngleGUID, "Text_Rotation",
        &GetRotation, &SetRotation, &IsRotationReadOnly},
-      YesNo<T, &T::backgroundFillOn, &T::setBackgroundFill>(
+      YesNo<MT, &MT::backgroundFillOn, &MT::setBackgroundFill>(
           kText, QT_TRANSLATE_NOOP("property_types", "Background mask"), "Text_BackgroundMask"),
       {kText, QT_TRANSLATE_NOOP("property_types", "Line space factor"), kAuto, nullptr, "Text_LineSpaceFactor",
-       &GetDouble<T, &T::lineSpacingFactor>, &SetDouble<T, &T::setLineSpacingFactor, kQuarterToFour>},
+       &GetDouble<MT, &MT::lineSpacingFactor>, &SetDouble<MT, &MT::setLineSpacingFactor, kQuarterToFour>},
       {kText, QT_TRANSLATE_NOOP("property_types", "Line space distance"), kAuto, nullptr, "Text_LineSpaceDistance",
        &GetLineSpaceDistance, &SetLineSpaceDistance},
-      ListChoice<T, &T::lineSpacingStyle, &T::setLineSpacingStyle, kLineSpaceStyles>(
+      ListChoice<MT, &MT::lineSpacingStyle, &MT::setLineSpacingStyle, kLineSpaceStyles>(
           kText, QT_TRANSLATE_NOOP("property_types", "Line space style"), "Text_LineSpaceStyle"),
-      UcsPoint<T, &T::location, &T::setLocation>(kGeometry, row::kTextPosition),
+      UcsPoint<MT, &MT::location, &MT::setLocation>(kGeometry, row::kTextPosition),
   });
   return rows;
 }
