@@ -146,3 +146,10 @@ QString FxHostSession::SampleLabel(const OdDbHandle& handle) const {
     if (OdUInt64(s.handle) == OdUInt64(handle)) return QString::fromStdString(s.label);
   return QString();
 }
+
+bool FxLoadTranslation(QTranslator (&translators)[2], const QString& fileOrLanguage) {
+  if (QFileInfo(fileOrLanguage).isFile()) return translators[0].load(fileOrLanguage);
+  const QString dir = FxTranslationsDir();
+  return translators[0].load(QStringLiteral("kestrelon_") + fileOrLanguage, dir) &&
+         translators[1].load(QStringLiteral("host_") + fileOrLanguage, dir);
+}

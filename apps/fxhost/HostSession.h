@@ -7,6 +7,8 @@
 
 #include "RxModule.h"
 
+#include <QTranslator>
+
 #include <memory>
 
 class FxHostSession {
@@ -55,3 +57,6 @@ class FxHostSession {
 QString FxDefaultModulePath();
 // The folder of the built catalogues, found the same way.
 QString FxTranslationsDir();
+// A translation file, or a language ("de"): then the module's catalogue and
+// the host's own (kestrelon_de.qm, host_de.qm) from FxTranslationsDir().
+bool FxLoadTranslation(QTranslator (&translators)[2], const QString& fileOrLanguage);

@@ -29,15 +29,6 @@ void listenToMessages(bool json) {
       [json](const CFxRecordedMessage& m) { json ? FxPrintError(messageText(m)) : FxPrint(messageText(m)); });
 }
 
-// A translation file, or a language ("de"): then the module's catalogue and
-// the host's own, as built next to fxhost (translations/kestrelon_de.qm,
-// translations/host_de.qm) or installed.
-bool loadTranslation(QTranslator (&translators)[2], const QString& fileOrLanguage) {
-  if (QFileInfo(fileOrLanguage).isFile()) return translators[0].load(fileOrLanguage);
-  const QString dir = FxTranslationsDir();
-  return translators[0].load(QStringLiteral("kestrelon_") + fileOrLanguage, dir) &&
-         translators[1].load(QStringLiteral("host_") + fileOrLanguage, dir);
-}
 
 int run(const FxOptions& options) {
   FxHostSession session;
@@ -98,7 +89,7 @@ int main(int argc, char** argv) {
   }
   QTranslator translators[2];
   if (!options.language.isEmpty()) {
-    if (!loadTranslation(translators, options.language))
+    if (!FxLoadTranslation(translators, options.language))
       return FxFail(options, kFxExitUsage, QStringLiteral("cannot load the translation %1").arg(options.language));
     for (QTranslator& translator : translators)
       if (!translator.isEmpty()) app.installTranslator(&translator);

@@ -1,0 +1,49 @@
+// The drawing as graphics items: one item per entity of a space, its outline
+// flattened into the scene's plane (world X and Y), in the colour it shows.
+#pragma once
+
+#include "DbDatabase.h"
+
+#include <QColor>
+#include <QGraphicsPathItem>
+#include <QGraphicsScene>
+
+// An entity of the drawing in the scene. Its path is what is drawn; picking
+// measures the distance to the outline's edges, and for filled kinds
+// (solids, faces, filled hatches, text boxes) the inside counts as well.
+class FxEntityItem : public QGraphicsPathItem {
+ public:
+  enum { Type = UserType + 1 };
+  // outline: the edges picking measures (path adds the text's glyphs).
+  FxEntityItem(const OdDbObjectId& id, const QPainterPath& path, const QList<QPolygonF>& outline, bool filled,
+               const QColor& color);
+  int type() const override { return Type; }
+
+  const OdDbObjectId& Id() const { return m_id; }
+  bool Filled() const { return m_filled; }
+  // Distance in scene units from the point to the outline; 0 inside a filled one.
+  double DistanceTo(const QPointF& point) const;
+  // The outline crosses the rectangle or lies in it (crossing selection).
+  bool Crosses(const QRectF& rect) const;
+  // The whole outline lies in the rectangle (window selection).
+  bool Inside(const QRectF& rect) const { return rect.contains(m_bounds); }
+
+  void SetHighlighted(bool on);
+
+ private:
+  OdDbObjectId m_id;
+  bool m_filled;
+  QList<QPolygonF> m_outline;
+  QRectF m_bounds;
+  QColor m_color;
+};
+
+// The RGB of a colour index (1-255; 7 shows white on the dark background).
+QColor FxIndexColor(int index);
+// The colour an entity shows: its own, its layer's when by layer; `byBlock`
+// (the inserting reference's) when by block.
+QColor FxEntityColor(const OdDbEntity& entity, const QColor& byBlock);
+
+// The item of an entity: its outline, inserts with their block's entities;
+// null when it has nothing to draw (or does not open).
+FxEntityItem* FxMakeItem(const OdDbObjectId& id);

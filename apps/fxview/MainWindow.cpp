@@ -1,0 +1,174 @@
+#include "MainWindow.h"
+
+#include "Readout.h"
+
+#include "DbClasses.h"
+
+#include <QApplication>
+#include <QDockWidget>
+#include <QFileDialog>
+#include <QFontDatabase>
+#include <QInputDialog>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QStatusBar>
+
+namespace {
+
+QString Counts(const std::map<std::string, int>& counts) {
+  QStringList parts;
+  for (const auto& [kind, count] : counts) parts << QStringLiteral("%1 %2").arg(count).arg(QString::fromStdString(kind));
+  return parts.join(QStringLiteral(", "));
+}
+
+}  // namespace
+
+FxMainWindow::FxMainWindow(FxHostSession& session, QWidget* parent)
+    : QMainWindow(parent), m_session(session), m_view(new FxDrawingView), m_palette(new FxPalettePanel),
+      m_listing(new QPlainTextEdit), m_objects(new QListWidget) {
+  setCentralWidget(m_view);
+  auto* paletteDock = new QDockWidget(tr("Properties"), this);
+  paletteDock->setObjectName(QStringLiteral("properties"));
+  paletteDock->setWidget(m_palette);
+  addDockWidget(Qt::LeftDockWidgetArea, paletteDock);
+  auto* listingDock = new QDockWidget(tr("Listing"), this);
+  listingDock->setObjectName(QStringLiteral("listing"));
+  m_listing->setReadOnly(true);
+  m_listing->setLineWrapMode(QPlainTextEdit::NoWrap);
+  m_listing->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+  listingDock->setWidget(m_listing);
+  addDockWidget(Qt::BottomDockWidgetArea, listingDock);
+  auto* objectsDock = new QDockWidget(tr("Objects"), this);
+  objectsDock->setObjectName(QStringLiteral("objects"));
+  m_objects->setSelectionMode(QAbstractItemView::ExtendedSelection);
+  objectsDock->setWidget(m_objects);
+  addDockWidget(Qt::RightDockWidgetArea, objectsDock);
+  m_palette->setMinimumWidth(380);
+  resize(1400, 860);
+  connect(m_objects, &QListWidget::itemSelectionChanged, this, &FxMainWindow::ObjectsChosen);
+
+  connect(m_view, &FxDrawingView::selectionChanged, this, &FxMainWindow::SelectionChanged);
+  connect(m_palette, &FxPalettePanel::edited, this, &FxMainWindow::Redraw);
+  BuildMenus();
+}
+
+bool FxMainWindow::OpenDrawing(const QString& file, QString* error) {
+  if (!m_session.OpenDxfDrawing(file, error)) return false;
+  const FxDxfReport& report = m_session.DxfReport();
+  QString status = tr("%1: %2 entities shown").arg(file).arg(report.entities.size());
+  if (!report.skipped.empty()) status += tr("; skipped: %1").arg(Counts(report.skipped));
+  if (!report.stopped.empty()) status += tr("; read in part: %1").arg(QString::fromStdString(report.stopped));
+  Shown(status);
+  return true;
+}
+
+void FxMainWindow::OpenSample() {
+  m_session.OpenSampleDrawing();
+  Shown(tr("The sample drawing"));
+}
+
+void FxMainWindow::Shown(const QString& what) {
+  std::vector<OdDbObjectId> undrawn;
+  m_view->Show(m_session.Database(), &undrawn);
+  m_view->ZoomExtents();
+  FillObjectList();
+  m_view->SetSelection({});
+  statusBar()->showMessage(
+      undrawn.empty() ? what : tr("%1; %2 without a drawing (in the object list)").arg(what).arg(undrawn.size()));
+}
+
+void FxMainWindow::SelectionChanged() {
+  m_palette->ShowSelection(m_view->Selection(), m_session.Database());
+  ShowListing();
+  // The object list follows the view without choosing again.
+  const QSignalBlocker quiet(m_objects);
+  m_objects->clearSelection();
+  for (const OdDbObjectId& id : m_view->Selection()) {
+    auto at = m_objectItems.find(OdUInt64(id.getHandle()));
+    if (at != m_objectItems.end()) at->second->setSelected(true);
+  }
+}
+
+void FxMainWindow::FillObjectList() {
+  const QSignalBlocker quiet(m_objects);
+  m_objects->clear();
+  m_objectItems.clear();
+  OdDbBlockTableRecordPtr space =
+      OdDbBlockTableRecord::cast(m_session.Database()->getModelSpaceId().openObject().get());
+  if (space.isNull()) return;
+  for (const OdDbObjectId& id : space->entityIds()) {
+    OdDbObjectPtr object = id.openObject();
+    if (object.isNull()) continue;
+    auto* item = new QListWidgetItem(QStringLiteral("%1 %2").arg(QString::fromStdWString(id.getHandle().ascii().str()),
+                                                                 QString::fromStdWString(object->isA()->name().str())));
+    item->setData(Qt::UserRole, QString::fromStdWString(id.getHandle().ascii().str()));
+    m_objects->addItem(item);
+    m_objectItems[OdUInt64(id.getHandle())] = item;
+  }
+}
+
+void FxMainWindow::ObjectsChosen() {
+  std::vector<OdDbObjectId> ids;
+  for (QListWidgetItem* item : m_objects->selectedItems()) {
+    const OdDbObjectId id = m_session.FindObject(item->data(Qt::UserRole).toString());
+    if (!id.isNull()) ids.push_back(id);
+  }
+  m_view->SetSelection(std::move(ids));
+}
+
+void FxMainWindow::Redraw() {
+  m_view->Redraw(m_view->Selection());
+  ShowListing();
+}
+
+void FxMainWindow::ShowListing() {
+  QString text;
+  for (const OdDbObjectId& id : m_view->Selection()) {
+    OdDbObjectPtr object = id.openObject();
+    if (object.isNull()) continue;
+    const FxListing listing = FxListObject(object.get(), m_session.Database(), 0);
+    for (const CFxInfoLine& line : listing.lines)
+      text += line.bare ? line.value + QLatin1Char('\n') : QStringLiteral("%1: %2\n").arg(line.label, line.value);
+    if (!listing.error.isEmpty()) text += listing.error + QLatin1Char('\n');
+    text += QLatin1Char('\n');
+  }
+  m_listing->setPlainText(text);
+}
+
+void FxMainWindow::BuildMenus() {
+  QMenu* file = menuBar()->addMenu(tr("&File"));
+  file->addAction(tr("&Open DXF..."), this, [this] {
+    const QString name = QFileDialog::getOpenFileName(this, tr("Open a drawing"), QString(), tr("DXF drawings (*.dxf)"));
+    QString error;
+    if (!name.isEmpty() && !OpenDrawing(name, &error)) QMessageBox::warning(this, tr("Open"), error);
+  }, QKeySequence::Open);
+  file->addAction(tr("&Sample drawing"), this, [this] { OpenSample(); });
+  file->addSeparator();
+  file->addAction(tr("&Quit"), qApp, &QApplication::quit, QKeySequence::Quit);
+
+  QMenu* view = menuBar()->addMenu(tr("&View"));
+  view->addAction(tr("Zoom &extents"), m_view, &FxDrawingView::ZoomExtents, QKeySequence(Qt::Key_Home));
+
+  QMenu* settings = menuBar()->addMenu(tr("&Settings"));
+  QMenu* units = settings->addMenu(tr("&Units"));
+  const char* const kUnits[] = {"Scientific", "Decimal", "Engineering", "Architectural", "Fractional"};
+  for (int i = 0; i < 5; ++i)
+    units->addAction(tr(kUnits[i]), this, [this, i] {
+      m_session.Database()->setLUNITS(i + 1);
+      SelectionChanged();
+    });
+  QMenu* angles = settings->addMenu(tr("&Angles"));
+  const char* const kAngles[] = {"Decimal degrees", "Degrees/minutes/seconds", "Grads", "Radians", "Surveyor's units"};
+  for (int i = 0; i < 5; ++i)
+    angles->addAction(tr(kAngles[i]), this, [this, i] {
+      m_session.Database()->setAUNITS(i);
+      SelectionChanged();
+    });
+  settings->addAction(tr("Turn the &UCS..."), this, [this] {
+    bool ok = false;
+    const double degrees = QInputDialog::getDouble(this, tr("Turn the UCS"), tr("Degrees about Z:"), 0, -360, 360, 3, &ok);
+    if (!ok) return;
+    m_session.RotateUcs(degrees);
+    SelectionChanged();
+  });
+}
