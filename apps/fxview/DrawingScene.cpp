@@ -4,6 +4,9 @@
 #include "GeNurbs.h"
 
 #include <QFont>
+#include <QHash>
+#include <QPainter>
+#include <QStyleOptionGraphicsItem>
 #include <QPen>
 #include <QRegularExpression>
 
@@ -16,7 +19,7 @@ namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 // Steps of a full turn when arcs are flattened.
-constexpr int kTurnSteps = 96;
+constexpr int kTurnSteps = 72;
 // Nested inserts drawn at most this deep (a block that inserts itself stops).
 constexpr int kMaxNesting = 8;
 
@@ -30,9 +33,9 @@ class Outline {
   void Polyline(const std::vector<OdGePoint3d>& points, bool closed) {
     if (points.size() < 2) return;
     QPolygonF polygon;
+    polygon.reserve(int(points.size()) + 1);
     for (const OdGePoint3d& p : points) polygon << Flat(m_toWorld * p);
     if (closed) polygon << polygon.front();
-    m_path.addPolygon(polygon);
     m_outline << polygon;
   }
   void Fill(const std::vector<OdGePoint3d>& corners) {
@@ -50,6 +53,7 @@ class Outline {
   void Curve(const std::function<OdGePoint3d(double)>& at, double t0, double t1) {
     const int steps = std::max(4, int(std::ceil(std::abs(t1 - t0) / (2 * kPi) * kTurnSteps)));
     std::vector<OdGePoint3d> points;
+    points.reserve(size_t(steps) + 1);
     for (int i = 0; i <= steps; ++i) points.push_back(at(t0 + (t1 - t0) * i / steps));
     Polyline(points, false);
   }
@@ -64,37 +68,44 @@ class Outline {
     if (!(width > 0)) width = 0.6 * height * text.size();
     Fill({origin, origin + x * width, origin + x * width + y * height, origin + y * height});
 
-    QFont font;
-    font.setPixelSize(100);
-    QPainterPath glyphs;
-    glyphs.addText(0, 0, font, text);
+    const QPainterPath& glyphs = Glyphs(text);
     if (glyphs.isEmpty()) return;
     // Glyphs are laid out with Y down, 100 units to the em: scaled to the
     // text height and set upright in the box's axes.
     const double s = height / 100.0;
     const QPointF o = Flat(m_toWorld * origin), ex = Flat(m_toWorld * (origin + x)) - o,
                   ey = Flat(m_toWorld * (origin + y)) - o;
-    m_glyphs.addPath(QTransform(ex.x() * s, ex.y() * s, -ey.x() * s, -ey.y() * s, o.x(), o.y()).map(glyphs));
+    m_glyphs.push_back({glyphs, QTransform(ex.x() * s, ex.y() * s, -ey.x() * s, -ey.y() * s, o.x(), o.y())});
   }
 
   const OdGeMatrix3d& ToWorld() const { return m_toWorld; }
-  QPainterPath Path() const {
-    QPainterPath path = m_path;
-    path.addPath(m_glyphs);
-    return path;
-  }
-  QList<QPolygonF> Edges() const { return m_outline; }
+  QList<QPolygonF>& Edges() { return m_outline; }
+  std::vector<FxEntityItem::Glyphs>& TextGlyphs() { return m_glyphs; }
   bool Filled() const { return m_filled; }
   bool Empty() const { return m_outline.isEmpty(); }
   void Take(const Outline& inner) {
-    m_path.addPath(inner.m_path);
-    m_glyphs.addPath(inner.m_glyphs);
+    m_glyphs.insert(m_glyphs.end(), inner.m_glyphs.begin(), inner.m_glyphs.end());
     m_outline << inner.m_outline;
   }
 
  private:
+  // A text's letters at 100 units to the em, laid out once per text: the
+  // same words recur all over a drawing.
+  static const QPainterPath& Glyphs(const QString& text) {
+    static QHash<QString, QPainterPath> cache;
+    auto at = cache.find(text);
+    if (at != cache.end()) return *at;
+    QFont font;
+    font.setPixelSize(100);
+    QPainterPath glyphs;
+    glyphs.addText(0, 0, font, text);
+    // A drawing of all different texts does not fill the memory.
+    if (cache.size() > 4096) cache.clear();
+    return *cache.insert(text, glyphs);
+  }
+
   OdGeMatrix3d m_toWorld;
-  QPainterPath m_path, m_glyphs;
+  std::vector<FxEntityItem::Glyphs> m_glyphs;
   QList<QPolygonF> m_outline;
   bool m_filled = false;
 };
@@ -348,16 +359,33 @@ bool SegmentCrossesRect(const QPointF& a, const QPointF& b, const QRectF& r) {
 
 }  // namespace
 
-FxEntityItem::FxEntityItem(const OdDbObjectId& id, const QPainterPath& path, const QList<QPolygonF>& outline,
+FxEntityItem::FxEntityItem(const OdDbObjectId& id, QList<QPolygonF> outline, std::vector<Glyphs> glyphs,
                            bool filled, const QColor& color)
-    : QGraphicsPathItem(path), m_id(id), m_filled(filled), m_outline(outline), m_bounds(path.boundingRect()),
-      m_color(color) {
+    : m_id(id), m_filled(filled), m_outline(std::move(outline)), m_glyphs(std::move(glyphs)), m_color(color),
+      m_pen(color) {
   for (const QPolygonF& polygon : m_outline) m_bounds |= polygon.boundingRect();
-  QPen line(color);
-  line.setCosmetic(true);
-  line.setWidth(0);
-  setPen(line);
-  if (filled) setBrush(QColor(color.red(), color.green(), color.blue(), 90));
+  for (const Glyphs& g : m_glyphs) m_bounds |= g.transform.mapRect(g.path.boundingRect());
+  m_pen.setCosmetic(true);
+  m_pen.setWidth(0);
+}
+
+void FxEntityItem::paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget*) {
+  painter->setPen(m_pen);
+  if (m_filled) {
+    painter->setBrush(QColor(m_pen.color().red(), m_pen.color().green(), m_pen.color().blue(), 90));
+    for (const QPolygonF& polygon : m_outline) painter->drawPolygon(polygon);
+  } else {
+    for (const QPolygonF& polygon : m_outline) painter->drawPolyline(polygon);
+  }
+  // Letters less than a few pixels high show as their box alone.
+  const double pixelsPerUnit = option->levelOfDetailFromTransform(painter->worldTransform());
+  for (const Glyphs& g : m_glyphs) {
+    if (g.transform.mapRect(g.path.boundingRect()).height() * pixelsPerUnit < 4) continue;
+    const QTransform world = painter->worldTransform();
+    painter->setWorldTransform(g.transform * world);
+    painter->fillPath(g.path, m_pen.color());
+    painter->setWorldTransform(world);
+  }
 }
 
 double FxEntityItem::DistanceTo(const QPointF& point) const {
@@ -381,11 +409,10 @@ bool FxEntityItem::Crosses(const QRectF& rect) const {
 }
 
 void FxEntityItem::SetHighlighted(bool on) {
-  QPen p = pen();
-  p.setStyle(on ? Qt::DashLine : Qt::SolidLine);
-  p.setColor(on ? QColor(255, 200, 0) : m_color);
-  setPen(p);
+  m_pen.setStyle(on ? Qt::DashLine : Qt::SolidLine);
+  m_pen.setColor(on ? QColor(255, 200, 0) : m_color);
   setZValue(on ? 1 : 0);
+  update();
 }
 
 QColor FxIndexColor(int index) {
@@ -429,5 +456,6 @@ FxEntityItem* FxMakeItem(const OdDbObjectId& id) {
   Outline outline(OdGeMatrix3d::kIdentity);
   Draw(entity.get(), outline, 0);
   if (outline.Empty()) return nullptr;
-  return new FxEntityItem(id, outline.Path(), outline.Edges(), outline.Filled(), FxEntityColor(*entity, Qt::white));
+  return new FxEntityItem(id, std::move(outline.Edges()), std::move(outline.TextGlyphs()), outline.Filled(),
+                          FxEntityColor(*entity, Qt::white));
 }

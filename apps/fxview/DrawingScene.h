@@ -5,21 +5,36 @@
 #include "DbDatabase.h"
 
 #include <QColor>
-#include <QGraphicsPathItem>
+#include <QGraphicsItem>
+#include <QPainterPath>
+#include <QPen>
+#include <QTransform>
+
+#include <vector>
 #include <QGraphicsScene>
 
 // An entity of the drawing in the scene. Its path is what is drawn; picking
 // measures the distance to the outline's edges, and for filled kinds
 // (solids, faces, filled hatches, text boxes) the inside counts as well.
-class FxEntityItem : public QGraphicsPathItem {
+class FxEntityItem : public QGraphicsItem {
  public:
   enum { Type = UserType + 1 };
-  // outline: the edges picking measures (path adds the text's glyphs).
-  FxEntityItem(const OdDbObjectId& id, const QPainterPath& path, const QList<QPolygonF>& outline, bool filled,
+  // A text's letters: glyphs shared by every text of the same words, set in
+  // place by their transform; drawn filled (picking takes the text's box,
+  // part of the outline).
+  struct Glyphs {
+    QPainterPath path;
+    QTransform transform;
+  };
+  // outline: the polylines drawn and measured.
+  FxEntityItem(const OdDbObjectId& id, QList<QPolygonF> outline, std::vector<Glyphs> glyphs, bool filled,
                const QColor& color);
   int type() const override { return Type; }
+  QRectF boundingRect() const override { return m_bounds; }
+  void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
 
   const OdDbObjectId& Id() const { return m_id; }
+  const QPen& pen() const { return m_pen; }
   bool Filled() const { return m_filled; }
   // Distance in scene units from the point to the outline; 0 inside a filled one.
   double DistanceTo(const QPointF& point) const;
@@ -34,8 +49,10 @@ class FxEntityItem : public QGraphicsPathItem {
   OdDbObjectId m_id;
   bool m_filled;
   QList<QPolygonF> m_outline;
+  std::vector<Glyphs> m_glyphs;
   QRectF m_bounds;
   QColor m_color;
+  QPen m_pen;
 };
 
 // The RGB of a colour index (1-255; 7 shows white on the dark background).

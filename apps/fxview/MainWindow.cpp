@@ -122,8 +122,13 @@ void FxMainWindow::Redraw() {
 }
 
 void FxMainWindow::ShowListing() {
+  // The listing of a large selection stops after the first objects, as a
+  // window of text a person reads.
+  constexpr size_t kListed = 50;
+  const std::vector<OdDbObjectId>& selection = m_view->Selection();
   QString text;
-  for (const OdDbObjectId& id : m_view->Selection()) {
+  for (size_t i = 0; i < selection.size() && i < kListed; ++i) {
+    const OdDbObjectId& id = selection[i];
     OdDbObjectPtr object = id.openObject();
     if (object.isNull()) continue;
     const FxListing listing = FxListObject(object.get(), m_session.Database(), 0);
@@ -132,6 +137,7 @@ void FxMainWindow::ShowListing() {
     if (!listing.error.isEmpty()) text += listing.error + QLatin1Char('\n');
     text += QLatin1Char('\n');
   }
+  if (selection.size() > kListed) text += tr("(%1 more objects selected)\n").arg(selection.size() - kListed);
   m_listing->setPlainText(text);
 }
 
