@@ -96,7 +96,7 @@ void BM_OpenAndDraw(benchmark::State& state) {
   FxDrawingView* view = fixture.window->View();
   QImage image(1600, 1000, QImage::Format_ARGB32_Premultiplied);
   for (auto _ : state) {
-    view->Show(fixture.session.Database());
+    view->Show(fixture.session.Database()->getModelSpaceId());
     QPainter painter(&image);
     view->scene()->render(&painter);
   }
@@ -110,7 +110,7 @@ void BM_WindowSelect(benchmark::State& state) {
   Fixture fixture(100000);
   if (!fixture.ok) return state.SkipWithError("the module does not load");
   FxDrawingView* view = fixture.window->View();
-  view->Show(fixture.session.Database());
+  view->Show(fixture.session.Database()->getModelSpaceId());
   // Half the gap between cells around the 25 rows: the window is pixels, not units.
   const QRectF rows(kLeft - 6, -6, kColumns * kCell, 25 * kCell);
   view->fitInView(rows, Qt::KeepAspectRatio);

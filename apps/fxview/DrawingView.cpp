@@ -20,11 +20,11 @@ FxDrawingView::FxDrawingView(QWidget* parent)
   scale(1, -1);
 }
 
-void FxDrawingView::Show(OdDbDatabase* db, std::vector<OdDbObjectId>* undrawn) {
+void FxDrawingView::Show(const OdDbObjectId& spaceId, std::vector<OdDbObjectId>* undrawn) {
   m_selection.clear();
   m_items.clear();
   m_scene.clear();
-  OdDbBlockTableRecordPtr space = OdDbBlockTableRecord::cast(db->getModelSpaceId().openObject().get());
+  OdDbBlockTableRecordPtr space = OdDbBlockTableRecord::cast(spaceId.openObject().get());
   if (space.get()) {
     for (const OdDbObjectId& id : space->entityIds()) {
       FxEntityItem* item = FxMakeItem(id);

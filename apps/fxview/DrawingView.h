@@ -18,9 +18,10 @@ class FxDrawingView : public QGraphicsView {
  public:
   explicit FxDrawingView(QWidget* parent = nullptr);
 
-  // Draws the model space of the drawing; the selection is cleared. The
-  // entities with nothing to draw come back in `undrawn`.
-  void Show(OdDbDatabase* db, std::vector<OdDbObjectId>* undrawn = nullptr);
+  // Draws a space of the drawing (a block record: model space, a sheet's
+  // paper space); the selection is cleared. The entities with nothing to
+  // draw come back in `undrawn`.
+  void Show(const OdDbObjectId& space, std::vector<OdDbObjectId>* undrawn = nullptr);
   // Draws these objects anew (after an edit), the view and the selection kept.
   void Redraw(const std::vector<OdDbObjectId>& ids);
   void ZoomExtents();

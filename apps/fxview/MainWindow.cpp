@@ -68,13 +68,23 @@ void FxMainWindow::OpenSample() {
 }
 
 void FxMainWindow::Shown(const QString& what) {
+  m_space = m_session.Database()->getModelSpaceId();
   std::vector<OdDbObjectId> undrawn;
-  m_view->Show(m_session.Database(), &undrawn);
+  m_view->Show(m_space, &undrawn);
   m_view->ZoomExtents();
   FillObjectList();
   m_view->SetSelection({});
   statusBar()->showMessage(
       undrawn.empty() ? what : tr("%1; %2 without a drawing (in the object list)").arg(what).arg(undrawn.size()));
+}
+
+void FxMainWindow::ShowSpace(bool sheet) {
+  OdDbDatabase* db = m_session.Database();
+  m_space = sheet ? db->getPaperSpaceId() : db->getModelSpaceId();
+  m_view->Show(m_space);
+  m_view->ZoomExtents();
+  FillObjectList();
+  m_view->SetSelection({});
 }
 
 void FxMainWindow::SelectionChanged() {
@@ -93,8 +103,7 @@ void FxMainWindow::FillObjectList() {
   const QSignalBlocker quiet(m_objects);
   m_objects->clear();
   m_objectItems.clear();
-  OdDbBlockTableRecordPtr space =
-      OdDbBlockTableRecord::cast(m_session.Database()->getModelSpaceId().openObject().get());
+  OdDbBlockTableRecordPtr space = OdDbBlockTableRecord::cast(m_space.openObject().get());
   if (space.isNull()) return;
   for (const OdDbObjectId& id : space->entityIds()) {
     OdDbObjectPtr object = id.openObject();
@@ -154,6 +163,9 @@ void FxMainWindow::BuildMenus() {
 
   QMenu* view = menuBar()->addMenu(tr("&View"));
   view->addAction(tr("Zoom &extents"), m_view, &FxDrawingView::ZoomExtents, QKeySequence(Qt::Key_Home));
+  view->addSeparator();
+  view->addAction(tr("&Model"), this, [this] { ShowSpace(false); });
+  view->addAction(tr("&Sheet"), this, [this] { ShowSpace(true); });
 
   QMenu* settings = menuBar()->addMenu(tr("&Settings"));
   QMenu* units = settings->addMenu(tr("&Units"));

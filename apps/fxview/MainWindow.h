@@ -35,10 +35,13 @@ class FxMainWindow : public QMainWindow {
   void Redraw();
   void ShowListing();
   void BuildMenus();
+  // Shows model space (false) or the paper space of the current sheet.
+  void ShowSpace(bool sheet);
   void FillObjectList();
   void ObjectsChosen();
 
   FxHostSession& m_session;
+  OdDbObjectId m_space;  // the block record shown
   FxDrawingView* m_view;
   FxPalettePanel* m_palette;
   QPlainTextEdit* m_listing;
