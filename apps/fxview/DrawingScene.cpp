@@ -115,25 +115,8 @@ double EllipseParameter(double angle, double ratio) { return std::atan2(std::sin
 
 // A lightweight polyline's segment from p to q of the bulge, appended to points.
 void BulgeSegment(std::vector<OdGePoint3d>& points, const OdGePoint3d& p, const OdGePoint3d& q, double bulge) {
-  if (std::abs(bulge) < 1e-12) {
-    points.push_back(q);
-    return;
-  }
-  const double sweep = 4 * std::atan(bulge);
-  const OdGeVector3d chord = q - p;
-  const double length = chord.length();
-  if (length <= 0) return;
-  const double radius = length / (2 * std::sin(std::abs(sweep) / 2));
-  // The centre lies off the chord's middle, left of it for a positive bulge.
-  const OdGeVector3d left(-chord.y / length, chord.x / length, 0);
-  const double offset = radius * std::cos(std::abs(sweep) / 2) * (bulge > 0 ? 1 : -1) * (std::abs(sweep) > kPi ? -1 : 1);
-  const OdGePoint3d center = p + chord * 0.5 + left * offset;
-  const double start = std::atan2(p.y - center.y, p.x - center.x);
-  const int steps = std::max(2, int(std::ceil(std::abs(sweep) / (2 * kPi) * kTurnSteps)));
-  for (int i = 1; i <= steps; ++i) {
-    const double t = start + sweep * i / steps;
-    points.push_back(OdGePoint3d(center.x + radius * std::cos(t), center.y + radius * std::sin(t), p.z));
-  }
+  const std::vector<OdGePoint3d> arc = FxBulgePoints(p, q, bulge);
+  points.insert(points.end(), arc.begin(), arc.end());
 }
 
 QString PlainMText(const OdString& contents) {
@@ -448,6 +431,28 @@ QColor FxEntityColor(const OdDbEntity& entity, const QColor& byBlock) {
   OdDbLayerTableRecordPtr layer = OdDbLayerTableRecord::cast(entity.layerId().openObject().get());
   const QColor c = layer.get() ? resolve(layer->color()) : QColor();
   return c.isValid() ? c : Qt::white;
+}
+
+std::vector<OdGePoint3d> FxBulgePoints(const OdGePoint3d& p, const OdGePoint3d& q, double bulge) {
+  const OdGeVector3d chord = q - p;
+  const double length = chord.length();
+  if (std::abs(bulge) < 1e-12 || !(length > 0)) return {q};
+  const double sweep = 4 * std::atan(bulge);
+  const double radius = length / (2 * std::sin(std::abs(sweep) / 2));
+  // The centre lies off the chord's middle, to the left for a positive bulge
+  // under half a turn; past half a turn the cosine moves it across.
+  const OdGeVector3d left(-chord.y / length, chord.x / length, 0);
+  const OdGePoint3d center = p + chord * 0.5 + left * (radius * std::cos(sweep / 2) * (bulge > 0 ? 1 : -1));
+  const double start = std::atan2(p.y - center.y, p.x - center.x);
+  const int steps = std::max(2, int(std::ceil(std::abs(sweep) / (2 * kPi) * kTurnSteps)));
+  std::vector<OdGePoint3d> points;
+  points.reserve(size_t(steps));
+  for (int i = 1; i < steps; ++i) {
+    const double t = start + sweep * i / steps;
+    points.push_back(OdGePoint3d(center.x + radius * std::cos(t), center.y + radius * std::sin(t), p.z));
+  }
+  points.push_back(q);
+  return points;
 }
 
 FxEntityItem* FxMakeItem(const OdDbObjectId& id) {

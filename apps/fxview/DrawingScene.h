@@ -61,6 +61,10 @@ QColor FxIndexColor(int index);
 // (the inserting reference's) when by block.
 QColor FxEntityColor(const OdDbEntity& entity, const QColor& byBlock);
 
+// The points of a polyline segment from p to q whose bulge is the tangent of
+// a quarter of its sweep (positive counter-clockwise): after p, up to q.
+std::vector<OdGePoint3d> FxBulgePoints(const OdGePoint3d& p, const OdGePoint3d& q, double bulge);
+
 // The item of an entity: its outline, inserts with their block's entities;
 // null when it has nothing to draw (or does not open).
 FxEntityItem* FxMakeItem(const OdDbObjectId& id);

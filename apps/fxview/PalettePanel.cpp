@@ -70,8 +70,8 @@ class ValueDelegate : public QStyledItemDelegate {
       text = combo->currentText();
     else if (auto* line = qobject_cast<QLineEdit*>(editor))
       text = line->text();
-    // Leaving the editor as it was is no edit.
-    if (text == shown) return;
+    // Leaving the editor as it was is no edit (a varying row's line starts empty).
+    if (text == shown || (text.isEmpty() && shown == CFxSelectionPalette::VariesText())) return;
     // The palette is read anew by the edit: do it once the editor is gone.
     QMetaObject::invokeMethod(m_panel, [panel = m_panel, row, text] { panel->Edit(row, text); }, Qt::QueuedConnection);
   }

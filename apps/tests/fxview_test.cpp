@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QTest>
 
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -140,6 +141,26 @@ class FxViewTest : public QObject {
     QCOMPARE(shown("Scale X"), before);
     OdDbBlockReferencePtr ref = OdDbBlockReference::cast(object("D9").openObject().get());
     QVERIFY(ref->scaleFactors().sx != 0);
+  }
+
+  // A bulge is the tangent of a quarter of the sweep: the arc ends at q and
+  // its middle stands off the chord by the sagitta, bulge times half the
+  // chord, right of p to q for a positive bulge, left for a negative one.
+  void bulgesTurnAsTheirSignSays_data() {
+    QTest::addColumn<double>("bulge");
+    for (double bulge : {0.25, 1.0, 2.414, -0.5, -3.0}) QTest::newRow(qPrintable(QString::number(bulge))) << bulge;
+  }
+  void bulgesTurnAsTheirSignSays() {
+    QFETCH(double, bulge);
+    const OdGePoint3d p(1, 1, 0), q(5, 1, 0);
+    const std::vector<OdGePoint3d> arc = FxBulgePoints(p, q, bulge);
+    QVERIFY(arc.size() > 2);
+    QCOMPARE(arc.back(), q);
+    // Furthest from the chord, signed: below it (y < 1) is right of p to q.
+    double furthest = 0;
+    for (const OdGePoint3d& point : arc)
+      if (std::abs(point.y - 1) > std::abs(furthest)) furthest = point.y - 1;
+    QVERIFY2(std::abs(furthest + bulge * 2) < 0.05, qPrintable(QStringLiteral("stands off %1").arg(furthest)));
   }
 
   void germanCategories() {
