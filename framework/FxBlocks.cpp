@@ -1,4 +1,5 @@
 #include "framework/FxBlocks.h"
+#include "framework/FxStrings.h"
 
 #include "FxUtils.h"
 
@@ -24,7 +25,7 @@ CFxString BlockName(const OdDbBlockReference& reference) {
     if (!name.isEmpty()) return name;
   }
   OdDbBlockTableRecordPtr block = Definition(reference);
-  return block.get() ? QString::fromStdWString(block->getName().str()) : CFxString();
+  return block.get() ? fx::ToQString(block->getName()) : CFxString();
 }
 
 const char* BlockReferenceKind(const OdDbBlockReference& reference) {
@@ -44,7 +45,7 @@ bool ReadCloud(const OdDbObject& object, Cloud& cloud) {
   for (const OdResBuf& item : data) {
     const OdGePoint3d* point = std::get_if<OdGePoint3d>(&item.value());
     if (item.restype() == kDxfXdAsciiString && !haveShape) {
-      cloud.shape = QString::fromStdWString(item.getString().str());
+      cloud.shape = fx::ToQString(item.getString());
       haveShape = true;
     } else if (item.restype() == kDxfXdWorldXCoord && point) {
       cloud.points.append(*point);

@@ -1,4 +1,5 @@
 #include "framework/FxHatchArea.h"
+#include "framework/FxValues.h"
 
 #include "FxHatchEngine.h"
 
@@ -40,7 +41,7 @@ AECGe::Contour2D InPlane(const Plane& plane, const OdGeVector3d& normal, double 
 // summed over a selection does not ask for.
 bool Accepts(Plane& plane, const OdGeVector3d& normal) {
   const OdGeVector3d n = normal.normal();
-  if (!odgeIsFinite(n) || n.isZeroLength()) return false;
+  if (!IsFinitePoint(n) || n.isZeroLength()) return false;
   if (!plane.set) {
     plane = {true, n, OdGeMatrix3d::worldToPlane(n)};
     return true;

@@ -4,6 +4,7 @@
 #include "framework/FxFieldText.h"
 #include "framework/FxObjectRows.h"
 #include "framework/FxPayloadRows.h"
+#include "framework/FxStrings.h"
 #include "providers/blocks/BlockRows.h"
 
 #include "FxDynBlocks.h"
@@ -92,7 +93,7 @@ CFxVariant GetDefinitionOrientation(const OdDbObject* object, const CFxPropertyD
 }
 
 long KeepAnnotative(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&, const CFxVariant&) {
-  return fx::Writable<T>(object).get() ? kFxSetApplied : kFxSetRefused;
+  return fx::Writable<T>(object).get() ? fx::kApplied : fx::kRefused;
 }
 
 bool IsScaleOfPlainDefinition(const OdDbObject* object, const CFxPropertyDescription*) {
@@ -116,7 +117,7 @@ const fx::AnnotativeGroup& BlockAnnotativeGroup() {
 
 // Attributes are told apart by tag without regard to case, in counting
 // them and in finding them again.
-CFxString Folded(const OdString& tag) { return QString::fromStdWString(tag.str()).toCaseFolded(); }
+CFxString Folded(const OdString& tag) { return fx::ToQString(tag).toCaseFolded(); }
 
 OdDbAttributePtr OpenAttribute(const OdDbObjectId& id, OdDb::OpenMode mode = OdDb::kForRead) {
   OdDbObjectPtr obj = id.openObject(mode);
@@ -156,7 +157,7 @@ void AddAttributeRows(const T& reference, CKestrelonContainerPtr& container) {
   for (OdDbObjectIteratorPtr it = reference.attributeIterator(); !it->done(); it->step()) {
     OdDbAttributePtr attribute = OpenAttribute(it->objectId());
     if (attribute.isNull()) continue;
-    const CFxString tag = QString::fromStdWString(attribute->tag().str());
+    const CFxString tag = fx::ToQString(attribute->tag());
     const auto [at, first] = count.try_emplace(tag.toCaseFolded(), 0);
     if (!first) ++at->second;
     auto row = std::make_unique<CFxAttributeDescription>(tag, at->second);
@@ -178,7 +179,7 @@ const Dyn::DbDynBlockReferenceProperty_wrapper* PropertyOf(const Dyn::PropertyAr
   const auto* row = fx::PayloadOf<CFxDynBlockDescription>(desc);
   if (!row || row->Index() >= properties.size()) return nullptr;
   const auto& property = properties[row->Index()];
-  return QString::fromStdWString(property.propertyName().str()) == row->PropertyName() ? &property : nullptr;
+  return fx::ToQString(property.propertyName()) == row->PropertyName() ? &property : nullptr;
 }
 
 void AddDynamicBlockRows(const T& reference, CKestrelonContainerPtr& container) {
@@ -187,7 +188,7 @@ void AddDynamicBlockRows(const T& reference, CKestrelonContainerPtr& container) 
   for (OdUInt32 i = 0; i < properties.size(); ++i) {
     const auto& property = properties[i];
     if (!property.show()) continue;
-    const CFxString name = QString::fromStdWString(property.propertyName().str());
+    const CFxString name = fx::ToQString(property.propertyName());
     const fx::Row shape = {kCustom,
                            nullptr,
                            fx::kAuto,
@@ -198,7 +199,7 @@ void AddDynamicBlockRows(const T& reference, CKestrelonContainerPtr& container) 
                            &CFxBlockReferencePE::IsDynamicPropertyReadOnly};
     auto row = std::make_unique<CFxDynBlockDescription>(i, name);
     fx::FillPayloadRow(*row, shape, name);
-    row->SetDescription(QString::fromStdWString(property.description().str()));
+    row->SetDescription(fx::ToQString(property.description()));
     rows.push_back(std::move(row));
   }
   fx::AddPayloadRows(container, std::move(rows));
@@ -207,7 +208,7 @@ void AddDynamicBlockRows(const T& reference, CKestrelonContainerPtr& container) 
 // A value of a dynamic property as the palette shows it.
 CFxVariant DynamicValue(Dyn::PropertyKind kind, const OdResBuf::Value& v) {
   switch (kind) {
-    case Dyn::kString: return CFxVariant(QString::fromStdWString(std::get<OdString>(v).str()));
+    case Dyn::kString: return CFxVariant(fx::ToQString(std::get<OdString>(v)));
     case Dyn::kInteger: return CFxVariant(long(std::get<OdInt32>(v)));
     case Dyn::kFlip: return fx::ChoiceList({kFlipped, kNotFlipped}, std::get<OdInt32>(v) ? 1 : 0);
     case Dyn::kReal: return CFxVariant(std::get<double>(v), false);
@@ -250,7 +251,7 @@ bool TypedDynamicValue(const Dyn::DbDynBlockReferenceProperty_wrapper& property,
   switch (property.kind()) {
     case Dyn::kString:
       if (value.GetType() != CFxVariant::kString) return false;
-      out = OdString(value.GetString().toStdWString());
+      out = fx::ToOdString(value.GetString());
       return true;
     case Dyn::kInteger:
       if (value.GetType() != CFxVariant::kInt32) return false;
@@ -353,7 +354,7 @@ OdResult RebuildCloud(OdDbBlockReference& reference, const fx::Cloud& cloud, dou
     const double chord = points[i].distanceTo(points[(i + 1) % points.size()]);
     const double sweep = 2.0 * std::asin(std::min(1.0, chord / (2.0 * radius)));
     const OdGePoint3d q = toBlock * points[i];
-    if (!odgeIsFinite(q)) return eInvalidInput;
+    if (!fx::IsFinitePoint(q)) return eInvalidInput;
     arcs->addVertexAt(unsigned(i), OdGePoint2d(q.x, q.y), std::tan(sweep / 4.0));
   }
   arcs->setClosed(true);
@@ -362,8 +363,8 @@ OdResult RebuildCloud(OdDbBlockReference& reference, const fx::Cloud& cloud, dou
   if (block.isNull()) return eInvalidInput;
   // Opened before anything changes, so that none of them can refuse later.
   std::vector<OdDbObjectPtr> old;
-  for (const OdDbObjectId& id : block->entityIds())
-    if (OdDbObjectPtr entity = id.openObject(OdDb::kForWrite)) old.push_back(entity);
+  for (OdDbObjectIteratorPtr entities = block->newIterator(); !entities->done(); entities->step())
+    if (OdDbObjectPtr entity = entities->objectId().openObject(OdDb::kForWrite)) old.push_back(entity);
   for (const OdDbObjectPtr& entity : old) entity->erase();
   block->appendOdDbEntity(arcs.get());
   return eOk;
@@ -394,20 +395,20 @@ CFxVariant CFxBlockReferencePE::GetAttribute(const OdDbObject* object, const CFx
                                              const CFxVariant&) {
   auto p = fx::Readable<T>(object);
   OdDbAttributePtr attribute = p.get() ? OpenAttribute(FindAttribute(*p, desc)) : OdDbAttributePtr();
-  return attribute.get() ? CFxVariant(QString::fromStdWString(attribute->textString().str())) : CFxVariant();
+  return attribute.get() ? CFxVariant(fx::ToQString(attribute->textString())) : CFxVariant();
 }
 
 long CFxBlockReferencePE::SetAttribute(OdDbObject* object, const CFxPropertyDescription* desc,
                                        const CFxVariant& value, const CFxVariant&) {
   auto p = fx::Writable<T>(object);
-  if (p.isNull() || value.GetType() != CFxVariant::kString) return kFxSetRefused;
+  if (p.isNull() || value.GetType() != CFxVariant::kString) return fx::kRefused;
   OdDbAttributePtr attribute = OpenAttribute(FindAttribute(*p, desc));
-  if (attribute.isNull() || IsOnLockedLayer(*attribute)) return kFxSetRefused;
+  if (attribute.isNull() || IsOnLockedLayer(*attribute)) return fx::kRefused;
   const bool wasWritable = attribute->isWriteEnabled();
-  if (!wasWritable && attribute->upgradeOpen() != eOk) return kFxSetRefused;
-  const bool set = fx::SetTextKeepingFields(*attribute, OdString(value.GetString().toStdWString()));
+  if (!wasWritable && attribute->upgradeOpen() != eOk) return fx::kRefused;
+  const bool set = fx::SetTextKeepingFields(*attribute, fx::ToOdString(value.GetString()));
   if (!wasWritable) attribute->downgradeOpen();
-  return set ? kFxSetApplied : kFxSetRefused;
+  return set ? fx::kApplied : fx::kRefused;
 }
 
 bool CFxBlockReferencePE::IsAttributeReadOnly(const OdDbObject* object, const CFxPropertyDescription* desc) {
@@ -430,12 +431,12 @@ CFxVariant CFxBlockReferencePE::GetDynamicProperty(const OdDbObject* object, con
 long CFxBlockReferencePE::SetDynamicProperty(OdDbObject* object, const CFxPropertyDescription* desc,
                                              const CFxVariant& value, const CFxVariant&) {
   auto p = fx::Writable<T>(object);
-  if (p.isNull()) return kFxSetRefused;
+  if (p.isNull()) return fx::kRefused;
   Dyn::PropertyArray properties = DynamicProperties(*p);
   const auto* property = PropertyOf(properties, desc);
-  if (!property || property->readOnly()) return kFxSetRefused;
+  if (!property || property->readOnly()) return fx::kRefused;
   OdResBuf::Value next;
-  if (!TypedDynamicValue(*property, value, next)) return kFxSetRefused;
+  if (!TypedDynamicValue(*property, value, next)) return fx::kRefused;
   const size_t index = size_t(property - properties.data());
   const Dyn::DbDynBlockReferenceProperty_wrapper changed(property->propertyName(), property->kind(), next,
                                                          property->description(), property->show(),
@@ -472,13 +473,13 @@ long CFxBlockReferencePE::SetCloudRadius(OdDbObject* object, const CFxPropertyDe
                                          const CFxVariant&) {
   auto p = fx::Writable<T>(object);
   fx::Cloud cloud;
-  if (p.isNull() || !fx::IsFiniteDouble(value) || !fx::ReadCloud(*p, cloud)) return kFxSetRefused;
+  if (p.isNull() || !fx::IsFiniteDouble(value) || !fx::ReadCloud(*p, cloud)) return fx::kRefused;
   const double radius = value.GetDouble();
-  if (radius <= 0.0) return kFxSetRefused;
+  if (radius <= 0.0) return fx::kRefused;
   // The radius it has: the drawing's own outline stays.
-  if (radius == cloud.radius) return kFxSetApplied;
-  if (!(CloudOutlineLength(cloud) / radius <= kMaxCloudArcs)) return kFxSetRefused;
+  if (radius == cloud.radius) return fx::kApplied;
+  if (!(CloudOutlineLength(cloud) / radius <= kMaxCloudArcs)) return fx::kRefused;
   const OdResult drawn = RebuildCloud(*p, cloud, radius);
-  if (drawn != eOk) return kFxSetRefused;
+  if (drawn != eOk) return fx::kRefused;
   return fx::Result(fx::WriteCloudRadius(p.get(), radius));
 }

@@ -86,14 +86,14 @@ template <Span S, class Value, auto Take, auto Write>
 long SetCells(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value, const CFxVariant&) {
   auto table = Writable<OdDbTable>(object);
   Cells cells;
-  if (table.isNull() || !SelectedCells(table.get(), cells) || IsVariesText(value)) return kFxSetRefused;
+  if (table.isNull() || !SelectedCells(table.get(), cells) || IsVariesText(value)) return fx::kRefused;
   Value taken{};
-  if (!Take(table.get(), value, taken)) return kFxSetRefused;
+  if (!Take(table.get(), value, taken)) return fx::kRefused;
   bool inside = true;
   ForEachSelected<S>(cells, [&](OdUInt32 row, OdUInt32 column) {
     inside = inside && row < table->numRows() && column < table->numColumns();
   });
-  if (!inside) return kFxSetRefused;
+  if (!inside) return fx::kRefused;
   OdResult result = eOk;
   ForEachSelected<S>(cells, [&](OdUInt32 row, OdUInt32 column) {
     const OdResult r = Write(table.get(), row, column, taken);
