@@ -281,8 +281,10 @@ CFxVariant CFxTablePE::GetTableStyle(const OdDbObject* object, const CFxProperty
   OdDbDictionaryPtr dictionary = OdDbDictionary::cast(styles.get());
   const OdDbObjectId own = table->tableStyle();
   bool listed = false;
-  const auto add = [&list](const OdDbObjectId& id, const OdString& name) {
+  long count = 0;
+  const auto add = [&list, &count](const OdDbObjectId& id, const OdString& name) {
     list.Add(CFxVariantCollectionElement(CFxVariant(fx::ToQString(name)), CFxVariant(id)));
+    ++count;
   };
   OdDbDictionaryIteratorPtr entries = dictionary.get() ? dictionary->newIterator() : OdDbDictionaryIteratorPtr();
   for (; entries.get() && !entries->done(); entries->next()) {
@@ -291,7 +293,7 @@ CFxVariant CFxTablePE::GetTableStyle(const OdDbObject* object, const CFxProperty
     OdDbTableStylePtr style = OdDbTableStyle::cast(entry.get());
     if (style.isNull()) continue;
     if (id == own) {
-      list.SetCurrent(list.GetCount());
+      list.SetCurrent(count);
       listed = true;
     }
     add(id, style->name());
@@ -299,7 +301,7 @@ CFxVariant CFxTablePE::GetTableStyle(const OdDbObject* object, const CFxProperty
   if (!listed) {
     OdDbObjectPtr entry = own.openObject();
     OdDbTableStylePtr style = OdDbTableStyle::cast(entry.get());
-    list.SetCurrent(list.GetCount());
+    list.SetCurrent(count);
     add(own, style.get() ? style->name() : OdString());
   }
   return CFxVariant(list);
