@@ -24,20 +24,13 @@ private:
 };
 typedef OdSmartPtr<OdDbSymbolTableRecord> OdDbSymbolTableRecordPtr;
 
-// Walks a table's records in order, passing over erased ones.
-class OdDbSymbolTableIterator : public OdRxObject {
+// Walks a table's records in order, passing over erased ones, as the
+// owned-object iterator walks its list.
+class OdDbSymbolTableIterator : public OdDbObjectIterator {
 public:
-  explicit OdDbSymbolTableIterator(const OdArray<OdDbObjectId>& ids = OdArray<OdDbObjectId>()) : m_ids(ids) {}
-  void start(bool atBeginning = true);
-  bool done() const { return m_pos >= m_ids.size(); }
-  void step();
-  OdDbObjectId getRecordId() const { return done() ? OdDbObjectId() : m_ids[m_pos]; }
+  using OdDbObjectIterator::OdDbObjectIterator;
+  OdDbObjectId getRecordId() const { return objectId(); }
   OdDbSymbolTableRecordPtr getRecord(OdDb::OpenMode mode = OdDb::kForRead) const;
-
-private:
-  void skipErased();
-  OdArray<OdDbObjectId> m_ids;
-  unsigned m_pos = 0;
 };
 typedef OdSmartPtr<OdDbSymbolTableIterator> OdDbSymbolTableIteratorPtr;
 

@@ -292,20 +292,6 @@ void OdDbDictionary::dwgOutFields(OdDbDwgFiler* f) const {
   }
 }
 
-void OdDbSymbolTableIterator::start(bool atBeginning) {
-  m_pos = atBeginning ? 0 : m_ids.size();
-  skipErased();
-}
-
-void OdDbSymbolTableIterator::step() {
-  if (!done()) ++m_pos;
-  skipErased();
-}
-
-void OdDbSymbolTableIterator::skipErased() {
-  while (!done() && m_ids[m_pos].isErased()) ++m_pos;
-}
-
 OdDbSymbolTableRecordPtr OdDbSymbolTableIterator::getRecord(OdDb::OpenMode mode) const {
   OdDbObjectPtr obj = getRecordId().openObject(mode);
   return OdDbSymbolTableRecord::cast(obj.get());
