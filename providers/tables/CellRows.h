@@ -17,7 +17,8 @@ inline const char* const kCell = QT_TRANSLATE_NOOP("property_groups", "Cell");
 // The cells the host's table editor has selected on this table, as rows and
 // columns of the table now: the corners in order and cut to the table. A
 // selection on another table, or one that lies wholly outside this table
-// (its rows or columns removed since), selects nothing.
+// (its rows or columns removed since), selects nothing. The one place that
+// asks the host for the selection, whose real interface is not known.
 struct Cells {
   OdUInt32 top, left, bottom, right;
 };

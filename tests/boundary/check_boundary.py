@@ -4,8 +4,8 @@
 The stand-ins (platform/ for the drawing-database SDK, host/ for the host
 libraries) declare more than the real libraries offer. Module code
 (framework/, providers/, info/, module/) may use only the identifiers in the
-reviewed list; an identifier marked "remove" only in the files listed with
-it, until it is gone.
+reviewed list; an identifier marked "remove" or "adapter" only in the files
+listed with it.
 
 An identifier of the stand-ins counts as taken when module code names it as a
 type, constant or macro of theirs (Od..., od..., CFx..., Fx..., k..., e...,
@@ -26,7 +26,8 @@ import sys
 MODULE_DIRS = ("framework", "providers", "info", "module")
 STANDIN_HEADER_DIRS = ("platform/include", "platform/testhooks", "host")
 SOURCE_SUFFIXES = (".h", ".cpp")
-MARKS = ("named", "reading", "own", "remove")
+MARKS = ("named", "reading", "own", "adapter", "remove")
+FILE_BOUND = ("adapter", "remove")
 
 KEYWORDS = set("""
 alignas alignof and asm auto bool break case catch char char16_t char32_t class
@@ -109,7 +110,7 @@ def write_list(path, entries, sites, header):
         f.write(header)
         for word in sorted(sites, key=lambda w: (w.lower(), w)):
             mark, _ = entries.get(word, ("reading", set()))
-            files = " ".join(sorted(sites[word])) if mark == "remove" else ""
+            files = " ".join(sorted(sites[word])) if mark in FILE_BOUND else ""
             f.write(f"{word} {mark} {files}".rstrip() + "\n")
 
 
@@ -143,8 +144,9 @@ def main():
             failures.extend(f"{word}: not in the reviewed list ({f})" for f in sorted(sites[word]))
             continue
         mark, allowed = entries[word]
-        if mark == "remove":
-            failures.extend(f"{word}: to be removed, new use ({f})" for f in sorted(sites[word] - allowed))
+        if mark in FILE_BOUND:
+            why = "to be removed" if mark == "remove" else "behind its adapter only"
+            failures.extend(f"{word}: {why}, new use ({f})" for f in sorted(sites[word] - allowed))
     if failures:
         print("Module code takes from the stand-ins what the reviewed list does not allow:")
         print("\n".join("  " + line for line in failures))

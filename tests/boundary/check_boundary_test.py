@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """The boundary check passes on the module as it is and on code taking only
 listed names, and fails, naming identifier and file, on code that takes a
-convenience outside its files, a data member or a name not listed."""
+convenience or an adapted host call outside its files, a data member or a
+name not listed."""
 import os
 import subprocess
 import sys
@@ -31,7 +32,7 @@ def main():
     # Named with the file, whether the list has no entry for it or one that
     # allows it elsewhere only.
     lines = out.splitlines()
-    for name in ("odgeIsFinite", "isRegApp", ".shadowsOn", "odStandInOnlyHelper"):
+    for name in ("odgeIsFinite", "isRegApp", ".shadowsOn", "CFxCellRange", "odStandInOnlyHelper"):
         if not any(l.strip().startswith(name + ":") and l.endswith(f"({offending})") for l in lines):
             failures.append(f"{name} in {offending} not reported:\n{out}")
     print("\n".join(failures) or "boundary check: passes and fails as it should")
