@@ -85,7 +85,8 @@ def uses(path, vocabulary):
         before = text[max(0, m.start() - 2):m.start()]
         after = text[m.end():m.end() + 40].lstrip()
         member = before.endswith((".", "->"))
-        if member and not after.startswith(("(", "<")):
+        template = text.startswith("<", m.end())  # x<...>, not x < y
+        if member and not after.startswith("(") and not template:
             found.add("." + word)  # a data member
         elif STANDIN_SHAPED.match(word) or member or before.endswith("::") or after.startswith("("):
             found.add(word)
