@@ -1,4 +1,5 @@
 #include "framework/FxAnnotative.h"
+#include "framework/FxXData.h"
 
 #include "DbSymbolTable.h"
 
@@ -41,21 +42,20 @@ double OnSheet(const OdDbObject* object, double modelSize) {
 }
 
 bool MatchesSheetOrientation(const OdDbObject* object) {
-  return object && !object->xData(kOrientationApp).isEmpty();
+  return object && HasXData(*object, kOrientationApp);
 }
 
 long SetSheetOrientation(OdDbObject* object, bool match) {
   OdDbDatabase* db = object ? object->database() : nullptr;
   if (!db) return fx::kRefused;
-  OdResBufArray data;
-  data.append(OdResBuf(kDxfRegAppName, OdString(kOrientationApp)));
+  XData data = {{kDxfRegAppName, OdString(kOrientationApp)}};
   if (match) {
     db->newRegApp(kOrientationApp);
-    data.append(OdResBuf(kDxfXdInteger16, OdInt32(1)));
+    data.push_back({kDxfXdInteger16, OdInt32(1)});
   } else if (!IsRegisteredApp(*db, kOrientationApp)) {
     return fx::kApplied;  // nothing to remove
   }
-  return Result(object->setXData(data));
+  return Result(WriteXData(*object, data));
 }
 
 CFxVariant EditAnnotationScales(const OdArray<OdDbObjectId>& objects, const CFxPropertyDescription*) {
