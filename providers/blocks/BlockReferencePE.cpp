@@ -1,13 +1,13 @@
 #include "providers/blocks/BlockReferencePE.h"
 
 #include "framework/FxAnnotative.h"
+#include "framework/FxDynamicBlocks.h"
 #include "framework/FxFieldText.h"
 #include "framework/FxObjectRows.h"
 #include "framework/FxPayloadRows.h"
 #include "framework/FxStrings.h"
 #include "providers/blocks/BlockRows.h"
 
-#include "FxDynBlocks.h"
 
 #include "DbPolyline.h"
 
@@ -22,7 +22,7 @@ fx::DescriptorList CFxBlockReferencePE::s_Names;
 
 namespace {
 using T = OdDbBlockReference;
-using Dyn = CFxModuleDynBlocks;
+using Dyn = fx::DynamicProperty;
 using namespace fx::blocks;
 
 const char* const kContext = "CFxBlockReferencePE";
@@ -167,46 +167,41 @@ void AddAttributeRows(const T& reference, CKestrelonContainerPtr& container) {
   fx::AddPayloadRows(container, std::move(rows));
 }
 
-// The dynamic block's properties of a reference; empty for a plain one.
-Dyn::PropertyArray DynamicProperties(const T& reference) {
-  if (!Dyn::instance()) return {};
-  return Dyn::DbDynBlockReference_wrapper(&reference).getBlockProperties();
-}
+using Properties = std::vector<fx::DynamicProperty>;
 
 // The property of a row: the one at its index, still of its name.
-const Dyn::DbDynBlockReferenceProperty_wrapper* PropertyOf(const Dyn::PropertyArray& properties,
-                                                           const CFxPropertyDescription* desc) {
+const fx::DynamicProperty* PropertyOf(const Properties& properties, const CFxPropertyDescription* desc) {
   const auto* row = fx::PayloadOf<CFxDynBlockDescription>(desc);
   if (!row || row->Index() >= properties.size()) return nullptr;
   const auto& property = properties[row->Index()];
-  return fx::ToQString(property.propertyName()) == row->PropertyName() ? &property : nullptr;
+  return fx::ToQString(property.name) == row->PropertyName() ? &property : nullptr;
 }
 
 void AddDynamicBlockRows(const T& reference, CKestrelonContainerPtr& container) {
-  const Dyn::PropertyArray properties = DynamicProperties(reference);
+  const Properties properties = fx::DynamicProperties(reference);
   std::vector<std::unique_ptr<fx::PayloadDescription>> rows;
   for (OdUInt32 i = 0; i < properties.size(); ++i) {
     const auto& property = properties[i];
-    if (!property.show()) continue;
-    const CFxString name = fx::ToQString(property.propertyName());
+    if (!property.show) continue;
+    const CFxString name = fx::ToQString(property.name);
     const fx::Row shape = {kCustom,
                            nullptr,
                            fx::kAuto,
-                           property.kind() == Dyn::kAngle ? &CFxPropertyType::kAngleGUID : nullptr,
+                           property.kind == Dyn::kAngle ? &CFxPropertyType::kAngleGUID : nullptr,
                            nullptr,
                            &CFxBlockReferencePE::GetDynamicProperty,
                            &CFxBlockReferencePE::SetDynamicProperty,
                            &CFxBlockReferencePE::IsDynamicPropertyReadOnly};
     auto row = std::make_unique<CFxDynBlockDescription>(i, name);
     fx::FillPayloadRow(*row, shape, name);
-    row->SetDescription(fx::ToQString(property.description()));
+    row->SetDescription(fx::ToQString(property.description));
     rows.push_back(std::move(row));
   }
   fx::AddPayloadRows(container, std::move(rows));
 }
 
 // A value of a dynamic property as the palette shows it.
-CFxVariant DynamicValue(Dyn::PropertyKind kind, const OdResBuf::Value& v) {
+CFxVariant DynamicValue(Dyn::Kind kind, const Dyn::Value& v) {
   switch (kind) {
     case Dyn::kString: return CFxVariant(fx::ToQString(std::get<OdString>(v)));
     case Dyn::kInteger: return CFxVariant(long(std::get<OdInt32>(v)));
@@ -222,12 +217,12 @@ CFxVariant DynamicValue(Dyn::PropertyKind kind, const OdResBuf::Value& v) {
 
 // A property with allowed values: the choice of them, as text, each tagged
 // with its place in the list.
-CFxVariant AllowedValuesList(const Dyn::DbDynBlockReferenceProperty_wrapper& property) {
-  const auto& allowed = property.getAllowedValues();
+CFxVariant AllowedValuesList(const fx::DynamicProperty& property) {
+  const auto& allowed = property.allowed;
   CFxVariantCollection list(0);
   for (size_t i = 0; i < allowed.size(); ++i) {
-    if (allowed[i] == property.value()) list.SetCurrent(long(i));
-    const CFxVariant shown = DynamicValue(property.kind(), allowed[i]);
+    if (allowed[i] == property.value) list.SetCurrent(long(i));
+    const CFxVariant shown = DynamicValue(property.kind, allowed[i]);
     const CFxString label = shown.GetType() == CFxVariant::kDouble ? QString::number(shown.GetDouble(), 'g', 12)
                             : shown.GetType() == CFxVariant::kInt32 ? QString::number(shown.GetInt32())
                                                                     : shown.GetString();
@@ -239,16 +234,15 @@ CFxVariant AllowedValuesList(const Dyn::DbDynBlockReferenceProperty_wrapper& pro
 // What the palette sent for the property, as the property holds it: one
 // of its allowed values (chosen by place), or a value of its kind. False
 // for anything else.
-bool TypedDynamicValue(const Dyn::DbDynBlockReferenceProperty_wrapper& property, const CFxVariant& value,
-                       OdResBuf::Value& out) {
+bool TypedDynamicValue(const fx::DynamicProperty& property, const CFxVariant& value, Dyn::Value& out) {
   long tag = 0;
-  const auto& allowed = property.getAllowedValues();
+  const auto& allowed = property.allowed;
   if (!allowed.empty()) {
     if (!fx::ChosenTag(value, tag) || tag < 0 || size_t(tag) >= allowed.size()) return false;
     out = allowed[size_t(tag)];
     return true;
   }
-  switch (property.kind()) {
+  switch (property.kind) {
     case Dyn::kString:
       if (value.GetType() != CFxVariant::kString) return false;
       out = fx::ToOdString(value.GetString());
@@ -421,36 +415,31 @@ CFxVariant CFxBlockReferencePE::GetDynamicProperty(const OdDbObject* object, con
                                                    const CFxVariant&) {
   auto p = fx::Readable<T>(object);
   if (p.isNull()) return CFxVariant();
-  const Dyn::PropertyArray properties = DynamicProperties(*p);
+  const Properties properties = fx::DynamicProperties(*p);
   const auto* property = PropertyOf(properties, desc);
   if (!property) return CFxVariant();
-  if (!property->getAllowedValues().empty()) return AllowedValuesList(*property);
-  return DynamicValue(property->kind(), property->value());
+  if (!property->allowed.empty()) return AllowedValuesList(*property);
+  return DynamicValue(property->kind, property->value);
 }
 
 long CFxBlockReferencePE::SetDynamicProperty(OdDbObject* object, const CFxPropertyDescription* desc,
                                              const CFxVariant& value, const CFxVariant&) {
   auto p = fx::Writable<T>(object);
   if (p.isNull()) return fx::kRefused;
-  Dyn::PropertyArray properties = DynamicProperties(*p);
+  const Properties properties = fx::DynamicProperties(*p);
   const auto* property = PropertyOf(properties, desc);
-  if (!property || property->readOnly()) return fx::kRefused;
-  OdResBuf::Value next;
+  if (!property || property->readOnly) return fx::kRefused;
+  Dyn::Value next;
   if (!TypedDynamicValue(*property, value, next)) return fx::kRefused;
-  const size_t index = size_t(property - properties.data());
-  const Dyn::DbDynBlockReferenceProperty_wrapper changed(property->propertyName(), property->kind(), next,
-                                                         property->description(), property->show(),
-                                                         property->readOnly(), property->getAllowedValues());
-  properties[index] = changed;
-  return fx::Result(Dyn::DbDynBlockReference_wrapper(p.get()).setBlockProperties(p.get(), properties));
+  return fx::Result(fx::SetDynamicValue(*p, size_t(property - properties.data()), next));
 }
 
 bool CFxBlockReferencePE::IsDynamicPropertyReadOnly(const OdDbObject* object, const CFxPropertyDescription* desc) {
   auto p = fx::Readable<T>(object);
   if (p.isNull()) return true;
-  const Dyn::PropertyArray properties = DynamicProperties(*p);
+  const Properties properties = fx::DynamicProperties(*p);
   const auto* property = PropertyOf(properties, desc);
-  return !property || property->readOnly() || property->kind() == Dyn::kPoint;
+  return !property || property->readOnly || property->kind == Dyn::kPoint;
 }
 
 CFxVariant CFxBlockReferencePE::GetCloudShape(const OdDbObject* object, const CFxPropertyDescription*,
