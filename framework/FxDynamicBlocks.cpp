@@ -7,12 +7,6 @@ namespace fx {
 namespace {
 using Dyn = CFxModuleDynBlocks;
 
-DynamicProperty::Value OwnValue(const OdResBuf::Value& value) {
-  DynamicProperty::Value own;
-  std::visit([&own](const auto& v) { own = v; }, value);
-  return own;
-}
-
 DynamicProperty::Kind OwnKind(Dyn::PropertyKind kind) {
   switch (kind) {
     case Dyn::kString: return DynamicProperty::kString;
@@ -26,12 +20,6 @@ DynamicProperty::Kind OwnKind(Dyn::PropertyKind kind) {
   }
   return DynamicProperty::kString;
 }
-
-OdResBuf::Value HostValue(const DynamicProperty::Value& value) {
-  OdResBuf::Value host;
-  std::visit([&host](const auto& v) { host = v; }, value);
-  return host;
-}
 }  // namespace
 
 std::vector<DynamicProperty> DynamicProperties(const OdDbBlockReference& reference) {
@@ -43,10 +31,10 @@ std::vector<DynamicProperty> DynamicProperties(const OdDbBlockReference& referen
     own.name = p.propertyName();
     own.description = p.description();
     own.kind = OwnKind(p.kind());
-    own.value = OwnValue(p.value());
+    own.value = FromResBuf(p.value());
     own.show = p.show();
     own.readOnly = p.readOnly();
-    for (const OdResBuf::Value& v : p.getAllowedValues()) own.allowed.push_back(OwnValue(v));
+    for (const OdResBuf::Value& v : p.getAllowedValues()) own.allowed.push_back(FromResBuf(v));
     properties.push_back(own);
   }
   return properties;
@@ -58,7 +46,7 @@ OdResult SetDynamicValue(OdDbBlockReference& reference, size_t index, const Dyna
   Dyn::PropertyArray properties = wrapper.getBlockProperties();
   if (index >= properties.size()) return eInvalidIndex;
   const Dyn::DbDynBlockReferenceProperty_wrapper& p = properties[index];
-  properties[index] = Dyn::DbDynBlockReferenceProperty_wrapper(p.propertyName(), p.kind(), HostValue(value),
+  properties[index] = Dyn::DbDynBlockReferenceProperty_wrapper(p.propertyName(), p.kind(), ToResBuf(value),
                                                                p.description(), p.show(), p.readOnly(),
                                                                p.getAllowedValues());
   return wrapper.setBlockProperties(&reference, properties);

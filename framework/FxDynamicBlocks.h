@@ -3,6 +3,8 @@
 // to the host's dynamic-block wrappers.
 #pragma once
 
+#include "framework/FxXData.h"
+
 #include "DbBlockReference.h"
 
 #include <variant>
@@ -15,7 +17,7 @@ struct DynamicProperty {
   enum Kind { kString, kInteger, kReal, kDistance, kAngle, kArea, kPoint, kFlip };
   // OdString for kString, OdInt32 for kInteger and kFlip, OdGePoint3d for
   // kPoint, double for the others.
-  using Value = std::variant<std::monostate, OdString, double, OdInt32, OdGePoint3d>;
+  using Value = BufferValue;
 
   OdString name;
   OdString description;

@@ -2,13 +2,22 @@
 
 namespace fx {
 
+BufferValue FromResBuf(const OdResBuf::Value& value) {
+  BufferValue own;
+  std::visit([&own](const auto& v) { own = v; }, value);
+  return own;
+}
+
+OdResBuf::Value ToResBuf(const BufferValue& value) {
+  OdResBuf::Value held;
+  std::visit([&held](const auto& v) { held = v; }, value);
+  return held;
+}
+
 XData ReadXData(const OdDbObject& object, const wchar_t* app) {
   XData items;
   for (const OdResBuf& buffer : object.xData(app)) {
-    XDataItem item;
-    item.code = buffer.restype();
-    std::visit([&item](const auto& v) { item.value = v; }, buffer.value());
-    items.push_back(item);
+    items.push_back({buffer.restype(), FromResBuf(buffer.value())});
   }
   return items;
 }
@@ -17,11 +26,7 @@ bool HasXData(const OdDbObject& object, const wchar_t* app) { return !object.xDa
 
 OdResult WriteXData(OdDbObject& object, const XData& items) {
   OdResBufArray buffers;
-  for (const XDataItem& item : items) {
-    OdResBuf::Value value;
-    std::visit([&value](const auto& v) { value = v; }, item.value);
-    buffers.append(OdResBuf(item.code, value));
-  }
+  for (const XDataItem& item : items) buffers.append(OdResBuf(item.code, ToResBuf(item.value)));
   return object.setXData(buffers);
 }
 

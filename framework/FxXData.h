@@ -10,9 +10,16 @@
 
 namespace fx {
 
+// A value as the drawing's result buffers carry one (extended data, a
+// dynamic block's property), and the conversions to and from the
+// stand-in's own shape of it.
+using BufferValue = std::variant<std::monostate, OdString, double, OdInt32, OdGePoint3d>;
+BufferValue FromResBuf(const OdResBuf::Value& value);
+OdResBuf::Value ToResBuf(const BufferValue& value);
+
 struct XDataItem {
   int code = 0;
-  std::variant<std::monostate, OdString, double, OdInt32, OdGePoint3d> value;
+  BufferValue value;
 };
 using XData = std::vector<XDataItem>;
 
