@@ -1,19 +1,26 @@
 #include "framework/FxAnnotative.h"
+#include "framework/FxXData.h"
+
+#include "DbSymbolTable.h"
 
 namespace fx {
 
 namespace {
 const wchar_t* const kOrientationApp = L"AcadAnnoPO";
+
+// Whether the drawing's registered-application table holds the name.
+bool IsRegisteredApp(const OdDbDatabase& db, const OdString& name) {
+  OdDbObjectPtr opened = db.getRegAppTableId().openObject();
+  OdDbSymbolTablePtr table = OdDbSymbolTable::cast(opened.get());
+  return table.get() && !table->getAt(name).isNull();
 }
+}  // namespace
 
 bool IsAnnotative(const OdDbObject* object) {
   return object && CFxObjectAnnotationContext::IsAnnotative(object->objectId());
 }
 
-bool IsOrientedToSheet(const OdDbObject* object) {
-  bool oriented = false;
-  return object && CFxObjectAnnotationContext::IsAnnotative(object->objectId(), oriented) && oriented;
-}
+bool IsOrientedToSheet(const OdDbObject* object) { return IsAnnotative(object) && MatchesSheetOrientation(object); }
 
 bool IsModelSizeReadOnly(const OdDbObject* object, const CFxPropertyDescription*) { return IsAnnotative(object); }
 
@@ -35,21 +42,20 @@ double OnSheet(const OdDbObject* object, double modelSize) {
 }
 
 bool MatchesSheetOrientation(const OdDbObject* object) {
-  return object && !object->xData(kOrientationApp).isEmpty();
+  return object && HasXData(*object, kOrientationApp);
 }
 
 long SetSheetOrientation(OdDbObject* object, bool match) {
   OdDbDatabase* db = object ? object->database() : nullptr;
-  if (!db) return kFxSetRefused;
-  OdResBufArray data;
-  data.append(OdResBuf(kDxfRegAppName, OdString(kOrientationApp)));
+  if (!db) return fx::kRefused;
+  XData data = {{kDxfRegAppName, OdString(kOrientationApp)}};
   if (match) {
     db->newRegApp(kOrientationApp);
-    data.append(OdResBuf(kDxfXdInteger16, OdInt32(1)));
-  } else if (!db->isRegApp(kOrientationApp)) {
-    return kFxSetApplied;  // nothing to remove
+    data.push_back({kDxfXdInteger16, OdInt32(1)});
+  } else if (!IsRegisteredApp(*db, kOrientationApp)) {
+    return fx::kApplied;  // nothing to remove
   }
-  return Result(object->setXData(data));
+  return Result(WriteXData(*object, data));
 }
 
 CFxVariant EditAnnotationScales(const OdArray<OdDbObjectId>& objects, const CFxPropertyDescription*) {

@@ -26,7 +26,7 @@ bool IsModelSizeReadOnly(const OdDbObject* object, const CFxPropertyDescription*
 template <FxSetMethod Set>
 long SetModelSize(OdDbObject* object, const CFxPropertyDescription* desc, const CFxVariant& value,
                   const CFxVariant& context) {
-  return IsAnnotative(object) ? kFxSetRefused : Set(object, desc, value, context);
+  return IsAnnotative(object) ? fx::kRefused : Set(object, desc, value, context);
 }
 CFxString CurrentScaleName(const OdDbObject* object);
 // Paper units per drawing unit of the object's current scale; 1.0 when the
@@ -54,9 +54,9 @@ CFxVariant GetAnnotative(const OdDbObject* object, const CFxPropertyDescription*
 template <class T>
 long SetAnnotative(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value, const CFxVariant&) {
   long tag = 0;
-  if (Writable<T>(object).isNull() || !ChosenTag(value, tag)) return kFxSetRefused;
+  if (Writable<T>(object).isNull() || !ChosenTag(value, tag)) return fx::kRefused;
   CFxObjectAnnotationContext::SetAnnotative(object->objectId(), tag == kYes.tag, false);
-  return kFxSetApplied;
+  return fx::kApplied;
 }
 
 template <class T>
@@ -67,7 +67,7 @@ CFxVariant GetAnnotationScale(const OdDbObject* object, const CFxPropertyDescrip
 // Scales are edited in the host's dialog (the row's group action).
 template <class T>
 long KeepAnnotationScale(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&, const CFxVariant&) {
-  return Writable<T>(object).get() ? kFxSetApplied : kFxSetRefused;
+  return Writable<T>(object).get() ? fx::kApplied : fx::kRefused;
 }
 
 template <class T>
@@ -80,7 +80,7 @@ template <class T>
 long SetMatchOrientation(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value,
                          const CFxVariant&) {
   long tag = 0;
-  if (Writable<T>(object).isNull() || !ChosenTag(value, tag)) return kFxSetRefused;
+  if (Writable<T>(object).isNull() || !ChosenTag(value, tag)) return fx::kRefused;
   return SetSheetOrientation(object, tag == kYes.tag);
 }
 
@@ -96,9 +96,9 @@ template <class T>
 long SetSheetTextHeight(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value,
                         const CFxVariant&) {
   auto p = Writable<T>(object);
-  if (p.isNull() || !IsFiniteDouble(value) || std::fabs(value.GetDouble()) <= 1e-10) return kFxSetRefused;
-  return CFxObjectAnnotationContext::UpdateAnnotativeTextHeight(p.get(), value.GetDouble()) ? kFxSetApplied
-                                                                                            : kFxSetRefused;
+  if (p.isNull() || !IsFiniteDouble(value) || std::fabs(value.GetDouble()) <= 1e-10) return fx::kRefused;
+  return CFxObjectAnnotationContext::UpdateAnnotativeTextHeight(p.get(), value.GetDouble()) ? fx::kApplied
+                                                                                            : fx::kRefused;
 }
 
 // The rows. "Annotative" and "Match orientation to sheet" take the

@@ -1,4 +1,6 @@
 #include "framework/FxBlocks.h"
+#include "framework/FxStrings.h"
+#include "framework/FxXData.h"
 
 #include "FxUtils.h"
 
@@ -24,7 +26,7 @@ CFxString BlockName(const OdDbBlockReference& reference) {
     if (!name.isEmpty()) return name;
   }
   OdDbBlockTableRecordPtr block = Definition(reference);
-  return block.get() ? QString::fromStdWString(block->getName().str()) : CFxString();
+  return block.get() ? fx::ToQString(block->getName()) : CFxString();
 }
 
 const char* BlockReferenceKind(const OdDbBlockReference& reference) {
@@ -34,22 +36,24 @@ const char* BlockReferenceKind(const OdDbBlockReference& reference) {
   return QT_TRANSLATE_NOOP("entity_types", "Block");
 }
 
-bool IsCloud(const OdDbObject& object) { return !object.xData(kCloudApp).isEmpty(); }
+bool IsCloud(const OdDbObject& object) { return fx::HasXData(object, kCloudApp); }
 
 bool ReadCloud(const OdDbObject& object, Cloud& cloud) {
-  const OdResBufArray data = object.xData(kCloudApp);
-  if (data.isEmpty()) return false;
+  const fx::XData data = fx::ReadXData(object, kCloudApp);
+  if (data.empty()) return false;
   cloud = Cloud();
   bool haveShape = false;
-  for (const OdResBuf& item : data) {
-    const OdGePoint3d* point = std::get_if<OdGePoint3d>(&item.value());
-    if (item.restype() == kDxfXdAsciiString && !haveShape) {
-      cloud.shape = QString::fromStdWString(item.getString().str());
+  for (const fx::XDataItem& item : data) {
+    const OdGePoint3d* point = std::get_if<OdGePoint3d>(&item.value);
+    if (item.code == kDxfXdAsciiString && !haveShape) {
+      const OdString* text = std::get_if<OdString>(&item.value);
+      cloud.shape = text ? fx::ToQString(*text) : CFxString();
       haveShape = true;
-    } else if (item.restype() == kDxfXdWorldXCoord && point) {
+    } else if (item.code == kDxfXdWorldXCoord && point) {
       cloud.points.append(*point);
-    } else if (item.restype() == kDxfXdDist) {
-      cloud.radius = item.getDouble();
+    } else if (item.code == kDxfXdDist) {
+      const double* radius = std::get_if<double>(&item.value);
+      cloud.radius = radius ? *radius : 0.0;
     }
   }
   return true;
@@ -57,16 +61,16 @@ bool ReadCloud(const OdDbObject& object, Cloud& cloud) {
 
 OdResult WriteCloudRadius(OdDbObject* object, double radius) {
   if (!object || !object->isWriteEnabled()) return eNotOpenForWrite;
-  OdResBufArray data = object->xData(kCloudApp);
-  if (data.isEmpty()) return eInvalidInput;
+  fx::XData data = fx::ReadXData(*object, kCloudApp);
+  if (data.empty()) return eInvalidInput;
   bool written = false;
-  for (OdResBuf& item : data)
-    if (item.restype() == kDxfXdDist && !written) {
-      item = OdResBuf(kDxfXdDist, radius);
+  for (fx::XDataItem& item : data)
+    if (item.code == kDxfXdDist && !written) {
+      item.value = radius;
       written = true;
     }
-  if (!written) data.append(OdResBuf(kDxfXdDist, radius));
-  return object->setXData(data);
+  if (!written) data.push_back({kDxfXdDist, radius});
+  return fx::WriteXData(*object, data);
 }
 
 CFxString CloudShapeLabel(const CFxString& stored) {

@@ -1,4 +1,5 @@
 #include "framework/FxFieldText.h"
+#include "framework/FxStrings.h"
 
 #include "DbField.h"
 
@@ -22,14 +23,14 @@ bool SetTextKeepingFields(OdDbText& text, const OdString& contents) {
   OdDbFieldPtr field = OdDbField::cast(opened.get());
   if (field.isNull()) return false;
 
-  std::wstring code = contents.str();
+  QString code = ToQString(contents);
   OdDbFieldArray kept;
   for (OdUInt32 i = 0; i < field->childCount(); ++i) {
     OdDbFieldPtr child = field->getChild(i);
-    const std::wstring childCode = child.get() ? child->getFieldCode(OdDbField::kFieldCode).str() : std::wstring();
-    const size_t at = childCode.empty() ? std::wstring::npos : code.find(childCode);
-    if (at == std::wstring::npos) continue;
-    code.replace(at, childCode.size(), L"%<\\_FldIdx " + std::to_wstring(kept.size()) + L">%");
+    const QString childCode = child.get() ? ToQString(child->getFieldCode(OdDbField::kFieldCode)) : QString();
+    const int at = childCode.isEmpty() ? -1 : code.indexOf(childCode);
+    if (at < 0) continue;
+    code.replace(at, childCode.size(), QStringLiteral("%<\\_FldIdx %1>%").arg(kept.size()));
     kept.append(child);
   }
   if (kept.isEmpty()) {
@@ -37,7 +38,7 @@ bool SetTextKeepingFields(OdDbText& text, const OdString& contents) {
     text.setTextString(contents);
     return true;
   }
-  field->setFieldCode(OdString(code), OdDbField::kPreserveFields, &kept);
+  field->setFieldCode(ToOdString(code), OdDbField::kPreserveFields, &kept);
   text.setTextString(field->getFieldCode(OdDbField::kEvaluatedText));
   return true;
 }

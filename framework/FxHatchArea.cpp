@@ -1,4 +1,5 @@
 #include "framework/FxHatchArea.h"
+#include "framework/FxValues.h"
 
 #include "FxHatchEngine.h"
 
@@ -35,12 +36,70 @@ AECGe::Contour2D InPlane(const Plane& plane, const OdGeVector3d& normal, double 
   return contour;
 }
 
+// A closed loop of a hatch: its vertices, each with the bulge of the segment
+// to the next (a missing bulge is a straight segment).
+struct HatchLoop {
+  OdGePoint2dArray vertices;
+  OdGeDoubleArray bulges;
+};
+
+// The loop as a polygon, each arc followed by `perArc` chords.
+OdGePoint2dArray Polygon(const HatchLoop& loop, int perArc) {
+  OdGePoint2dArray points;
+  const unsigned n = loop.vertices.size();
+  for (unsigned i = 0; i < n; ++i) {
+    const OdGePoint2d& from = loop.vertices[i];
+    const OdGePoint2d& to = loop.vertices[(i + 1) % n];
+    points.push_back(from);
+    const double bulge = i < loop.bulges.size() ? loop.bulges[i] : 0.0;
+    if (bulge == 0.0 || !std::isfinite(bulge) || from == to) continue;
+    // The centre lies left of the chord for a counter-clockwise arc, at
+    // (half chord) * (1 - bulge^2) / (2 bulge) from the chord's middle.
+    const OdGeVector2d chord = to - from;
+    const OdGeVector2d left(-chord.y, chord.x);
+    const OdGePoint2d center = from + chord * 0.5 + left * ((1 - bulge * bulge) / (4 * bulge));
+    const double sweep = 4 * std::atan(bulge), start = (from - center).angle(), radius = from.distanceTo(center);
+    for (int k = 1; k < perArc; ++k) {
+      const double t = start + sweep * k / perArc;
+      points.push_back(OdGePoint2d(center.x + radius * std::cos(t), center.y + radius * std::sin(t)));
+    }
+  }
+  return points;
+}
+
+// Even-odd rule: a ray from the point crosses the polygon's edges an odd
+// number of times when the point is inside.
+bool Inside(const OdGePoint2dArray& polygon, const OdGePoint2d& p) {
+  bool inside = false;
+  const unsigned n = polygon.size();
+  for (unsigned i = 0, j = n - 1; i < n; j = i++) {
+    const OdGePoint2d &a = polygon[i], &b = polygon[j];
+    if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x) inside = !inside;
+  }
+  return inside;
+}
+
+// How deep each loop lies: the number of other loops around its first
+// vertex. Arcs are followed by 64 chords, closely enough for hatch loops,
+// which do not touch.
+std::vector<int> NestingDepths(const std::vector<HatchLoop>& loops) {
+  std::vector<OdGePoint2dArray> polygons;
+  for (const HatchLoop& loop : loops) polygons.push_back(Polygon(loop, 64));
+  std::vector<int> depths(loops.size(), 0);
+  for (size_t i = 0; i < loops.size(); ++i) {
+    if (loops[i].vertices.isEmpty()) continue;
+    for (size_t j = 0; j < loops.size(); ++j)
+      if (j != i && polygons[j].size() > 2 && Inside(polygons[j], loops[i].vertices[0])) ++depths[i];
+  }
+  return depths;
+}
+
 // Objects in a plane that is not parallel to the first object's are left
 // out: their outlines would have to be cut with the plane, which an area
 // summed over a selection does not ask for.
 bool Accepts(Plane& plane, const OdGeVector3d& normal) {
   const OdGeVector3d n = normal.normal();
-  if (!odgeIsFinite(n) || n.isZeroLength()) return false;
+  if (!IsFinitePoint(n) || n.isZeroLength()) return false;
   if (!plane.set) {
     plane = {true, n, OdGeMatrix3d::worldToPlane(n)};
     return true;
@@ -53,9 +112,9 @@ bool Accepts(Plane& plane, const OdGeVector3d& normal) {
 AECGe::Profile2D HatchRegion(Plane& plane, const OdDbHatch& hatch) {
   AECGe::Profile2D region;
   if (!Accepts(plane, hatch.normal())) return region;
-  std::vector<OdGeOutline2d> loops;
+  std::vector<HatchLoop> loops;
   for (int i = 0; i < hatch.numLoops(); ++i) {
-    OdGeOutline2d loop;
+    HatchLoop loop;
     if (hatch.loopTypeAt(i) & OdDbHatch::kPolyline) {
       hatch.getLoopAt(i, loop.vertices, loop.bulges);
     } else {
@@ -65,7 +124,7 @@ AECGe::Profile2D HatchRegion(Plane& plane, const OdDbHatch& hatch) {
     }
     loops.push_back(loop);
   }
-  const std::vector<int> depths = odgeNestingDepths(loops);
+  const std::vector<int> depths = NestingDepths(loops);
   const int deepest = hatch.hatchStyle() == OdDbHatch::kIgnore ? 0 : hatch.hatchStyle() == OdDbHatch::kOuter ? 1 : -1;
   for (size_t i = 0; i < loops.size(); ++i)
     if (deepest < 0 || depths[i] <= deepest)

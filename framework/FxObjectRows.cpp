@@ -12,11 +12,15 @@ CFxPropertyDescriptionImpl* LookUp(const CKestrelonContainerPtr& container, cons
   return static_cast<CFxPropertyDescriptionImpl*>(const_cast<CFxPropertyDescription*>(d));
 }
 
+MissingRowHook g_missingRowHook = nullptr;
+
 CFxPropertyDescriptionImpl* Missing(const char* category, const char* name) {
-  qWarning("Kestrelon: no row \"%s\" in \"%s\"", name, category);
+  if (g_missingRowHook) g_missingRowHook(category, name);
   return nullptr;
 }
 }  // namespace
+
+void SetMissingRowHook(MissingRowHook hook) { g_missingRowHook = hook; }
 
 void AddDynamicRows(CKestrelonContainerPtr& container, const Rows& rows, const char* classContext) {
   if (container.isNull()) return;
@@ -57,3 +61,5 @@ void ShowTitleFor(const CKestrelonContainerPtr& container, const char* category,
 }
 
 }  // namespace fx
+
+void kestrelonSetMissingRowHook(fx::MissingRowHook hook) { fx::SetMissingRowHook(hook); }

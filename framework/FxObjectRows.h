@@ -7,6 +7,14 @@
 #pragma GCC visibility push(default)
 
 namespace fx {
+using MissingRowHook = void (*)(const char* category, const char* name);
+}  // namespace fx
+
+// SetMissingRowHook for a test that loads the module file: found by this
+// name in the loaded module.
+extern "C" FX_MODULE_EXPORT void kestrelonSetMissingRowHook(fx::MissingRowHook hook);
+
+namespace fx {
 
 // Adds the rows as per-object descriptors, each unless the container holds
 // a row of that name and category already (a provider that runs its
@@ -17,9 +25,13 @@ void AddDynamicRows(CKestrelonContainerPtr& container, const Rows& rows, const c
 // The row of that name and category in the container. A static row is
 // shared by every object of its class: a change made to it holds until the
 // pass of another object changes it back. A row that is not there is a
-// fault of the provider: it is reported (a Qt warning naming the row) and
-// null is returned.
+// fault of the provider: null is returned, and the missing-row hook, when
+// one is installed, is told the row's category and name.
 CFxPropertyDescriptionImpl* FindRow(const CKestrelonContainerPtr& container, const char* category, RowName name);
+
+// The module logs nothing; only tests install a hook, to fail on a lookup
+// that finds nothing. Null removes it.
+void SetMissingRowHook(MissingRowHook hook);
 
 // Gives the row another value kind and custom type.
 void Retype(const CKestrelonContainerPtr& container, const char* category, RowName name, int kind,

@@ -1,5 +1,8 @@
 #include "framework/FxPayloadRows.h"
 
+#include <map>
+#include <utility>
+
 bool CFxAttributeDescription::SamePayload(const fx::PayloadDescription& other) const {
   const auto* o = dynamic_cast<const CFxAttributeDescription*>(&other);
   return o && o->m_tag == m_tag && o->m_occurrence == m_occurrence;
@@ -13,7 +16,9 @@ bool CFxDynBlockDescription::SamePayload(const fx::PayloadDescription& other) co
 namespace fx {
 
 void FillPayloadRow(PayloadDescription& d, const Row& row, const CFxString& name) {
-  d.SetCategory(QCoreApplication::translate("property_groups", row.category));
+  d.m_shownCategory = QCoreApplication::translate("property_groups", row.category);
+  d.m_shownName = name;
+  d.SetCategory(d.m_shownCategory);
   d.SetName(name);
   d.SetIsDynamic(true);
   d.SetType(CFxPropertyTypeImpl(row.kind, row.customType ? *row.customType : CFxString()));
@@ -32,13 +37,16 @@ void FillPayloadRow(PayloadDescription& d, const Row& row, const CFxString& name
 
 void AddPayloadRows(CKestrelonContainerPtr& container, std::vector<std::unique_ptr<PayloadDescription>> rows) {
   if (container.isNull()) return;
+  // Per name and category: whether the container held the batch's rows of it.
+  std::map<std::pair<CFxString, CFxString>, bool> held;
   for (std::unique_ptr<PayloadDescription>& row : rows) {
-    bool present = false;
-    for (int i = 0; i < container->GetCount() && !present; ++i) {
-      const auto* held = dynamic_cast<const PayloadDescription*>(container->GetAt(i));
-      present = held && held->GetCategory() == row->GetCategory() && held->SamePayload(*row);
+    const auto [at, first] = held.try_emplace({row->ShownCategory(), row->ShownName()}, false);
+    if (first) {
+      const auto* found =
+          dynamic_cast<const PayloadDescription*>(container->GetByName(row->ShownName(), row->ShownCategory()));
+      at->second = found && found->SamePayload(*row);
     }
-    if (!present) container->AddDynamic(row.release());
+    if (!at->second) container->AddDynamic(row.release());
   }
 }
 

@@ -16,9 +16,18 @@ namespace fx {
 
 // A descriptor with a payload. Two descriptors stand for the same row when
 // they are of the same class, in the same category, with equal payloads.
+// It keeps the name and category it was given (FillPayloadRow), as the
+// module's own record.
 class PayloadDescription : public CFxPropertyDescriptionImpl {
 public:
   virtual bool SamePayload(const PayloadDescription& other) const = 0;
+  const CFxString& ShownName() const { return m_shownName; }
+  const CFxString& ShownCategory() const { return m_shownCategory; }
+
+private:
+  friend void FillPayloadRow(PayloadDescription& d, const Row& row, const CFxString& name);
+  CFxString m_shownName;
+  CFxString m_shownCategory;
 };
 
 }  // namespace fx
@@ -61,8 +70,10 @@ void FillPayloadRow(PayloadDescription& d, const Row& row, const CFxString& name
 
 // Adds the descriptors in order, each unless the container holds a row of
 // the same payload already (the host asks for per-object rows after the
-// provider's own pass). A null container takes nothing; the descriptors not
-// added are dropped.
+// provider's own pass). The container is asked by name and category, which
+// answers with the first row of the name: the rows sharing a name are
+// there when the first of them is. A null container takes nothing; the
+// descriptors not added are dropped.
 void AddPayloadRows(CKestrelonContainerPtr& container, std::vector<std::unique_ptr<PayloadDescription>> rows);
 
 // The descriptor as the payload class, or null.

@@ -39,6 +39,11 @@ enum Kind : int {
   kTransparency = CFxVariant::kTransparency,
 };
 
+// What a setter returns to the palette: the value is written, or it is
+// refused (or the write failed).
+constexpr long kApplied = 5100;
+constexpr long kRefused = -5001;
+
 // One palette row. Category and name are source strings, translated in the
 // contexts "property_groups" and "property_types" when the descriptor is
 // built. Without a setter the row is read-only (IsReadOnlyTrue); with one

@@ -1,4 +1,5 @@
 #include "framework/FxUnderlays.h"
+#include "framework/FxStrings.h"
 
 #include "DbSymbolTable.h"
 
@@ -9,7 +10,7 @@ CFxString UnderlayDefinitionKey(const OdDbObjectId& definitionId) {
   if (definition.isNull()) return CFxString();
   OdDbObjectPtr owner = definition->ownerId().openObject();
   OdDbDictionaryPtr dictionary = OdDbDictionary::cast(owner.get());
-  return dictionary.get() ? QString::fromStdWString(dictionary->nameAt(definitionId).str()) : CFxString();
+  return dictionary.get() ? fx::ToQString(dictionary->nameAt(definitionId)) : CFxString();
 }
 
 }  // namespace fx

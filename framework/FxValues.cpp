@@ -18,7 +18,7 @@ const Choice kDisabled = {QT_TRANSLATE_NOOP("property_values", "Disabled"), 0};
 long Refuse(const char* message) {
   GetFxSystemServices()->MessageBox(QCoreApplication::translate("errors", message),
                                     QCoreApplication::translate("errors", "Error"), 0);
-  return kFxSetRefused;
+  return fx::kRefused;
 }
 
 double NormalizedAngle(double radians) {
@@ -65,15 +65,31 @@ bool ParseArea(const CFxString& text, double& area) {
     if (at < 0) return false;
     number = text.left(at);
   }
-  bool ok = false;
-  area = db->GetDrawingUnitService()->ParseReal(number, 0, 1, &ok);
-  return ok;
+  area = db->GetDrawingUnitService()->ParseReal(number, 0, 1);
+  return true;
 }
+
+bool IsLineWeight(long value) {
+  static const OdDb::LineWeight kWeights[] = {
+      OdDb::kLnWt000, OdDb::kLnWt005, OdDb::kLnWt009, OdDb::kLnWt013, OdDb::kLnWt015, OdDb::kLnWt018,
+      OdDb::kLnWt020, OdDb::kLnWt025, OdDb::kLnWt030, OdDb::kLnWt035, OdDb::kLnWt040, OdDb::kLnWt050,
+      OdDb::kLnWt053, OdDb::kLnWt060, OdDb::kLnWt070, OdDb::kLnWt080, OdDb::kLnWt090, OdDb::kLnWt100,
+      OdDb::kLnWt106, OdDb::kLnWt120, OdDb::kLnWt140, OdDb::kLnWt158, OdDb::kLnWt200, OdDb::kLnWt211,
+      OdDb::kLnWtByLayer, OdDb::kLnWtByBlock, OdDb::kLnWtByLwDefault};
+  return std::find(std::begin(kWeights), std::end(kWeights), value) != std::end(kWeights);
+}
+
+CFxDatabase* HostDatabase(const OdDbDatabase* db) {
+  const OdRxClass* host = CFxDatabase::desc();
+  return db && host ? static_cast<CFxDatabase*>(db->queryX(host)) : nullptr;
+}
+
+CFxDatabase* HostDatabase(const OdDbObject* object) { return object ? HostDatabase(object->database()) : nullptr; }
 
 namespace {
 // The unit service is fetched again for every conversion.
 CFxDrawingUnitService* UnitsOf(const OdDbObject* object) {
-  CFxDatabase* db = FxDatabaseOf(object);
+  CFxDatabase* db = HostDatabase(object);
   return db ? db->GetDrawingUnitService() : nullptr;
 }
 }  // namespace
@@ -110,7 +126,7 @@ CFxVariant ChoiceList(const Choice* begin, const Choice* end, long current, bool
 }
 
 OdInt16 SplineSegments(const OdDbObject* object) {
-  CFxDatabase* db = FxDatabaseOf(object);
+  CFxDatabase* db = HostDatabase(object);
   const int segments = db ? db->GetSplineSegments() : 8;
   return OdInt16(std::clamp(segments, 0, int(std::numeric_limits<OdInt16>::max())));
 }

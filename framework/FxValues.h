@@ -7,6 +7,7 @@
 #include "FxDatabase.h"
 #include "framework/FxRowNames.h"
 #include "framework/FxRows.h"
+#include "framework/FxStrings.h"
 
 #include <cmath>
 #include <functional>
@@ -56,7 +57,28 @@ Typed<T> Writable(OdDbObject* object) {
 }
 
 // 5100 for eOk, -5001 otherwise.
-inline long Result(OdResult r) { return r == eOk ? kFxSetApplied : kFxSetRefused; }
+inline long Result(OdResult r) { return r == eOk ? fx::kApplied : fx::kRefused; }
+
+// The object of an id opened as T; null for a null or erased id. An object
+// of another class is OdError_NotThatKindOfClass, which stops the setter.
+template <class T>
+OdSmartPtr<T> OpenAs(const OdDbObjectId& id, OdDb::OpenMode mode = OdDb::kForRead) {
+  OdDbObjectPtr opened = id.openObject(mode);
+  if (opened.isNull()) return OdSmartPtr<T>();
+  OdSmartPtr<T> typed = T::cast(opened.get());
+  if (typed.isNull()) throw OdError_NotThatKindOfClass(opened->isA(), T::desc());
+  return typed;
+}
+
+// True for the values of OdDb::LineWeight, the only numbers a lineweight
+// takes.
+bool IsLineWeight(long value);
+
+// True when no coordinate is NaN or infinite.
+template <class P>
+bool IsFinitePoint(const P& p) {
+  return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z);
+}
 
 // A Double that is a number: NaN and infinities are never stored.
 inline bool IsFiniteDouble(const CFxVariant& value) {
@@ -84,8 +106,13 @@ bool IsRawValueRequest(const CFxVariant& context);
 CFxVariant AreaValue(double area, const CFxVariant& context);
 // Reads an area typed in the palette back: in engineering and architectural
 // units the text must hold " sq. in." and the part before it is parsed.
-// False when the text does not parse.
+// False when it does not; a text that does not parse reads as 0.
 bool ParseArea(const CFxString& text, double& area);
+
+// The host's view of a drawing, or of the drawing an object is in; null for
+// a drawing the host does not manage.
+CFxDatabase* HostDatabase(const OdDbDatabase* db);
+CFxDatabase* HostDatabase(const OdDbObject* object);
 
 // Current UCS of the object's drawing; an object outside a host drawing has
 // WCS as its UCS.
@@ -153,7 +180,7 @@ long Apply(T* p, const V& value) {
     return Result(std::invoke(Set, p, value));
   } else {
     std::invoke(Set, p, value);
-    return kFxSetApplied;
+    return fx::kApplied;
   }
 }
 }  // namespace detail
@@ -188,10 +215,10 @@ inline constexpr Check kQuarterToFour = {&IsQuarterToFour, QT_TRANSLATE_NOOP("er
 // finite and the check takes it; otherwise the refusal, with the check's
 // message when it has one. Nothing is written before.
 template <class F>
-long Checked(const Check& check, double value, F&& apply) {
+long Checked(const Check& check, double value, F&& store) {
   if (!std::isfinite(value) || (check.accept && !check.accept(value)))
-    return check.message ? Refuse(check.message) : kFxSetRefused;
-  return apply(value);
+    return check.message ? Refuse(check.message) : fx::kRefused;
+  return store(value);
 }
 
 // A finite Double that the check takes is passed to the mutator; a Double
@@ -199,7 +226,7 @@ long Checked(const Check& check, double value, F&& apply) {
 template <class T, auto Set, const Check& C = kAnyNumber>
 long SetDouble(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value, const CFxVariant&) {
   auto p = Writable<T>(object);
-  if (p.isNull() || !IsFiniteDouble(value)) return kFxSetRefused;
+  if (p.isNull() || !IsFiniteDouble(value)) return fx::kRefused;
   return Checked(C, value.GetDouble(), [&p](double v) { return detail::Apply<Set>(p.get(), v); });
 }
 
@@ -208,7 +235,7 @@ long SetDouble(OdDbObject* object, const CFxPropertyDescription*, const CFxVaria
 template <class T, auto Set>
 long SetMagnitude(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value, const CFxVariant&) {
   auto p = Writable<T>(object);
-  if (p.isNull() || !IsFiniteDouble(value) || value.GetDouble() == 0.0) return kFxSetRefused;
+  if (p.isNull() || !IsFiniteDouble(value) || value.GetDouble() == 0.0) return fx::kRefused;
   return detail::Apply<Set>(p.get(), std::fabs(value.GetDouble()));
 }
 
@@ -263,8 +290,8 @@ CFxVariant GetCurveLength(const OdDbObject* object, const CFxPropertyDescription
 template <class T, auto Set>
 long SetDoubleOrKeep(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value, const CFxVariant&) {
   auto p = Writable<T>(object);
-  if (p.isNull() || !IsFiniteDouble(value)) return kFxSetRefused;
-  if (std::fabs(value.GetDouble()) <= 1e-10) return kFxSetApplied;
+  if (p.isNull() || !IsFiniteDouble(value)) return fx::kRefused;
+  if (std::fabs(value.GetDouble()) <= 1e-10) return fx::kApplied;
   return detail::Apply<Set>(p.get(), value.GetDouble());
 }
 
@@ -279,7 +306,7 @@ CFxVariant GetAngle(const OdDbObject* object, const CFxPropertyDescription*, con
 template <class T, auto Get>
 CFxVariant GetText(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
   auto p = Readable<T>(object);
-  return p.get() ? CFxVariant(QString::fromStdWString(OdString(std::invoke(Get, p.get())).str())) : CFxVariant();
+  return p.get() ? CFxVariant(fx::ToQString(OdString(std::invoke(Get, p.get())))) : CFxVariant();
 }
 
 // A fixed text (an array of char), translated in "property_values" when asked.
@@ -294,14 +321,14 @@ CFxVariant GetFixedText(const OdDbObject* object, const CFxPropertyDescription*,
 template <class T, class Int>
 long SetNarrowInt(T* p, long value, OdResult (T::*set)(Int)) {
   if (value < long(std::numeric_limits<Int>::min()) || value > long(std::numeric_limits<Int>::max()))
-    return kFxSetRefused;
+    return fx::kRefused;
   return Result((p->*set)(Int(value)));
 }
 
 template <class T, auto Set>
 long SetInt(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value, const CFxVariant&) {
   auto p = Writable<T>(object);
-  if (p.isNull() || value.GetType() != CFxVariant::kInt32) return kFxSetRefused;
+  if (p.isNull() || value.GetType() != CFxVariant::kInt32) return fx::kRefused;
   return SetNarrowInt(p.get(), value.GetInt32(), Set);
 }
 
@@ -310,9 +337,9 @@ long SetInt(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&
 template <class T, auto Set, long Lo, long Hi>
 long SetIntInRange(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value, const CFxVariant&) {
   OdSmartPtr<T> p = Writable<T>(object);
-  if (p.isNull() || value.GetType() != CFxVariant::kInt32) return kFxSetRefused;
+  if (p.isNull() || value.GetType() != CFxVariant::kInt32) return fx::kRefused;
   const long v = value.GetInt32();
-  if (v < Lo || v > Hi) return kFxSetRefused;
+  if (v < Lo || v > Hi) return fx::kRefused;
   return SetNarrowInt(p.get(), v, Set);
 }
 
@@ -323,8 +350,8 @@ OdInt16 SplineSegments(const OdDbObject* object);
 template <class T, auto Set>
 long SetText(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value, const CFxVariant&) {
   auto p = Writable<T>(object);
-  if (p.isNull() || value.GetType() != CFxVariant::kString) return kFxSetRefused;
-  return detail::Apply<Set>(p.get(), OdString(value.GetString().toStdWString()));
+  if (p.isNull() || value.GetType() != CFxVariant::kString) return fx::kRefused;
+  return detail::Apply<Set>(p.get(), fx::ToOdString(value.GetString()));
 }
 
 template <class T, auto Get>
@@ -345,9 +372,9 @@ CFxVariant GetUcsCoordinate(const OdDbObject* object, const CFxPropertyDescripti
 template <class T, auto Get, auto Set, int Axis>
 long SetUcsCoordinate(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value, const CFxVariant&) {
   auto p = Writable<T>(object);
-  if (p.isNull() || !IsFiniteDouble(value)) return kFxSetRefused;
+  if (p.isNull() || !IsFiniteDouble(value)) return fx::kRefused;
   OdGePoint3d point = ToUcs(object, detail::ReadPoint<Get>(p.get()));
-  if (point[Axis] == value.GetDouble()) return kFxSetApplied;
+  if (point[Axis] == value.GetDouble()) return fx::kApplied;
   point[Axis] = value.GetDouble();
   return detail::Apply<Set>(p.get(), ToWcs(object, point));
 }
@@ -466,8 +493,8 @@ template <class T, auto Set, const Choice& On, const Choice& Off>
 long SetFlagChoice(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value, const CFxVariant&) {
   auto p = Writable<T>(object);
   long tag = 0;
-  if (p.isNull() || !ChosenTag(value, tag)) return kFxSetRefused;
-  if (tag != On.tag && tag != Off.tag) return kFxSetApplied;
+  if (p.isNull() || !ChosenTag(value, tag)) return fx::kRefused;
+  if (tag != On.tag && tag != Off.tag) return fx::kApplied;
   return detail::Apply<Set>(p.get(), tag == On.tag);
 }
 
@@ -534,10 +561,10 @@ template <class T, auto Get, auto Set, const auto& Choices>
 long SetListChoice(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value, const CFxVariant&) {
   auto p = Writable<T>(object);
   long tag = 0;
-  if (p.isNull() || !ChosenTag(value, tag)) return kFxSetRefused;
+  if (p.isNull() || !ChosenTag(value, tag)) return fx::kRefused;
   for (const Choice& c : Choices)
     if (c.tag == tag) return detail::ApplyTag<Set>(p.get(), tag);
-  return kFxSetApplied;
+  return fx::kApplied;
 }
 
 template <class T, auto Get, auto Set, const auto& Choices>

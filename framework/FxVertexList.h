@@ -25,7 +25,7 @@ inline bool VertexAt(const CFxVariant& context, long count, long& index) {
 // a vertex is the palette's business.
 template <class T>
 long SetVertexNumber(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&, const CFxVariant&) {
-  return Writable<T>(object).get() ? kFxSetApplied : kFxSetRefused;
+  return Writable<T>(object).get() ? fx::kApplied : fx::kRefused;
 }
 
 // Count(p) gives the number of vertices. Lists that show nothing when there
@@ -80,16 +80,16 @@ long SetVertexCoordinate(OdDbObject* object, const CFxPropertyDescription*, cons
   OdGePoint3d point;
   if (p.isNull() || !IsFiniteDouble(value) || !VertexAt(context, long(std::invoke(Count, p.get())), index) ||
       !detail::ReadInto<PointAt>(p.get(), point, index))
-    return kFxSetRefused;
+    return fx::kRefused;
   point = ToUcs(object, point);
-  if (point[Axis] == value.GetDouble()) return kFxSetApplied;
+  if (point[Axis] == value.GetDouble()) return fx::kApplied;
   point[Axis] = value.GetDouble();
   point = ToWcs(object, point);
   if constexpr (std::is_same_v<std::invoke_result_t<decltype(SetPointAt), T*, long, const OdGePoint3d&>, OdResult>) {
     return Result(std::invoke(SetPointAt, p.get(), index, point));
   } else {
     std::invoke(SetPointAt, p.get(), index, point);
-    return kFxSetApplied;
+    return fx::kApplied;
   }
 }
 

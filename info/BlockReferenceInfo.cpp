@@ -1,7 +1,7 @@
 #include "info/BlockReferenceInfo.h"
 
 #include "framework/FxBlocks.h"
-#include "FxDynBlocks.h"
+#include "framework/FxDynamicBlocks.h"
 #include "info/InfoLines.h"
 
 
@@ -24,16 +24,15 @@ void CFxBlockReferenceInfo::Print(const OdDbBlockReference& reference, CFxPrintI
 }
 
 void CFxBlockReferenceInfo::PrintCustomProperties(const OdDbBlockReference& reference, CFxPrintInfoContext& context) {
-  typedef CFxModuleDynBlocks Dyn;
-  if (!Dyn::instance()) return;
-  const Dyn::PropertyArray properties = Dyn::DbDynBlockReference_wrapper(&reference).getBlockProperties();
+  typedef fx::DynamicProperty Dyn;
+  const std::vector<Dyn> properties = fx::DynamicProperties(reference);
   if (properties.empty()) return;
   context.PrintString(info_items::tr("Custom Properties"));
-  for (const Dyn::DbDynBlockReferenceProperty_wrapper& property : properties) {
+  for (const Dyn& property : properties) {
     // The block's author named the property: the name is shown as it is.
-    const CFxString name = fxinfo::Text(property.propertyName());
-    const OdResBuf::Value& value = property.value();
-    switch (property.kind()) {
+    const CFxString name = fxinfo::Text(property.name);
+    const Dyn::Value& value = property.value;
+    switch (property.kind) {
       case Dyn::kString: context.PrintString(name, fxinfo::Text(std::get<OdString>(value))); break;
       case Dyn::kInteger: context.PrintInt(name, std::get<OdInt32>(value)); break;
       case Dyn::kReal: context.PrintScale(name, std::get<double>(value)); break;

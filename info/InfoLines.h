@@ -2,12 +2,13 @@
 #pragma once
 
 #include "info/InfoPrinter.h"
+#include "framework/FxStrings.h"
 
 #include "Ge.h"
 
 namespace fxinfo {
 
-inline CFxString Text(const OdString& text) { return QString::fromStdWString(text.str()); }
+inline CFxString Text(const OdString& text) { return fx::ToQString(text); }
 
 // "Yes" or "No" in the words of the palette's choice lists.
 inline CFxString YesNo(bool yes) {

@@ -1,6 +1,7 @@
 #include "info/MlineInfo.h"
 
 #include "framework/FxCurves.h"
+#include "framework/FxStrings.h"
 
 #include <iterator>
 
@@ -12,7 +13,7 @@ void CFxMlineInfo::Print(const OdDbMline& mline, CFxPrintInfoContext& context) {
     if (c.tag == mline.justification()) justification = QCoreApplication::translate("property_values", c.label);
   context.PrintString(info_items::tr("Justification"), justification);
   context.PrintScale(info_items::tr("Scale"), mline.scale());
-  context.PrintString(info_items::tr("TextStyle"), QString::fromStdWString(fx::MlineStyleName(mline).str()));
+  context.PrintString(info_items::tr("TextStyle"), fx::ToQString(fx::MlineStyleName(mline)));
   for (int i = 0; i < mline.numVertices(); ++i) {
     context.PrintPoint(info_items::tr("Vertex %1").arg(i + 1), mline.vertexAt(i));
     if (!context.CheckCounter()) return;

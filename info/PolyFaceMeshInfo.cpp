@@ -1,4 +1,5 @@
 #include "info/PolyFaceMeshInfo.h"
+#include "framework/FxStrings.h"
 
 
 namespace {
@@ -18,7 +19,7 @@ void CFxPolyFaceMeshInfo::Print(const OdDbPolyFaceMesh& mesh, CFxPrintInfoContex
     OdDbEntityPtr entity = it->entity();
     if (OdDbPolyFaceMeshVertexPtr v = OdDbPolyFaceMeshVertex::cast(entity.get())) {
       context.PrintString(info_items::tr("Polyface vertex"));
-      context.PrintString(info_items::tr("Handle"), QString::fromStdWString(v->getDbHandle().ascii().str()));
+      context.PrintString(info_items::tr("Handle"), fx::ToQString(v->getDbHandle().ascii()));
       context.PrintPoint(info_items::tr("at point"), v->position());
     } else if (OdDbFaceRecordPtr face = OdDbFaceRecord::cast(entity.get())) {
       context.PrintString(info_items::tr("Face vertices"), FaceVertices(*face));

@@ -1,4 +1,5 @@
 #include "info/PolygonMeshInfo.h"
+#include "framework/FxStrings.h"
 
 
 void CFxPolygonMeshInfo::Print(const OdDbPolygonMesh& mesh, CFxPrintInfoContext& context) {
@@ -11,7 +12,7 @@ void CFxPolygonMeshInfo::Print(const OdDbPolygonMesh& mesh, CFxPrintInfoContext&
     OdDbPolygonMeshVertexPtr v = OdDbPolygonMeshVertex::cast(entity.get());
     if (v.isNull()) throw OdError_NotThatKindOfClass(entity->isA(), OdDbPolygonMeshVertex::desc());
     context.PrintString(info_items::tr("Vertex"));
-    context.PrintString(info_items::tr("Handle"), QString::fromStdWString(v->getDbHandle().ascii().str()));
+    context.PrintString(info_items::tr("Handle"), fx::ToQString(v->getDbHandle().ascii()));
     context.PrintPoint(info_items::tr("at point"), v->position());
     if (!context.CheckCounter()) return;
   }

@@ -1,6 +1,7 @@
 #include "info/Polyline2dInfo.h"
 
 #include "framework/FxValues.h"
+#include "framework/FxStrings.h"
 
 #include <algorithm>
 
@@ -31,7 +32,7 @@ void CFx2dPolylineInfo::Print(const OdDb2dPolyline& polyline, CFxPrintInfoContex
   const OdGeMatrix3d toWorld = OdGeMatrix3d::planeToWorld(polyline.normal());
   for (const OdDb2dVertexPtr& v : vertices) {
     context.PrintString(info_items::tr("VERTEX"));
-    context.PrintString(info_items::tr("Handle"), QString::fromStdWString(v->getDbHandle().ascii().str()));
+    context.PrintString(info_items::tr("Handle"), fx::ToQString(v->getDbHandle().ascii()));
     context.PrintPoint(info_items::tr("at point"), toWorld * v->position());
     context.PrintDist(info_items::tr("starting width"), v->startWidth());
     context.PrintDist(info_items::tr("ending width"), v->endWidth());

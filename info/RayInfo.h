@@ -6,9 +6,10 @@
 #include "DbSimpleEntities.h"
 
 namespace fxinfo {
-// Base point, unit direction and the direction's angle in the XY plane.
-void PrintUnboundedLine(const OdDbUnboundedLine& line, CFxPrintInfoContext& context, const CFxString& baseLabel,
-                        const CFxString& directionLabel);
+// Base point, unit direction and the direction's angle in the XY plane of a
+// ray or a construction line.
+void PrintUnboundedLine(const OdGePoint3d& base, const OdGeVector3d& direction, CFxPrintInfoContext& context,
+                        const CFxString& baseLabel, const CFxString& directionLabel);
 }  // namespace fxinfo
 
 class CFxRayInfo : public fxinfo::Printer<CFxRayInfo, OdDbRay> {

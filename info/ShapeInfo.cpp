@@ -1,8 +1,9 @@
 #include "info/ShapeInfo.h"
+#include "framework/FxStrings.h"
 
 
 void CFxShapeInfo::Print(const OdDbShape& shape, CFxPrintInfoContext& context) {
-  context.PrintString(info_items::tr("Name"), QString::fromStdWString(shape.name().str()));
+  context.PrintString(info_items::tr("Name"), fx::ToQString(shape.name()));
   context.PrintPoint(info_items::tr("origin point"), shape.position());
   context.PrintScale(info_items::tr("scale"), shape.size());
   context.PrintAngle(info_items::tr("rotation angle"), shape.rotation());

@@ -1,10 +1,11 @@
 #include "info/SubDMeshInfo.h"
 
+#include "framework/FxValues.h"
 
 namespace {
-// A corner as text in the drawing's units, world coordinates.
-CFxString CornerText(const CFxPrintInfoContext& context, const OdGePoint3d& p) {
-  CFxDatabase* db = context.Database();
+// A corner as text in the units of the mesh's drawing, world coordinates.
+CFxString CornerText(const OdDbSubDMesh& mesh, const OdGePoint3d& p) {
+  CFxDatabase* db = fx::HostDatabase(&mesh);
   auto number = [db](double v) { return db ? db->GetDrawingUnitService()->FormatReal(v) : QString::number(v); };
   return QStringLiteral("X=%1  Y=%2  Z=%3").arg(number(p.x), number(p.y), number(p.z));
 }
@@ -16,6 +17,6 @@ void CFxSubDMeshInfo::Print(const OdDbSubDMesh& mesh, CFxPrintInfoContext& conte
   context.PrintString(info_items::tr("Number of vertices"), QString::number(mesh.numOfVertices()));
   OdGeExtents3d box;
   if (mesh.getGeomExtents(box) != eOk) return;
-  context.PrintString(info_items::tr("Bounding Box lower corner"), CornerText(context, box.minPoint()));
-  context.PrintString(info_items::tr("Bounding Box upper corner"), CornerText(context, box.maxPoint()));
+  context.PrintString(info_items::tr("Bounding Box lower corner"), CornerText(mesh, box.minPoint()));
+  context.PrintString(info_items::tr("Bounding Box upper corner"), CornerText(mesh, box.maxPoint()));
 }

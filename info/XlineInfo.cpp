@@ -4,7 +4,7 @@
 #include "framework/FxCurves.h"
 
 void CFxXlineInfo::Print(const OdDbXline& xline, CFxPrintInfoContext& context) {
-  fxinfo::PrintUnboundedLine(xline, context, info_items::tr("base point"), info_items::tr("unit direction"));
+  fxinfo::PrintUnboundedLine(xline.basePoint(), xline.unitDir(), context, info_items::tr("base point"), info_items::tr("unit direction"));
 }
 
 CFxString CFxXlineInfo::GetClassNameW(const OdDbObject*) const {

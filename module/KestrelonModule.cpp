@@ -1,8 +1,19 @@
 #include "module/KestrelonModule.h"
 
+#include "framework/FxStrings.h"
+
 #include "DbClasses.h"
 
+#include <QFile>
+
 #include <new>
+
+#if defined(_WIN32)
+#include <windows.h>
+#else
+#include <dlfcn.h>
+#include <link.h>
+#endif
 
 namespace {
 CKestrelonModule* g_module = nullptr;
@@ -184,7 +195,18 @@ void CKestrelonModule::deleteModule() {
   delete this;
 }
 
-OdString CKestrelonModule::moduleName() const { return odrxModulePathOfHandle(m_handle); }
+// The file the operating system loaded the module from.
+OdString CKestrelonModule::moduleName() const {
+#if defined(_WIN32)
+  wchar_t path[MAX_PATH] = {};
+  const DWORD length = m_handle ? GetModuleFileNameW(static_cast<HMODULE>(m_handle), path, MAX_PATH) : 0;
+  return length && length < MAX_PATH ? OdString(path) : OdString();
+#else
+  struct link_map* map = nullptr;
+  if (!m_handle || dlinfo(m_handle, RTLD_DI_LINKMAP, &map) != 0 || !map || !map->l_name) return OdString();
+  return fx::ToOdString(QFile::decodeName(map->l_name));
+#endif
+}
 
 void CKestrelonModule::initApp() {
   CFxPropertyBase::rxInit();

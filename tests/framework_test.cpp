@@ -50,19 +50,31 @@ protected:
   std::unique_ptr<CFxDocument> doc;
 };
 
-// Qt warnings seen while a lookup runs.
-class WarningCatcher {
+// Rows that lookups did not find, as the missing-row hook hears of them
+// ("category/name"), and whatever the framework logged meanwhile.
+class MissingRowCatcher {
 public:
-  WarningCatcher() { s_previous = qInstallMessageHandler(&Catch); s_caught.clear(); }
-  ~WarningCatcher() { qInstallMessageHandler(s_previous); }
+  MissingRowCatcher() {
+    s_caught.clear();
+    s_logged.clear();
+    SetMissingRowHook(&Catch);
+    s_previous = qInstallMessageHandler(&Log);
+  }
+  ~MissingRowCatcher() {
+    SetMissingRowHook(nullptr);
+    qInstallMessageHandler(s_previous);
+  }
   static const QStringList& Caught() { return s_caught; }
+  static const QStringList& Logged() { return s_logged; }
 
 private:
-  static void Catch(QtMsgType type, const QMessageLogContext&, const QString& text) {
-    if (type == QtWarningMsg) s_caught.append(text);
+  static void Catch(const char* category, const char* name) {
+    s_caught.append(QString::fromUtf8(category) + QLatin1Char('/') + QString::fromUtf8(name));
   }
+  static void Log(QtMsgType, const QMessageLogContext&, const QString& text) { s_logged.append(text); }
   static inline QtMessageHandler s_previous = nullptr;
   static inline QStringList s_caught;
+  static inline QStringList s_logged;
 };
 
 constexpr Check kSilentPositive = {&IsPositive, nullptr};
@@ -210,15 +222,15 @@ TEST_F(FrameworkTest, LookupsReportRowsThatAreNotThere) {
   CKestrelonContainerPtr container(OdRxObjectImpl<CKestrelonContainerImpl>::createObject());
   container->Add(list);
 
-  WarningCatcher catcher;
+  MissingRowCatcher catcher;
   Retype(container, kText, row::kTextStyle, kObjectId, CFxPropertyType::kTextStyleGUID);
   EXPECT_TRUE(catcher.Caught().isEmpty());
   EXPECT_EQ(FindRow(container, kText, row::kTextStyle)->GetType().GetKind(), int(kObjectId));
   EXPECT_EQ(FindRow(container, kText, RowName{"TextStyl"}), nullptr);
   Retype(container, kGeometry, row::kTextStyle, kObjectId, CFxString());
   ASSERT_EQ(catcher.Caught().size(), 2);
-  EXPECT_TRUE(catcher.Caught()[0].contains(QLatin1String("TextStyl")));
-  EXPECT_TRUE(catcher.Caught()[1].contains(QLatin1String("Geometry")));
+  EXPECT_EQ(catcher.Caught()[0], QLatin1String("Text/TextStyl"));
+  EXPECT_EQ(catcher.Caught()[1], QLatin1String("Geometry/TextStyle"));
 
   // The model title comes and goes with the object, whichever title the
   // shared row carries when the pass begins; whether the row is read-only
@@ -233,6 +245,7 @@ TEST_F(FrameworkTest, LookupsReportRowsThatAreNotThere) {
     EXPECT_TRUE(d->GetIcon().contains(QLatin1String(annotative ? "Text_model_text_height" : "Text_Height")));
   }
   EXPECT_EQ(catcher.Caught().size(), 2);
+  EXPECT_TRUE(catcher.Logged().isEmpty()) << catcher.Logged().join(QLatin1Char('\n')).toStdString();
 }
 
 }  // namespace

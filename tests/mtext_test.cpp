@@ -127,7 +127,7 @@ TEST_F(MTextTest, WidthIsTheColumnWidthOfATextInColumns) {
   columns->setColumnGutterWidth(5.0);
   EXPECT_EQ(Double(columns.get(), "Width"), 30.0);
   EXPECT_EQ(Set(columns.get(), "Width", Number(20.0)), kFxSetApplied);
-  EXPECT_EQ(columns->columnWidth(), 20.0);
+  EXPECT_EQ(columns->getColumnWidth(), 20.0);
   EXPECT_EQ(columns->columnGutterWidth(), 20.0);
   EXPECT_EQ(columns->width(), 0.0);
   const std::string before = odFieldsSnapshot(*columns);

@@ -354,9 +354,9 @@ TEST_F(LightTest, MapSizeAndSoftnessStoreOnlyTheirValues) {
   OdDbLightPtr light = AddLight(OdDbLight::kSpotLight);
   EXPECT_EQ(Tags(Get(light.get(), "Map size")), (std::vector<long>{64, 128, 256, 512, 1024, 2048, 4096}));
   EXPECT_EQ(Set(light.get(), "Map size", Choose(1024)), kFxSetApplied);
-  EXPECT_EQ(light->shadowParameters().shadowMapSize, 1024);
+  EXPECT_EQ(light->shadowParameters().shadowMapSize(), 1024);
   EXPECT_EQ(Set(light.get(), "Softness", CFxVariant(long(10))), kFxSetApplied);
-  EXPECT_EQ(light->shadowParameters().shadowMapSoftness, 10);
+  EXPECT_EQ(light->shadowParameters().shadowMapSoftness(), 10);
   const struct {
     const char* row;
     CFxVariant value;

@@ -6,34 +6,58 @@
 #include "DbEntity.h"
 
 // How a light casts shadows.
-struct OdGiShadowParameters {
+class OdGiShadowParameters {
+public:
   enum ShadowType { kShadowsRayTraced = 0, kShadowMaps = 1, kAreaSampled = 2 };
-  bool shadowsOn = true;
-  ShadowType shadowType = kShadowsRayTraced;
+  bool shadowsOn() const { return m_shadowsOn; }
+  void setShadowsOn(bool on) { m_shadowsOn = on; }
+  ShadowType shadowType() const { return m_shadowType; }
+  void setShadowType(ShadowType type) { m_shadowType = type; }
   // Pixels along an edge of the shadow map: a power of two from 64 to 4096.
-  OdUInt16 shadowMapSize = 256;
+  OdUInt16 shadowMapSize() const { return m_shadowMapSize; }
+  void setShadowMapSize(OdUInt16 size) { m_shadowMapSize = size; }
   // Pixels of the shadow's soft edge, 1 to 10.
-  OdUInt8 shadowMapSoftness = 1;
+  OdUInt8 shadowMapSoftness() const { return m_shadowMapSoftness; }
+  void setShadowMapSoftness(OdUInt8 softness) { m_shadowMapSoftness = softness; }
   bool operator==(const OdGiShadowParameters& o) const {
-    return shadowsOn == o.shadowsOn && shadowType == o.shadowType && shadowMapSize == o.shadowMapSize &&
-           shadowMapSoftness == o.shadowMapSoftness;
+    return m_shadowsOn == o.m_shadowsOn && m_shadowType == o.m_shadowType && m_shadowMapSize == o.m_shadowMapSize &&
+           m_shadowMapSoftness == o.m_shadowMapSoftness;
   }
   static bool isValidMapSize(long size) {
     return size >= 64 && size <= 4096 && (size & (size - 1)) == 0;
   }
   static bool isValidSoftness(long softness) { return softness >= 1 && softness <= 10; }
+
+private:
+  bool m_shadowsOn = true;
+  ShadowType m_shadowType = kShadowsRayTraced;
+  OdUInt16 m_shadowMapSize = 256;
+  OdUInt8 m_shadowMapSoftness = 1;
 };
 
 // How the light fades with distance.
-struct OdGiLightAttenuation {
+class OdGiLightAttenuation {
+public:
   enum AttenuationType { kNone = 0, kInverseLinear = 1, kInverseSquare = 2 };
-  AttenuationType attenuationType = kNone;
-  bool useLimits = false;
-  double startLimit = 1.0, endLimit = 10.0;
-  bool operator==(const OdGiLightAttenuation& o) const {
-    return attenuationType == o.attenuationType && useLimits == o.useLimits && startLimit == o.startLimit &&
-           endLimit == o.endLimit;
+  AttenuationType attenuationType() const { return m_attenuationType; }
+  void setAttenuationType(AttenuationType type) { m_attenuationType = type; }
+  bool useLimits() const { return m_useLimits; }
+  void setUseLimits(bool use) { m_useLimits = use; }
+  double startLimit() const { return m_startLimit; }
+  double endLimit() const { return m_endLimit; }
+  void setLimits(double start, double end) {
+    m_startLimit = start;
+    m_endLimit = end;
   }
+  bool operator==(const OdGiLightAttenuation& o) const {
+    return m_attenuationType == o.m_attenuationType && m_useLimits == o.m_useLimits &&
+           m_startLimit == o.m_startLimit && m_endLimit == o.m_endLimit;
+  }
+
+private:
+  AttenuationType m_attenuationType = kNone;
+  bool m_useLimits = false;
+  double m_startLimit = 1.0, m_endLimit = 10.0;
 };
 
 class OdDbLight : public OdDbEntity {

@@ -53,11 +53,11 @@ public:
   void setLineSpacingStyle(OdDb::LineSpacingStyle s);
   bool backgroundFillOn() const;
   void setBackgroundFill(bool on);
-  ColumnType columnType() const;
+  ColumnType getColumnType() const;
   void setColumnType(ColumnType t);
   int columnCount() const;
   OdResult setColumnCount(int n);
-  double columnWidth() const;
+  double getColumnWidth() const;
   OdResult setColumnWidth(double w);
   double columnGutterWidth() const;
   OdResult setColumnGutterWidth(double w);

@@ -179,13 +179,3 @@ private:
   std::vector<std::pair<OdString, OdResBufArray>> m_xdata;
 };
 
-// Opens an id as class T for read or write; null when the id is null or
-// erased, OdError_NotThatKindOfClass when it is another class.
-template <class T>
-OdSmartPtr<T> odOpenAs(const OdDbObjectId& id, OdDb::OpenMode mode = OdDb::kForRead) {
-  OdDbObjectPtr obj = id.openObject(mode);
-  if (obj.isNull()) return OdSmartPtr<T>();
-  OdSmartPtr<T> typed = T::cast(obj.get());
-  if (typed.isNull()) throw OdError_NotThatKindOfClass(obj->isA(), T::desc());
-  return typed;
-}

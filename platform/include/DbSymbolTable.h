@@ -2,8 +2,11 @@
 #pragma once
 
 #include "DbEntity.h"
+#include "DbSubentities.h"
 
 #include <map>
+#include <utility>
+#include <vector>
 
 class OdDbSymbolTableRecord : public OdDbObject {
   ODRX_DECLARE_MEMBERS(OdDbSymbolTableRecord);
@@ -21,6 +24,16 @@ private:
 };
 typedef OdSmartPtr<OdDbSymbolTableRecord> OdDbSymbolTableRecordPtr;
 
+// Walks a table's records in order, passing over erased ones, as the
+// owned-object iterator walks its list.
+class OdDbSymbolTableIterator : public OdDbObjectIterator {
+public:
+  using OdDbObjectIterator::OdDbObjectIterator;
+  OdDbObjectId getRecordId() const { return objectId(); }
+  OdDbSymbolTableRecordPtr getRecord(OdDb::OpenMode mode = OdDb::kForRead) const;
+};
+typedef OdSmartPtr<OdDbSymbolTableIterator> OdDbSymbolTableIteratorPtr;
+
 // A table keeps its records by name (case-insensitive) in insertion order.
 class OdDbSymbolTable : public OdDbObject {
   ODRX_DECLARE_MEMBERS(OdDbSymbolTable);
@@ -31,6 +44,7 @@ public:
   // Adds a record of this table's kind; the name must be new and not empty.
   OdDbObjectId add(OdDbSymbolTableRecord* record);
   const OdArray<OdDbObjectId>& recordIds() const;
+  OdDbSymbolTableIteratorPtr newIterator(bool atBeginning = true) const;
   void dwgOutFields(OdDbDwgFiler* filer) const override;
 
 protected:
@@ -169,6 +183,8 @@ public:
   enum BlockScaling { kAny = 0, kUniform = 1 };
   OdDbObjectId appendOdDbEntity(OdDbEntity* entity);
   const OdArray<OdDbObjectId>& entityIds() const;
+  // The entities in drawing order, erased ones passed over.
+  OdDbObjectIteratorPtr newIterator(bool atBeginning = true) const;
   // The drawing file an external reference's definition is read from;
   // empty for a block of this drawing.
   OdString pathName() const;
@@ -207,6 +223,23 @@ OD_DECLARE_TABLE(OdDbLinetypeTable, OdDbLinetypeTableRecord)
 OD_DECLARE_TABLE(OdDbRegAppTable, OdDbRegAppTableRecord)
 OD_DECLARE_TABLE(OdDbBlockTable, OdDbBlockTableRecord)
 
+// Walks a dictionary's entries in the order of their keys.
+class OdDbDictionaryIterator : public OdRxObject {
+public:
+  explicit OdDbDictionaryIterator(std::vector<std::pair<OdString, OdDbObjectId>> entries = {})
+      : m_entries(std::move(entries)) {}
+  bool done() const { return m_pos >= m_entries.size(); }
+  bool next() { if (!done()) ++m_pos; return !done(); }
+  OdString name() const { return done() ? OdString() : m_entries[m_pos].first; }
+  OdDbObjectId objectId() const { return done() ? OdDbObjectId() : m_entries[m_pos].second; }
+  OdDbObjectPtr getObject(OdDb::OpenMode mode = OdDb::kForRead) const { return objectId().openObject(mode); }
+
+private:
+  std::vector<std::pair<OdString, OdDbObjectId>> m_entries;
+  size_t m_pos = 0;
+};
+typedef OdSmartPtr<OdDbDictionaryIterator> OdDbDictionaryIteratorPtr;
+
 // Name to object map.
 class OdDbDictionary : public OdDbObject {
   ODRX_DECLARE_MEMBERS(OdDbDictionary);
@@ -221,6 +254,7 @@ public:
   unsigned numEntries() const;
   // The entries in the order of their keys.
   OdArray<OdDbObjectId> entryIds() const;
+  OdDbDictionaryIteratorPtr newIterator() const;
   void dwgOutFields(OdDbDwgFiler* filer) const override;
 
 private:

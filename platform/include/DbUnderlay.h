@@ -59,11 +59,19 @@ class OdDbDgnDefinition : public OdDbUnderlayDefinition {
 typedef OdSmartPtr<OdDbDgnDefinition> OdDbDgnDefinitionPtr;
 
 // A layer of the underlay's file and whether the reference shows it.
-struct OdUnderlayLayer {
+class OdUnderlayLayer {
+public:
   enum State { kOff = 0, kOn = 1 };
-  OdString name;
-  State state = kOn;
-  bool operator==(const OdUnderlayLayer& other) const { return name == other.name && state == other.state; }
+  OdUnderlayLayer(const OdString& name = OdString(), State state = kOn) : m_name(name), m_state(state) {}
+  const OdString& name() const { return m_name; }
+  void setName(const OdString& name) { m_name = name; }
+  State state() const { return m_state; }
+  void setState(State state) { m_state = state; }
+  bool operator==(const OdUnderlayLayer& other) const { return m_name == other.m_name && m_state == other.m_state; }
+
+private:
+  OdString m_name;
+  State m_state = kOn;
 };
 
 class OdDbUnderlayReference : public OdDbEntity {

@@ -24,10 +24,10 @@ OdDbMTextPtr copyOf(const OdDbMText& from) {
   to->setLineSpacingFactor(from.lineSpacingFactor());
   to->setLineSpacingStyle(from.lineSpacingStyle());
   to->setBackgroundFill(from.backgroundFillOn());
-  to->setColumnType(from.columnType());
+  to->setColumnType(from.getColumnType());
   to->setColumnCount(from.columnCount());
-  if (from.columnType() != OdDbMText::kNoColumns) {
-    to->setColumnWidth(from.columnWidth());
+  if (from.getColumnType() != OdDbMText::kNoColumns) {
+    to->setColumnWidth(from.getColumnWidth());
     to->setColumnGutterWidth(from.columnGutterWidth());
   }
   return to;

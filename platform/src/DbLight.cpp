@@ -26,10 +26,10 @@ OdResult OdDbLight::setTargetLocation(const OdGePoint3d& v) {
 }
 const OdGiShadowParameters& OdDbLight::shadowParameters() const { return odReadField(this, m_shadows); }
 OdResult OdDbLight::setShadowParameters(const OdGiShadowParameters& v) {
-  const bool valid = OdGiShadowParameters::isValidMapSize(v.shadowMapSize) &&
-                     OdGiShadowParameters::isValidSoftness(v.shadowMapSoftness) &&
-                     v.shadowType >= OdGiShadowParameters::kShadowsRayTraced &&
-                     v.shadowType <= OdGiShadowParameters::kAreaSampled;
+  const bool valid = OdGiShadowParameters::isValidMapSize(v.shadowMapSize()) &&
+                     OdGiShadowParameters::isValidSoftness(v.shadowMapSoftness()) &&
+                     v.shadowType() >= OdGiShadowParameters::kShadowsRayTraced &&
+                     v.shadowType() <= OdGiShadowParameters::kAreaSampled;
   return odWriteFieldIf(this, m_shadows, v, valid);
 }
 const OdGiLightAttenuation& OdDbLight::lightAttenuation() const { return odReadField(this, m_attenuation); }
@@ -45,12 +45,12 @@ void OdDbLight::dwgOutFields(OdDbDwgFiler* f) const {
   f->wrColor(m_color);
   f->wrPoint3d(m_position);
   f->wrPoint3d(m_target);
-  f->wrBool(m_shadows.shadowsOn);
-  f->wrInt(m_shadows.shadowType);
-  f->wrInt(m_shadows.shadowMapSize);
-  f->wrInt(m_shadows.shadowMapSoftness);
-  f->wrInt(m_attenuation.attenuationType);
-  f->wrBool(m_attenuation.useLimits);
-  f->wrDouble(m_attenuation.startLimit);
-  f->wrDouble(m_attenuation.endLimit);
+  f->wrBool(m_shadows.shadowsOn());
+  f->wrInt(m_shadows.shadowType());
+  f->wrInt(m_shadows.shadowMapSize());
+  f->wrInt(m_shadows.shadowMapSoftness());
+  f->wrInt(m_attenuation.attenuationType());
+  f->wrBool(m_attenuation.useLimits());
+  f->wrDouble(m_attenuation.startLimit());
+  f->wrDouble(m_attenuation.endLimit());
 }

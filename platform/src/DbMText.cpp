@@ -27,14 +27,14 @@ OdDb::LineSpacingStyle OdDbMText::lineSpacingStyle() const { return odReadField(
 void OdDbMText::setLineSpacingStyle(OdDb::LineSpacingStyle value) { odWriteField(this, m_lineSpacingStyle, value); }
 bool OdDbMText::backgroundFillOn() const { return odReadField(this, m_backgroundFill); }
 void OdDbMText::setBackgroundFill(bool value) { odWriteField(this, m_backgroundFill, value); }
-OdDbMText::ColumnType OdDbMText::columnType() const { return odReadField(this, m_columnType); }
+OdDbMText::ColumnType OdDbMText::getColumnType() const { return odReadField(this, m_columnType); }
 void OdDbMText::setColumnType(OdDbMText::ColumnType value) { odWriteField(this, m_columnType, value); }
 double OdDbMText::width() const { return odReadField(this, m_width); }
 double OdDbMText::height() const { return odReadField(this, m_height); }
 double OdDbMText::textHeight() const { return odReadField(this, m_textHeight); }
 double OdDbMText::lineSpacingFactor() const { return odReadField(this, m_lineSpacingFactor); }
 int OdDbMText::columnCount() const { return odReadField(this, m_columnCount); }
-double OdDbMText::columnWidth() const { return odReadField(this, m_columnWidth); }
+double OdDbMText::getColumnWidth() const { return odReadField(this, m_columnWidth); }
 double OdDbMText::columnGutterWidth() const { return odReadField(this, m_columnGutterWidth); }
 OdResult OdDbMText::setWidth(double value) { return odWriteFieldIf(this, m_width, value, odIsNonNegative(value)); }
 OdResult OdDbMText::setHeight(double value) { return odWriteFieldIf(this, m_height, value, odIsNonNegative(value)); }

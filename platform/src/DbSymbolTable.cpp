@@ -291,3 +291,26 @@ void OdDbDictionary::dwgOutFields(OdDbDwgFiler* f) const {
     f->wrId(e.second);
   }
 }
+
+OdDbSymbolTableRecordPtr OdDbSymbolTableIterator::getRecord(OdDb::OpenMode mode) const {
+  OdDbObjectPtr obj = getRecordId().openObject(mode);
+  return OdDbSymbolTableRecord::cast(obj.get());
+}
+
+OdDbSymbolTableIteratorPtr OdDbSymbolTable::newIterator(bool atBeginning) const {
+  OdDbSymbolTableIteratorPtr it(new OdRxObjectImpl<OdDbSymbolTableIterator>(recordIds()), kOdRxObjAttach);
+  it->start(atBeginning);
+  return it;
+}
+
+OdDbObjectIteratorPtr OdDbBlockTableRecord::newIterator(bool atBeginning) const {
+  OdDbObjectIteratorPtr it(new OdRxObjectImpl<OdDbObjectIterator>(entityIds()), kOdRxObjAttach);
+  it->start(atBeginning);
+  return it;
+}
+
+OdDbDictionaryIteratorPtr OdDbDictionary::newIterator() const {
+  const std::map<OdString, OdDbObjectId>& byKey = odReadField(this, m_entries);
+  std::vector<std::pair<OdString, OdDbObjectId>> entries(byKey.begin(), byKey.end());
+  return OdDbDictionaryIteratorPtr(new OdRxObjectImpl<OdDbDictionaryIterator>(std::move(entries)), kOdRxObjAttach);
+}

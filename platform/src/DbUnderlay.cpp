@@ -120,7 +120,7 @@ void OdDbUnderlayReference::dwgOutFields(OdDbDwgFiler* f) const {
   for (const OdGePoint2d& p : m_clipBoundary) f->wrPoint2d(p);
   f->wrBool(m_adjustedForBackground);
   for (const OdUnderlayLayer& layer : m_layers) {
-    f->wrString(layer.name);
-    f->wrInt(layer.state);
+    f->wrString(layer.name());
+    f->wrInt(layer.state());
   }
 }

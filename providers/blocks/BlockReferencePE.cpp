@@ -1,12 +1,13 @@
 #include "providers/blocks/BlockReferencePE.h"
 
 #include "framework/FxAnnotative.h"
+#include "framework/FxDynamicBlocks.h"
 #include "framework/FxFieldText.h"
 #include "framework/FxObjectRows.h"
 #include "framework/FxPayloadRows.h"
+#include "framework/FxStrings.h"
 #include "providers/blocks/BlockRows.h"
 
-#include "FxDynBlocks.h"
 
 #include "DbPolyline.h"
 
@@ -21,7 +22,7 @@ fx::DescriptorList CFxBlockReferencePE::s_Names;
 
 namespace {
 using T = OdDbBlockReference;
-using Dyn = CFxModuleDynBlocks;
+using Dyn = fx::DynamicProperty;
 using namespace fx::blocks;
 
 const char* const kContext = "CFxBlockReferencePE";
@@ -92,7 +93,7 @@ CFxVariant GetDefinitionOrientation(const OdDbObject* object, const CFxPropertyD
 }
 
 long KeepAnnotative(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&, const CFxVariant&) {
-  return fx::Writable<T>(object).get() ? kFxSetApplied : kFxSetRefused;
+  return fx::Writable<T>(object).get() ? fx::kApplied : fx::kRefused;
 }
 
 bool IsScaleOfPlainDefinition(const OdDbObject* object, const CFxPropertyDescription*) {
@@ -116,7 +117,7 @@ const fx::AnnotativeGroup& BlockAnnotativeGroup() {
 
 // Attributes are told apart by tag without regard to case, in counting
 // them and in finding them again.
-CFxString Folded(const OdString& tag) { return QString::fromStdWString(tag.str()).toCaseFolded(); }
+CFxString Folded(const OdString& tag) { return fx::ToQString(tag).toCaseFolded(); }
 
 OdDbAttributePtr OpenAttribute(const OdDbObjectId& id, OdDb::OpenMode mode = OdDb::kForRead) {
   OdDbObjectPtr obj = id.openObject(mode);
@@ -156,7 +157,7 @@ void AddAttributeRows(const T& reference, CKestrelonContainerPtr& container) {
   for (OdDbObjectIteratorPtr it = reference.attributeIterator(); !it->done(); it->step()) {
     OdDbAttributePtr attribute = OpenAttribute(it->objectId());
     if (attribute.isNull()) continue;
-    const CFxString tag = QString::fromStdWString(attribute->tag().str());
+    const CFxString tag = fx::ToQString(attribute->tag());
     const auto [at, first] = count.try_emplace(tag.toCaseFolded(), 0);
     if (!first) ++at->second;
     auto row = std::make_unique<CFxAttributeDescription>(tag, at->second);
@@ -166,48 +167,43 @@ void AddAttributeRows(const T& reference, CKestrelonContainerPtr& container) {
   fx::AddPayloadRows(container, std::move(rows));
 }
 
-// The dynamic block's properties of a reference; empty for a plain one.
-Dyn::PropertyArray DynamicProperties(const T& reference) {
-  if (!Dyn::instance()) return {};
-  return Dyn::DbDynBlockReference_wrapper(&reference).getBlockProperties();
-}
+using Properties = std::vector<fx::DynamicProperty>;
 
 // The property of a row: the one at its index, still of its name.
-const Dyn::DbDynBlockReferenceProperty_wrapper* PropertyOf(const Dyn::PropertyArray& properties,
-                                                           const CFxPropertyDescription* desc) {
+const fx::DynamicProperty* PropertyOf(const Properties& properties, const CFxPropertyDescription* desc) {
   const auto* row = fx::PayloadOf<CFxDynBlockDescription>(desc);
   if (!row || row->Index() >= properties.size()) return nullptr;
   const auto& property = properties[row->Index()];
-  return QString::fromStdWString(property.propertyName().str()) == row->PropertyName() ? &property : nullptr;
+  return fx::ToQString(property.name) == row->PropertyName() ? &property : nullptr;
 }
 
 void AddDynamicBlockRows(const T& reference, CKestrelonContainerPtr& container) {
-  const Dyn::PropertyArray properties = DynamicProperties(reference);
+  const Properties properties = fx::DynamicProperties(reference);
   std::vector<std::unique_ptr<fx::PayloadDescription>> rows;
   for (OdUInt32 i = 0; i < properties.size(); ++i) {
     const auto& property = properties[i];
-    if (!property.show()) continue;
-    const CFxString name = QString::fromStdWString(property.propertyName().str());
+    if (!property.show) continue;
+    const CFxString name = fx::ToQString(property.name);
     const fx::Row shape = {kCustom,
                            nullptr,
                            fx::kAuto,
-                           property.kind() == Dyn::kAngle ? &CFxPropertyType::kAngleGUID : nullptr,
+                           property.kind == Dyn::kAngle ? &CFxPropertyType::kAngleGUID : nullptr,
                            nullptr,
                            &CFxBlockReferencePE::GetDynamicProperty,
                            &CFxBlockReferencePE::SetDynamicProperty,
                            &CFxBlockReferencePE::IsDynamicPropertyReadOnly};
     auto row = std::make_unique<CFxDynBlockDescription>(i, name);
     fx::FillPayloadRow(*row, shape, name);
-    row->SetDescription(QString::fromStdWString(property.description().str()));
+    row->SetDescription(fx::ToQString(property.description));
     rows.push_back(std::move(row));
   }
   fx::AddPayloadRows(container, std::move(rows));
 }
 
 // A value of a dynamic property as the palette shows it.
-CFxVariant DynamicValue(Dyn::PropertyKind kind, const OdResBuf::Value& v) {
+CFxVariant DynamicValue(Dyn::Kind kind, const Dyn::Value& v) {
   switch (kind) {
-    case Dyn::kString: return CFxVariant(QString::fromStdWString(std::get<OdString>(v).str()));
+    case Dyn::kString: return CFxVariant(fx::ToQString(std::get<OdString>(v)));
     case Dyn::kInteger: return CFxVariant(long(std::get<OdInt32>(v)));
     case Dyn::kFlip: return fx::ChoiceList({kFlipped, kNotFlipped}, std::get<OdInt32>(v) ? 1 : 0);
     case Dyn::kReal: return CFxVariant(std::get<double>(v), false);
@@ -221,12 +217,12 @@ CFxVariant DynamicValue(Dyn::PropertyKind kind, const OdResBuf::Value& v) {
 
 // A property with allowed values: the choice of them, as text, each tagged
 // with its place in the list.
-CFxVariant AllowedValuesList(const Dyn::DbDynBlockReferenceProperty_wrapper& property) {
-  const auto& allowed = property.getAllowedValues();
+CFxVariant AllowedValuesList(const fx::DynamicProperty& property) {
+  const auto& allowed = property.allowed;
   CFxVariantCollection list(0);
   for (size_t i = 0; i < allowed.size(); ++i) {
-    if (allowed[i] == property.value()) list.SetCurrent(long(i));
-    const CFxVariant shown = DynamicValue(property.kind(), allowed[i]);
+    if (allowed[i] == property.value) list.SetCurrent(long(i));
+    const CFxVariant shown = DynamicValue(property.kind, allowed[i]);
     const CFxString label = shown.GetType() == CFxVariant::kDouble ? QString::number(shown.GetDouble(), 'g', 12)
                             : shown.GetType() == CFxVariant::kInt32 ? QString::number(shown.GetInt32())
                                                                     : shown.GetString();
@@ -238,19 +234,18 @@ CFxVariant AllowedValuesList(const Dyn::DbDynBlockReferenceProperty_wrapper& pro
 // What the palette sent for the property, as the property holds it: one
 // of its allowed values (chosen by place), or a value of its kind. False
 // for anything else.
-bool TypedDynamicValue(const Dyn::DbDynBlockReferenceProperty_wrapper& property, const CFxVariant& value,
-                       OdResBuf::Value& out) {
+bool TypedDynamicValue(const fx::DynamicProperty& property, const CFxVariant& value, Dyn::Value& out) {
   long tag = 0;
-  const auto& allowed = property.getAllowedValues();
+  const auto& allowed = property.allowed;
   if (!allowed.empty()) {
     if (!fx::ChosenTag(value, tag) || tag < 0 || size_t(tag) >= allowed.size()) return false;
     out = allowed[size_t(tag)];
     return true;
   }
-  switch (property.kind()) {
+  switch (property.kind) {
     case Dyn::kString:
       if (value.GetType() != CFxVariant::kString) return false;
-      out = OdString(value.GetString().toStdWString());
+      out = fx::ToOdString(value.GetString());
       return true;
     case Dyn::kInteger:
       if (value.GetType() != CFxVariant::kInt32) return false;
@@ -353,7 +348,7 @@ OdResult RebuildCloud(OdDbBlockReference& reference, const fx::Cloud& cloud, dou
     const double chord = points[i].distanceTo(points[(i + 1) % points.size()]);
     const double sweep = 2.0 * std::asin(std::min(1.0, chord / (2.0 * radius)));
     const OdGePoint3d q = toBlock * points[i];
-    if (!odgeIsFinite(q)) return eInvalidInput;
+    if (!fx::IsFinitePoint(q)) return eInvalidInput;
     arcs->addVertexAt(unsigned(i), OdGePoint2d(q.x, q.y), std::tan(sweep / 4.0));
   }
   arcs->setClosed(true);
@@ -362,8 +357,8 @@ OdResult RebuildCloud(OdDbBlockReference& reference, const fx::Cloud& cloud, dou
   if (block.isNull()) return eInvalidInput;
   // Opened before anything changes, so that none of them can refuse later.
   std::vector<OdDbObjectPtr> old;
-  for (const OdDbObjectId& id : block->entityIds())
-    if (OdDbObjectPtr entity = id.openObject(OdDb::kForWrite)) old.push_back(entity);
+  for (OdDbObjectIteratorPtr entities = block->newIterator(); !entities->done(); entities->step())
+    if (OdDbObjectPtr entity = entities->objectId().openObject(OdDb::kForWrite)) old.push_back(entity);
   for (const OdDbObjectPtr& entity : old) entity->erase();
   block->appendOdDbEntity(arcs.get());
   return eOk;
@@ -394,20 +389,20 @@ CFxVariant CFxBlockReferencePE::GetAttribute(const OdDbObject* object, const CFx
                                              const CFxVariant&) {
   auto p = fx::Readable<T>(object);
   OdDbAttributePtr attribute = p.get() ? OpenAttribute(FindAttribute(*p, desc)) : OdDbAttributePtr();
-  return attribute.get() ? CFxVariant(QString::fromStdWString(attribute->textString().str())) : CFxVariant();
+  return attribute.get() ? CFxVariant(fx::ToQString(attribute->textString())) : CFxVariant();
 }
 
 long CFxBlockReferencePE::SetAttribute(OdDbObject* object, const CFxPropertyDescription* desc,
                                        const CFxVariant& value, const CFxVariant&) {
   auto p = fx::Writable<T>(object);
-  if (p.isNull() || value.GetType() != CFxVariant::kString) return kFxSetRefused;
+  if (p.isNull() || value.GetType() != CFxVariant::kString) return fx::kRefused;
   OdDbAttributePtr attribute = OpenAttribute(FindAttribute(*p, desc));
-  if (attribute.isNull() || IsOnLockedLayer(*attribute)) return kFxSetRefused;
+  if (attribute.isNull() || IsOnLockedLayer(*attribute)) return fx::kRefused;
   const bool wasWritable = attribute->isWriteEnabled();
-  if (!wasWritable && attribute->upgradeOpen() != eOk) return kFxSetRefused;
-  const bool set = fx::SetTextKeepingFields(*attribute, OdString(value.GetString().toStdWString()));
+  if (!wasWritable && attribute->upgradeOpen() != eOk) return fx::kRefused;
+  const bool set = fx::SetTextKeepingFields(*attribute, fx::ToOdString(value.GetString()));
   if (!wasWritable) attribute->downgradeOpen();
-  return set ? kFxSetApplied : kFxSetRefused;
+  return set ? fx::kApplied : fx::kRefused;
 }
 
 bool CFxBlockReferencePE::IsAttributeReadOnly(const OdDbObject* object, const CFxPropertyDescription* desc) {
@@ -420,36 +415,31 @@ CFxVariant CFxBlockReferencePE::GetDynamicProperty(const OdDbObject* object, con
                                                    const CFxVariant&) {
   auto p = fx::Readable<T>(object);
   if (p.isNull()) return CFxVariant();
-  const Dyn::PropertyArray properties = DynamicProperties(*p);
+  const Properties properties = fx::DynamicProperties(*p);
   const auto* property = PropertyOf(properties, desc);
   if (!property) return CFxVariant();
-  if (!property->getAllowedValues().empty()) return AllowedValuesList(*property);
-  return DynamicValue(property->kind(), property->value());
+  if (!property->allowed.empty()) return AllowedValuesList(*property);
+  return DynamicValue(property->kind, property->value);
 }
 
 long CFxBlockReferencePE::SetDynamicProperty(OdDbObject* object, const CFxPropertyDescription* desc,
                                              const CFxVariant& value, const CFxVariant&) {
   auto p = fx::Writable<T>(object);
-  if (p.isNull()) return kFxSetRefused;
-  Dyn::PropertyArray properties = DynamicProperties(*p);
+  if (p.isNull()) return fx::kRefused;
+  const Properties properties = fx::DynamicProperties(*p);
   const auto* property = PropertyOf(properties, desc);
-  if (!property || property->readOnly()) return kFxSetRefused;
-  OdResBuf::Value next;
-  if (!TypedDynamicValue(*property, value, next)) return kFxSetRefused;
-  const size_t index = size_t(property - properties.data());
-  const Dyn::DbDynBlockReferenceProperty_wrapper changed(property->propertyName(), property->kind(), next,
-                                                         property->description(), property->show(),
-                                                         property->readOnly(), property->getAllowedValues());
-  properties[index] = changed;
-  return fx::Result(Dyn::DbDynBlockReference_wrapper(p.get()).setBlockProperties(p.get(), properties));
+  if (!property || property->readOnly) return fx::kRefused;
+  Dyn::Value next;
+  if (!TypedDynamicValue(*property, value, next)) return fx::kRefused;
+  return fx::Result(fx::SetDynamicValue(*p, size_t(property - properties.data()), next));
 }
 
 bool CFxBlockReferencePE::IsDynamicPropertyReadOnly(const OdDbObject* object, const CFxPropertyDescription* desc) {
   auto p = fx::Readable<T>(object);
   if (p.isNull()) return true;
-  const Dyn::PropertyArray properties = DynamicProperties(*p);
+  const Properties properties = fx::DynamicProperties(*p);
   const auto* property = PropertyOf(properties, desc);
-  return !property || property->readOnly() || property->kind() == Dyn::kPoint;
+  return !property || property->readOnly || property->kind == Dyn::kPoint;
 }
 
 CFxVariant CFxBlockReferencePE::GetCloudShape(const OdDbObject* object, const CFxPropertyDescription*,
@@ -472,13 +462,13 @@ long CFxBlockReferencePE::SetCloudRadius(OdDbObject* object, const CFxPropertyDe
                                          const CFxVariant&) {
   auto p = fx::Writable<T>(object);
   fx::Cloud cloud;
-  if (p.isNull() || !fx::IsFiniteDouble(value) || !fx::ReadCloud(*p, cloud)) return kFxSetRefused;
+  if (p.isNull() || !fx::IsFiniteDouble(value) || !fx::ReadCloud(*p, cloud)) return fx::kRefused;
   const double radius = value.GetDouble();
-  if (radius <= 0.0) return kFxSetRefused;
+  if (radius <= 0.0) return fx::kRefused;
   // The radius it has: the drawing's own outline stays.
-  if (radius == cloud.radius) return kFxSetApplied;
-  if (!(CloudOutlineLength(cloud) / radius <= kMaxCloudArcs)) return kFxSetRefused;
+  if (radius == cloud.radius) return fx::kApplied;
+  if (!(CloudOutlineLength(cloud) / radius <= kMaxCloudArcs)) return fx::kRefused;
   const OdResult drawn = RebuildCloud(*p, cloud, radius);
-  if (drawn != eOk) return kFxSetRefused;
+  if (drawn != eOk) return fx::kRefused;
   return fx::Result(fx::WriteCloudRadius(p.get(), radius));
 }

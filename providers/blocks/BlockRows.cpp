@@ -31,8 +31,8 @@ bool IsFiniteMatrix(const OdGeMatrix3d& m) {
 bool SurvivesTransform(const OdDbText& text, const OdGeMatrix3d& m) {
   const OdGeMatrix3d toWorld = OdGeMatrix3d::planeToWorld(text.normal());
   const double r = text.rotation();
-  const OdGeVector3d along = m.apply(toWorld * OdGeVector3d(std::cos(r), std::sin(r), 0.0));
-  const OdGeVector3d up = m.apply(toWorld * OdGeVector3d(-std::sin(r), std::cos(r), 0.0));
+  const OdGeVector3d along = (toWorld * OdGeVector3d(std::cos(r), std::sin(r), 0.0)).transformBy(m);
+  const OdGeVector3d up = (toWorld * OdGeVector3d(-std::sin(r), std::cos(r), 0.0)).transformBy(m);
   const double a = along.length(), u = up.length(), n = along.crossProduct(up).length();
   return a > 1e-12 && u > 1e-12 && n > 1e-12 && std::isfinite(a * u) && std::isfinite(text.height() * u);
 }
@@ -122,7 +122,7 @@ OdGeMatrix3d BlockTransform(const Ref& reference, const OdGeScale3d& scale) {
 }
 
 OdResult MoveTo(Ref* reference, const OdGePoint3d& position) {
-  if (!reference || !odgeIsFinite(position)) return eInvalidInput;
+  if (!reference || !fx::IsFinitePoint(position)) return eInvalidInput;
   const OdGeMatrix3d change = OdGeMatrix3d::translation(position - reference->position());
   return Carry(reference, change, [&] { return reference->setPosition(position); });
 }
@@ -152,21 +152,21 @@ CFxVariant GetScale(const OdDbObject* object, const CFxPropertyDescription*, con
 template <int Axis, bool Annotated>
 long SetScale(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value, const CFxVariant&) {
   auto p = Writable<Ref>(object);
-  if (p.isNull() || !IsFiniteDouble(value)) return kFxSetRefused;
+  if (p.isNull() || !IsFiniteDouble(value)) return fx::kRefused;
   const double v = value.GetDouble();
   if (IsCloud(*p) && v <= 0.0) {
     GetFxSystemServices()->MessageBox(
         QCoreApplication::translate("CFxCommandScale", "Value must be positive and nonzero."),
         QCoreApplication::translate("errors", "Error"), 0);
-    return kFxSetRefused;
+    return fx::kRefused;
   }
   if (v == 0.0) return Refuse(QT_TRANSLATE_NOOP("errors", "Value must be non-zero"));
   const OdGeScale3d old = p->scaleFactors();
-  if (!IsRegular(old)) return kFxSetRefused;  // a singular reference has no scale to change from
+  if (!IsRegular(old)) return fx::kRefused;  // a singular reference has no scale to change from
   const double unit = BlockUnitFactor(*p), annotation = Annotated ? ReferenceAnnotationFactor(*p) : 1.0;
-  if (AxisOf(old, Axis) / unit * annotation == v) return kFxSetApplied;
+  if (AxisOf(old, Axis) / unit * annotation == v) return fx::kApplied;
   const double stored = v * unit / annotation;
-  if (!IsUsableFactor(stored)) return kFxSetRefused;
+  if (!IsUsableFactor(stored)) return fx::kRefused;
   OdGeScale3d next = old;
   if (!IsCloud(*p) && ScalesUniformly(*p))
     next = OdGeScale3d(stored, stored, stored);
@@ -230,7 +230,7 @@ template CFxVariant GetRotation<false>(const OdDbObject*, const CFxPropertyDescr
 
 long SetRotation(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value, const CFxVariant&) {
   auto p = Writable<Ref>(object);
-  if (p.isNull() || !IsFiniteDouble(value)) return kFxSetRefused;
+  if (p.isNull() || !IsFiniteDouble(value)) return fx::kRefused;
   return Result(RotateTo(p.get(), value.GetDouble()));
 }
 

@@ -15,7 +15,7 @@ const long kMaxCount = 32767;
 template <OdResult (MI::*Set)(OdUInt16)>
 long SetCount(OdDbObject* object, const CFxVariant& value, const char* message) {
   auto p = fx::Writable<MI>(object);
-  if (p.isNull() || value.GetType() != CFxVariant::kInt32) return kFxSetRefused;
+  if (p.isNull() || value.GetType() != CFxVariant::kInt32) return fx::kRefused;
   const long count = value.GetInt32();
   if (count < 1 || count > kMaxCount) return fx::Refuse(message);
   return fx::Result((p.get()->*Set)(OdUInt16(count)));

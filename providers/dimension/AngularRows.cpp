@@ -15,7 +15,7 @@ long SetAnglePrecisionValue(T* dim, long precision) {
     dim->setDimdec(OdInt16(precision));
   else
     dim->setDimadec(OdInt16(precision));
-  return kFxSetApplied;
+  return fx::kApplied;
 }
 }  // namespace
 

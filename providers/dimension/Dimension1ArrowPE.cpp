@@ -63,14 +63,14 @@ long CFxDimension1ArrowPE::SetCenterMark(OdDbObject* object, const CFxPropertyDe
                                          const CFxVariant&) {
   OdDbDimensionPtr dim = fx::Writable<T>(object);
   long tag = 0;
-  if (dim.isNull() || !fx::ChosenTag(value, tag)) return kFxSetRefused;
+  if (dim.isNull() || !fx::ChosenTag(value, tag)) return fx::kRefused;
   if (tag == kNoMark) {
     dim->setDimcen(0.0);
   } else if (tag == kMark || tag == kLine) {
     const double size = dim->dimcen() == 0.0 ? kDefaultCenterMark : std::fabs(dim->dimcen());
     dim->setDimcen(tag == kMark ? size : -size);
   }
-  return kFxSetApplied;
+  return fx::kApplied;
 }
 
 CFxVariant CFxDimension1ArrowPE::GetCenterMarkSize(const OdDbObject* object, const CFxPropertyDescription*,
@@ -82,10 +82,10 @@ CFxVariant CFxDimension1ArrowPE::GetCenterMarkSize(const OdDbObject* object, con
 long CFxDimension1ArrowPE::SetCenterMarkSize(OdDbObject* object, const CFxPropertyDescription*,
                                              const CFxVariant& value, const CFxVariant&) {
   OdDbDimensionPtr dim = fx::Writable<T>(object);
-  if (dim.isNull() || !fx::IsFiniteDouble(value)) return kFxSetRefused;
+  if (dim.isNull() || !fx::IsFiniteDouble(value)) return fx::kRefused;
   return fx::Checked(kSizeAboveZero, value.GetDouble(), [&dim](double size) {
     dim->setDimcen(dim->dimcen() < 0.0 ? -size : size);
-    return kFxSetApplied;
+    return fx::kApplied;
   });
 }
 
@@ -109,13 +109,13 @@ CFxVariant CFxDimension1ArrowPE::GetExtArc(const OdDbObject* object, const CFxPr
 long CFxDimension1ArrowPE::SetExtArc(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value,
                                      const CFxVariant&) {
   long tag = 0;
-  if (fx::Writable<T>(object).isNull() || !fx::ChosenTag(value, tag)) return kFxSetRefused;
-  if (tag != kOnTrue.tag && tag != kOffFalse.tag) return kFxSetApplied;
+  if (fx::Writable<T>(object).isNull() || !fx::ChosenTag(value, tag)) return fx::kRefused;
+  if (tag != kOnTrue.tag && tag != kOffFalse.tag) return fx::kApplied;
   if (OdDbRadialDimensionPtr radial = OdDbRadialDimension::cast(object))
     radial->setExtArcOn(tag == kOnTrue.tag);
   else if (OdDbDiametricDimensionPtr diametric = OdDbDiametricDimension::cast(object))
     diametric->setExtArcOn(tag == kOnTrue.tag);
-  return kFxSetApplied;
+  return fx::kApplied;
 }
 
 CFxVariant CFxDimension1ArrowPE::GetFitText(const OdDbObject* object, const CFxPropertyDescription*,

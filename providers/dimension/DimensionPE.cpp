@@ -1,4 +1,5 @@
 #include "providers/dimension/DimensionPE.h"
+#include "framework/FxStrings.h"
 
 #include "FxConstraintUtils.h"
 
@@ -18,13 +19,13 @@ constexpr double kApart = 1e-8;
 template <int Axis>
 long SetTextPositionAxis(OdDbObject* object, const CFxVariant& value) {
   OdDbDimensionPtr dim = fx::Writable<T>(object);
-  if (dim.isNull() || !fx::IsFiniteDouble(value)) return kFxSetRefused;
+  if (dim.isNull() || !fx::IsFiniteDouble(value)) return fx::kRefused;
   dim->useSetTextPosition();
   OdGePoint3d point = fx::ToUcs(object, dim->textPosition());
-  if (point[Axis] == value.GetDouble()) return kFxSetApplied;
+  if (point[Axis] == value.GetDouble()) return fx::kApplied;
   point[Axis] = value.GetDouble();
   dim->setTextPosition(fx::ToWcs(object, point));
-  return kFxSetApplied;
+  return fx::kApplied;
 }
 
 constexpr fx::RowName kInspectionFrameRow = {QT_TRANSLATE_NOOP("property_types", "Inspection frame")};
@@ -136,7 +137,7 @@ CFxVariant CFxDimensionPE::GetAssociative(const OdDbObject* object, const CFxPro
 CFxVariant CFxDimensionPE::GetFillColor(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
   OdDbDimensionPtr dim = fx::Readable<T>(object);
   if (dim.isNull()) return CFxVariant();
-  return CFxVariant(dim->dimtfill() == 0 ? OdCmColor::fromIndex(257) : dim->getBgrndTxtColor());
+  return CFxVariant(dim->dimtfill() == 0 ? OdCmColor(OdCmEntityColor::kNone) : dim->getBgrndTxtColor());
 }
 
 CFxVariant CFxDimensionPE::GetDecimalSeparator(const OdDbObject* object, const CFxPropertyDescription*,
@@ -186,27 +187,27 @@ CFxVariant CFxDimensionPE::GetAnnotative(const OdDbObject* object, const CFxProp
 long CFxDimensionPE::SetDimStyle(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value,
                                  const CFxVariant&) {
   OdDbDimensionPtr dim = fx::Writable<T>(object);
-  if (dim.isNull() || value.GetType() != CFxVariant::kObjectId) return kFxSetRefused;
+  if (dim.isNull() || value.GetType() != CFxVariant::kObjectId) return fx::kRefused;
   const OdDbObjectId style = value.GetId();
-  if (style.isNull()) return kFxSetApplied;
-  if (!IsRecordOf<OdDbDimStyleTableRecord>(style, dim.get())) return kFxSetRefused;
+  if (style.isNull()) return fx::kApplied;
+  if (!IsRecordOf<OdDbDimStyleTableRecord>(style, dim.get())) return fx::kRefused;
   dim->setDimensionStyle(style);
   dim->setDimstyleData(style);
   CFxObjectAnnotationContext::SetAnnotativeByStyle(dim->objectId());
-  return kFxSetApplied;
+  return fx::kApplied;
 }
 
 // Fill mode: 0 none, 1 the drawing's background, 2 the colour.
 long CFxDimensionPE::SetFillColor(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value,
                                   const CFxVariant&) {
   OdDbDimensionPtr dim = fx::Writable<T>(object);
-  if (dim.isNull() || value.GetType() != CFxVariant::kColor) return kFxSetRefused;
+  if (dim.isNull() || value.GetType() != CFxVariant::kColor) return fx::kRefused;
   const OdCmColor color = value.GetColor();
   const OdInt16 mode = color.colorMethod() == OdCmEntityColor::kNone         ? 0
                        : color.colorMethod() == OdCmEntityColor::kForeground ? 1
                                                                              : 2;
   dim->setBgrndTxtColor(color, mode);
-  return kFxSetApplied;
+  return fx::kApplied;
 }
 
 long CFxDimensionPE::SetPositionX(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value,
@@ -223,28 +224,28 @@ long CFxDimensionPE::SetPositionY(OdDbObject* object, const CFxPropertyDescripti
 long CFxDimensionPE::SetTextOverride(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value,
                                      const CFxVariant&) {
   OdDbDimensionPtr dim = fx::Writable<T>(object);
-  if (dim.isNull() || value.GetType() != CFxVariant::kString) return kFxSetRefused;
-  if (dim->isConstraintObject()) return kFxSetApplied;
-  dim->setDimensionText(OdString(value.GetString().toStdWString()));
-  return kFxSetApplied;
+  if (dim.isNull() || value.GetType() != CFxVariant::kString) return fx::kRefused;
+  if (dim->isConstraintObject()) return fx::kApplied;
+  dim->setDimensionText(fx::ToOdString(value.GetString()));
+  return fx::kApplied;
 }
 
 long CFxDimensionPE::SetDecimalSeparator(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value,
                                          const CFxVariant&) {
   OdDbDimensionPtr dim = fx::Writable<T>(object);
-  if (dim.isNull() || value.GetType() != CFxVariant::kString) return kFxSetRefused;
+  if (dim.isNull() || value.GetType() != CFxVariant::kString) return fx::kRefused;
   const CFxString text = value.GetString();
   if (text.size() != 1) return fx::Refuse(QT_TRANSLATE_NOOP("errors", "Decimal separator must be one character"));
   dim->setDimdsep(OdInt16(text.at(0).unicode()));
-  return kFxSetApplied;
+  return fx::kApplied;
 }
 
 long CFxDimensionPE::SetToleranceDisplay(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value,
                                          const CFxVariant&) {
   OdDbDimensionPtr dim = fx::Writable<T>(object);
   long tag = 0;
-  if (dim.isNull() || !fx::ChosenTag(value, tag)) return kFxSetRefused;
-  if (tag < kNone || tag > kBasic) return kFxSetApplied;
+  if (dim.isNull() || !fx::ChosenTag(value, tag)) return fx::kRefused;
+  if (tag < kNone || tag > kBasic) return fx::kApplied;
   const double gap = std::fabs(dim->dimgap());
   dim->setDimgap(gap);
   dim->setDimtol(tag == kSymmetrical || tag == kDeviation);
@@ -253,47 +254,47 @@ long CFxDimensionPE::SetToleranceDisplay(OdDbObject* object, const CFxPropertyDe
   if (tag == kDeviation && dim->dimtm() == dim->dimtp()) dim->setDimtm(dim->dimtp() + kApart);
   // A gap of 0 cannot carry the sign: a tiny one does.
   if (tag == kBasic) dim->setDimgap(gap > 0.0 ? -gap : -kApart);
-  return kFxSetApplied;
+  return fx::kApplied;
 }
 
 // A symmetrical tolerance stays symmetrical.
 long CFxDimensionPE::SetToleranceLimitUpper(OdDbObject* object, const CFxPropertyDescription*,
                                             const CFxVariant& value, const CFxVariant&) {
   OdDbDimensionPtr dim = fx::Writable<T>(object);
-  if (dim.isNull() || !fx::IsFiniteDouble(value)) return kFxSetRefused;
+  if (dim.isNull() || !fx::IsFiniteDouble(value)) return fx::kRefused;
   if (dim->dimtol() && dim->dimtm() == dim->dimtp()) dim->setDimtm(value.GetDouble());
   dim->setDimtp(value.GetDouble());
-  return kFxSetApplied;
+  return fx::kApplied;
 }
 
 long CFxDimensionPE::SetInspectionFrame(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value,
                                         const CFxVariant&) {
   OdDbDimensionPtr dim = fx::Writable<T>(object);
   long tag = 0;
-  if (dim.isNull() || !fx::ChosenTag(value, tag)) return kFxSetRefused;
+  if (dim.isNull() || !fx::ChosenTag(value, tag)) return fx::kRefused;
   if (tag == 1 || tag == 0) dim->setInspection(tag == 1);
-  return kFxSetApplied;
+  return fx::kApplied;
 }
 
 long CFxDimensionPE::SetInspectionFrameShape(OdDbObject* object, const CFxPropertyDescription*,
                                              const CFxVariant& value, const CFxVariant&) {
   OdDbDimensionPtr dim = fx::Writable<T>(object);
   long tag = 0;
-  if (dim.isNull() || !fx::ChosenTag(value, tag)) return kFxSetRefused;
+  if (dim.isNull() || !fx::ChosenTag(value, tag)) return fx::kRefused;
   for (const fx::Choice& shape : kInspectionFrameShape)
     if (shape.tag == tag) {
       dim->setInspectionFrame((dim->inspectionFrame() & ~7) | int(tag));
       break;
     }
-  return kFxSetApplied;
+  return fx::kApplied;
 }
 
 long CFxDimensionPE::SetAnnotative(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value,
                                    const CFxVariant&) {
   long tag = 0;
-  if (fx::Writable<T>(object).isNull() || !fx::ChosenTag(value, tag)) return kFxSetRefused;
+  if (fx::Writable<T>(object).isNull() || !fx::ChosenTag(value, tag)) return fx::kRefused;
   CFxObjectAnnotationContext::UpdateDimensionsOverrides(object->objectId(), tag == fx::kYes.tag);
-  return kFxSetApplied;
+  return fx::kApplied;
 }
 
 bool CFxDimensionPE::IsTextOverrideReadOnly(const OdDbObject* object, const CFxPropertyDescription*) {

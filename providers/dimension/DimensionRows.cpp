@@ -1,4 +1,5 @@
 #include "providers/dimension/DimensionRows.h"
+#include "framework/FxStrings.h"
 
 namespace fx::dimension {
 
@@ -94,19 +95,19 @@ CFxVariant PrecisionList(int row, long selected) {
 }
 
 PostParts SplitPost(const OdString& post) {
-  const std::wstring& text = post.str();
-  const size_t marker = text.find(L"<>");
-  if (marker == std::wstring::npos) return {OdString(), post, false};
-  return {OdString(text.substr(0, marker)), OdString(text.substr(marker + 2)), true};
+  const QString text = ToQString(post);
+  const int marker = text.indexOf(QLatin1String("<>"));
+  if (marker < 0) return {OdString(), post, false};
+  return {ToOdString(text.left(marker)), ToOdString(text.mid(marker + 2)), true};
 }
 
 OdString WithPrefix(const OdString& post, const OdString& prefix) {
-  return OdString(prefix.str() + L"<>" + SplitPost(post).suffix.str());
+  return ToOdString(ToQString(prefix) + QLatin1String("<>") + ToQString(SplitPost(post).suffix));
 }
 
 OdString WithSuffix(const OdString& post, const OdString& suffix) {
   const PostParts parts = SplitPost(post);
-  return parts.marked ? OdString(parts.prefix.str() + L"<>" + suffix.str()) : suffix;
+  return parts.marked ? ToOdString(ToQString(parts.prefix) + QLatin1String("<>") + ToQString(suffix)) : suffix;
 }
 
 const Choice kLinearUnitFormats[6] = {
@@ -248,8 +249,8 @@ bool ChosenArrowBlock(const OdDbObject* object, const CFxVariant& value, OdDbObj
   if (label.GetType() != CFxVariant::kString || label.GetString().isEmpty()) return false;
   OdDbObjectPtr blocks = db->getBlockTableId().openObject();
   OdDbSymbolTablePtr table = OdDbSymbolTable::cast(blocks.get());
-  if (table.isNull() || table->getAt(OdString(label.GetString().toStdWString())).isNull()) return false;
-  block = OdDmUtil::getArrowId(OdString(label.GetString().toStdWString()), db);
+  if (table.isNull() || table->getAt(fx::ToOdString(label.GetString())).isNull()) return false;
+  block = OdDmUtil::getArrowId(fx::ToOdString(label.GetString()), db);
   return !block.isNull();
 }
 
@@ -285,18 +286,18 @@ CFxVariant GetOneArrow(const OdDbObject* object, const CFxPropertyDescription*, 
 long SetOneArrow(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value, const CFxVariant&) {
   OdDbDimensionPtr dim = Writable<OdDbDimension>(object);
   long tag = 0;
-  if (dim.isNull() || !ChosenTag(value, tag)) return kFxSetRefused;
-  if (tag < 0 || tag > kCustomArrow) return kFxSetApplied;
+  if (dim.isNull() || !ChosenTag(value, tag)) return fx::kRefused;
+  if (tag < 0 || tag > kCustomArrow) return fx::kApplied;
   if (IsCustomArrowLabel(value)) {
     SeparateArrowheads(dim.get());
-    return kFxSetApplied;
+    return fx::kApplied;
   }
   OdDbObjectId block;
-  if (!ChosenArrowBlock(dim.get(), value, block)) return kFxSetRefused;
+  if (!ChosenArrowBlock(dim.get(), value, block)) return fx::kRefused;
   SeparateArrowheads(dim.get());
   dim->setDimblk1(block);
   dim->setDimblk2(block);
-  return kFxSetApplied;
+  return fx::kApplied;
 }
 
 CFxVariant LinetypeList(const OdDbObject* object, const OdDbObjectId& current) {
@@ -306,12 +307,13 @@ CFxVariant LinetypeList(const OdDbObject* object, const OdDbObjectId& current) {
   OdDbSymbolTablePtr table = OdDbSymbolTable::cast(linetypes.get());
   if (table.isNull()) return CFxVariant(list);
   long index = 0;
-  for (const OdDbObjectId& id : table->recordIds()) {
+  for (OdDbSymbolTableIteratorPtr records = table->newIterator(); !records->done(); records->step()) {
+    const OdDbObjectId id = records->getRecordId();
     OdDbObjectPtr record = id.openObject();
     OdDbSymbolTableRecordPtr linetype = OdDbSymbolTableRecord::cast(record.get());
     if (linetype.isNull()) continue;  // erased
     if (id == current) list.SetCurrent(index);
-    list.Add(CFxVariantCollectionElement(CFxVariant(QString::fromStdWString(linetype->getName().str())),
+    list.Add(CFxVariantCollectionElement(CFxVariant(fx::ToQString(linetype->getName())),
                                          CFxVariant(id)));
     ++index;
   }

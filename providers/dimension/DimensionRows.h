@@ -10,6 +10,7 @@
 #include "framework/FxDimVars.h"
 #include "framework/FxObjectRows.h"
 #include "framework/FxValues.h"
+#include "framework/FxStrings.h"
 
 #include "DbClasses.h"
 
@@ -56,7 +57,7 @@ CFxVariant GetColorValue(const OdDbObject* object, const CFxPropertyDescription*
 template <class T, auto Set>
 long SetColorValue(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value, const CFxVariant&) {
   OdSmartPtr<T> p = Writable<T>(object);
-  if (p.isNull() || value.GetType() != CFxVariant::kColor) return kFxSetRefused;
+  if (p.isNull() || value.GetType() != CFxVariant::kColor) return fx::kRefused;
   return detail::Apply<Set>(p.get(), value.GetColor());
 }
 
@@ -70,9 +71,9 @@ template <class T, auto Set>
 long SetLineweightValue(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value,
                         const CFxVariant&) {
   OdSmartPtr<T> p = Writable<T>(object);
-  if (p.isNull() || value.GetType() != CFxVariant::kInt32) return kFxSetRefused;
+  if (p.isNull() || value.GetType() != CFxVariant::kInt32) return fx::kRefused;
   const long weight = value.GetInt32();
-  if (weight != long(int(weight)) || !OdDb::isValidLineWeight(int(weight))) return kFxSetRefused;
+  if (!IsLineWeight(weight)) return fx::kRefused;
   return detail::Apply<Set>(p.get(), OdDb::LineWeight(weight));
 }
 
@@ -95,7 +96,7 @@ template <class T, auto Set, class Record>
 long SetRecordId(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value, const CFxVariant&) {
   OdSmartPtr<T> p = Writable<T>(object);
   if (p.isNull() || value.GetType() != CFxVariant::kObjectId || !IsRecordOf<Record>(value.GetId(), p.get()))
-    return kFxSetRefused;
+    return fx::kRefused;
   return detail::Apply<Set>(p.get(), value.GetId());
 }
 
@@ -134,9 +135,9 @@ template <class T, auto Get, auto Set, int Mask>
 long SetZeroToggle(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value, const CFxVariant&) {
   OdSmartPtr<T> p = Writable<T>(object);
   long tag = 0;
-  if (p.isNull() || !ChosenTag(value, tag)) return kFxSetRefused;
+  if (p.isNull() || !ChosenTag(value, tag)) return fx::kRefused;
   bool yes = false;
-  if (tag != Mask || !IsChosenYes(value, yes)) return kFxSetApplied;
+  if (tag != Mask || !IsChosenYes(value, yes)) return fx::kApplied;
   const int bits = int(std::invoke(Get, p.get()));
   return detail::ApplyTag<Set>(p.get(), yes ? (bits | Mask) : (bits & ~Mask));
 }
@@ -191,8 +192,8 @@ template <class T, auto Get, auto Set, FeetOrInches Which>
 long SetFeetInches(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value, const CFxVariant&) {
   OdSmartPtr<T> p = Writable<T>(object);
   long tag = 0;
-  if (p.isNull() || !ChosenTag(value, tag)) return kFxSetRefused;
-  if (tag != kYes.tag && tag != kNo.tag) return kFxSetApplied;
+  if (p.isNull() || !ChosenTag(value, tag)) return fx::kRefused;
+  if (tag != kYes.tag && tag != kNo.tag) return fx::kApplied;
   return detail::ApplyTag<Set>(p.get(), RemapZeroSuppression(Which, tag == kYes.tag, int(std::invoke(Get, p.get()))));
 }
 
@@ -232,8 +233,8 @@ template <class T, auto Set>
 long SetPrecision(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value, const CFxVariant&) {
   OdSmartPtr<T> p = Writable<T>(object);
   long tag = 0;
-  if (p.isNull() || !ChosenTag(value, tag)) return kFxSetRefused;
-  if (tag < 0 || tag > 8) return kFxSetApplied;
+  if (p.isNull() || !ChosenTag(value, tag)) return fx::kRefused;
+  if (tag < 0 || tag > 8) return fx::kApplied;
   return detail::ApplyTag<Set>(p.get(), tag);
 }
 
@@ -257,14 +258,14 @@ CFxVariant GetPostPart(const OdDbObject* object, const CFxPropertyDescription*, 
   OdSmartPtr<T> p = Readable<T>(object);
   if (p.isNull()) return CFxVariant();
   const PostParts parts = SplitPost(std::invoke(Get, p.get()));
-  return CFxVariant(QString::fromStdWString((Prefix ? parts.prefix : parts.suffix).str()));
+  return CFxVariant(fx::ToQString((Prefix ? parts.prefix : parts.suffix)));
 }
 
 template <class T, auto Get, auto Set, bool Prefix>
 long SetPostPart(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value, const CFxVariant&) {
   OdSmartPtr<T> p = Writable<T>(object);
-  if (p.isNull() || value.GetType() != CFxVariant::kString) return kFxSetRefused;
-  const OdString typed(value.GetString().toStdWString());
+  if (p.isNull() || value.GetType() != CFxVariant::kString) return fx::kRefused;
+  const OdString typed = fx::ToOdString(value.GetString());
   const OdString post = std::invoke(Get, p.get());
   return detail::Apply<Set>(p.get(), Prefix ? WithPrefix(post, typed) : WithSuffix(post, typed));
 }
@@ -339,20 +340,20 @@ template <class T, ArrowEnd End>
 long SetArrow(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value, const CFxVariant&) {
   OdSmartPtr<T> p = Writable<T>(object);
   long tag = 0;
-  if (p.isNull() || !ChosenTag(value, tag)) return kFxSetRefused;
-  if (tag < 0 || tag > kCustomArrow) return kFxSetApplied;
+  if (p.isNull() || !ChosenTag(value, tag)) return fx::kRefused;
+  if (tag < 0 || tag > kCustomArrow) return fx::kApplied;
   if (IsCustomArrowLabel(value)) {
     SeparateArrowheads(p.get());
-    return kFxSetApplied;
+    return fx::kApplied;
   }
   OdDbObjectId block;
-  if (!ChosenArrowBlock(p.get(), value, block)) return kFxSetRefused;
+  if (!ChosenArrowBlock(p.get(), value, block)) return fx::kRefused;
   SeparateArrowheads(p.get());
   if (End == kFirstArrow)
     p->setDimblk1(block);
   else
     p->setDimblk2(block);
-  return kFxSetApplied;
+  return fx::kApplied;
 }
 
 template <class T, ArrowEnd End>
@@ -401,10 +402,10 @@ template <class T>
 long SetStyleWithScale(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value,
                        const CFxVariant&) {
   OdSmartPtr<T> p = Writable<T>(object);
-  if (p.isNull() || value.GetType() != CFxVariant::kObjectId) return kFxSetRefused;
+  if (p.isNull() || value.GetType() != CFxVariant::kObjectId) return fx::kRefused;
   const OdDbObjectId style = value.GetId();
-  if (style.isNull()) return kFxSetApplied;
-  if (!IsRecordOf<OdDbDimStyleTableRecord>(style, p.get())) return kFxSetRefused;
+  if (style.isNull()) return fx::kApplied;
+  if (!IsRecordOf<OdDbDimStyleTableRecord>(style, p.get())) return fx::kRefused;
   const bool styleAnnotative = CFxObjectAnnotationContext::IsAnnotative(style);
   const bool wasAnnotative = IsAnnotative(p.get());
   double factor = wasAnnotative ? AnnotationFactor(p.get()) : 1.0;
@@ -415,7 +416,7 @@ long SetStyleWithScale(OdDbObject* object, const CFxPropertyDescription*, const 
     p->setDimscale(0.0);
   else if (wasAnnotative)
     p->setDimscale(1.0 / factor);
-  return kFxSetApplied;
+  return fx::kApplied;
 }
 
 // Linetype lists: every linetype of the drawing, named as it is, tagged
@@ -433,10 +434,10 @@ template <class T, auto Set>
 long SetLinetypeChoice(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value,
                        const CFxVariant&) {
   OdSmartPtr<T> p = Writable<T>(object);
-  if (p.isNull() || value.GetType() != CFxVariant::kCollectionElement) return kFxSetRefused;
+  if (p.isNull() || value.GetType() != CFxVariant::kCollectionElement) return fx::kRefused;
   const CFxVariant& tag = value.GetCollectionElement().GetTag();
   if (tag.GetType() != CFxVariant::kObjectId || !IsRecordOf<OdDbLinetypeTableRecord>(tag.GetId(), p.get()))
-    return kFxSetRefused;
+    return fx::kRefused;
   return detail::Apply<Set>(p.get(), tag.GetId());
 }
 

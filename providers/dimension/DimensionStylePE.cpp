@@ -1,6 +1,7 @@
 #include "providers/dimension/DimensionStylePE.h"
 
 #include "providers/dimension/DimensionRows.h"
+#include "framework/FxStrings.h"
 
 fx::DescriptorList CFxDimensionStylePE::s_Names;
 
@@ -27,7 +28,7 @@ CFxVariant GetArrowElement(const OdDbObject* object, const CFxPropertyDescriptio
   const OdString name = OdDmUtil::arrowName(std::invoke(Get, style.get()));
   long index = 0;
   while (index < 21 && name.iCompare(kArrowNames[index]) != 0) ++index;
-  return CFxVariant(CFxVariantCollectionElement(CFxVariant(QString::fromStdWString(name.str())), CFxVariant(index)));
+  return CFxVariant(CFxVariantCollectionElement(CFxVariant(fx::ToQString(name)), CFxVariant(index)));
 }
 
 Row Shown(const char* name, int kind, FxGetMethod get) { return Row{kCategory, name, kind, nullptr, nullptr, get}; }
@@ -50,7 +51,7 @@ CFxVariant YesNoValue(bool yes) {
   return CFxVariant(QCoreApplication::translate("property_values", yes ? kYes.label : kNo.label));
 }
 
-bool HoldsBelowMarker(const R& style) { return style.dimpost().str().find(L"\\X") != std::wstring::npos; }
+bool HoldsBelowMarker(const R& style) { return fx::ToQString(style.dimpost()).contains(QLatin1String("\\X")); }
 }  // namespace
 
 const fx::Rows& CFxDimensionStylePE::Table() {
@@ -227,5 +228,5 @@ CFxVariant CFxDimensionStylePE::GetToleranceCalculation(const OdDbObject* object
 
 CFxVariant CFxDimensionStylePE::GetName(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
   OdDbDimStyleTableRecordPtr style = Readable<R>(object);
-  return style.get() ? CFxVariant(QString::fromStdWString(style->getName().str())) : CFxVariant();
+  return style.get() ? CFxVariant(fx::ToQString(style->getName())) : CFxVariant();
 }

@@ -39,7 +39,7 @@ void CFxFcfPE::GetPropertyNamesDynamic(const OdDbObject* object, CKestrelonConta
 long CFxFcfPE::SetAnnotative(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value,
                              const CFxVariant&) {
   long tag = 0;
-  if (fx::Writable<Fcf>(object).isNull() || !fx::ChosenTag(value, tag)) return kFxSetRefused;
+  if (fx::Writable<Fcf>(object).isNull() || !fx::ChosenTag(value, tag)) return fx::kRefused;
   CFxObjectAnnotationContext::UpdateDimensionsOverrides(object->objectId(), tag == fx::kYes.tag);
-  return kFxSetApplied;
+  return fx::kApplied;
 }

@@ -39,7 +39,7 @@ CFxVariant GetVertex(const OdDbObject* object, const CFxPropertyDescription* des
 template <int Axis>
 long SetVertex(OdDbObject* object, const CFxPropertyDescription* desc, const CFxVariant& value,
                const CFxVariant& context) {
-  if (context.GetType() != CFxVariant::kInt32) return kFxSetRefused;
+  if (context.GetType() != CFxVariant::kInt32) return fx::kRefused;
   return fx::SetVertexCoordinate<Ld, &VertexCount, &VertexOf, &SetVertexOf, Axis>(object, desc, value, context);
 }
 
@@ -96,8 +96,8 @@ long CFxLeaderPE::SetType(OdDbObject* object, const CFxPropertyDescription*, con
                           const CFxVariant&) {
   OdDbLeaderPtr leader = fx::Writable<Ld>(object);
   long tag = 0;
-  if (leader.isNull() || !fx::ChosenTag(value, tag)) return kFxSetRefused;
-  if (tag < 0 || tag > (kSplineBit | kArrowBit)) return kFxSetApplied;
+  if (leader.isNull() || !fx::ChosenTag(value, tag)) return fx::kRefused;
+  if (tag < 0 || tag > (kSplineBit | kArrowBit)) return fx::kApplied;
   if (tag & kSplineBit)
     leader->setToSplineLeader();
   else
@@ -106,7 +106,7 @@ long CFxLeaderPE::SetType(OdDbObject* object, const CFxPropertyDescription*, con
     leader->enableArrowHead();
   else
     leader->disableArrowHead();
-  return kFxSetApplied;
+  return fx::kApplied;
 }
 
 CFxVariant CFxLeaderPE::GetArrow(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
@@ -119,18 +119,18 @@ long CFxLeaderPE::SetArrow(OdDbObject* object, const CFxPropertyDescription*, co
                            const CFxVariant&) {
   OdDbLeaderPtr leader = fx::Writable<Ld>(object);
   long tag = 0;
-  if (leader.isNull() || !fx::ChosenTag(value, tag)) return kFxSetRefused;
-  if (tag < 0 || tag > kCustomArrow || IsCustomArrowLabel(value)) return kFxSetApplied;
+  if (leader.isNull() || !fx::ChosenTag(value, tag)) return fx::kRefused;
+  if (tag < 0 || tag > kCustomArrow || IsCustomArrowLabel(value)) return fx::kApplied;
   OdDbObjectId block;
   if (tag != kClosedFilled && tag != kCustomArrow) block = OdDmUtil::getArrowId(kArrows[tag].block, leader->database());
   leader->setDimldrblk(block);
-  return kFxSetApplied;
+  return fx::kApplied;
 }
 
 long CFxLeaderPE::SetAnnotative(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value,
                                 const CFxVariant&) {
   long tag = 0;
-  if (fx::Writable<Ld>(object).isNull() || !fx::ChosenTag(value, tag)) return kFxSetRefused;
+  if (fx::Writable<Ld>(object).isNull() || !fx::ChosenTag(value, tag)) return fx::kRefused;
   CFxObjectAnnotationContext::UpdateDimensionsOverrides(object->objectId(), tag == fx::kYes.tag);
-  return kFxSetApplied;
+  return fx::kApplied;
 }

@@ -3,6 +3,7 @@
 #include "FxUtils.h"
 #include "framework/FxRowNames.h"
 #include "framework/FxValues.h"
+#include "framework/FxStrings.h"
 
 #include "DbClasses.h"
 
@@ -84,7 +85,7 @@ CFxVariant CFxEntityPE::GetLinetypeScale(const OdDbObject* object, const CFxProp
 
 CFxVariant CFxEntityPE::GetPlotStyle(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
   auto e = Readable<OdDbEntity>(object);
-  return e.get() ? CFxVariant(QString::fromStdWString(e->plotStyleName().str())) : CFxVariant();
+  return e.get() ? CFxVariant(fx::ToQString(e->plotStyleName())) : CFxVariant();
 }
 
 CFxVariant CFxEntityPE::GetLineweight(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
@@ -107,7 +108,7 @@ CFxVariant CFxEntityPE::GetTransparency(const OdDbObject* object, const CFxPrope
 long CFxEntityPE::SetColor(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value,
                            const CFxVariant&) {
   OdDbEntityPtr e = Target(object, value, CFxVariant::kColor);
-  if (e.isNull()) return kFxSetRefused;
+  if (e.isNull()) return fx::kRefused;
   // Curves and polyface meshes pass the colour on to their vertices.
   const bool subents = e->isKindOf(OdDbCurve::desc()) || e->isKindOf(OdDbPolyFaceMesh::desc());
   return fx::Result(e->setColor(value.GetColor(), subents));
@@ -116,10 +117,10 @@ long CFxEntityPE::SetColor(OdDbObject* object, const CFxPropertyDescription*, co
 long CFxEntityPE::SetLayer(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value,
                            const CFxVariant&) {
   OdDbEntityPtr e = Target(object, value, CFxVariant::kObjectId);
-  if (e.isNull()) return kFxSetRefused;
+  if (e.isNull()) return fx::kRefused;
   // A null or erased id opens as nothing: there is no layer to take.
-  OdDbLayerTableRecordPtr layer = odOpenAs<OdDbLayerTableRecord>(value.GetId());
-  if (layer.isNull() || layer->isDependent()) return kFxSetRefused;
+  OdDbLayerTableRecordPtr layer = fx::OpenAs<OdDbLayerTableRecord>(value.GetId());
+  if (layer.isNull() || layer->isDependent()) return fx::kRefused;
   layer = nullptr;
   return fx::Result(e->setLayer(value.GetId(), e->isKindOf(OdDbCurve::desc()), false));
 }
@@ -127,48 +128,47 @@ long CFxEntityPE::SetLayer(OdDbObject* object, const CFxPropertyDescription*, co
 long CFxEntityPE::SetLinetype(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value,
                               const CFxVariant&) {
   OdDbEntityPtr e = Target(object, value, CFxVariant::kObjectId);
-  if (e.isNull()) return kFxSetRefused;
+  if (e.isNull()) return fx::kRefused;
   OdDbDimensionPtr dim = OdDbDimension::cast(e.get());
-  if (dim.get() && dim->isConstraintDynamic()) return kFxSetApplied;
+  if (dim.get() && dim->isConstraintDynamic()) return fx::kApplied;
   return fx::Result(e->setLinetype(value.GetId(), true));
 }
 
 long CFxEntityPE::SetLinetypeScale(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value,
                                    const CFxVariant&) {
   OdDbEntityPtr e = Target(object, value, CFxVariant::kDouble);
-  return e.isNull() ? kFxSetRefused : fx::Result(e->setLinetypeScale(value.GetDouble(), true));
+  return e.isNull() ? fx::kRefused : fx::Result(e->setLinetypeScale(value.GetDouble(), true));
 }
 
 long CFxEntityPE::SetPlotStyle(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value,
                                const CFxVariant&) {
   OdDbEntityPtr e = Target(object, value, CFxVariant::kString);
-  if (e.isNull()) return kFxSetRefused;
-  e->setPlotStyleName(OdString(value.GetString().toStdWString()), true);
-  return kFxSetApplied;
+  if (e.isNull()) return fx::kRefused;
+  e->setPlotStyleName(fx::ToOdString(value.GetString()), true);
+  return fx::kApplied;
 }
 
 long CFxEntityPE::SetLineweight(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value,
                                 const CFxVariant&) {
   OdDbEntityPtr e = Target(object, value, CFxVariant::kInt32);
   // Only lineweight values may become an OdDb::LineWeight.
-  if (e.isNull() || !OdDb::isValidLineWeight(int(value.GetInt32())) || value.GetInt32() != int(value.GetInt32()))
-    return kFxSetRefused;
+  if (e.isNull() || !fx::IsLineWeight(value.GetInt32())) return fx::kRefused;
   return fx::Result(e->setLineWeight(OdDb::LineWeight(value.GetInt32()), true));
 }
 
 long CFxEntityPE::SetHyperlink(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value,
                                const CFxVariant&) {
   OdDbEntityPtr e = Target(object, value, CFxVariant::kString);
-  if (e.isNull()) return kFxSetRefused;
-  return CFxUtils::SetHyperLink(object, value.GetString()) ? kFxSetApplied : kFxSetRefused;
+  if (e.isNull()) return fx::kRefused;
+  return CFxUtils::SetHyperLink(object, value.GetString()) ? fx::kApplied : fx::kRefused;
 }
 
 long CFxEntityPE::SetTransparency(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value,
                                   const CFxVariant&) {
   OdDbEntityPtr e = Target(object, value, CFxVariant::kTransparency);
-  if (e.isNull()) return kFxSetRefused;
+  if (e.isNull()) return fx::kRefused;
   e->setTransparency(value.GetTransparency(), true);
-  return kFxSetApplied;
+  return fx::kApplied;
 }
 
 bool CFxEntityPE::IsLinetypeScaleReadOnly(const OdDbObject*, const CFxPropertyDescription*) { return false; }

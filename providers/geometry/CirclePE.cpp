@@ -38,10 +38,10 @@ long CFxCirclePE::SetArea(OdDbObject* object, const CFxPropertyDescription*, con
   double area = 0.0;
   if (circle.isNull() || value.GetType() != CFxVariant::kString || !fx::ParseArea(value.GetString(), area) ||
       area == 0.0 || !std::isfinite(area))
-    return kFxSetRefused;
+    return fx::kRefused;
   // The text it shows (rounded to the drawing's precision): the radius stays.
   double shown = 0.0;
-  if (circle->getArea(shown) == eOk && value == fx::AreaValue(shown, CFxVariant())) return kFxSetApplied;
+  if (circle->getArea(shown) == eOk && value == fx::AreaValue(shown, CFxVariant())) return fx::kApplied;
   circle->setRadius(std::sqrt(std::fabs(area) / OdaPI));
-  return kFxSetApplied;
+  return fx::kApplied;
 }

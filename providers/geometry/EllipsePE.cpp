@@ -87,19 +87,19 @@ const fx::Rows& CFxEllipsePE::Table() {
 long CFxEllipsePE::SetStartAngle(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value,
                                  const CFxVariant&) {
   OdDbEllipsePtr ellipse = fx::Writable<E>(object);
-  if (ellipse.isNull() || !fx::IsFiniteDouble(value)) return kFxSetRefused;
+  if (ellipse.isNull() || !fx::IsFiniteDouble(value)) return fx::kRefused;
   const double start = value.GetDouble();
   if (ClosesUp(start, ellipse->endAngle())) return fx::Refuse(QT_TRANSLATE_NOOP("errors", "Degenerate geometry"));
   ellipse->setStartAngle(start);
-  return kFxSetApplied;
+  return fx::kApplied;
 }
 
 long CFxEllipsePE::SetEndAngle(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value,
                                const CFxVariant&) {
   OdDbEllipsePtr ellipse = fx::Writable<E>(object);
-  if (ellipse.isNull() || !fx::IsFiniteDouble(value)) return kFxSetRefused;
+  if (ellipse.isNull() || !fx::IsFiniteDouble(value)) return fx::kRefused;
   const double end = value.GetDouble() == 0.0 ? Oda2PI : value.GetDouble();
   if (ClosesUp(end, ellipse->startAngle())) return fx::Refuse(QT_TRANSLATE_NOOP("errors", "Degenerate geometry"));
   ellipse->setEndAngle(end);
-  return kFxSetApplied;
+  return fx::kApplied;
 }

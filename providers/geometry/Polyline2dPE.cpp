@@ -41,7 +41,7 @@ CFxVariant GetWidth(const OdDbObject* object, const CFxPropertyDescription*, con
 template <OdResult (V2d::*Set)(double)>
 long SetWidth(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value, const CFxVariant& context) {
   OdDb2dPolylinePtr p = Writable<P2d>(object);
-  if (p.isNull() || !IsFiniteDouble(value)) return kFxSetRefused;
+  if (p.isNull() || !IsFiniteDouble(value)) return fx::kRefused;
   const OdDbObjectId id = Defining::IdAt(p.get(), VertexIndex(context));
   return Result(ChangeSubObject<V2d>(id, [&value](V2d* v) { return (v->*Set)(value.GetDouble()); }));
 }
@@ -66,7 +66,7 @@ long SetGlobalWidth(OdDbObject* object, const CFxPropertyDescription*, const CFx
   OdDb2dPolylinePtr p = Writable<P2d>(object);
   // Every vertex takes the width or none does: the value is checked and
   // every vertex opened for write before the first one changes.
-  if (p.isNull() || !IsFiniteDouble(value) || value.GetDouble() < 0.0) return kFxSetRefused;
+  if (p.isNull() || !IsFiniteDouble(value) || value.GetDouble() < 0.0) return fx::kRefused;
   const double w = value.GetDouble();
   struct Opened {
     OdSmartPtr<V2d> vertex;
@@ -82,14 +82,14 @@ long SetGlobalWidth(OdDbObject* object, const CFxPropertyDescription*, const CFx
     OdDbObjectPtr opened = it->objectId().openObject(OdDb::kForRead);
     if (opened.isNull()) {
       giveBack();
-      return kFxSetRefused;
+      return fx::kRefused;
     }
     OdSmartPtr<V2d> v = V2d::cast(opened.get());
     if (v.isNull()) continue;
     vertices.push_back({v, v->isWriteEnabled()});
     if (!vertices.back().wasWritable && v->upgradeOpen() != eOk) {
       giveBack();
-      return kFxSetRefused;
+      return fx::kRefused;
     }
   }
   for (Opened& o : vertices) {
@@ -97,7 +97,7 @@ long SetGlobalWidth(OdDbObject* object, const CFxPropertyDescription*, const CFx
     o.vertex->setEndWidth(w);
   }
   giveBack();
-  return kFxSetApplied;
+  return fx::kApplied;
 }
 
 const Choice k2dFitChoices[] = {

@@ -48,12 +48,12 @@ long SetSegmentWidth(OdDbObject* object, const CFxPropertyDescription*, const CF
   if (polyline.isNull() || !fx::IsFiniteDouble(value) || value.GetDouble() < 0.0 ||
       !fx::VertexAt(context, long(polyline->numVerts()), index) ||
       polyline->getWidthsAt(unsigned(index), widths[0], widths[1]) != eOk)
-    return kFxSetRefused;
+    return fx::kRefused;
   const double constant = polyline->getConstantWidth();
   if (constant != 0.0) {
     polyline->setConstantWidth(0.0);
     const unsigned segments = SegmentCount(polyline.get());
-    if (segments == 0) return kFxSetApplied;
+    if (segments == 0) return fx::kApplied;
     for (unsigned i = 0; i < segments; ++i)
       if (i != unsigned(index)) polyline->setWidthsAt(i, constant, constant);
   }

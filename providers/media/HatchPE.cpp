@@ -3,6 +3,7 @@
 #include "framework/FxAnnotative.h"
 #include "framework/FxHatchArea.h"
 #include "framework/FxObjectRows.h"
+#include "framework/FxStrings.h"
 
 #include "FxHatchPatterns.h"
 #include "FxSystemServices.h"
@@ -30,7 +31,7 @@ const fx::Choice kCustomPattern = {QT_TRANSLATE_NOOP("property_values", "Custom"
 // Scale and spacing: the only refusals of a hatch that say why.
 
 int Measurement(const OdDbObject* object) {
-  const CFxDatabase* db = FxDatabaseOf(object);
+  const CFxDatabase* db = fx::HostDatabase(object);
   return db ? db->GetMeasurement() : 0;
 }
 
@@ -54,9 +55,9 @@ CFxString DisplayedName(CFxString name) {
 // nothing when the library has no such pattern.
 long ApplyPattern(OdDbHatch* hatch, OdDbHatch::HatchPatternType type, const CFxString& name) {
   OdHatchPattern lines;
-  if (!Library()->GetPatternDefinition(type, Measurement(hatch), name, lines)) return kFxSetRefused;
-  hatch->setPattern(type, OdString(name.toStdWString()), hatch->patternAngle(), hatch->patternScale(), lines);
-  return kFxSetApplied;
+  if (!Library()->GetPatternDefinition(type, Measurement(hatch), name, lines)) return fx::kRefused;
+  hatch->setPattern(type, fx::ToOdString(name), hatch->patternAngle(), hatch->patternScale(), lines);
+  return fx::kApplied;
 }
 
 bool IsUserDefined(const OdDbObject* object) {
@@ -89,14 +90,14 @@ CFxVariant GetOrigin(const OdDbObject* object, const CFxPropertyDescription*, co
 template <int Axis>
 long SetOrigin(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value, const CFxVariant&) {
   OdDbHatchPtr hatch = fx::Writable<OdDbHatch>(object);
-  if (hatch.isNull() || !fx::IsFiniteDouble(value)) return kFxSetRefused;
+  if (hatch.isNull() || !fx::IsFiniteDouble(value)) return fx::kRefused;
   OdGePoint3d point = fx::ToUcs(object, WorldOrigin(*hatch));
-  if (point[Axis] == value.GetDouble()) return kFxSetApplied;
+  if (point[Axis] == value.GetDouble()) return fx::kApplied;
   point[Axis] = value.GetDouble();
   const OdGePoint3d inPlane = OdGeMatrix3d::worldToPlane(hatch->normal()) * fx::ToWcs(object, point);
-  if (!odgeIsFinite(inPlane)) return kFxSetRefused;
+  if (!fx::IsFinitePoint(inPlane)) return fx::kRefused;
   hatch->setOriginPoint(OdGePoint2d(inPlane.x, inPlane.y));
-  return kFxSetApplied;
+  return fx::kApplied;
 }
 
 template <int Index>
@@ -211,8 +212,8 @@ CFxVariant CFxHatchPE::GetPatternType(const OdDbObject* object, const CFxPropert
 CFxVariant CFxHatchPE::GetPatternName(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
   OdDbHatchPtr hatch = fx::Readable<OdDbHatch>(object);
   if (hatch.isNull()) return CFxVariant();
-  const CFxString own = DisplayedName(QString::fromStdWString(hatch->patternName().str()));
-  if (hatch->patternType() == OdDbHatch::kUserDefined) return CFxVariant(QString::fromStdWString(hatch->patternName().str()));
+  const CFxString own = DisplayedName(fx::ToQString(hatch->patternName()));
+  if (hatch->patternType() == OdDbHatch::kUserDefined) return CFxVariant(fx::ToQString(hatch->patternName()));
   std::vector<CFxString> names;
   PatternNames(object, hatch->patternType(), names);
   CFxVariantCollection list(-1);
@@ -248,14 +249,14 @@ long CFxHatchPE::SetAssociative(OdDbObject* object, const CFxPropertyDescription
                                 const CFxVariant&) {
   OdDbHatchPtr hatch = fx::Writable<OdDbHatch>(object);
   long tag = 0;
-  if (hatch.isNull() || !fx::ChosenTag(value, tag)) return kFxSetRefused;
+  if (hatch.isNull() || !fx::ChosenTag(value, tag)) return fx::kRefused;
   if (tag == fx::kYes.tag) {
     hatch->setAssociative(true);
   } else if (tag == fx::kNo.tag && hatch->associative()) {
     hatch->setAssociative(false);
     GetFxSystemServices()->WriteLine(QCoreApplication::translate("errors", "Hatch boundary relation removed."));
   }
-  return kFxSetApplied;
+  return fx::kApplied;
 }
 
 // A predefined or custom type takes the library's first pattern of that
@@ -265,15 +266,15 @@ long CFxHatchPE::SetPatternType(OdDbObject* object, const CFxPropertyDescription
                                 const CFxVariant&) {
   OdDbHatchPtr hatch = fx::Writable<OdDbHatch>(object);
   long tag = 0;
-  if (hatch.isNull() || !fx::ChosenTag(value, tag)) return kFxSetRefused;
-  if (tag == hatch->patternType()) return kFxSetApplied;
+  if (hatch.isNull() || !fx::ChosenTag(value, tag)) return fx::kRefused;
+  if (tag == hatch->patternType()) return fx::kApplied;
   if (tag == OdDbHatch::kUserDefined) {
-    hatch->setPattern(OdDbHatch::kUserDefined, OdString(kUserDefinedName.toStdWString()));
-    return kFxSetApplied;
+    hatch->setPattern(OdDbHatch::kUserDefined, fx::ToOdString(kUserDefinedName));
+    return fx::kApplied;
   }
-  if (tag != OdDbHatch::kPreDefined && tag != OdDbHatch::kCustomDefined) return kFxSetApplied;
+  if (tag != OdDbHatch::kPreDefined && tag != OdDbHatch::kCustomDefined) return fx::kApplied;
   std::vector<CFxString> names;
-  if (!PatternNames(object, tag, names) || names.empty()) return kFxSetRefused;
+  if (!PatternNames(object, tag, names) || names.empty()) return fx::kRefused;
   return ApplyPattern(hatch.get(), OdDbHatch::HatchPatternType(tag), names.front());
 }
 
@@ -284,11 +285,11 @@ long CFxHatchPE::SetPatternName(OdDbObject* object, const CFxPropertyDescription
                                 const CFxVariant&) {
   OdDbHatchPtr hatch = fx::Writable<OdDbHatch>(object);
   long tag = 0;
-  if (hatch.isNull() || !fx::ChosenTag(value, tag)) return kFxSetRefused;
+  if (hatch.isNull() || !fx::ChosenTag(value, tag)) return fx::kRefused;
   std::vector<CFxString> names;
   if (hatch->patternType() == OdDbHatch::kUserDefined || !PatternNames(object, hatch->patternType(), names))
-    return kFxSetRefused;
-  if (tag < 0 || tag >= long(names.size())) return kFxSetApplied;
+    return fx::kRefused;
+  if (tag < 0 || tag >= long(names.size())) return fx::kApplied;
   return ApplyPattern(hatch.get(), hatch->patternType(), names[size_t(tag)]);
 }
 
@@ -296,20 +297,20 @@ long CFxHatchPE::SetPatternName(OdDbObject* object, const CFxPropertyDescription
 long CFxHatchPE::SetGradientAngle(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value,
                                   const CFxVariant&) {
   OdDbHatchPtr hatch = fx::Writable<OdDbHatch>(object);
-  if (hatch.isNull() || !fx::IsFiniteDouble(value)) return kFxSetRefused;
+  if (hatch.isNull() || !fx::IsFiniteDouble(value)) return fx::kRefused;
   hatch->setGradientAngle(value.GetDouble());
   hatch->setHatchStyle(hatch->hatchStyle());
-  return kFxSetApplied;
+  return fx::kApplied;
 }
 
 long CFxHatchPE::SetCentered(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value,
                              const CFxVariant&) {
   OdDbHatchPtr hatch = fx::Writable<OdDbHatch>(object);
   long tag = 0;
-  if (hatch.isNull() || !fx::ChosenTag(value, tag)) return kFxSetRefused;
+  if (hatch.isNull() || !fx::ChosenTag(value, tag)) return fx::kRefused;
   hatch->setGradientShift(tag == fx::kYes.tag ? 0.0 : 1.0);
   hatch->setHatchStyle(hatch->hatchStyle());
-  return kFxSetApplied;
+  return fx::kApplied;
 }
 
 // Name and scale belong to a library pattern; a user-defined one has its

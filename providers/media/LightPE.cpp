@@ -2,8 +2,11 @@
 
 #include "framework/FxObjectRows.h"
 #include "framework/FxValues.h"
+#include "framework/FxStrings.h"
 
 #include "FxSystemServices.h"
+
+#include <algorithm>
 
 ODRX_DEFINE_MEMBERS(CFxLightPE, CFxPropertyPEImpl, RXIMPL_CONSTR)
 
@@ -35,6 +38,13 @@ const OdDbLight::LightType kLightTypes[] = {OdDbLight::kSpotLight, OdDbLight::kP
 const fx::Choice kMapSizes[] = {{"64", 64},     {"128", 128},   {"256", 256},   {"512", 512},
                                 {"1024", 1024}, {"2048", 2048}, {"4096", 4096}};
 
+bool IsMapSize(long size) {
+  return std::any_of(std::begin(kMapSizes), std::end(kMapSizes), [size](const fx::Choice& c) { return c.tag == size; });
+}
+
+// Pixels of a shadow's soft edge.
+bool IsShadowSoftness(long softness) { return softness >= 1 && softness <= 10; }
+
 const fx::Axes kTarget = {{{QT_TRANSLATE_NOOP("property_types", "Target X"), "Geometry_TargetX"},
                            {QT_TRANSLATE_NOOP("property_types", "Target Y"), "Geometry_TargetY"},
                            {QT_TRANSLATE_NOOP("property_types", "Target Z"), "Geometry_TargetZ"}}};
@@ -42,42 +52,42 @@ const fx::Axes kTarget = {{{QT_TRANSLATE_NOOP("property_types", "Target X"), "Ge
 // Characters a light's name cannot hold; the message lists all but the asterisk.
 const char kInvalidNameCharacters[] = "<>/\\\"':;?*|,=`";
 
-bool ShadowsOn(const Lt* light) { return light->shadowParameters().shadowsOn; }
-bool IsSoft(const Lt* light) { return light->shadowParameters().shadowType == Shadows::kShadowMaps; }
-OdUInt8 Softness(const Lt* light) { return light->shadowParameters().shadowMapSoftness; }
+bool ShadowsOn(const Lt* light) { return light->shadowParameters().shadowsOn(); }
+bool IsSoft(const Lt* light) { return light->shadowParameters().shadowType() == Shadows::kShadowMaps; }
+OdUInt8 Softness(const Lt* light) { return light->shadowParameters().shadowMapSoftness(); }
 
 // The shadow parameters with one change, written back.
 template <class F>
 long ChangeShadows(OdDbObject* object, F&& change) {
   OdDbLightPtr light = fx::Writable<Lt>(object);
-  if (light.isNull()) return kFxSetRefused;
+  if (light.isNull()) return fx::kRefused;
   Shadows parameters = light->shadowParameters();
-  if (!change(parameters)) return kFxSetRefused;
+  if (!change(parameters)) return fx::kRefused;
   return fx::Result(light->setShadowParameters(parameters));
 }
 
 long SetShadows(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value, const CFxVariant&) {
   long tag = 0;
-  if (!fx::ChosenTag(value, tag)) return kFxSetRefused;
+  if (!fx::ChosenTag(value, tag)) return fx::kRefused;
   return ChangeShadows(object, [tag](Shadows& p) {
-    p.shadowsOn = tag == kOn.tag;
+    p.setShadowsOn(tag == kOn.tag);
     return true;
   });
 }
 
 long SetShadowType(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value, const CFxVariant&) {
   long tag = 0;
-  if (!fx::ChosenTag(value, tag)) return kFxSetRefused;
+  if (!fx::ChosenTag(value, tag)) return fx::kRefused;
   return ChangeShadows(object, [tag](Shadows& p) {
-    p.shadowType = tag == kSoft.tag ? Shadows::kShadowMaps : Shadows::kShadowsRayTraced;
+    p.setShadowType(tag == kSoft.tag ? Shadows::kShadowMaps : Shadows::kShadowsRayTraced);
     return true;
   });
 }
 
 const OdGiLightAttenuation& Attenuation(const Lt* light) { return light->lightAttenuation(); }
-bool UsesLimits(const Lt* light) { return Attenuation(light).useLimits; }
-double StartLimit(const Lt* light) { return Attenuation(light).startLimit; }
-double EndLimit(const Lt* light) { return Attenuation(light).endLimit; }
+bool UsesLimits(const Lt* light) { return Attenuation(light).useLimits(); }
+double StartLimit(const Lt* light) { return Attenuation(light).startLimit(); }
+double EndLimit(const Lt* light) { return Attenuation(light).endLimit(); }
 }  // namespace
 
 const fx::Rows& CFxLightPE::Table() {
@@ -156,7 +166,7 @@ CFxVariant CFxLightPE::GetAttenuationType(const OdDbObject* object, const CFxPro
   OdDbLightPtr light = fx::Readable<Lt>(object);
   if (light.isNull()) return CFxVariant();
   const char* text = QT_TRANSLATE_NOOP("property_values", "None");
-  switch (light->lightAttenuation().attenuationType) {
+  switch (light->lightAttenuation().attenuationType()) {
     case OdGiLightAttenuation::kInverseLinear: text = QT_TRANSLATE_NOOP("property_values", "Inverse Linear"); break;
     case OdGiLightAttenuation::kInverseSquare: text = QT_TRANSLATE_NOOP("property_values", "Inverse Square"); break;
     default: break;
@@ -169,13 +179,13 @@ CFxVariant CFxLightPE::GetMapSize(const OdDbObject* object, const CFxPropertyDes
   OdDbLightPtr light = fx::Readable<Lt>(object);
   if (light.isNull()) return CFxVariant();
   // Sizes in pixels, shown as numbers.
-  return fx::ChoiceList(std::begin(kMapSizes), std::end(kMapSizes), light->shadowParameters().shadowMapSize, false);
+  return fx::ChoiceList(std::begin(kMapSizes), std::end(kMapSizes), light->shadowParameters().shadowMapSize(), false);
 }
 
 long CFxLightPE::SetName(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value,
                          const CFxVariant&) {
   OdDbLightPtr light = fx::Writable<Lt>(object);
-  if (light.isNull() || value.GetType() != CFxVariant::kString || value.GetString().isEmpty()) return kFxSetRefused;
+  if (light.isNull() || value.GetType() != CFxVariant::kString || value.GetString().isEmpty()) return fx::kRefused;
   const CFxString name = value.GetString();
   for (const char* c = kInvalidNameCharacters; *c; ++c)
     if (name.contains(QLatin1Char(*c))) {
@@ -184,26 +194,26 @@ long CFxLightPE::SetName(OdDbObject* object, const CFxPropertyDescription*, cons
                                       "Invalid characters in name. The following characters are not valid in light "
                                       "names: <>/\\\"':;?|,=`"),
           QCoreApplication::translate("errors", "Invalid Name"), 0);
-      return kFxSetRefused;
+      return fx::kRefused;
     }
-  return fx::Result(light->setName(OdString(name.toStdWString())));
+  return fx::Result(light->setName(fx::ToOdString(name)));
 }
 
 long CFxLightPE::SetType(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value,
                          const CFxVariant&) {
   OdDbLightPtr light = fx::Writable<Lt>(object);
   long tag = 0;
-  if (light.isNull() || !fx::ChosenTag(value, tag)) return kFxSetRefused;
-  if (tag < 0 || tag >= long(std::size(kLightTypes))) return kFxSetApplied;
+  if (light.isNull() || !fx::ChosenTag(value, tag)) return fx::kRefused;
+  if (tag < 0 || tag >= long(std::size(kLightTypes))) return fx::kApplied;
   return fx::Result(light->setLightType(kLightTypes[tag]));
 }
 
 long CFxLightPE::SetFilterColor(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value,
                                 const CFxVariant&) {
   OdDbLightPtr light = fx::Writable<Lt>(object);
-  if (light.isNull() || value.GetType() != CFxVariant::kColor) return kFxSetRefused;
+  if (light.isNull() || value.GetType() != CFxVariant::kColor) return fx::kRefused;
   light->setLightColor(value.GetColor());
-  return kFxSetApplied;
+  return fx::kApplied;
 }
 
 // Whether a light has a target follows from its type: the choice is shown
@@ -211,28 +221,28 @@ long CFxLightPE::SetFilterColor(OdDbObject* object, const CFxPropertyDescription
 long CFxLightPE::SetTargeted(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value,
                              const CFxVariant&) {
   long tag = 0;
-  return fx::Writable<Lt>(object).get() && fx::ChosenTag(value, tag) ? kFxSetApplied : kFxSetRefused;
+  return fx::Writable<Lt>(object).get() && fx::ChosenTag(value, tag) ? fx::kApplied : fx::kRefused;
 }
 
 // Only the sizes of the list are stored.
 long CFxLightPE::SetMapSize(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value,
                             const CFxVariant&) {
   long tag = 0;
-  if (!fx::ChosenTag(value, tag)) return kFxSetRefused;
+  if (!fx::ChosenTag(value, tag)) return fx::kRefused;
   return ChangeShadows(object, [tag](Shadows& p) {
-    if (!Shadows::isValidMapSize(tag)) return false;
-    p.shadowMapSize = OdUInt16(tag);
+    if (!IsMapSize(tag)) return false;
+    p.setShadowMapSize(OdUInt16(tag));
     return true;
   });
 }
 
 long CFxLightPE::SetSoftness(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value,
                              const CFxVariant&) {
-  if (value.GetType() != CFxVariant::kInt32) return kFxSetRefused;
+  if (value.GetType() != CFxVariant::kInt32) return fx::kRefused;
   const long softness = value.GetInt32();
   return ChangeShadows(object, [softness](Shadows& p) {
-    if (!Shadows::isValidSoftness(softness)) return false;
-    p.shadowMapSoftness = OdUInt8(softness);
+    if (!IsShadowSoftness(softness)) return false;
+    p.setShadowMapSoftness(OdUInt8(softness));
     return true;
   });
 }

@@ -36,16 +36,16 @@ bool IsUsableScale(double percent) { return std::isfinite(percent) && percent > 
 
 // Sets a scale and brings the lower-left corner back to where it was.
 long Rescale(Ole* frame, OdResult (Ole::*setScale)(double), double percent) {
-  if (!IsUsableScale(percent)) return kFxSetRefused;
+  if (!IsUsableScale(percent)) return fx::kRefused;
   const OdGePoint3d corner = LowerLeft(frame);
   const OdRectangle3d before = Corners(frame);
   const OdResult scaled = (frame->*setScale)(percent);
-  if (scaled != eOk) return kFxSetRefused;
+  if (scaled != eOk) return fx::kRefused;
   if (MoveTo(frame, corner) != eOk) {
     frame->setPosition(before);
-    return kFxSetRefused;
+    return fx::kRefused;
   }
-  return kFxSetApplied;
+  return fx::kApplied;
 }
 
 // The scale that gives the edge the length typed: the edge's natural length
@@ -53,15 +53,15 @@ long Rescale(Ole* frame, OdResult (Ole::*setScale)(double), double percent) {
 long ResizeEdge(OdDbObject* object, const CFxVariant& value, double (*edge)(const Ole*), double (Ole::*scale)() const,
                 OdResult (Ole::*setScale)(double)) {
   OdDbOle2FramePtr frame = fx::Writable<Ole>(object);
-  if (frame.isNull() || !fx::IsFiniteDouble(value) || !(value.GetDouble() > 0.0)) return kFxSetRefused;
+  if (frame.isNull() || !fx::IsFiniteDouble(value) || !(value.GetDouble() > 0.0)) return fx::kRefused;
   const double current = (frame.get()->*scale)(), length = edge(frame.get());
-  if (!IsUsableScale(current) || !(length > 0.0)) return kFxSetRefused;
+  if (!IsUsableScale(current) || !(length > 0.0)) return fx::kRefused;
   return Rescale(frame.get(), setScale, value.GetDouble() / (length / current));
 }
 
 long SetScale(OdDbObject* object, const CFxVariant& value, OdResult (Ole::*setScale)(double)) {
   OdDbOle2FramePtr frame = fx::Writable<Ole>(object);
-  if (frame.isNull() || !fx::IsFiniteDouble(value)) return kFxSetRefused;
+  if (frame.isNull() || !fx::IsFiniteDouble(value)) return fx::kRefused;
   return Rescale(frame.get(), setScale, value.GetDouble());
 }
 
@@ -140,8 +140,8 @@ long CFxOle2FramePE::SetPrintQuality(OdDbObject* object, const CFxPropertyDescri
                                      const CFxVariant&) {
   OdDbOle2FramePtr frame = fx::Writable<Ole>(object);
   long tag = 0;
-  if (frame.isNull() || !fx::ChosenTag(value, tag)) return kFxSetRefused;
-  if (tag < Ole::kMonochrome || tag > Ole::kHighGraphics) return kFxSetRefused;
+  if (frame.isNull() || !fx::ChosenTag(value, tag)) return fx::kRefused;
+  if (tag < Ole::kMonochrome || tag > Ole::kHighGraphics) return fx::kRefused;
   frame->setOutputQuality(OdUInt8(tag));
-  return kFxSetApplied;
+  return fx::kApplied;
 }

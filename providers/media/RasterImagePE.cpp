@@ -2,6 +2,7 @@
 
 #include "framework/FxObjectRows.h"
 #include "framework/FxValues.h"
+#include "framework/FxStrings.h"
 
 #include "FxUtils.h"
 
@@ -69,7 +70,7 @@ NaturalSize NaturalSizeOf(const Img* image) {
   OdDbRasterImageDefPtr definition = DefinitionOf(image);
   if (definition.isNull()) return size;
   size.known = true;
-  CFxDatabase* db = FxDatabaseOf(image);
+  CFxDatabase* db = fx::HostDatabase(image);
   if (definition->resolutionUnits() == OdDbRasterImageDef::kNone || !db) return size;
   const OdGeVector2d pixels = definition->size(), mm = definition->resolutionMMPerPixel();
   double width = pixels.x * mm.x, height = pixels.y * mm.y;
@@ -86,7 +87,7 @@ QFileInfo SourceFile(const OdDbObject* object) {
   OdDbRasterImagePtr image = fx::Readable<Img>(object);
   OdDbRasterImageDefPtr definition = image.get() ? DefinitionOf(image.get()) : OdDbRasterImageDefPtr();
   if (definition.isNull()) return QFileInfo();
-  return QFileInfo(QString::fromStdWString(definition->sourceFileName().str()).replace(QLatin1Char('\\'), QLatin1Char('/')));
+  return QFileInfo(fx::ToQString(definition->sourceFileName()).replace(QLatin1Char('\\'), QLatin1Char('/')));
 }
 
 const char* const kImageAdjust = QT_TRANSLATE_NOOP("property_groups", "Image Adjust");
@@ -96,7 +97,7 @@ const char* const kImageAdjust = QT_TRANSLATE_NOOP("property_groups", "Image Adj
 long Resize(Img* image, double uLength, double vLength) {
   const Orientation o = OrientationOf(image);
   if (!HasArea(o) || !std::isfinite(uLength) || !std::isfinite(vLength) || uLength <= 0.0 || vLength <= 0.0)
-    return kFxSetRefused;
+    return fx::kRefused;
   return fx::Result(image->setOrientation(o.origin, o.u.normal() * uLength, o.v.normal() * vLength));
 }
 
@@ -185,16 +186,16 @@ CFxVariant CFxRasterImagePE::GetPath(const OdDbObject* object, const CFxProperty
   OdDbRasterImagePtr image = fx::Readable<Img>(object);
   if (image.isNull()) return CFxVariant();
   OdDbRasterImageDefPtr definition = DefinitionOf(image.get());
-  return CFxVariant(definition.get() ? QString::fromStdWString(definition->sourceFileName().str()) : QString());
+  return CFxVariant(definition.get() ? fx::ToQString(definition->sourceFileName()) : QString());
 }
 
 // Turns both edges about their normal from the current angle to the new one.
 long CFxRasterImagePE::SetRotation(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value,
                                    const CFxVariant&) {
   OdDbRasterImagePtr image = fx::Writable<Img>(object);
-  if (image.isNull() || !fx::IsFiniteDouble(value)) return kFxSetRefused;
+  if (image.isNull() || !fx::IsFiniteDouble(value)) return fx::kRefused;
   const Orientation o = OrientationOf(image.get());
-  if (!HasArea(o)) return kFxSetRefused;
+  if (!HasArea(o)) return fx::kRefused;
   const double turn = value.GetDouble() - fx::PlanarAngle(o.u.x, o.u.y);
   const OdGeMatrix3d rotation = OdGeMatrix3d::rotation(turn, o.u.crossProduct(o.v).normal());
   return fx::Result(image->setOrientation(o.origin, rotation * o.u, rotation * o.v));
@@ -204,10 +205,10 @@ long CFxRasterImagePE::SetRotation(OdDbObject* object, const CFxPropertyDescript
 long CFxRasterImagePE::SetWidth(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value,
                                 const CFxVariant&) {
   OdDbRasterImagePtr image = fx::Writable<Img>(object);
-  if (image.isNull() || value.GetType() != CFxVariant::kDouble) return kFxSetRefused;
+  if (image.isNull() || value.GetType() != CFxVariant::kDouble) return fx::kRefused;
   return fx::Checked(kWidthCheck, value.GetDouble(), [&image](double width) -> long {
     const Orientation o = OrientationOf(image.get());
-    if (!HasArea(o)) return kFxSetRefused;
+    if (!HasArea(o)) return fx::kRefused;
     return Resize(image.get(), width, o.v.length() / o.u.length() * width);
   });
 }
@@ -215,10 +216,10 @@ long CFxRasterImagePE::SetWidth(OdDbObject* object, const CFxPropertyDescription
 long CFxRasterImagePE::SetHeight(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value,
                                  const CFxVariant&) {
   OdDbRasterImagePtr image = fx::Writable<Img>(object);
-  if (image.isNull() || value.GetType() != CFxVariant::kDouble) return kFxSetRefused;
+  if (image.isNull() || value.GetType() != CFxVariant::kDouble) return fx::kRefused;
   return fx::Checked(kHeightCheck, value.GetDouble(), [&image](double height) -> long {
     const Orientation o = OrientationOf(image.get());
-    if (!HasArea(o)) return kFxSetRefused;
+    if (!HasArea(o)) return fx::kRefused;
     return Resize(image.get(), o.u.length() / o.v.length() * height, height);
   });
 }
@@ -229,10 +230,10 @@ long CFxRasterImagePE::SetHeight(OdDbObject* object, const CFxPropertyDescriptio
 long CFxRasterImagePE::SetScale(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value,
                                 const CFxVariant&) {
   OdDbRasterImagePtr image = fx::Writable<Img>(object);
-  if (image.isNull() || value.GetType() != CFxVariant::kDouble) return kFxSetRefused;
+  if (image.isNull() || value.GetType() != CFxVariant::kDouble) return fx::kRefused;
   return fx::Checked(kScaleCheck, value.GetDouble(), [&image](double scale) -> long {
     const NaturalSize natural = NaturalSizeOf(image.get());
-    if (!natural.known || !(natural.width > 0.0) || !(natural.height > 0.0)) return kFxSetRefused;
+    if (!natural.known || !(natural.width > 0.0) || !(natural.height > 0.0)) return fx::kRefused;
     return Resize(image.get(), scale * natural.width, scale * natural.height);
   });
 }

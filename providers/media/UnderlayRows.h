@@ -5,6 +5,7 @@
 
 #include "framework/FxUnderlays.h"
 #include "framework/FxValues.h"
+#include "framework/FxStrings.h"
 
 namespace fx::media {
 
@@ -50,16 +51,16 @@ inline constexpr Check kUnderlayScale = {
 template <class Definition, int Axis>
 long SetSize(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value, const CFxVariant&) {
   OdSmartPtr<Underlay> underlay = Writable<Underlay>(object);
-  if (underlay.isNull() || value.GetType() != CFxVariant::kDouble) return kFxSetRefused;
+  if (underlay.isNull() || value.GetType() != CFxVariant::kDouble) return fx::kRefused;
   return Checked(Axis == 0 ? kUnderlayWidth : kUnderlayHeight, value.GetDouble(), [&underlay](double size) -> long {
     double current = 0.0;
-    if (!ItemSize<Definition>(underlay.get(), Axis, current) || !(current > 0.0)) return kFxSetRefused;
+    if (!ItemSize<Definition>(underlay.get(), Axis, current) || !(current > 0.0)) return fx::kRefused;
     const double ratio = size / current;
     const OdGeScale3d s = underlay->scaleFactors();
     const OdGeScale3d scaled(s.sx * ratio, s.sy * ratio, s.sz * ratio);
-    if (!std::isfinite(scaled.sx) || !std::isfinite(scaled.sy) || !std::isfinite(scaled.sz)) return kFxSetRefused;
+    if (!std::isfinite(scaled.sx) || !std::isfinite(scaled.sy) || !std::isfinite(scaled.sz)) return fx::kRefused;
     underlay->setScaleFactors(scaled);
-    return kFxSetApplied;
+    return fx::kApplied;
   });
 }
 
@@ -74,10 +75,10 @@ inline double ScaleX(const Underlay* underlay) { return underlay->scaleFactors()
 
 inline long SetScale(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value, const CFxVariant&) {
   OdSmartPtr<Underlay> underlay = Writable<Underlay>(object);
-  if (underlay.isNull() || value.GetType() != CFxVariant::kDouble) return kFxSetRefused;
+  if (underlay.isNull() || value.GetType() != CFxVariant::kDouble) return fx::kRefused;
   return Checked(kUnderlayScale, value.GetDouble(), [&underlay](double scale) -> long {
     underlay->setScaleFactors(OdGeScale3d(scale));
-    return kFxSetApplied;
+    return fx::kApplied;
   });
 }
 
@@ -95,7 +96,7 @@ CFxVariant GetDefinitionText(const OdDbObject* object, const CFxPropertyDescript
   OdSmartPtr<Underlay> underlay = Readable<Underlay>(object);
   if (underlay.isNull()) return CFxVariant();
   OdSmartPtr<Definition> definition = DefinitionOf<Definition>(underlay.get());
-  return CFxVariant(definition.get() ? QString::fromStdWString(std::invoke(Get, definition.get()).str()) : CFxString());
+  return CFxVariant(definition.get() ? fx::ToQString(std::invoke(Get, definition.get())) : CFxString());
 }
 
 // "Applied" when a layer of the file is switched off in this underlay.
@@ -105,7 +106,7 @@ inline CFxVariant GetLayerOverride(const OdDbObject* object, const CFxPropertyDe
   bool off = false;
   for (int i = 0; i < underlay->underlayLayerCount() && !off; ++i) {
     OdUnderlayLayer layer;
-    off = underlay->getUnderlayLayer(i, layer) == eOk && layer.state == OdUnderlayLayer::kOff;
+    off = underlay->getUnderlayLayer(i, layer) == eOk && layer.state() == OdUnderlayLayer::kOff;
   }
   return CFxVariant(off ? QCoreApplication::translate("property_values", "Applied")
                         : QCoreApplication::translate("property_values", "None"));

@@ -2,6 +2,7 @@
 
 #include "framework/FxObjectRows.h"
 #include "framework/FxValues.h"
+#include "framework/FxStrings.h"
 
 #include "DbLayout.h"
 #include "DbViewTableRecords.h"
@@ -35,11 +36,9 @@ const fx::Choice kShadePlots[] = {
 const fx::Choice kScaledToFit = {QT_TRANSLATE_NOOP("property_values", "Scaled to fit"), OdDbViewport::kScaleToFit};
 const fx::Choice kCustomViewScale = {QT_TRANSLATE_NOOP("property_values", "Custom scale"), OdDbViewport::kCustomScale};
 
-CFxDatabase* HostOf(const OdDbObject* object) { return FxDatabaseOf(object); }
-
 // The viewport the user works in: its number is the active one.
 bool IsWorkedIn(const Vp* viewport) {
-  CFxDatabase* db = HostOf(viewport);
+  CFxDatabase* db = fx::HostDatabase(viewport);
   return db && viewport->number() == db->GetActiveViewportNumber();
 }
 
@@ -94,7 +93,7 @@ fx::Row CenterRow() {
 template <auto Set>
 long SetSize(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value, const CFxVariant&) {
   OdDbViewportPtr viewport = fx::Writable<Vp>(object);
-  if (viewport.isNull() || value.GetType() != CFxVariant::kDouble) return kFxSetRefused;
+  if (viewport.isNull() || value.GetType() != CFxVariant::kDouble) return fx::kRefused;
   return fx::Checked(fx::kPositiveInput, value.GetDouble(),
                      [&viewport](double size) { return fx::Result((viewport.get()->*Set)(size)); });
 }
@@ -117,7 +116,7 @@ ViewportScale AnnotationScaleOf(const Vp* viewport) {
   OdString name;
   scale->getName(name);
   s.present = true;
-  s.name = QString::fromStdWString(name.str());
+  s.name = fx::ToQString(name);
   s.hasFactor = scale->getScale(s.factor) == eOk && std::isfinite(s.factor);
   return s;
 }
@@ -125,7 +124,7 @@ ViewportScale AnnotationScaleOf(const Vp* viewport) {
 // The annotation scale a viewport shows: the drawing's current one for the
 // active viewport.
 CFxString ShownAnnotationScale(const Vp* viewport) {
-  CFxDatabase* db = HostOf(viewport);
+  CFxDatabase* db = fx::HostDatabase(viewport);
   if (db && IsActiveViewport(viewport)) return db->GetCurrentAnnotationScaleName();
   return AnnotationScaleOf(viewport).name;
 }
@@ -257,7 +256,7 @@ CFxVariant CFxViewportPE::GetUcsName(const OdDbObject* object, const CFxProperty
   if (viewport.isNull()) return CFxVariant();
   OdDbObjectPtr record = viewport->ucsName().openObject();
   OdDbUCSTableRecordPtr ucs = OdDbUCSTableRecord::cast(record.get());
-  return ucs.get() ? CFxVariant(QString::fromStdWString(ucs->getName().str())) : CFxVariant();
+  return ucs.get() ? CFxVariant(fx::ToQString(ucs->getName())) : CFxVariant();
 }
 
 CFxVariant CFxViewportPE::GetLinkedToSheetView(const OdDbObject*, const CFxPropertyDescription*, const CFxVariant&) {
@@ -269,31 +268,31 @@ long CFxViewportPE::SetOn(OdDbObject* object, const CFxPropertyDescription*, con
                           const CFxVariant&) {
   OdDbViewportPtr viewport = fx::Writable<Vp>(object);
   long tag = 0;
-  if (viewport.isNull() || !fx::ChosenTag(value, tag)) return kFxSetRefused;
+  if (viewport.isNull() || !fx::ChosenTag(value, tag)) return fx::kRefused;
   if (tag == fx::kYes.tag) viewport->setOn();
   if (tag == fx::kNo.tag) {
-    if (IsOverallViewport(viewport.get()) || viewport->number() == 1) return kFxSetRefused;
+    if (IsOverallViewport(viewport.get()) || viewport->number() == 1) return fx::kRefused;
     viewport->setOff();
   }
-  return kFxSetApplied;
+  return fx::kApplied;
 }
 
 // The two tags of its own, or a scale object of the drawing with a scale.
 long CFxViewportPE::SetStandardScale(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value,
                                      const CFxVariant&) {
   OdDbViewportPtr viewport = fx::Writable<Vp>(object);
-  if (viewport.isNull() || value.GetType() != CFxVariant::kCollectionElement) return kFxSetRefused;
+  if (viewport.isNull() || value.GetType() != CFxVariant::kCollectionElement) return fx::kRefused;
   const CFxVariant& tag = value.GetCollectionElement().GetTag();
   if (tag.GetType() == CFxVariant::kInt32) {
-    if (tag.GetInt32() != kScaledToFit.tag && tag.GetInt32() != kCustomViewScale.tag) return kFxSetRefused;
+    if (tag.GetInt32() != kScaledToFit.tag && tag.GetInt32() != kCustomViewScale.tag) return fx::kRefused;
     return fx::Result(viewport->setStandardScale(Vp::StandardScaleType(tag.GetInt32())));
   }
-  if (tag.GetType() != CFxVariant::kObjectId) return kFxSetRefused;
+  if (tag.GetType() != CFxVariant::kObjectId) return fx::kRefused;
   OdDbObjectPtr opened = tag.GetId().openObject();
   OdDbScalePtr scale = OdDbScale::cast(opened.get());
-  if (scale.isNull() || !(scale->drawingUnits() > 0.0)) return kFxSetRefused;
+  if (scale.isNull() || !(scale->drawingUnits() > 0.0)) return fx::kRefused;
   const double factor = scale->paperUnits() / scale->drawingUnits();
-  if (!std::isfinite(factor) || !(factor > 0.0)) return kFxSetRefused;
+  if (!std::isfinite(factor) || !(factor > 0.0)) return fx::kRefused;
   viewport->setStandardScale(Vp::kCustomScale);
   return fx::Result(viewport->setCustomScale(factor));
 }
@@ -302,10 +301,10 @@ long CFxViewportPE::SetStandardScale(OdDbObject* object, const CFxPropertyDescri
 long CFxViewportPE::SetCustomScale(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value,
                                    const CFxVariant&) {
   OdDbViewportPtr viewport = fx::Writable<Vp>(object);
-  if (viewport.isNull() || !fx::IsFiniteDouble(value) || value.GetDouble() == 0.0) return kFxSetRefused;
+  if (viewport.isNull() || !fx::IsFiniteDouble(value) || value.GetDouble() == 0.0) return fx::kRefused;
   if (value.GetDouble() < 0.0) return fx::Refuse(QT_TRANSLATE_NOOP("errors", "Invalid input"));
   // The scale it has: a viewport scaled to fit stays so.
-  if (value.GetDouble() == viewport->customScale()) return kFxSetApplied;
+  if (value.GetDouble() == viewport->customScale()) return fx::kApplied;
   viewport->setStandardScale(Vp::kCustomScale);
   return fx::Result(viewport->setCustomScale(value.GetDouble()));
 }
@@ -315,23 +314,23 @@ long CFxViewportPE::SetCustomScale(OdDbObject* object, const CFxPropertyDescript
 long CFxViewportPE::SetAnnotationScale(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value,
                                        const CFxVariant&) {
   OdDbViewportPtr viewport = fx::Writable<Vp>(object);
-  if (viewport.isNull() || value.GetType() != CFxVariant::kCollectionElement) return kFxSetRefused;
+  if (viewport.isNull() || value.GetType() != CFxVariant::kCollectionElement) return fx::kRefused;
   const CFxVariant& chosen = value.GetCollectionElement().GetValue();
-  if (chosen.GetType() != CFxVariant::kString) return kFxSetRefused;
+  if (chosen.GetType() != CFxVariant::kString) return fx::kRefused;
   const CFxString name = chosen.GetString();
   // The scale it shows: nothing changes, also where the viewport's own
   // scale differs from it.
-  if (name == ShownAnnotationScale(viewport.get())) return kFxSetApplied;
+  if (name == ShownAnnotationScale(viewport.get())) return fx::kApplied;
   OdDbAnnotationScalePtr scale = CFxObjectAnnotationContext::GetByName(name, viewport->database());
-  if (scale.isNull()) return kFxSetRefused;
+  if (scale.isNull()) return fx::kRefused;
   double factor = 1.0;
   if (scale->getScale(factor) != eOk) factor = 1.0;
-  if (!std::isfinite(factor) || !(factor > 0.0)) return kFxSetRefused;
+  if (!std::isfinite(factor) || !(factor > 0.0)) return fx::kRefused;
   if (IsActiveViewport(viewport.get())) {
-    CFxDatabase* db = HostOf(viewport.get());
-    if (!db) return kFxSetRefused;
+    CFxDatabase* db = fx::HostDatabase(viewport.get());
+    if (!db) return fx::kRefused;
     db->SetCurrentAnnotationScale(name, factor);
-    return kFxSetApplied;
+    return fx::kApplied;
   }
   if (!viewport->isLocked()) viewport->setCustomScale(factor);
   return fx::Result(viewport->setAnnotationScale(scale.get()));

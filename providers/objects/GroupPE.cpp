@@ -1,6 +1,7 @@
 #include "providers/objects/GroupPE.h"
 
 #include "providers/objects/ObjectRows.h"
+#include "framework/FxStrings.h"
 
 ODRX_DEFINE_MEMBERS(CFxGroupPE, CFxPropertyPEImpl, RXIMPL_CONSTR)
 
@@ -26,9 +27,9 @@ CFxVariant CFxGroupPE::GetAllEntities(const OdDbObject* object, const CFxPropert
   if (group.isNull()) return CFxVariant();
   OdArray<OdDbObjectId> members;
   group->allEntityIds(members);
-  const CFxVariant name(QString::fromStdWString(group->name().str()));
+  const CFxVariant name(fx::ToQString(group->name()));
   CFxVariantCollection list(0);
   for (const OdDbObjectId& id : members)
-    list.Add(CFxVariantCollectionElement(name, CFxVariant(QString::fromStdWString(id.getHandle().ascii().str()))));
+    list.Add(CFxVariantCollectionElement(name, CFxVariant(fx::ToQString(id.getHandle().ascii()))));
   return CFxVariant(list);
 }

@@ -5,6 +5,7 @@
 #include "DbClasses.h"
 #include "FxDatabase.h"
 #include "framework/FxTransparency.h"
+#include "framework/FxStrings.h"
 
 ODRX_DEFINE_MEMBERS(CFxLayerPE, CFxPropertyPEImpl, RXIMPL_CONSTR)
 
@@ -108,7 +109,7 @@ CFxVariant CFxLayerPE::GetColorInViewport(const OdDbObject* object, const CFxPro
 CFxVariant CFxLayerPE::GetPrintStyleInViewport(const OdDbObject* object, const CFxPropertyDescription*,
                                                const CFxVariant&) {
   return InViewport(object, [](const OdDbLayerTableRecord& layer, const OdDbObjectId& viewportId) {
-    return CFxVariant(QString::fromStdWString(layer.plotStyleName(viewportId).str()));
+    return CFxVariant(fx::ToQString(layer.plotStyleName(viewportId)));
   });
 }
 

@@ -6,6 +6,7 @@
 
 #include "framework/FxProvider.h"
 #include "framework/FxValues.h"
+#include "framework/FxStrings.h"
 
 #include <functional>
 #include <vector>
@@ -46,13 +47,13 @@ CFxVariant ItemList(const std::vector<Item>& items);
 
 // The name of a symbol table record of class T (a text style, a linetype);
 // empty when the id does not open as one. Opened without the class check
-// of odOpenAs: a reference to something else shows nothing instead of
+// of fx::OpenAs: a reference to something else shows nothing instead of
 // stopping the palette.
 template <class T>
 CFxVariant RecordName(const OdDbObjectId& id) {
   OdDbObjectPtr object = id.openObject();
   OdSmartPtr<T> record = T::cast(object.get());
-  return record.get() ? CFxVariant(QString::fromStdWString(record->getName().str())) : CFxVariant();
+  return record.get() ? CFxVariant(fx::ToQString(record->getName())) : CFxVariant();
 }
 
 // A colour that shows as "None" in the palette.

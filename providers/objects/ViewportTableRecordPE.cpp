@@ -1,6 +1,7 @@
 #include "providers/objects/ViewportTableRecordPE.h"
 
 #include "framework/FxObjectRows.h"
+#include "framework/FxStrings.h"
 #include "providers/objects/ObjectRows.h"
 
 #include "DbClasses.h"
@@ -95,10 +96,6 @@ OdDbDatabase* WriteDrawing(const OdDbObject* record) {
   return doc ? doc->GetFxDatabase() : nullptr;
 }
 
-CFxDatabase* HostDrawing(OdDbDatabase* db) {
-  return db ? static_cast<CFxDatabase*>(db->queryX(CFxDatabase::desc())) : nullptr;
-}
-
 // A current setting of the drawing, read through the record.
 template <class F>
 CFxVariant ReadSetting(const OdDbObject* object, F read) {
@@ -140,7 +137,7 @@ OdString CurrentStyleSheet(OdDbDatabase* db) {
 // when the host does not list it, so that the list always shows it.
 std::vector<CFxString> StyleSheets(OdDbDatabase* db) {
   std::vector<CFxString> files = GetFxSystemServices()->GetPlotStyleTables();
-  const CFxString current = QString::fromStdWString(CurrentStyleSheet(db).str());
+  const CFxString current = fx::ToQString(CurrentStyleSheet(db));
   if (!current.isEmpty() && std::find(files.begin(), files.end(), current) == files.end()) files.push_back(current);
   return files;
 }
@@ -186,7 +183,7 @@ CFxVariant CFxViewportTableRecordPE::GetTransparency(const OdDbObject* object, c
 CFxVariant CFxViewportTableRecordPE::GetPlotStyle(const OdDbObject* object, const CFxPropertyDescription*,
                                                   const CFxVariant&) {
   return ReadSetting(object,
-                     [](OdDbDatabase& db) { return CFxVariant(QString::fromStdWString(db.getCPLOTSTYLE().str())); });
+                     [](OdDbDatabase& db) { return CFxVariant(fx::ToQString(db.getCPLOTSTYLE())); });
 }
 
 // "None" (tag 0) first, then the style sheets (tags from 1), the layout's
@@ -195,7 +192,7 @@ CFxVariant CFxViewportTableRecordPE::GetPlotStyleTable(const OdDbObject* object,
                                                        const CFxVariant&) {
   return ReadSetting(object, [](OdDbDatabase& db) {
     const std::vector<CFxString> files = StyleSheets(&db);
-    const CFxString current = QString::fromStdWString(CurrentStyleSheet(&db).str());
+    const CFxString current = fx::ToQString(CurrentStyleSheet(&db));
     CFxVariantCollection list(0);
     list.Add(CFxVariantCollectionElement(CFxVariant(QCoreApplication::translate("property_values", kNone.label)),
                                          CFxVariant(kNone.tag)));
@@ -248,7 +245,7 @@ CFxVariant CFxViewportTableRecordPE::GetUcsName(const OdDbObject* object, const 
 CFxVariant CFxViewportTableRecordPE::GetAnnotationScale(const OdDbObject* object, const CFxPropertyDescription*,
                                                         const CFxVariant&) {
   return ReadSetting(object, [](OdDbDatabase& db) {
-    CFxDatabase* host = HostDrawing(&db);
+    CFxDatabase* host = fx::HostDatabase(&db);
     if (!host) return CFxVariant();
     const std::vector<CFxString> scales = CFxObjectAnnotationContext::GetScales(host);
     CFxVariantCollection list(0);
@@ -263,9 +260,9 @@ CFxVariant CFxViewportTableRecordPE::GetAnnotationScale(const OdDbObject* object
 long CFxViewportTableRecordPE::SetColor(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value,
                                         const CFxVariant&) {
   OdDbDatabase* db = SettingTarget(object, value, CFxVariant::kColor);
-  if (!db) return kFxSetRefused;
+  if (!db) return fx::kRefused;
   db->setCECOLOR(value.GetColor());
-  return kFxSetApplied;
+  return fx::kApplied;
 }
 
 // A frozen or reference-dependent layer cannot be made current: the warning
@@ -275,72 +272,72 @@ long CFxViewportTableRecordPE::SetLayer(OdDbObject* object, const CFxPropertyDes
                                         const CFxVariant&) {
   OdDbDatabase* db = SettingTarget(object, value, CFxVariant::kObjectId);
   const OdDbObjectId id = value.GetId();
-  if (!db || id.isNull() || id.database() != db) return kFxSetRefused;
-  OdDbLayerTableRecordPtr layer = odOpenAs<OdDbLayerTableRecord>(id);
-  if (layer.isNull()) return kFxSetRefused;
+  if (!db || id.isNull() || id.database() != db) return fx::kRefused;
+  OdDbLayerTableRecordPtr layer = fx::OpenAs<OdDbLayerTableRecord>(id);
+  if (layer.isNull()) return fx::kRefused;
   if (layer->isFrozen() || layer->isDependent()) {
     CFxMessageBox::warning(QCoreApplication::translate(
         "CFxViewportTableRecordPE",
         "Specified layer cannot be made active.<br><br>The following layers cannot be made active:<ul><li>"
         "Reference-dependent layers</li><li>Frozen layers"));
-    return kFxSetRefused;
+    return fx::kRefused;
   }
   if (layer->isOff())
     CFxMessageBox::warning(QCoreApplication::translate("CFxViewportTableRecordPE", "The active layer is hidden."));
   layer = nullptr;
   CFxLayErpHandler::SaveCurrentLayerState(ACTIVE_DOCUMENT());
   db->setCLAYER(id);
-  return kFxSetApplied;
+  return fx::kApplied;
 }
 
 long CFxViewportTableRecordPE::SetLinetype(OdDbObject* object, const CFxPropertyDescription*,
                                            const CFxVariant& value, const CFxVariant&) {
   OdDbDatabase* db = SettingTarget(object, value, CFxVariant::kObjectId);
-  if (!db || RecordOf<OdDbLinetypeTableRecord>(db, value.GetId()).isNull()) return kFxSetRefused;
+  if (!db || RecordOf<OdDbLinetypeTableRecord>(db, value.GetId()).isNull()) return fx::kRefused;
   db->setCELTYPE(value.GetId());
-  return kFxSetApplied;
+  return fx::kApplied;
 }
 
 long CFxViewportTableRecordPE::SetLinetypeScale(OdDbObject* object, const CFxPropertyDescription*,
                                                 const CFxVariant& value, const CFxVariant&) {
   OdDbDatabase* db = SettingTarget(object, value, CFxVariant::kDouble);
-  if (!db) return kFxSetRefused;
+  if (!db) return fx::kRefused;
   const double scale = value.GetDouble();
   if (!std::isfinite(scale) || scale <= 0.0)
     return fx::Refuse(QT_TRANSLATE_NOOP("errors", "Value must be positive and non-zero."));
   db->setCELTSCALE(scale);
-  return kFxSetApplied;
+  return fx::kApplied;
 }
 
 long CFxViewportTableRecordPE::SetLineweight(OdDbObject* object, const CFxPropertyDescription*,
                                              const CFxVariant& value, const CFxVariant&) {
   OdDbDatabase* db = SettingTarget(object, value, CFxVariant::kInt32);
   const long weight = value.GetInt32();
-  if (!db || weight != int(weight) || !OdDb::isValidLineWeight(int(weight))) return kFxSetRefused;
+  if (!db || !fx::IsLineWeight(weight)) return fx::kRefused;
   db->setCELWEIGHT(OdDb::LineWeight(weight));
-  return kFxSetApplied;
+  return fx::kApplied;
 }
 
 // New objects take no hyperlink from the drawing: text is taken and kept nowhere.
 long CFxViewportTableRecordPE::SetHyperlink(OdDbObject* object, const CFxPropertyDescription*,
                                             const CFxVariant& value, const CFxVariant&) {
-  return SettingTarget(object, value, CFxVariant::kString) ? kFxSetApplied : kFxSetRefused;
+  return SettingTarget(object, value, CFxVariant::kString) ? fx::kApplied : fx::kRefused;
 }
 
 long CFxViewportTableRecordPE::SetTransparency(OdDbObject* object, const CFxPropertyDescription*,
                                                const CFxVariant& value, const CFxVariant&) {
   OdDbDatabase* db = SettingTarget(object, value, CFxVariant::kTransparency);
-  if (!db || value.GetTransparency().method() == OdCmTransparency::kErrorValue) return kFxSetRefused;
+  if (!db || value.GetTransparency().method() == OdCmTransparency::kErrorValue) return fx::kRefused;
   db->setCETRANSPARENCY(value.GetTransparency());
-  return kFxSetApplied;
+  return fx::kApplied;
 }
 
 long CFxViewportTableRecordPE::SetPlotStyle(OdDbObject* object, const CFxPropertyDescription*,
                                             const CFxVariant& value, const CFxVariant&) {
   OdDbDatabase* db = SettingTarget(object, value, CFxVariant::kString);
-  if (!db) return kFxSetRefused;
-  db->setCPLOTSTYLE(OdString(value.GetString().toStdWString()));
-  return kFxSetApplied;
+  if (!db) return fx::kRefused;
+  db->setCPLOTSTYLE(fx::ToOdString(value.GetString()));
+  return fx::kApplied;
 }
 
 // "None" clears the layout's style sheet, another choice sets it; a tag of
@@ -349,35 +346,35 @@ long CFxViewportTableRecordPE::SetPlotStyleTable(OdDbObject* object, const CFxPr
                                                  const CFxVariant& value, const CFxVariant&) {
   OdDbViewportTableRecordPtr record = Writable<OdDbViewportTableRecord>(object);
   long tag = 0;
-  if (record.isNull() || !fx::ChosenTag(value, tag)) return kFxSetRefused;
+  if (record.isNull() || !fx::ChosenTag(value, tag)) return fx::kRefused;
   OdDbDatabase* db = WriteDrawing(record.get());
-  if (!db) return kFxSetRefused;
+  if (!db) return fx::kRefused;
   const std::vector<CFxString> files = StyleSheets(db);
-  if (tag < 0 || tag > long(files.size())) return kFxSetApplied;
-  const OdString sheet = tag == kNone.tag ? OdString() : OdString(files[size_t(tag - 1)].toStdWString());
+  if (tag < 0 || tag > long(files.size())) return fx::kApplied;
+  const OdString sheet = tag == kNone.tag ? OdString() : fx::ToOdString(files[size_t(tag - 1)]);
   OdDbObjectPtr opened = db->currentLayoutId().openObject();
   OdDbLayoutPtr layout = OdDbLayout::cast(opened.get());
-  if (layout.isNull()) return kFxSetRefused;
+  if (layout.isNull()) return fx::kRefused;
   const bool wasReadOnly = !layout->isWriteEnabled();
-  if (layout->upgradeOpen() != eOk) return kFxSetRefused;
+  if (layout->upgradeOpen() != eOk) return fx::kRefused;
   layout->setCurrentStyleSheet(sheet);
   if (wasReadOnly) layout->downgradeOpen();
-  return kFxSetApplied;
+  return fx::kApplied;
 }
 
 // The chosen scale by its name; a name the drawing does not list is refused.
 long CFxViewportTableRecordPE::SetAnnotationScale(OdDbObject* object, const CFxPropertyDescription*,
                                                   const CFxVariant& value, const CFxVariant&) {
   OdDbDatabase* db = SettingTarget(object, value, CFxVariant::kCollectionElement);
-  CFxDatabase* host = HostDrawing(db);
-  if (!host) return kFxSetRefused;
+  CFxDatabase* host = fx::HostDatabase(db);
+  if (!host) return fx::kRefused;
   const CFxVariant& chosen = value.GetCollectionElement().GetValue();
-  if (chosen.GetType() != CFxVariant::kString) return kFxSetRefused;
+  if (chosen.GetType() != CFxVariant::kString) return fx::kRefused;
   OdDbAnnotationScalePtr scale = CFxObjectAnnotationContext::GetByName(chosen.GetString(), host);
   double factor = 0.0;
-  if (scale.isNull() || scale->getScale(factor) != eOk) return kFxSetRefused;
+  if (scale.isNull() || scale->getScale(factor) != eOk) return fx::kRefused;
   host->SetCurrentAnnotationScale(chosen.GetString(), factor);
-  return kFxSetApplied;
+  return fx::kApplied;
 }
 
 bool CFxViewportTableRecordPE::IsLinetypeScaleReadOnly(const OdDbObject*, const CFxPropertyDescription*) {

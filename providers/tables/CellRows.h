@@ -17,7 +17,8 @@ inline const char* const kCell = QT_TRANSLATE_NOOP("property_groups", "Cell");
 // The cells the host's table editor has selected on this table, as rows and
 // columns of the table now: the corners in order and cut to the table. A
 // selection on another table, or one that lies wholly outside this table
-// (its rows or columns removed since), selects nothing.
+// (its rows or columns removed since), selects nothing. The one place that
+// asks the host for the selection, whose real interface is not known.
 struct Cells {
   OdUInt32 top, left, bottom, right;
 };
@@ -86,14 +87,14 @@ template <Span S, class Value, auto Take, auto Write>
 long SetCells(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value, const CFxVariant&) {
   auto table = Writable<OdDbTable>(object);
   Cells cells;
-  if (table.isNull() || !SelectedCells(table.get(), cells) || IsVariesText(value)) return kFxSetRefused;
+  if (table.isNull() || !SelectedCells(table.get(), cells) || IsVariesText(value)) return fx::kRefused;
   Value taken{};
-  if (!Take(table.get(), value, taken)) return kFxSetRefused;
+  if (!Take(table.get(), value, taken)) return fx::kRefused;
   bool inside = true;
   ForEachSelected<S>(cells, [&](OdUInt32 row, OdUInt32 column) {
     inside = inside && row < table->numRows() && column < table->numColumns();
   });
-  if (!inside) return kFxSetRefused;
+  if (!inside) return fx::kRefused;
   OdResult result = eOk;
   ForEachSelected<S>(cells, [&](OdUInt32 row, OdUInt32 column) {
     const OdResult r = Write(table.get(), row, column, taken);

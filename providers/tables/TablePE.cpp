@@ -4,6 +4,7 @@
 
 #include "framework/FxObjectRows.h"
 #include "framework/FxValues.h"
+#include "framework/FxStrings.h"
 
 #include "DbTextStyle.h"
 
@@ -53,7 +54,7 @@ const fx::Choice kAlignments[] = {
 // Reading and showing the values of cells.
 CFxVariant ShowLength(const T*, double value) { return CFxVariant(value, true); }
 CFxVariant ShowAngle(const T*, double value) { return CFxVariant(fx::NormalizedAngle(value), true); }
-CFxVariant ShowText(const T*, const OdString& value) { return CFxVariant(QString::fromStdWString(value.str())); }
+CFxVariant ShowText(const T*, const OdString& value) { return CFxVariant(fx::ToQString(value)); }
 CFxVariant ShowColor(const T*, const OdCmColor& value) { return CFxVariant(value); }
 CFxVariant ShowId(const T*, const OdDbObjectId& value) { return CFxVariant(value); }
 CFxVariant ShowAlignment(const T*, OdDb::CellAlignment value) {
@@ -121,7 +122,7 @@ bool TakeAngle(const T*, const CFxVariant& value, double& taken) {
 }
 bool TakeText(const T*, const CFxVariant& value, OdString& taken) {
   if (value.GetType() != CFxVariant::kString) return false;
-  taken = OdString(value.GetString().toStdWString());
+  taken = fx::ToOdString(value.GetString());
   return true;
 }
 bool TakeColor(const T*, const CFxVariant& value, OdCmColor& taken) {
@@ -280,15 +281,19 @@ CFxVariant CFxTablePE::GetTableStyle(const OdDbObject* object, const CFxProperty
   OdDbDictionaryPtr dictionary = OdDbDictionary::cast(styles.get());
   const OdDbObjectId own = table->tableStyle();
   bool listed = false;
-  const auto add = [&list](const OdDbObjectId& id, const OdString& name) {
-    list.Add(CFxVariantCollectionElement(CFxVariant(QString::fromStdWString(name.str())), CFxVariant(id)));
+  long count = 0;
+  const auto add = [&list, &count](const OdDbObjectId& id, const OdString& name) {
+    list.Add(CFxVariantCollectionElement(CFxVariant(fx::ToQString(name)), CFxVariant(id)));
+    ++count;
   };
-  for (const OdDbObjectId& id : dictionary.get() ? dictionary->entryIds() : OdArray<OdDbObjectId>()) {
+  OdDbDictionaryIteratorPtr entries = dictionary.get() ? dictionary->newIterator() : OdDbDictionaryIteratorPtr();
+  for (; entries.get() && !entries->done(); entries->next()) {
+    const OdDbObjectId id = entries->objectId();
     OdDbObjectPtr entry = id.openObject();
     OdDbTableStylePtr style = OdDbTableStyle::cast(entry.get());
     if (style.isNull()) continue;
     if (id == own) {
-      list.SetCurrent(list.GetCount());
+      list.SetCurrent(count);
       listed = true;
     }
     add(id, style->name());
@@ -296,7 +301,7 @@ CFxVariant CFxTablePE::GetTableStyle(const OdDbObject* object, const CFxProperty
   if (!listed) {
     OdDbObjectPtr entry = own.openObject();
     OdDbTableStylePtr style = OdDbTableStyle::cast(entry.get());
-    list.SetCurrent(list.GetCount());
+    list.SetCurrent(count);
     add(own, style.get() ? style->name() : OdString());
   }
   return CFxVariant(list);
@@ -306,20 +311,20 @@ CFxVariant CFxTablePE::GetTableStyle(const OdDbObject* object, const CFxProperty
 long CFxTablePE::SetTableStyle(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value,
                                const CFxVariant&) {
   auto table = Writable<T>(object);
-  if (table.isNull() || value.GetType() != CFxVariant::kCollectionElement) return kFxSetRefused;
+  if (table.isNull() || value.GetType() != CFxVariant::kCollectionElement) return fx::kRefused;
   const CFxVariant& tag = value.GetCollectionElement().GetTag();
   if (tag.GetType() != CFxVariant::kObjectId || tag.GetId().isNull() || tag.GetId().database() != table->database())
-    return kFxSetRefused;
+    return fx::kRefused;
   OdDbObjectPtr style = tag.GetId().openObject();
-  if (OdDbTableStyle::cast(style.get()).isNull()) return kFxSetRefused;
+  if (OdDbTableStyle::cast(style.get()).isNull()) return fx::kRefused;
   table->setTableStyle(tag.GetId());
-  return kFxSetApplied;
+  return fx::kApplied;
 }
 
 long CFxTablePE::SetRows(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value,
                          const CFxVariant&) {
   auto table = Writable<T>(object);
-  if (table.isNull() || value.GetType() != CFxVariant::kInt32) return kFxSetRefused;
+  if (table.isNull() || value.GetType() != CFxVariant::kInt32) return fx::kRefused;
   if (!AcceptsCount(value.GetInt32(), long(table->numColumns()))) return fx::Refuse(kRowsMessage);
   return fx::Result(table->setNumRows(OdUInt32(value.GetInt32())));
 }
@@ -327,7 +332,7 @@ long CFxTablePE::SetRows(OdDbObject* object, const CFxPropertyDescription*, cons
 long CFxTablePE::SetColumns(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value,
                             const CFxVariant&) {
   auto table = Writable<T>(object);
-  if (table.isNull() || value.GetType() != CFxVariant::kInt32) return kFxSetRefused;
+  if (table.isNull() || value.GetType() != CFxVariant::kInt32) return fx::kRefused;
   if (!AcceptsCount(value.GetInt32(), long(table->numRows()))) return fx::Refuse(kColumnsMessage);
   return fx::Result(table->setNumColumns(OdUInt32(value.GetInt32())));
 }
@@ -335,23 +340,23 @@ long CFxTablePE::SetColumns(OdDbObject* object, const CFxPropertyDescription*, c
 long CFxTablePE::SetTableWidth(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value,
                                const CFxVariant&) {
   auto table = Writable<T>(object);
-  if (table.isNull() || !fx::IsFiniteDouble(value)) return kFxSetRefused;
+  if (table.isNull() || !fx::IsFiniteDouble(value)) return fx::kRefused;
   if (!(value.GetDouble() > 0.0)) return fx::Refuse(kPositiveMessage);
   std::vector<double> widths;
   for (OdUInt32 c = 0; c < table->numColumns(); ++c) widths.push_back(table->columnWidth(c));
-  if (!Spread(widths, value.GetDouble())) return kFxSetRefused;
+  if (!Spread(widths, value.GetDouble())) return fx::kRefused;
   for (OdUInt32 c = 0; c < widths.size(); ++c) table->setColumnWidth(c, widths[c]);
-  return kFxSetApplied;
+  return fx::kApplied;
 }
 
 long CFxTablePE::SetTableHeight(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value,
                                 const CFxVariant&) {
   auto table = Writable<T>(object);
-  if (table.isNull() || !fx::IsFiniteDouble(value)) return kFxSetRefused;
+  if (table.isNull() || !fx::IsFiniteDouble(value)) return fx::kRefused;
   if (!(value.GetDouble() > 0.0)) return fx::Refuse(kPositiveMessage);
   std::vector<double> heights;
   for (OdUInt32 r = 0; r < table->numRows(); ++r) heights.push_back(table->rowHeight(r));
-  if (!Spread(heights, value.GetDouble())) return kFxSetRefused;
+  if (!Spread(heights, value.GetDouble())) return fx::kRefused;
   for (OdUInt32 r = 0; r < heights.size(); ++r) table->setRowHeight(r, heights[r]);
-  return kFxSetApplied;
+  return fx::kApplied;
 }

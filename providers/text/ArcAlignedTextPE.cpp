@@ -42,7 +42,9 @@ const fx::Rows& CFxArcAlignedTextPE::Table() {
   return rows;
 }
 
+// Fit spreads the characters over the arc, so their spacing is not the user's.
 bool CFxArcAlignedTextPE::IsCharSpacingReadOnly(const OdDbObject* object, const CFxPropertyDescription*) {
+  constexpr int kFitAlignment = 1;  // of the text's OdArcTextAlignment
   OdDbArcAlignedTextPtr text = fx::Readable<OdDbArcAlignedText>(object);
-  return text.get() && text->alignment() == OdDbArcAlignedText::kFit;
+  return text.get() && int(text->alignment()) == kFitAlignment;
 }

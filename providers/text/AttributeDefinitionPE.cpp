@@ -23,9 +23,9 @@ long EditMText(OdDbObject* object, const CFxPropertyDescription* desc, const CFx
                const CFxVariant& context, FxSetMethod set) {
   OdDbAttributeDefinitionPtr def = fx::Writable<A>(object);
   OdDbMTextPtr mtext = def.get() && def->isMTextAttributeDefinition() ? def->getMTextAttributeDefinition() : nullptr;
-  if (mtext.isNull()) return kFxSetRefused;
+  if (mtext.isNull()) return fx::kRefused;
   const long result = set(mtext.get(), desc, value, context);
-  if (result == kFxSetApplied) def->setMTextAttributeDefinition(mtext.get());
+  if (result == fx::kApplied) def->setMTextAttributeDefinition(mtext.get());
   return result;
 }
 

@@ -93,7 +93,7 @@ void CFxMTextPE::GetPropertyNamesDynamic(const OdDbObject* object, CKestrelonCon
 CFxVariant CFxMTextPE::GetWidth(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
   OdDbMTextPtr text = fx::Readable<OdDbMText>(object);
   if (text.isNull()) return CFxVariant();
-  return CFxVariant(text->columnType() != OdDbMText::kNoColumns ? text->columnWidth() : text->width(), true);
+  return CFxVariant(text->getColumnType() != OdDbMText::kNoColumns ? text->getColumnWidth() : text->width(), true);
 }
 
 CFxVariant CFxMTextPE::GetRotation(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
@@ -112,22 +112,22 @@ CFxVariant CFxMTextPE::GetLineSpaceDistance(const OdDbObject* object, const CFxP
 long CFxMTextPE::SetTextHeight(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value,
                                const CFxVariant&) {
   OdDbMTextPtr text = fx::Writable<OdDbMText>(object);
-  if (text.isNull() || !fx::IsFiniteDouble(value) || std::fabs(value.GetDouble()) <= 1e-10) return kFxSetRefused;
+  if (text.isNull() || !fx::IsFiniteDouble(value) || std::fabs(value.GetDouble()) <= 1e-10) return fx::kRefused;
   return fx::Result(UpdateTextHeight(text.get(), value.GetDouble()));
 }
 
 long CFxMTextPE::SetRotation(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value,
                              const CFxVariant&) {
   OdDbMTextPtr text = fx::Writable<OdDbMText>(object);
-  if (text.isNull() || !fx::IsFiniteDouble(value)) return kFxSetRefused;
+  if (text.isNull() || !fx::IsFiniteDouble(value)) return fx::kRefused;
   text->setRotation(value.GetDouble() + UcsAngle());
-  return kFxSetApplied;
+  return fx::kApplied;
 }
 
 long CFxMTextPE::SetLineSpaceDistance(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value,
                                       const CFxVariant&) {
   OdDbMTextPtr text = fx::Writable<OdDbMText>(object);
-  if (text.isNull() || !fx::IsFiniteDouble(value)) return kFxSetRefused;
+  if (text.isNull() || !fx::IsFiniteDouble(value)) return fx::kRefused;
   return fx::Checked(fx::kQuarterToFour, value.GetDouble() / fx::kMTextLineSpacing / text->textHeight(),
                      [&text](double factor) { return fx::Result(text->setLineSpacingFactor(factor)); });
 }

@@ -80,16 +80,16 @@ CFxVariant CFxTextPE::GetBackward(const OdDbObject* object, const CFxPropertyDes
 long CFxTextPE::SetTextStyle(OdDbObject* object, const CFxPropertyDescription* desc, const CFxVariant& value,
                              const CFxVariant& context) {
   OdDbTextPtr text = fx::Writable<OdDbText>(object);
-  if (text.isNull() || value.GetType() != CFxVariant::kObjectId) return kFxSetRefused;
+  if (text.isNull() || value.GetType() != CFxVariant::kObjectId) return fx::kRefused;
   OdDbTextStyleTableRecordPtr style = StyleRecord(value.GetId());
-  if (style.isNull()) return kFxSetRefused;
+  if (style.isNull()) return fx::kRefused;
   text->setTextStyle(value.GetId());
   fx::SetDouble<T, &T::setOblique>(object, desc, CFxVariant(style->obliquingAngle(), true), context);
   fx::SetDoubleOrKeep<T, &T::setWidthFactor>(object, desc, CFxVariant(style->xScale(), false), context);
   fx::SetFlagChoice<T, &T::mirrorInY, fx::kYes, fx::kNo>(object, desc, Chosen(style->isUpsideDown()), context);
   fx::SetFlagChoice<T, &T::mirrorInX, fx::kYes, fx::kNo>(object, desc, Chosen(style->isBackwards()), context);
   CFxObjectAnnotationContext::UpdateTextFromTextStyle(text.get());
-  return kFxSetApplied;
+  return fx::kApplied;
 }
 
 bool CFxTextPE::IsUpsideDownReadOnly(const OdDbObject* object, const CFxPropertyDescription*) {

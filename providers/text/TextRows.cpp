@@ -1,6 +1,7 @@
 #include "providers/text/TextRows.h"
 
 #include "framework/FxFieldText.h"
+#include "framework/FxStrings.h"
 
 namespace fx::text {
 
@@ -62,7 +63,7 @@ long SetTextAnnotative(OdDbObject* object, const CFxPropertyDescription* desc, c
                        const CFxVariant& context) {
   OdDbTextPtr text = Writable<OdDbText>(object);
   if (text.get() && (text->horizontalMode() == OdDb::kTextAlign || text->horizontalMode() == OdDb::kTextFit))
-    return kFxSetRefused;
+    return fx::kRefused;
   return SetAnnotative<OdDbText>(object, desc, value, context);
 }
 
@@ -104,18 +105,18 @@ CFxVariant GetJustify(const OdDbObject* object, const CFxPropertyDescription*, c
 long SetJustify(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value, const CFxVariant&) {
   OdDbTextPtr text = Writable<OdDbText>(object);
   long tag = 0;
-  if (text.isNull() || !ChosenTag(value, tag)) return kFxSetRefused;
-  if (tag < 0 || tag >= 15) return kFxSetApplied;  // no entry: nothing to change
+  if (text.isNull() || !ChosenTag(value, tag)) return fx::kRefused;
+  if (tag < 0 || tag >= 15) return fx::kApplied;  // no entry: nothing to change
   const Justification& chosen = kJustifications[tag];
-  if (chosen.horizontal == text->horizontalMode() && chosen.vertical == text->verticalMode()) return kFxSetApplied;
+  if (chosen.horizontal == text->horizontalMode() && chosen.vertical == text->verticalMode()) return fx::kApplied;
   const int current = CurrentJustification(*text);
   // Annotative text is never aligned or fit, and an aligned or fit text
   // needs its box: both refused before anything changes.
   OdGePoint3dArray corners;
   if (IsTwoPoint(tag)) {
-    if (IsAnnotative(object)) return kFxSetRefused;
+    if (IsAnnotative(object)) return fx::kRefused;
     text->getBoundingPoints(corners);
-    if (corners.size() < 4) return kFxSetRefused;
+    if (corners.size() < 4) return fx::kRefused;
   }
 
   const TwoPointSize before = {text->rotation(), text->height(), text->widthFactor()};
@@ -132,7 +133,7 @@ long SetJustify(OdDbObject* object, const CFxPropertyDescription*, const CFxVari
     if (current == kLeft) text->setAlignmentPoint(text->position());
     text->setHorizontalMode(chosen.horizontal);
     text->setVerticalMode(chosen.vertical);
-    return kFxSetApplied;
+    return fx::kApplied;
   }
   // The baseline runs from the position to the right end of the box of the
   // text as reset; should that box be gone, the text gets its size back.
@@ -143,20 +144,20 @@ long SetJustify(OdDbObject* object, const CFxPropertyDescription*, const CFxVari
       text->setRotation(before.rotation);
       text->setHeight(before.height);
       text->setWidthFactor(before.widthFactor);
-      return kFxSetRefused;
+      return fx::kRefused;
     }
   }
   text->setAlignmentPoint(corners[3]);
   text->setHorizontalMode(chosen.horizontal);
   text->setVerticalMode(OdDb::kTextBase);
   text->adjustAlignment();
-  return kFxSetApplied;
+  return fx::kApplied;
 }
 
 long SetContents(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value, const CFxVariant&) {
   OdDbTextPtr text = Writable<OdDbText>(object);
-  if (text.isNull() || value.GetType() != CFxVariant::kString) return kFxSetRefused;
-  return SetTextKeepingFields(*text, OdString(value.GetString().toStdWString())) ? kFxSetApplied : kFxSetRefused;
+  if (text.isNull() || value.GetType() != CFxVariant::kString) return fx::kRefused;
+  return SetTextKeepingFields(*text, fx::ToOdString(value.GetString())) ? fx::kApplied : fx::kRefused;
 }
 
 bool IsRotationReadOnly(const OdDbObject* object, const CFxPropertyDescription*) {
@@ -185,26 +186,26 @@ const AnnotativeGroup& TextAnnotativeGroup() {
 long SetAttachment(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value, const CFxVariant&) {
   OdDbMTextPtr text = Writable<OdDbMText>(object);
   long tag = 0;
-  if (text.isNull() || !ChosenTag(value, tag)) return kFxSetRefused;
-  if (tag < OdDbMText::kTopLeft || tag > OdDbMText::kBottomRight) return kFxSetApplied;  // no attachment point
-  if (tag == text->attachment()) return kFxSetApplied;  // the text stays where it is
+  if (text.isNull() || !ChosenTag(value, tag)) return fx::kRefused;
+  if (tag < OdDbMText::kTopLeft || tag > OdDbMText::kBottomRight) return fx::kApplied;  // no attachment point
+  if (tag == text->attachment()) return fx::kApplied;  // the text stays where it is
   OdGePoint3dArray box;  // top-left, top-right, bottom-left, bottom-right
   text->getBoundingPoints(box);
-  if (box.size() < 4) return kFxSetRefused;
+  if (box.size() < 4) return fx::kRefused;
   const OdGePoint3d tl = box[0], tr = box[1], bl = box[2], br = box[3];
   const OdGePoint3d locations[9] = {tl, Midpoint(tl, tr), tr, Midpoint(tl, bl), Midpoint(tl, br),
                                     Midpoint(tr, br), bl, Midpoint(bl, br), br};
   text->setLocation(locations[tag - 1]);
   text->setAttachment(OdDbMText::AttachmentPoint(tag));
-  return kFxSetApplied;
+  return fx::kApplied;
 }
 
 long SetMTextWidth(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value, const CFxVariant&) {
   OdDbMTextPtr text = Writable<OdDbMText>(object);
-  if (text.isNull() || !IsFiniteDouble(value)) return kFxSetRefused;
+  if (text.isNull() || !IsFiniteDouble(value)) return fx::kRefused;
   const double width = value.GetDouble();
-  if (text->columnType() == OdDbMText::kNoColumns) return Result(text->setWidth(width));
-  if (!(width > 0.0)) return kFxSetRefused;
+  if (text->getColumnType() == OdDbMText::kNoColumns) return Result(text->setWidth(width));
+  if (!(width > 0.0)) return fx::kRefused;
   text->setColumnGutterWidth(width);
   return Result(text->setColumnWidth(width));
 }

@@ -39,10 +39,10 @@ template <class T>
 long SetStyleAndUpdate(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value, const CFxVariant&) {
   OdSmartPtr<T> p = Writable<T>(object);
   if (p.isNull() || value.GetType() != CFxVariant::kObjectId || StyleRecord(value.GetId()).isNull())
-    return kFxSetRefused;
+    return fx::kRefused;
   p->setTextStyle(value.GetId());
   CFxObjectAnnotationContext::UpdateTextFromTextStyle(p.get());
-  return kFxSetApplied;
+  return fx::kApplied;
 }
 
 CFxVariant GetJustify(const OdDbObject* object, const CFxPropertyDescription* desc, const CFxVariant& context);

@@ -6,6 +6,7 @@
 #include <QDir>
 
 #include <cxxabi.h>
+#include <dlfcn.h>
 #include <unistd.h>
 
 #include <cmath>
@@ -20,12 +21,15 @@ std::unique_ptr<OdRxLoadedModule> g_module;
 // before the drawing and the module do.
 CKestrelonContainerPtr g_lastRows;
 
-// The module reports a row a provider looks for and does not find as a Qt
-// warning; in a test that is a failure of the provider.
-QtMessageHandler g_qtHandler = nullptr;
-void FailOnReportedRows(QtMsgType type, const QMessageLogContext& context, const QString& text) {
-  if (type == QtWarningMsg && text.startsWith(QLatin1String("Kestrelon:"))) ADD_FAILURE() << text.toStdString();
-  if (g_qtHandler) g_qtHandler(type, context, text);
+// A row a provider looks for and does not find is a failure of the
+// provider: the module tells the hook the tests install.
+void FailOnMissingRow(const char* category, const char* name) {
+  ADD_FAILURE() << "Kestrelon: no row \"" << name << "\" in \"" << category << "\"";
+}
+using SetMissingRowHook = void (*)(void (*)(const char*, const char*));
+SetMissingRowHook MissingRowHookSetter() {
+  if (!g_module || !g_module->module()) return nullptr;
+  return reinterpret_cast<SetMissingRowHook>(dlsym(g_module->module()->sysData(), "kestrelonSetMissingRowHook"));
 }
 
 std::string ExecutableDir() {
@@ -47,14 +51,16 @@ void ModuleEnvironment::SetUp() {
   static char name[] = "tests";
   static char* argv[] = {name, nullptr};
   if (!QCoreApplication::instance()) g_app = std::make_unique<QCoreApplication>(argc, argv);
-  g_qtHandler = qInstallMessageHandler(&FailOnReportedRows);
   std::string error;
   g_module = OdRxLoadedModule::load(OdString(ModulePath().c_str()), &error);
   ASSERT_TRUE(g_module) << error;
+  const SetMissingRowHook setHook = MissingRowHookSetter();
+  ASSERT_TRUE(setHook) << "the module has no missing-row hook";
+  setHook(&FailOnMissingRow);
 }
 
 void ModuleEnvironment::TearDown() {
-  qInstallMessageHandler(g_qtHandler);
+  if (const SetMissingRowHook setHook = MissingRowHookSetter()) setHook(nullptr);
   g_lastRows = nullptr;
   g_module.reset();
   FxHostUninitialize();

@@ -111,15 +111,14 @@ OdDbObjectId spotLight(FxSampleBuilder& b) {
   light->setTargetLocation({20, 12, 0});
   light->setIsPlottable(true);
   OdGiShadowParameters shadows;
-  shadows.shadowType = OdGiShadowParameters::kShadowMaps;
-  shadows.shadowMapSize = 512;
-  shadows.shadowMapSoftness = 3;
+  shadows.setShadowType(OdGiShadowParameters::kShadowMaps);
+  shadows.setShadowMapSize(512);
+  shadows.setShadowMapSoftness(3);
   light->setShadowParameters(shadows);
   OdGiLightAttenuation attenuation;
-  attenuation.attenuationType = OdGiLightAttenuation::kInverseSquare;
-  attenuation.useLimits = true;
-  attenuation.startLimit = 2;
-  attenuation.endLimit = 30;
+  attenuation.setAttenuationType(OdGiLightAttenuation::kInverseSquare);
+  attenuation.setUseLimits(true);
+  attenuation.setLimits(2, 30);
   light->setLightAttenuation(attenuation);
   return b.append(light.get());
 }
