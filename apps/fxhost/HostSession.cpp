@@ -53,6 +53,7 @@ bool FxHostSession::LoadModule(const QString& path, QString* error) {
 
 void FxHostSession::OpenSampleDrawing() {
   m_db = FxCreateSampleDrawing(m_samples);
+  for (const FxSampleObject& s : m_samples) m_labels.emplace(OdUInt64(s.handle), s.label);
   m_document = std::make_unique<CFxDocument>(m_db.get());
   SetActiveDocument(m_document.get());
 }
@@ -66,6 +67,7 @@ bool FxHostSession::OpenDxfDrawing(const QString& path, QString* error) {
   }
   m_db = db;
   m_samples.clear();
+  m_labels.clear();
   for (const OdDbObjectId& id : m_dxf.entities) m_samples.push_back({std::string(), id.getHandle()});
   for (const OdDbObjectId& id : m_dxf.records) m_samples.push_back({std::string(), id.getHandle()});
   m_document = std::make_unique<CFxDocument>(m_db.get());
@@ -142,7 +144,6 @@ OdDbObjectId FxHostSession::FindObject(const QString& handleOrName) const {
 }
 
 QString FxHostSession::SampleLabel(const OdDbHandle& handle) const {
-  for (const FxSampleObject& s : m_samples)
-    if (OdUInt64(s.handle) == OdUInt64(handle)) return QString::fromStdString(s.label);
-  return QString();
+  const auto label = m_labels.find(OdUInt64(handle));
+  return label != m_labels.end() ? QString::fromStdString(label->second) : QString();
 }

@@ -8,6 +8,8 @@
 #include "RxModule.h"
 
 #include <memory>
+#include <string>
+#include <unordered_map>
 
 class FxHostSession {
  public:
@@ -47,6 +49,7 @@ class FxHostSession {
   CFxDatabasePtr m_db;
   std::unique_ptr<CFxDocument> m_document;
   std::vector<FxSampleObject> m_samples;
+  std::unordered_map<OdUInt64, std::string> m_labels;  // by handle; none when no object has a label
   FxDxfReport m_dxf;
 };
 

@@ -1,16 +1,13 @@
-// The human-readable output, drawn from the JSON reports.
+// The human-readable output, written straight from the reports.
 #pragma once
 
-#include <QJsonArray>
-#include <QJsonObject>
+#include "Report.h"
 
-// One object of {"objects": [...]} as a block of rows and listing lines.
-QString FxObjectText(const QJsonObject& object);
-// The result of `set`.
-QString FxSetText(const QJsonObject& report);
-// {"classes": [...]} as a table.
-QString FxClassesText(const QJsonObject& report);
+// One object as a block of rows and listing lines.
+QString FxObjectText(const FxObjectReport& object, const CFxDatabase* db);
 // Property rows aligned in columns, indented by `level` steps of two blanks.
-QString FxPropertiesText(const QJsonArray& properties, int level = 2);
+QString FxPropertiesText(const std::vector<FxRow>& rows, const CFxDatabase* db, int level = 2);
 // One property row as "Category  Name  value".
-QString FxPropertyText(const QJsonObject& property, int categoryWidth = 0, int nameWidth = 0);
+QString FxPropertyText(const FxRow& row, const CFxDatabase* db, int categoryWidth = 0, int nameWidth = 0);
+// The classes as a table.
+QString FxClassesText(const std::vector<FxClassReport>& classes);

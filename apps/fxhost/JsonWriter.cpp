@@ -1,0 +1,189 @@
+#include "JsonWriter.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QLocale>
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+
+namespace {
+
+void indentJson(std::string* out, std::size_t levels) { out->append(4 * levels, ' '); }
+
+char hexDigit(unsigned v) { return char(v < 10 ? '0' + v : 'a' + v - 10); }
+
+void escape(std::string* out, char16_t u) {
+  out->append("\\u");
+  for (int shift = 12; shift >= 0; shift -= 4) out->push_back(hexDigit((u >> shift) & 15));
+}
+
+}  // namespace
+
+FxJsonWriter& FxJsonWriter::key(const char* name) {
+  item();
+  m_out->push_back('"');
+  m_out->append(name);
+  m_out->append("\": ");
+  m_afterKey = true;
+  return *this;
+}
+
+void FxJsonWriter::item() {
+  if (m_afterKey) {
+    m_afterKey = false;
+    return;
+  }
+  if (m_items.empty()) return;
+  if (m_items.back()++ > 0) m_out->append(",\n");
+  indentJson(m_out, m_items.size());
+}
+
+void FxJsonWriter::open(char bracket) {
+  item();
+  m_out->push_back(bracket);
+  m_out->push_back('\n');
+  m_items.push_back(0);
+}
+
+void FxJsonWriter::close(char bracket) {
+  const int items = m_items.back();
+  m_items.pop_back();
+  if (items > 0) m_out->push_back('\n');
+  indentJson(m_out, m_items.size());
+  m_out->push_back(bracket);
+  if (m_items.empty()) m_out->push_back('\n');
+}
+
+void FxJsonWriter::string(const QString& text) {
+  item();
+  appendString(m_out, text);
+}
+
+void FxJsonWriter::number(double value) {
+  item();
+  appendNumber(m_out, value);
+}
+
+void FxJsonWriter::boolean(bool value) {
+  item();
+  m_out->append(value ? "true" : "false");
+}
+
+void FxJsonWriter::null() {
+  item();
+  m_out->append("null");
+}
+
+void FxJsonWriter::value(const QJsonValue& v) {
+  switch (v.type()) {
+    case QJsonValue::Null:
+    case QJsonValue::Undefined: return null();
+    case QJsonValue::Bool: return boolean(v.toBool());
+    case QJsonValue::Double: return number(v.toDouble());
+    case QJsonValue::String: return string(v.toString());
+    case QJsonValue::Array:
+      beginArray();
+      for (const QJsonValue& element : v.toArray()) value(element);
+      return endArray();
+    case QJsonValue::Object: {
+      beginObject();
+      const QJsonObject o = v.toObject();
+      for (auto it = o.begin(); it != o.end(); ++it) {
+        item();
+        appendString(m_out, it.key());
+        m_out->append(": ");
+        m_afterKey = true;
+        value(it.value());
+      }
+      return endObject();
+    }
+  }
+}
+
+// UTF-8, with the escapes Qt writes: the short ones, \u00XX for other
+// control characters and \uXXXX for a surrogate without its pair.
+void FxJsonWriter::appendString(std::string* out, const QString& text) {
+  out->push_back('"');
+  const char16_t* s = reinterpret_cast<const char16_t*>(text.utf16());
+  const int n = text.size();
+  for (int i = 0; i < n; ++i) {
+    const char16_t u = s[i];
+    if (u >= 0x80) {
+      if (u < 0x800) {
+        out->push_back(char(0xC0 | (u >> 6)));
+        out->push_back(char(0x80 | (u & 0x3F)));
+      } else if (u < 0xD800 || u > 0xDFFF) {
+        out->push_back(char(0xE0 | (u >> 12)));
+        out->push_back(char(0x80 | ((u >> 6) & 0x3F)));
+        out->push_back(char(0x80 | (u & 0x3F)));
+      } else if (u < 0xDC00 && i + 1 < n && s[i + 1] >= 0xDC00 && s[i + 1] <= 0xDFFF) {
+        const char32_t c = 0x10000 + ((char32_t(u) - 0xD800) << 10) + (char32_t(s[++i]) - 0xDC00);
+        out->push_back(char(0xF0 | (c >> 18)));
+        out->push_back(char(0x80 | ((c >> 12) & 0x3F)));
+        out->push_back(char(0x80 | ((c >> 6) & 0x3F)));
+        out->push_back(char(0x80 | (c & 0x3F)));
+      } else {
+        escape(out, u);
+      }
+      continue;
+    }
+    switch (u) {
+      case '"': out->append("\\\""); break;
+      case '\\': out->append("\\\\"); break;
+      case '\b': out->append("\\b"); break;
+      case '\f': out->append("\\f"); break;
+      case '\n': out->append("\\n"); break;
+      case '\r': out->append("\\r"); break;
+      case '\t': out->append("\\t"); break;
+      default:
+        if (u < 0x20)
+          escape(out, u);
+        else
+          out->push_back(char(u));
+    }
+  }
+  out->push_back('"');
+}
+
+// The shortest digits that read back the same number, in plain decimals from
+// 1e-4 up to 2^64 as Qt writes them; Qt's own form outside that range.
+void FxJsonWriter::appendNumber(std::string* out, double d) {
+  if (!std::isfinite(d)) {
+    out->append("null");
+    return;
+  }
+  if (d == 0) {
+    out->push_back('0');
+    return;
+  }
+  char buffer[40];
+  const std::to_chars_result r = std::to_chars(buffer, buffer + sizeof buffer - 1, d, std::chars_format::scientific);
+  *r.ptr = '\0';
+  const char* e = std::find(buffer, r.ptr, 'e');
+  const int exponent = std::atoi(e + 1);
+  if (exponent < -4 || std::abs(d) >= 18446744073709551616.0) {
+    out->append(QByteArray::number(d, 'g', QLocale::FloatingPointShortest).constData());
+    return;
+  }
+  const char* p = buffer;
+  if (*p == '-') out->push_back(*p++);
+  char digits[24];
+  int count = 0;
+  for (; p < e; ++p)
+    if (*p != '.') digits[count++] = *p;
+  if (exponent < 0) {
+    out->append("0.");
+    out->append(std::size_t(-exponent - 1), '0');
+    out->append(digits, std::size_t(count));
+  } else if (count <= exponent + 1) {
+    out->append(digits, std::size_t(count));
+    out->append(std::size_t(exponent + 1 - count), '0');
+  } else {
+    out->append(digits, std::size_t(exponent + 1));
+    out->push_back('.');
+    out->append(digits + exponent + 1, std::size_t(count - exponent - 1));
+  }
+}

@@ -1,0 +1,32 @@
+// That reading and showing a large drawing are under way, on standard error:
+// "fxhost: showing 100000 objects 42%", rewritten in place on a terminal,
+// a line every second or so otherwise, and the time taken at the end.
+#pragma once
+
+#include <QString>
+
+#include <chrono>
+#include <cstddef>
+
+class FxProgress {
+ public:
+  // Says nothing unless `on`; `total` units of work make the whole.
+  FxProgress(bool on, const QString& what, std::size_t total);
+  ~FxProgress() { finish(); }
+  FxProgress(const FxProgress&) = delete;
+  FxProgress& operator=(const FxProgress&) = delete;
+
+  // `done` units of the whole are done (advance: `done` more).
+  void at(std::size_t done);
+  void step() { at(m_done + 1); }
+  void finish();
+
+ private:
+  void print(bool last);
+
+  bool m_on;
+  bool m_terminal;
+  QString m_what;
+  std::size_t m_total, m_done = 0;
+  std::chrono::steady_clock::time_point m_start, m_last;
+};
