@@ -1,15 +1,25 @@
 // Reading a DXF drawing of mixed entities and showing every palette row and
-// listing line of it, from 1,000 to 100,000 entities: both should grow
-// linearly. "bytes/entity" is what the read drawing holds per entity.
+// listing line of it, as text and as JSON, from 1,000 to 1,000,000
+// entities: both should grow linearly (the time per entity at 1,000,000
+// within 1.5 times that at 10,000). Reading is held against the least work
+// over the same bytes, splitting them into groups, and against dxflib's
+// own parsing of them; showing against reading.
 #include "BenchModule.h"
 #include "FxDxfDrawing.h"
 #include "Report.h"
-
-#include <QJsonArray>
+#include "TextRender.h"
 
 #include <benchmark/benchmark.h>
 
+#include <dxflib/dl_creationadapter.h>
+#include <dxflib/dl_dxf.h>
+
 #include <malloc.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstring>
+#include <istream>
 
 #include <map>
 #include <sstream>
@@ -79,54 +89,170 @@ const std::string& Drawing(int count) {
   return text;
 }
 
+// What the heap holds now: sampled while reading and showing, its highest
+// value is the peak.
+double heapBytes() { return double(mallinfo2().uordblks); }
+
+// The least work over the same bytes that a reader must do: split the file
+// into its pairs of code and value lines, and nothing else.
+std::size_t SplitGroups(const std::string& text) {
+  const char* p = text.data();
+  const char* const end = p + text.size();
+  std::size_t groups = 0, codes = 0;
+  while (p < end) {
+    const char* codeEnd = static_cast<const char*>(std::memchr(p, '\n', std::size_t(end - p)));
+    if (!codeEnd) break;
+    const char* valueEnd = static_cast<const char*>(std::memchr(codeEnd + 1, '\n', std::size_t(end - codeEnd - 1)));
+    if (!valueEnd) valueEnd = end;
+    codes += std::size_t(*p);
+    ++groups;
+    p = valueEnd + 1;
+  }
+  benchmark::DoNotOptimize(codes);
+  return groups;
+}
+
+// The bytes as a stream, without a copy.
+struct BytesBuffer : std::streambuf {
+  explicit BytesBuffer(const std::string& text) {
+    char* p = const_cast<char*>(text.data());  // only read
+    setg(p, p, p + text.size());
+  }
+};
+
+// dxflib's own parsing of the same bytes, its callbacks empty.
+void DxflibParse(const std::string& text) {
+  BytesBuffer bytes(text);
+  std::istream stream(&bytes);
+  DL_CreationAdapter nothing;
+  DL_Dxf().in(stream, &nothing);
+}
+
+template <class F>
+double seconds(F f) {
+  const auto start = std::chrono::steady_clock::now();
+  f();
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// Reading the drawing; in the same run the baseline (the split alone) and
+// dxflib's parsing alone, each timed once per iteration: "x split" is the
+// read's time over the baseline's, "dxflib x split" what dxflib alone takes
+// of it. bytes/entity: what the read drawing holds; peak bytes/entity: the
+// most the heap held above its start while reading (the file's bytes aside).
 void ReadDrawing(benchmark::State& state) {
   const std::string& text = Drawing(int(state.range(0)));
-  double bytesPerEntity = 0;
+  const double n = double(state.range(0));
+  double held = 0, peak = 0, read = 0, split = 0, dxflib = 0;
   for (auto _ : state) {
-    const size_t before = mallinfo2().uordblks;
+    const double before = heapBytes();
+    double highest = before;
     CFxDatabasePtr db(new CFxDatabase, kOdRxObjAttach);
-    const FxDxfReport report = FxReadDxfBytes(text, db.get());
-    bytesPerEntity = double(mallinfo2().uordblks - before) / double(state.range(0));
+    FxDxfReport report;
+    read += seconds([&] {
+      report = FxReadDxfBytes(text, db.get(), [&](std::size_t, std::size_t) { highest = std::max(highest, heapBytes()); });
+    });
+    held = heapBytes() - before;
+    peak = std::max(highest, heapBytes()) - before;
     if (!report.error.empty() || int(report.entities.size()) != state.range(0)) {
       state.SkipWithError(report.error.empty() ? "entities missing" : report.error.c_str());
       return;
     }
+    state.PauseTiming();
+    db = nullptr;
+    split += seconds([&] { benchmark::DoNotOptimize(SplitGroups(text)); });
+    dxflib += seconds([&] { DxflibParse(text); });
+    state.ResumeTiming();
   }
-  state.counters["bytes/entity"] = bytesPerEntity;
+  state.counters["bytes/entity"] = held / n;
+  state.counters["peak bytes/entity"] = peak / n;
+  state.counters["x split"] = read / split;
+  state.counters["dxflib x split"] = dxflib / split;
+  state.counters["file bytes/entity"] = double(text.size()) / n;
   state.SetComplexityN(state.range(0));
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
-BENCHMARK(ReadDrawing)->RangeMultiplier(10)->Range(1000, 100000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+BENCHMARK(ReadDrawing)
+    ->RangeMultiplier(10)
+    ->Range(1000, 1000000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oN);
 
-// Every palette row and every listing line of every entity, as fxhost
-// shows them.
+// The baseline alone, for its time per entity.
+void SplitBaseline(benchmark::State& state) {
+  const std::string& text = Drawing(int(state.range(0)));
+  for (auto _ : state) benchmark::DoNotOptimize(SplitGroups(text));
+  state.SetComplexityN(state.range(0));
+  state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(SplitBaseline)->RangeMultiplier(10)->Range(1000, 1000000)->Unit(benchmark::kMillisecond);
+
+// dxflib's parsing alone: the part of reading that is dxflib's own.
+void DxflibAlone(benchmark::State& state) {
+  const std::string& text = Drawing(int(state.range(0)));
+  for (auto _ : state) DxflibParse(text);
+  state.SetComplexityN(state.range(0));
+  state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(DxflibAlone)->RangeMultiplier(10)->Range(1000, 1000000)->Unit(benchmark::kMillisecond);
+
+// Every palette row and every listing line of every entity, written as
+// fxhost writes them (arg 1: 0 text, 1 JSON) into an output that takes each
+// object and drops it. "x read": the time over reading the same drawing in
+// the same run; peak bytes/entity: the most the heap held above the read
+// drawing while showing.
 void ShowDrawing(benchmark::State& state) {
+  const bool json = state.range(1) == 1;
+  const std::string& text = Drawing(int(state.range(0)));
+  const double n = double(state.range(0));
   CFxDatabasePtr db(new CFxDatabase, kOdRxObjAttach);
-  const FxDxfReport report = FxReadDxfBytes(Drawing(int(state.range(0))), db.get());
+  FxDxfReport report;
+  const double read = seconds([&] { report = FxReadDxfBytes(text, db.get()); });
   CFxDocument document(db.get());
   SetActiveDocument(&document);
   FxObjectReportOptions options;
-  size_t lines = 0;
+  double shown = 0, peak = 0, written = 0;
+  std::size_t lines = 0;
   for (auto _ : state) {
+    const double before = heapBytes();
+    double highest = before;
     lines = 0;
-    for (const OdDbObjectId& id : report.entities) {
-      const QJsonObject object = FxObjectJson(id, db.get(), QString(), options);
-      lines += size_t(object.value(QStringLiteral("properties")).toArray().size() +
-                      object.value(QStringLiteral("listing")).toArray().size());
-    }
-    benchmark::DoNotOptimize(lines);
+    written = 0;
+    std::string out;
+    FxJsonWriter writer(&out);
+    shown += seconds([&] {
+      if (json) writer.beginObject(), writer.key("objects").beginArray();
+      for (const OdDbObjectId& id : report.entities) {
+        const FxObjectReport object = FxReadObject(id, db.get(), QString(), options);
+        if (json) {
+          FxWriteObjectJson(writer, object, db.get());
+        } else {
+          const QByteArray bytes = FxObjectText(object, db.get()).toUtf8();
+          out.append(bytes.constData(), std::size_t(bytes.size()));
+        }
+        lines += object.rows.size() + object.listing.lines.size();
+        if ((lines & 63) == 0) highest = std::max(highest, heapBytes());
+        written += double(out.size());
+        benchmark::DoNotOptimize(out.data());
+        out.clear();
+      }
+      if (json) writer.endArray(), writer.endObject();
+    });
+    peak = std::max(peak, highest - before);
   }
   SetActiveDocument(nullptr);
   state.counters["rows+lines"] = double(lines);
+  state.counters["output bytes/entity"] = written / n;
+  state.counters["peak bytes/entity"] = peak / n;
+  state.counters["x read"] = shown / double(state.iterations()) / read;
   state.SetComplexityN(state.range(0));
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(ShowDrawing)
-    ->RangeMultiplier(10)
-    ->Range(1000, 100000)
+    ->ArgNames({"entities", "json"})
+    ->ArgsProduct({{1000, 10000, 100000, 1000000}, {0, 1}})
     ->Iterations(1)
-    ->Unit(benchmark::kMillisecond)
-    ->Complexity(benchmark::oN);
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -1,5 +1,7 @@
 #include "HostSession.h"
 
+#include "Progress.h"
+
 #include "DbClasses.h"
 
 #include <QCoreApplication>
@@ -58,9 +60,12 @@ void FxHostSession::OpenSampleDrawing() {
   SetActiveDocument(m_document.get());
 }
 
-bool FxHostSession::OpenDxfDrawing(const QString& path, QString* error) {
+bool FxHostSession::OpenDxfDrawing(const QString& path, QString* error, bool progress) {
   CFxDatabasePtr db(new CFxDatabase, kOdRxObjAttach);
-  m_dxf = FxReadDxfFile(path, db.get());
+  {
+    FxProgress reading(progress, QStringLiteral("reading %1").arg(path), std::size_t(QFileInfo(path).size()));
+    m_dxf = FxReadDxfFile(path, db.get(), [&reading](std::size_t done, std::size_t) { reading.at(done); });
+  }
   if (!m_dxf.error.empty()) {
     *error = QString::fromStdString(m_dxf.error);
     return false;

@@ -25,8 +25,8 @@ class FxHostSession {
   // Reads a DXF file and makes it the active drawing; false with `error`
   // set when the file cannot be read (nothing is open then). Its objects are
   // those of the file's ENTITIES section, then the layers, linetypes and
-  // styles made from it.
-  bool OpenDxfDrawing(const QString& path, QString* error);
+  // styles made from it. progress: how far reading has come, on stderr.
+  bool OpenDxfDrawing(const QString& path, QString* error, bool progress = false);
   // What reading the DXF file left out; empty for the sample.
   const FxDxfReport& DxfReport() const { return m_dxf; }
   // Rotates the drawing's current UCS about the Z axis.

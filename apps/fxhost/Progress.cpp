@@ -14,8 +14,7 @@ FxProgress::FxProgress(bool on, const QString& what, std::size_t total)
 
 void FxProgress::at(std::size_t done) {
   m_done = done;
-  // The clock is read every so many units only: a step costs next to nothing.
-  if (!m_on || (done & 255) != 0) return;
+  if (!m_on) return;
   const Clock::time_point now = Clock::now();
   if (now - m_last < (m_terminal ? std::chrono::milliseconds(200) : std::chrono::milliseconds(1000))) return;
   m_last = now;

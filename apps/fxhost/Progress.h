@@ -16,9 +16,13 @@ class FxProgress {
   FxProgress(const FxProgress&) = delete;
   FxProgress& operator=(const FxProgress&) = delete;
 
-  // `done` units of the whole are done (advance: `done` more).
+  // `done` units of the whole are done.
   void at(std::size_t done);
-  void step() { at(m_done + 1); }
+  // One more unit: the clock is read every 256 of them only, so that a step
+  // costs next to nothing.
+  void step() {
+    if ((++m_done & 255) == 0) at(m_done);
+  }
   void finish();
 
  private:
