@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cstring>
 #include <istream>
 
@@ -128,6 +129,20 @@ void DxflibParse(const std::string& text) {
   DL_Dxf().in(stream, &nothing);
 }
 
+// Seconds per entity by benchmark and size, and the read's parts, for the
+// summary printed after the runs.
+struct Measured {
+  double read = 0, split = 0, dxflib = 0;  // seconds per iteration
+};
+std::map<int, Measured>& readings() {
+  static std::map<int, Measured> m;
+  return m;
+}
+std::map<std::string, std::map<int, double>>& perEntity() {
+  static std::map<std::string, std::map<int, double>> m;
+  return m;
+}
+
 template <class F>
 double seconds(F f) {
   const auto start = std::chrono::steady_clock::now();
@@ -164,6 +179,9 @@ void ReadDrawing(benchmark::State& state) {
     dxflib += seconds([&] { DxflibParse(text); });
     state.ResumeTiming();
   }
+  const double iterations = double(state.iterations());
+  readings()[int(state.range(0))] = {read / iterations, split / iterations, dxflib / iterations};
+  perEntity()["read"][int(state.range(0))] = read / iterations / n;
   state.counters["bytes/entity"] = held / n;
   state.counters["peak bytes/entity"] = peak / n;
   state.counters["x split"] = read / split;
@@ -227,7 +245,7 @@ void ShowDrawing(benchmark::State& state) {
         if (json) {
           FxWriteObjectJson(writer, object, db.get());
         } else {
-          const QByteArray bytes = FxObjectText(object, db.get()).toUtf8();
+          const QByteArray bytes = FxObjectText(object).toUtf8();
           out.append(bytes.constData(), std::size_t(bytes.size()));
         }
         lines += object.rows.size() + object.listing.lines.size();
@@ -245,6 +263,7 @@ void ShowDrawing(benchmark::State& state) {
   state.counters["output bytes/entity"] = written / n;
   state.counters["peak bytes/entity"] = peak / n;
   state.counters["x read"] = shown / double(state.iterations()) / read;
+  perEntity()[json ? "show JSON" : "show text"][int(state.range(0))] = shown / double(state.iterations()) / n;
   state.SetComplexityN(state.range(0));
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
@@ -254,6 +273,29 @@ BENCHMARK(ShowDrawing)
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
 
+// What the runs say against the aims: linear growth (the time per entity
+// at the largest size over that at 10,000), reading against the split of
+// the same bytes, and how much of that is dxflib's own parsing.
+void PrintSummary() {
+  if (perEntity().empty()) return;
+  std::printf("\nsummary\n");
+  for (const auto& b : perEntity()) {
+    const auto& sizes = b.second;
+    if (!sizes.count(10000) || sizes.rbegin()->first <= 10000) continue;
+    std::printf("  %-10s %7.2f us/entity at 10,000, %7.2f at %d: %.2fx\n", b.first.c_str(), sizes.at(10000) * 1e6,
+                sizes.rbegin()->second * 1e6, sizes.rbegin()->first, sizes.rbegin()->second / sizes.at(10000));
+  }
+  for (const auto& r : readings()) {
+    const Measured& m = r.second;
+    std::printf("  read %d: %.1fx the split of the same bytes; dxflib's parsing alone %.1fx%s\n", r.first,
+                m.read / m.split, m.dxflib / m.split,
+                m.dxflib / m.split > 3 ? " (dxflib alone is above 3x: kept, its parsing is the most of reading)" : "");
+  }
+  const auto& json = perEntity()["show JSON"];
+  if (json.count(100000) && readings().count(100000))
+    std::printf("  show JSON 100,000: %.2fx the read\n", json.at(100000) * 100000 / readings().at(100000).read);
+}
+
 }  // namespace
 
-int main(int argc, char** argv) { return fxbench::RunBenchmarks(argc, argv); }
+int main(int argc, char** argv) { return fxbench::RunBenchmarks(argc, argv, nullptr, PrintSummary); }

@@ -7,7 +7,6 @@
 
 #include "FxSystemServices.h"
 
-
 #include <algorithm>
 #include <cstdio>
 
@@ -72,7 +71,7 @@ int printObjects(FxHostSession& session, const FxOptions& options, const FxObjec
     if (options.json) {
       FxWriteObjectJson(json, report, db);
     } else {
-      const QByteArray text = FxObjectText(report, db).toUtf8();
+      const QByteArray text = FxObjectText(report).toUtf8();
       out.append(text.constData(), std::size_t(text.size()));
     }
     putOut(&out);
@@ -284,9 +283,10 @@ int FxRunSet(FxHostSession& session, const FxOptions& options) {
     if (result == kFxSetRefused) text += QStringLiteral(" (refused)");
     text += '\n';
     if (!outcome.error.isEmpty()) text += QStringLiteral("error: ") + outcome.error + '\n';
-    text += QStringLiteral("after: ") + (row.desc ? FxPropertyText(after, db) : QStringLiteral("(the row is gone)")) + '\n';
+    text += QStringLiteral("after: ") +
+            (row.desc ? FxPropertyText(after, FxRowText(after, db)) : QStringLiteral("(the row is gone)")) + '\n';
     // The whole palette after the edit: a change can move other rows.
-    text += QStringLiteral("palette after the edit:\n") + FxPropertiesText(palette, db);
+    text += QStringLiteral("palette after the edit:\n") + FxPropertiesText(palette, FxRowTexts(palette, db));
     FxPrint(text);
   }
   return outcome.result.toInt() == kFxSetApplied && outcome.error.isEmpty() ? kFxExitOk : kFxExitRefused;

@@ -5,10 +5,13 @@
 namespace {
 QString classNameOrNone(const OdRxClass* c) { return c ? FxFromOd(c->name()) : QStringLiteral("none"); }
 
-void readProperties(FxObjectReport& r, const OdDbObject* object, CFxPropertyPEImpl* provider, int vertex) {
+// The rows and their texts: what fails in either fails the whole palette.
+void readProperties(FxObjectReport& r, const OdDbObject* object, CFxPropertyPEImpl* provider, int vertex,
+                    const CFxDatabase* db) {
   if (provider) {
     r.container = provider->Describe(object);
     r.rows = FxReadRows(object, r.container.get(), vertex);
+    for (const FxRow& row : r.rows) r.texts.push_back(FxRowText(row, db));
   }
   r.hasProperties = true;
 }
@@ -32,19 +35,23 @@ FxObjectReport FxReadObject(const OdDbObjectId& id, CFxDatabase* db, const QStri
   try {
     r.displayName = provider ? provider->GetClassNameW(object.get()) : QString();
     r.hasDisplayName = true;
-    if (options.properties) readProperties(r, object.get(), provider, options.vertex);
+    if (options.properties) readProperties(r, object.get(), provider, options.vertex, db);
   } catch (const OdError& e) {
     r.error = FxErrorText(e);
   } catch (const std::exception& e) {
     r.error = QString::fromLocal8Bit(e.what());
   }
-  if (!r.hasProperties) r.rows.clear();
+  if (!r.hasProperties) r.rows.clear(), r.texts.clear();
   r.listing = FxListObject(object.get(), db, options.lineLimit, options.listInUcs);
   r.limited = options.lineLimit > 0;
   return r;
 }
 
-void FxWritePropertyJson(FxJsonWriter& json, const FxRow& row, const CFxDatabase* db) {
+QString FxRowText(const FxRow& row, const CFxDatabase* db) {
+  return FxValueText(row.value, row.desc->GetType().GetCustomType(), db);
+}
+
+void FxWritePropertyJson(FxJsonWriter& json, const FxRow& row, const CFxDatabase* db, const QString* text) {
   const CFxPropertyDescription* d = row.desc;
   const QString& customType = d->GetType().GetCustomType();
   json.beginObject();
@@ -57,16 +64,10 @@ void FxWritePropertyJson(FxJsonWriter& json, const FxRow& row, const CFxDatabase
   json.key("kind").number(d->GetType().GetKind());
   json.key("name").string(d->GetName());
   json.key("readOnly").boolean(row.readOnly);
-  json.key("text").string(FxValueText(row.value, customType, db));
+  json.key("text").string(text ? *text : FxRowText(row, db));
   json.key("value");
   FxWriteValueJson(json, row.value, customType, db);
   json.endObject();
-}
-
-void FxWritePropertiesJson(FxJsonWriter& json, const std::vector<FxRow>& rows, const CFxDatabase* db) {
-  json.beginArray();
-  for (const FxRow& row : rows) FxWritePropertyJson(json, row, db);
-  json.endArray();
 }
 
 void FxWriteObjectJson(FxJsonWriter& json, const FxObjectReport& o, const CFxDatabase* db) {
@@ -96,8 +97,9 @@ void FxWriteObjectJson(FxJsonWriter& json, const FxObjectReport& o, const CFxDat
   if (!o.listing.error.isEmpty()) json.key("listingError").string(o.listing.error);
   json.key("printer").string(o.printer);
   if (o.hasProperties) {
-    json.key("properties");
-    FxWritePropertiesJson(json, o.rows, db);
+    json.key("properties").beginArray();
+    for (std::size_t i = 0; i < o.rows.size(); ++i) FxWritePropertyJson(json, o.rows[i], db, &o.texts[i]);
+    json.endArray();
   }
   json.key("provider").string(o.provider);
   if (!o.sample.isEmpty()) json.key("sample").string(o.sample);

@@ -29,6 +29,7 @@ struct FxObjectReport {
   bool hasProperties = false;  // asked for, and read without a throw
   CKestrelonContainerPtr container;  // keeps the rows' descriptions alive
   std::vector<FxRow> rows;
+  std::vector<QString> texts;  // each row's value as the palette shows it
   FxListing listing;
   bool limited = false;  // a line limit was given: say whether it stopped the printer
   QString error;         // why it does not open, or what the provider threw
@@ -41,9 +42,12 @@ FxObjectReport FxReadObject(const OdDbObjectId& id, CFxDatabase* db, const QStri
 //  "properties"?, "listing", "stopped"?, "listingError"?, "error"?}
 void FxWriteObjectJson(FxJsonWriter& json, const FxObjectReport& object, const CFxDatabase* db);
 // {"category", "name", "kind", "customType", "dynamic", "readOnly", "icon",
-//  "darkIcon", "value", "text", "error"?}
-void FxWritePropertyJson(FxJsonWriter& json, const FxRow& row, const CFxDatabase* db);
-void FxWritePropertiesJson(FxJsonWriter& json, const std::vector<FxRow>& rows, const CFxDatabase* db);
+//  "darkIcon", "value", "text", "error"?}; `text` the value's text when it
+// is at hand already.
+void FxWritePropertyJson(FxJsonWriter& json, const FxRow& row, const CFxDatabase* db, const QString* text = nullptr);
+
+// The text the palette shows for the row's value.
+QString FxRowText(const FxRow& row, const CFxDatabase* db);
 
 // The same as trees, for callers that look into them.
 QJsonObject FxObjectJson(const OdDbObjectId& id, CFxDatabase* db, const QString& sampleLabel,

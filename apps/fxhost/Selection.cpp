@@ -148,7 +148,7 @@ int FxRunSelection(FxHostSession& session, const FxOptions& options) {
   QStringList handles;
   for (const OdDbObjectId& id : palette.Selection()) handles << handleText(id);
   out += QStringLiteral("selection of %1: %2\n").arg(handles.size()).arg(handles.join(QLatin1Char(' ')));
-  out += FxPropertiesText(rows, db, 1);
+  out += FxPropertiesText(rows, FxRowTexts(rows, db), 1);
   FxPrint(out);
   return code;
 }

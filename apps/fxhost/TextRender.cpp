@@ -1,7 +1,5 @@
 #include "TextRender.h"
 
-#include "ValueFormat.h"
-
 #include <algorithm>
 
 namespace {
@@ -39,18 +37,23 @@ QString extensionText(const FxClassReport& c, const QString& extension, const QS
 
 }  // namespace
 
-QString FxPropertyText(const FxRow& row, const CFxDatabase* db, int categoryWidth, int nameWidth) {
+std::vector<QString> FxRowTexts(const std::vector<FxRow>& rows, const CFxDatabase* db) {
+  std::vector<QString> texts;
+  for (const FxRow& row : rows) texts.push_back(FxRowText(row, db));
+  return texts;
+}
+
+QString FxPropertyText(const FxRow& row, const QString& text, int categoryWidth, int nameWidth) {
   const CFxPropertyDescription* d = row.desc;
   QString out = d->GetCategory().leftJustified(categoryWidth) + QStringLiteral("  ") +
-                d->GetName().leftJustified(nameWidth) + QStringLiteral("  ") +
-                FxValueText(row.value, d->GetType().GetCustomType(), db);
+                d->GetName().leftJustified(nameWidth) + QStringLiteral("  ") + text;
   if (row.readOnly) out += QStringLiteral("  [read-only]");
   if (!row.error.isEmpty()) out += QStringLiteral("  !! getter threw: ") + row.error;
   while (out.endsWith(QLatin1Char(' '))) out.chop(1);
   return out;
 }
 
-QString FxPropertiesText(const std::vector<FxRow>& rows, const CFxDatabase* db, int level) {
+QString FxPropertiesText(const std::vector<FxRow>& rows, const std::vector<QString>& texts, int level) {
   if (rows.empty()) return indent(level) + QStringLiteral("(no rows)\n");
   int categoryWidth = 0, nameWidth = 0;
   for (const FxRow& row : rows) {
@@ -58,13 +61,14 @@ QString FxPropertiesText(const std::vector<FxRow>& rows, const CFxDatabase* db, 
     nameWidth = std::max(nameWidth, row.desc->GetName().size());
   }
   QString out;
-  for (const FxRow& row : rows) out += indent(level) + FxPropertyText(row, db, categoryWidth, nameWidth) + '\n';
+  for (std::size_t i = 0; i < rows.size(); ++i)
+    out += indent(level) + FxPropertyText(rows[i], texts[i], categoryWidth, nameWidth) + '\n';
   return out;
 }
 
-QString FxObjectText(const FxObjectReport& o, const CFxDatabase* db) {
+QString FxObjectText(const FxObjectReport& o) {
   QString out = objectHeader(o);
-  if (o.hasProperties) out += indent(1) + QStringLiteral("Properties\n") + FxPropertiesText(o.rows, db);
+  if (o.hasProperties) out += indent(1) + QStringLiteral("Properties\n") + FxPropertiesText(o.rows, o.texts);
   return out + indent(1) + QStringLiteral("Listing\n") + listingText(o) + '\n';
 }
 
