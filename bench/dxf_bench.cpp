@@ -240,16 +240,17 @@ void ShowDrawing(benchmark::State& state) {
     FxJsonWriter writer(&out);
     shown += seconds([&] {
       if (json) writer.beginObject(), writer.key("objects").beginArray();
+      std::size_t objects = 0;
       for (const OdDbObjectId& id : report.entities) {
         const FxObjectReport object = FxReadObject(id, db.get(), QString(), options);
         if (json) {
           FxWriteObjectJson(writer, object, db.get());
         } else {
-          const QByteArray bytes = FxObjectText(object).toUtf8();
-          out.append(bytes.constData(), std::size_t(bytes.size()));
+          FxWriteObjectText(&out, object);
         }
         lines += object.rows.size() + object.listing.lines.size();
-        if ((lines & 63) == 0) highest = std::max(highest, heapBytes());
+        // The heap is sampled now and then only: mallinfo2 walks it all.
+        if ((++objects & 4095) == 0) highest = std::max(highest, heapBytes());
         written += double(out.size());
         benchmark::DoNotOptimize(out.data());
         out.clear();

@@ -71,8 +71,7 @@ int printObjects(FxHostSession& session, const FxOptions& options, const FxObjec
     if (options.json) {
       FxWriteObjectJson(json, report, db);
     } else {
-      const QByteArray text = FxObjectText(report).toUtf8();
-      out.append(text.constData(), std::size_t(text.size()));
+      FxWriteObjectText(&out, report);
     }
     putOut(&out);
     progress.step();
@@ -189,6 +188,7 @@ void FxReportDrawing(const QString& file, const FxDxfReport& report) {
 }
 
 void FxPrint(const QString& text) { write(stdout, text); }
+void FxPrint(const std::string& utf8) { write(stdout, utf8.data(), utf8.size()); }
 void FxPrintError(const QString& text) { write(stderr, text); }
 
 int FxFail(const FxOptions& options, int exitCode, const QString& why) {
@@ -283,11 +283,17 @@ int FxRunSet(FxHostSession& session, const FxOptions& options) {
     if (result == kFxSetRefused) text += QStringLiteral(" (refused)");
     text += '\n';
     if (!outcome.error.isEmpty()) text += QStringLiteral("error: ") + outcome.error + '\n';
-    text += QStringLiteral("after: ") +
-            (row.desc ? FxPropertyText(after, FxRowText(after, db)) : QStringLiteral("(the row is gone)")) + '\n';
+    text += QStringLiteral("after: ");
+    std::string out;
+    FxAppendUtf8(&out, text);
+    if (row.desc)
+      FxWritePropertyText(&out, after, FxRowText(after, db));
+    else
+      out += "(the row is gone)";
     // The whole palette after the edit: a change can move other rows.
-    text += QStringLiteral("palette after the edit:\n") + FxPropertiesText(palette, FxRowTexts(palette, db));
-    FxPrint(text);
+    out += "\npalette after the edit:\n";
+    FxWritePropertiesText(&out, palette, FxRowTexts(palette, db));
+    putOut(&out);
   }
   return outcome.result.toInt() == kFxSetApplied && outcome.error.isEmpty() ? kFxExitOk : kFxExitRefused;
 }

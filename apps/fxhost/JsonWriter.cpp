@@ -8,6 +8,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <memory>
 
 namespace {
 
@@ -15,18 +16,11 @@ void indentJson(std::string* out, std::size_t levels) { out->append(4 * levels, 
 
 char hexDigit(unsigned v) { return char(v < 10 ? '0' + v : 'a' + v - 10); }
 
-void escape(std::string* out, char16_t u) {
-  out->append("\\u");
-  for (int shift = 12; shift >= 0; shift -= 4) out->push_back(hexDigit((u >> shift) & 15));
-}
-
 }  // namespace
 
 FxJsonWriter& FxJsonWriter::key(const char* name) {
   item();
-  m_out->push_back('"');
-  m_out->append(name);
-  m_out->append("\": ");
+  m_out->append(1, '"').append(name).append("\": ");
   m_afterKey = true;
   return *this;
 }
@@ -103,50 +97,69 @@ void FxJsonWriter::value(const QJsonValue& v) {
   }
 }
 
-// UTF-8, with the escapes Qt writes: the short ones, \u00XX for other
-// control characters and \uXXXX for a surrogate without its pair.
-void FxJsonWriter::appendString(std::string* out, const QString& text) {
-  out->push_back('"');
+namespace {
+// A text as UTF-8: as a JSON string (quoted, with the escapes Qt writes:
+// the short ones, \u00XX for other control characters and \uXXXX for a
+// surrogate without its pair), or plain as QString::toUtf8 gives it (such a
+// surrogate as '?'). Written into room for the longest it can be (six bytes
+// a unit), on the stack for the short texts most are, then appended.
+template <bool Json>
+void appendUtf8(std::string* out, const QString& text) {
   const char16_t* s = reinterpret_cast<const char16_t*>(text.utf16());
-  const int n = text.size();
-  for (int i = 0; i < n; ++i) {
+  const std::size_t n = std::size_t(text.size()), room = 2 + 6 * n;
+  char onStack[512];
+  std::unique_ptr<char[]> onHeap(room > sizeof onStack ? new char[room] : nullptr);
+  char* const begin = onHeap ? onHeap.get() : onStack;
+  char* p = begin;
+  auto escape = [&p](char16_t u) {
+    *p++ = '\\';
+    *p++ = 'u';
+    for (int shift = 12; shift >= 0; shift -= 4) *p++ = hexDigit((u >> shift) & 15);
+  };
+  if (Json) *p++ = '"';
+  for (std::size_t i = 0; i < n; ++i) {
     const char16_t u = s[i];
-    if (u >= 0x80) {
-      if (u < 0x800) {
-        out->push_back(char(0xC0 | (u >> 6)));
-        out->push_back(char(0x80 | (u & 0x3F)));
-      } else if (u < 0xD800 || u > 0xDFFF) {
-        out->push_back(char(0xE0 | (u >> 12)));
-        out->push_back(char(0x80 | ((u >> 6) & 0x3F)));
-        out->push_back(char(0x80 | (u & 0x3F)));
-      } else if (u < 0xDC00 && i + 1 < n && s[i + 1] >= 0xDC00 && s[i + 1] <= 0xDFFF) {
-        const char32_t c = 0x10000 + ((char32_t(u) - 0xD800) << 10) + (char32_t(s[++i]) - 0xDC00);
-        out->push_back(char(0xF0 | (c >> 18)));
-        out->push_back(char(0x80 | ((c >> 12) & 0x3F)));
-        out->push_back(char(0x80 | ((c >> 6) & 0x3F)));
-        out->push_back(char(0x80 | (c & 0x3F)));
-      } else {
-        escape(out, u);
+    if (u < 0x80 && (!Json || (u >= 0x20 && u != '"' && u != '\\'))) {
+      *p++ = char(u);
+    } else if (u < 0x80) {
+      *p++ = '\\';
+      switch (u) {
+        case '"': *p++ = '"'; break;
+        case '\\': *p++ = '\\'; break;
+        case '\b': *p++ = 'b'; break;
+        case '\f': *p++ = 'f'; break;
+        case '\n': *p++ = 'n'; break;
+        case '\r': *p++ = 'r'; break;
+        case '\t': *p++ = 't'; break;
+        default: --p, escape(u);
       }
-      continue;
-    }
-    switch (u) {
-      case '"': out->append("\\\""); break;
-      case '\\': out->append("\\\\"); break;
-      case '\b': out->append("\\b"); break;
-      case '\f': out->append("\\f"); break;
-      case '\n': out->append("\\n"); break;
-      case '\r': out->append("\\r"); break;
-      case '\t': out->append("\\t"); break;
-      default:
-        if (u < 0x20)
-          escape(out, u);
-        else
-          out->push_back(char(u));
+    } else if (u < 0x800) {
+      *p++ = char(0xC0 | (u >> 6));
+      *p++ = char(0x80 | (u & 0x3F));
+    } else if (u < 0xD800 || u > 0xDFFF) {
+      *p++ = char(0xE0 | (u >> 12));
+      *p++ = char(0x80 | ((u >> 6) & 0x3F));
+      *p++ = char(0x80 | (u & 0x3F));
+    } else if (u < 0xDC00 && i + 1 < n && s[i + 1] >= 0xDC00 && s[i + 1] <= 0xDFFF) {
+      const char32_t c = 0x10000 + ((char32_t(u) - 0xD800) << 10) + (char32_t(s[++i]) - 0xDC00);
+      *p++ = char(0xF0 | (c >> 18));
+      *p++ = char(0x80 | ((c >> 12) & 0x3F));
+      *p++ = char(0x80 | ((c >> 6) & 0x3F));
+      *p++ = char(0x80 | (c & 0x3F));
+    } else if (Json) {
+      escape(u);
+    } else {
+      *p++ = '?';
     }
   }
-  out->push_back('"');
+  if (Json) *p++ = '"';
+  out->append(begin, std::size_t(p - begin));
 }
+}  // namespace
+
+void FxJsonWriter::appendString(std::string* out, const QString& text) { appendUtf8<true>(out, text); }
+
+void FxAppendUtf8(std::string* out, const QString& text) { appendUtf8<false>(out, text); }
 
 // The shortest digits that read back the same number, in plain decimals from
 // 1e-4 up to 2^64 as Qt writes them; Qt's own form outside that range.

@@ -46,6 +46,9 @@ class FxJsonWriter {
   bool m_afterKey = false;
 };
 
+// The text as UTF-8, as QString::toUtf8 gives it, appended to `out`.
+void FxAppendUtf8(std::string* out, const QString& text);
+
 // What `write` writes with a writer, read back as a tree.
 template <class Write>
 QJsonValue FxJsonTree(Write write) {

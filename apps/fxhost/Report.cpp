@@ -37,8 +37,10 @@ FxObjectReport FxReadObject(const OdDbObjectId& id, CFxDatabase* db, const QStri
     r.hasDisplayName = true;
     if (options.properties) readProperties(r, object.get(), provider, options.vertex, db);
   } catch (const OdError& e) {
+    r.threw = true;
     r.error = FxErrorText(e);
   } catch (const std::exception& e) {
+    r.threw = true;
     r.error = QString::fromLocal8Bit(e.what());
   }
   if (!r.hasProperties) r.rows.clear(), r.texts.clear();
@@ -80,7 +82,7 @@ void FxWriteObjectJson(FxJsonWriter& json, const FxObjectReport& o, const CFxDat
   }
   json.key("class").string(o.className);
   if (o.hasDisplayName) json.key("displayName").string(o.displayName);
-  if (!o.error.isEmpty()) json.key("error").string(o.error);
+  if (o.threw) json.key("error").string(o.error);
   json.key("handle").string(o.handle);
   json.key("listing").beginArray();
   for (const CFxInfoLine& line : o.listing.lines) {

@@ -32,6 +32,7 @@ struct FxObjectReport {
   std::vector<QString> texts;  // each row's value as the palette shows it
   FxListing listing;
   bool limited = false;  // a line limit was given: say whether it stopped the printer
+  bool threw = false;    // the provider threw
   QString error;         // why it does not open, or what the provider threw
 };
 

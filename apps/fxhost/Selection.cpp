@@ -148,7 +148,9 @@ int FxRunSelection(FxHostSession& session, const FxOptions& options) {
   QStringList handles;
   for (const OdDbObjectId& id : palette.Selection()) handles << handleText(id);
   out += QStringLiteral("selection of %1: %2\n").arg(handles.size()).arg(handles.join(QLatin1Char(' ')));
-  out += FxPropertiesText(rows, FxRowTexts(rows, db), 1);
-  FxPrint(out);
+  std::string text;
+  FxAppendUtf8(&text, out);
+  FxWritePropertiesText(&text, rows, FxRowTexts(rows, db), 1);
+  FxPrint(text);
   return code;
 }

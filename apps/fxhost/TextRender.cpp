@@ -4,28 +4,39 @@
 
 namespace {
 
-QString indent(int level) { return QString(level * 2, QLatin1Char(' ')); }
+void indent(std::string* out, int level) { out->append(std::size_t(level * 2), ' '); }
+
+// The text, then blanks up to `width` characters (as QString::leftJustified).
+void padded(std::string* out, const QString& text, int width) {
+  FxAppendUtf8(out, text);
+  if (text.size() < width) out->append(std::size_t(width - text.size()), ' ');
+}
+
+void line(std::string* out, int level, std::initializer_list<QString> parts) {
+  indent(out, level);
+  for (const QString& part : parts) FxAppendUtf8(out, part);
+  out->push_back('\n');
+}
 
 // "Label: value", or the bare text.
-QString listingLineText(const CFxInfoLine& line) {
-  return line.bare ? line.value : line.label + QStringLiteral(": ") + line.value;
+void listing(std::string* out, const FxObjectReport& o) {
+  for (const CFxInfoLine& l : o.listing.lines) {
+    if (l.bare)
+      line(out, 2, {l.value});
+    else
+      line(out, 2, {l.label, QStringLiteral(": "), l.value});
+  }
+  if (o.limited && o.listing.stopped) line(out, 2, {QStringLiteral("-- the printer stopped: line limit reached --")});
+  if (!o.listing.error.isEmpty()) line(out, 2, {QStringLiteral("!! the printer threw: "), o.listing.error});
 }
 
-QString listingText(const FxObjectReport& o) {
-  QString out;
-  for (const CFxInfoLine& line : o.listing.lines) out += indent(2) + listingLineText(line) + '\n';
-  if (o.limited && o.listing.stopped) out += indent(2) + QStringLiteral("-- the printer stopped: line limit reached --\n");
-  if (!o.listing.error.isEmpty()) out += indent(2) + QStringLiteral("!! the printer threw: ") + o.listing.error + '\n';
-  return out;
-}
-
-QString objectHeader(const FxObjectReport& o) {
-  QString out = o.handle + QStringLiteral("  ") + o.className;
-  if (!o.displayName.isEmpty()) out += QStringLiteral("  \"%1\"").arg(o.displayName);
-  if (!o.sample.isEmpty()) out += QStringLiteral("  (%1)").arg(o.sample);
-  out += '\n' + indent(1) + QStringLiteral("provider %1, printer %2\n").arg(o.provider, o.printer);
-  if (!o.error.isEmpty()) out += indent(1) + QStringLiteral("!! ") + o.error + '\n';
-  return out;
+void header(std::string* out, const FxObjectReport& o) {
+  FxAppendUtf8(out, o.handle + QStringLiteral("  ") + o.className);
+  if (!o.displayName.isEmpty()) FxAppendUtf8(out, QStringLiteral("  \"%1\"").arg(o.displayName));
+  if (!o.sample.isEmpty()) FxAppendUtf8(out, QStringLiteral("  (%1)").arg(o.sample));
+  out->push_back('\n');
+  line(out, 1, {QStringLiteral("provider %1, printer %2").arg(o.provider, o.printer)});
+  if (!o.opened || o.threw) line(out, 1, {QStringLiteral("!! "), o.error});
 }
 
 // "CFxEntityPE (from OdDbEntity)" when the extension is inherited.
@@ -43,33 +54,46 @@ std::vector<QString> FxRowTexts(const std::vector<FxRow>& rows, const CFxDatabas
   return texts;
 }
 
-QString FxPropertyText(const FxRow& row, const QString& text, int categoryWidth, int nameWidth) {
+void FxWritePropertyText(std::string* out, const FxRow& row, const QString& text, int categoryWidth, int nameWidth) {
   const CFxPropertyDescription* d = row.desc;
-  QString out = d->GetCategory().leftJustified(categoryWidth) + QStringLiteral("  ") +
-                d->GetName().leftJustified(nameWidth) + QStringLiteral("  ") + text;
-  if (row.readOnly) out += QStringLiteral("  [read-only]");
-  if (!row.error.isEmpty()) out += QStringLiteral("  !! getter threw: ") + row.error;
-  while (out.endsWith(QLatin1Char(' '))) out.chop(1);
-  return out;
+  const std::size_t start = out->size();
+  padded(out, d->GetCategory(), categoryWidth);
+  out->append("  ");
+  padded(out, d->GetName(), nameWidth);
+  out->append("  ");
+  FxAppendUtf8(out, text);
+  if (row.readOnly) out->append("  [read-only]");
+  if (!row.error.isEmpty()) {
+    out->append("  !! getter threw: ");
+    FxAppendUtf8(out, row.error);
+  }
+  while (out->size() > start && out->back() == ' ') out->pop_back();
 }
 
-QString FxPropertiesText(const std::vector<FxRow>& rows, const std::vector<QString>& texts, int level) {
-  if (rows.empty()) return indent(level) + QStringLiteral("(no rows)\n");
+void FxWritePropertiesText(std::string* out, const std::vector<FxRow>& rows, const std::vector<QString>& texts,
+                           int level) {
+  if (rows.empty()) return line(out, level, {QStringLiteral("(no rows)")});
   int categoryWidth = 0, nameWidth = 0;
   for (const FxRow& row : rows) {
     categoryWidth = std::max(categoryWidth, row.desc->GetCategory().size());
     nameWidth = std::max(nameWidth, row.desc->GetName().size());
   }
-  QString out;
-  for (std::size_t i = 0; i < rows.size(); ++i)
-    out += indent(level) + FxPropertyText(rows[i], texts[i], categoryWidth, nameWidth) + '\n';
-  return out;
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    indent(out, level);
+    FxWritePropertyText(out, rows[i], texts[i], categoryWidth, nameWidth);
+    out->push_back('\n');
+  }
 }
 
-QString FxObjectText(const FxObjectReport& o) {
-  QString out = objectHeader(o);
-  if (o.hasProperties) out += indent(1) + QStringLiteral("Properties\n") + FxPropertiesText(o.rows, o.texts);
-  return out + indent(1) + QStringLiteral("Listing\n") + listingText(o) + '\n';
+void FxWriteObjectText(std::string* out, const FxObjectReport& o) {
+  header(out, o);
+  if (o.hasProperties) {
+    line(out, 1, {QStringLiteral("Properties")});
+    FxWritePropertiesText(out, o.rows, o.texts);
+  }
+  line(out, 1, {QStringLiteral("Listing")});
+  listing(out, o);
+  out->push_back('\n');
 }
 
 QString FxClassesText(const std::vector<FxClassReport>& classes) {
