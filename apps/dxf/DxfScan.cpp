@@ -72,16 +72,16 @@ bool splitGroups(std::string_view bytes, std::vector<FxDxfGroup>* groups, std::s
     if ((binary = firstBinary(pos, end))) return false;
     *out = std::string_view(pos, std::size_t(end - pos));
     if (!out->empty() && out->back() == '\r') out->remove_suffix(1);
-    pos = end + 1;
+    pos = end < fileEnd ? end + 1 : fileEnd;
     ++line;
     return true;
   };
   auto fail = [&](std::string why) {
-    if (!binary) binary = firstBinary(std::min(pos, fileEnd), fileEnd);
+    if (!binary) binary = firstBinary(pos, fileEnd);
     *error = binary ? binaryError(bytes, binary) : std::move(why);
     return false;
   };
-  groups->reserve(std::size_t(std::count(bytes.begin(), bytes.end(), '\n')) / 2 + 1);
+  groups->reserve(bytes.size() / 8);  // a group takes 4 bytes at least, mostly more
   std::string_view codeLine, value;
   while (nextLine(&codeLine)) {
     const std::size_t codeAt = line;

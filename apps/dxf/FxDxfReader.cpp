@@ -280,11 +280,10 @@ class GroupLines : public std::streambuf {
 
  protected:
   int_type underflow() override {
-    static char lineEnd = '\n';
     for (;;) {
       if (m_at == m_groups.size()) return traits_type::eof();
       const FxDxfGroup& g = m_groups[m_at];
-      char* begin = &lineEnd;
+      char* begin = &m_lineEnd;
       std::size_t size = 1;
       switch (m_part++) {
         case 0: {
@@ -313,6 +312,7 @@ class GroupLines : public std::streambuf {
   std::size_t m_at = 0;
   int m_part = 0;  // code, line end, value, line end
   char m_code[8];
+  char m_lineEnd = '\n';
 };
 
 // The C locale while dxflib reads (as its reading of a file sets it): the

@@ -8,19 +8,50 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
+#include <iterator>
 #include <memory>
 
 namespace {
 
-void indentJson(std::string* out, std::size_t levels) { out->append(4 * levels, ' '); }
+// A comma, a line feed and the blanks of 64 levels: the start of every
+// member or element but the first, and (from its blanks) of the first.
+constexpr std::size_t kLevels = 64;
+struct LineBreaks {
+  char text[2 + 4 * kLevels];
+  LineBreaks() {
+    text[0] = ',';
+    text[1] = '\n';
+    std::fill(text + 2, std::end(text), ' ');
+  }
+};
+
+void indentJson(std::string* out, std::size_t levels, bool comma) {
+  static const LineBreaks breaks;
+  if (levels > kLevels) {
+    if (comma) out->append(",\n");
+    out->append(4 * levels, ' ');
+  } else {
+    out->append(breaks.text + (comma ? 0 : 2), 4 * levels + (comma ? 2 : 0));
+  }
+}
 
 char hexDigit(unsigned v) { return char(v < 10 ? '0' + v : 'a' + v - 10); }
 
 }  // namespace
 
-FxJsonWriter& FxJsonWriter::key(const char* name) {
+FxJsonWriter& FxJsonWriter::key(std::string_view name) {
   item();
-  m_out->append(1, '"').append(name).append("\": ");
+  // "name": in one piece: most keys are short.
+  char quoted[64];
+  if (name.size() + 4 > sizeof quoted) {
+    m_out->append(1, '"').append(name).append("\": ", 3);
+  } else {
+    quoted[0] = '"';
+    std::memcpy(quoted + 1, name.data(), name.size());
+    std::memcpy(quoted + 1 + name.size(), "\": ", 3);
+    m_out->append(quoted, name.size() + 4);
+  }
   m_afterKey = true;
   return *this;
 }
@@ -31,8 +62,7 @@ void FxJsonWriter::item() {
     return;
   }
   if (m_items.empty()) return;
-  if (m_items.back()++ > 0) m_out->append(",\n");
-  indentJson(m_out, m_items.size());
+  indentJson(m_out, m_items.size(), m_items.back()++ > 0);
 }
 
 void FxJsonWriter::open(char bracket) {
@@ -46,7 +76,7 @@ void FxJsonWriter::close(char bracket) {
   const int items = m_items.back();
   m_items.pop_back();
   if (items > 0) m_out->push_back('\n');
-  indentJson(m_out, m_items.size());
+  indentJson(m_out, m_items.size(), false);
   m_out->push_back(bracket);
   if (m_items.empty()) m_out->push_back('\n');
 }

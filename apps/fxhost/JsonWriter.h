@@ -11,6 +11,7 @@
 #include <QString>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 class FxJsonWriter {
@@ -23,7 +24,7 @@ class FxJsonWriter {
   void beginArray() { open('['); }
   void endArray() { close(']'); }
   // The key of the next member; `name` is plain ASCII.
-  FxJsonWriter& key(const char* name);
+  FxJsonWriter& key(std::string_view name);
 
   void string(const QString& text);
   void number(double value);

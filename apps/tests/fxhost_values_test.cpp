@@ -309,6 +309,11 @@ TEST(JsonWriter, WritesTreesAsQJsonDocumentDoes) {
       {"z", QJsonObject{{"y", 1}, {"x", QJsonObject{{"w", QJsonArray{QJsonValue()}}}}}},
   };
   EXPECT_EQ(written(tree), qtWritten(tree));
+  // Deeper than the writer keeps blanks at hand for.
+  QJsonValue deep = QJsonArray{1};
+  for (int level = 0; level < 80; ++level)
+    deep = level % 2 ? QJsonValue(QJsonArray{deep, level}) : QJsonValue(QJsonObject{{"level", deep}, {"n", level}});
+  EXPECT_EQ(written(deep), qtWritten(deep));
   EXPECT_EQ(written(QJsonObject{}), qtWritten(QJsonObject{}));
   EXPECT_EQ(written(QJsonArray{}), qtWritten(QJsonArray{}));
 }
