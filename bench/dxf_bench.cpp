@@ -20,6 +20,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <fstream>
 #include <istream>
 
 #include <map>
@@ -90,9 +91,27 @@ const std::string& Drawing(int count) {
   return text;
 }
 
-// What the heap holds now: sampled while reading and showing, its highest
-// value is the peak.
-double heapBytes() { return double(mallinfo2().uordblks); }
+// What the heap holds now, large blocks mapped on their own included.
+// mallinfo2 walks every free chunk: it is asked before and after, never
+// inside a measurement.
+double heapBytes() {
+  const struct mallinfo2 heap = mallinfo2();
+  return double(heap.uordblks + heap.hblkhd);
+}
+
+// The process's resident memory in bytes: "VmRSS" now, "VmHWM" its peak
+// since resetPeak().
+double resident(const char* field) {
+  std::ifstream status("/proc/self/status");
+  const std::string key = std::string(field) + ":";
+  for (std::string line; std::getline(status, line);)
+    if (line.compare(0, key.size(), key) == 0) return std::atof(line.c_str() + key.size()) * 1024;
+  return 0;
+}
+void resetPeak() { std::ofstream("/proc/self/clear_refs") << "5"; }
+
+// The most the process held above `before` since resetPeak().
+double peakAbove(double before) { return std::max(0.0, resident("VmHWM") - before); }
 
 // The least work over the same bytes that a reader must do: split the file
 // into its pairs of code and value lines, and nothing else.
@@ -153,22 +172,25 @@ double seconds(F f) {
 // Reading the drawing; in the same run the baseline (the split alone) and
 // dxflib's parsing alone, each timed once per iteration: "x split" is the
 // read's time over the baseline's, "dxflib x split" what dxflib alone takes
-// of it. bytes/entity: what the read drawing holds; peak bytes/entity: the
-// most the heap held above its start while reading (the file's bytes aside).
+// of it. bytes/entity: what the read drawing holds on the heap; peak
+// bytes/entity: the most the process held in memory above its start while
+// reading (the file's bytes were there before).
 void ReadDrawing(benchmark::State& state) {
   const std::string& text = Drawing(int(state.range(0)));
   const double n = double(state.range(0));
   double held = 0, peak = 0, read = 0, split = 0, dxflib = 0;
   for (auto _ : state) {
+    state.PauseTiming();
+    malloc_trim(0);  // what the runs before freed goes back: the peak is this run's
+    state.ResumeTiming();
     const double before = heapBytes();
-    double highest = before;
+    resetPeak();
+    const double residentBefore = resident("VmRSS");
     CFxDatabasePtr db(new CFxDatabase, kOdRxObjAttach);
     FxDxfReport report;
-    read += seconds([&] {
-      report = FxReadDxfBytes(text, db.get(), [&](std::size_t, std::size_t) { highest = std::max(highest, heapBytes()); });
-    });
+    read += seconds([&] { report = FxReadDxfBytes(text, db.get()); });
+    peak = std::max(peak, peakAbove(residentBefore));
     held = heapBytes() - before;
-    peak = std::max(highest, heapBytes()) - before;
     if (!report.error.empty() || int(report.entities.size()) != state.range(0)) {
       state.SkipWithError(report.error.empty() ? "entities missing" : report.error.c_str());
       return;
@@ -217,12 +239,13 @@ BENCHMARK(DxflibAlone)->RangeMultiplier(10)->Range(1000, 1000000)->Unit(benchmar
 // Every palette row and every listing line of every entity, written as
 // fxhost writes them (arg 1: 0 text, 1 JSON) into an output that takes each
 // object and drops it. "x read": the time over reading the same drawing in
-// the same run; peak bytes/entity: the most the heap held above the read
-// drawing while showing.
+// the same run; peak bytes/entity: the most the process held in memory
+// above the read drawing while showing.
 void ShowDrawing(benchmark::State& state) {
   const bool json = state.range(1) == 1;
   const std::string& text = Drawing(int(state.range(0)));
   const double n = double(state.range(0));
+  malloc_trim(0);  // what the runs before freed goes back: the peak is this run's
   CFxDatabasePtr db(new CFxDatabase, kOdRxObjAttach);
   FxDxfReport report;
   const double read = seconds([&] { report = FxReadDxfBytes(text, db.get()); });
@@ -232,15 +255,14 @@ void ShowDrawing(benchmark::State& state) {
   double shown = 0, peak = 0, written = 0;
   std::size_t lines = 0;
   for (auto _ : state) {
-    const double before = heapBytes();
-    double highest = before;
+    resetPeak();
+    const double residentBefore = resident("VmRSS");
     lines = 0;
     written = 0;
     std::string out;
     FxJsonWriter writer(&out);
     shown += seconds([&] {
       if (json) writer.beginObject(), writer.key("objects").beginArray();
-      std::size_t objects = 0;
       for (const OdDbObjectId& id : report.entities) {
         const FxObjectReport object = FxReadObject(id, db.get(), QString(), options);
         if (json) {
@@ -249,15 +271,13 @@ void ShowDrawing(benchmark::State& state) {
           FxWriteObjectText(&out, object);
         }
         lines += object.rows.size() + object.listing.lines.size();
-        // The heap is sampled now and then only: mallinfo2 walks it all.
-        if ((++objects & 4095) == 0) highest = std::max(highest, heapBytes());
         written += double(out.size());
         benchmark::DoNotOptimize(out.data());
         out.clear();
       }
       if (json) writer.endArray(), writer.endObject();
     });
-    peak = std::max(peak, highest - before);
+    peak = std::max(peak, peakAbove(residentBefore));
   }
   SetActiveDocument(nullptr);
   state.counters["rows+lines"] = double(lines);
