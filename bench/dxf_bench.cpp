@@ -1,15 +1,27 @@
 // Reading a DXF drawing of mixed entities and showing every palette row and
-// listing line of it, from 1,000 to 100,000 entities: both should grow
-// linearly. "bytes/entity" is what the read drawing holds per entity.
+// listing line of it, as text and as JSON, from 1,000 to 1,000,000
+// entities: both should grow linearly (the time per entity at 1,000,000
+// within 1.5 times that at 10,000). Reading is held against the least work
+// over the same bytes, splitting them into groups, and against dxflib's
+// own parsing of them; showing against reading.
 #include "BenchModule.h"
 #include "FxDxfDrawing.h"
 #include "Report.h"
-
-#include <QJsonArray>
+#include "TextRender.h"
 
 #include <benchmark/benchmark.h>
 
+#include <dxflib/dl_creationadapter.h>
+#include <dxflib/dl_dxf.h>
+
 #include <malloc.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <istream>
 
 #include <map>
 #include <sstream>
@@ -79,55 +91,232 @@ const std::string& Drawing(int count) {
   return text;
 }
 
+// What the heap holds now, large blocks mapped on their own included.
+// mallinfo2 walks every free chunk: it is asked before and after, never
+// inside a measurement.
+double heapBytes() {
+  const struct mallinfo2 heap = mallinfo2();
+  return double(heap.uordblks + heap.hblkhd);
+}
+
+// The process's resident memory in bytes: "VmRSS" now, "VmHWM" its peak
+// since resetPeak().
+double resident(const char* field) {
+  std::ifstream status("/proc/self/status");
+  const std::string key = std::string(field) + ":";
+  for (std::string line; std::getline(status, line);)
+    if (line.compare(0, key.size(), key) == 0) return std::atof(line.c_str() + key.size()) * 1024;
+  return 0;
+}
+void resetPeak() { std::ofstream("/proc/self/clear_refs") << "5"; }
+
+// The most the process held above `before` since resetPeak().
+double peakAbove(double before) { return std::max(0.0, resident("VmHWM") - before); }
+
+// The least work over the same bytes that a reader must do: split the file
+// into its pairs of code and value lines, and nothing else.
+std::size_t SplitGroups(const std::string& text) {
+  const char* p = text.data();
+  const char* const end = p + text.size();
+  std::size_t groups = 0, codes = 0;
+  while (p < end) {
+    const char* codeEnd = static_cast<const char*>(std::memchr(p, '\n', std::size_t(end - p)));
+    if (!codeEnd) break;
+    const char* valueEnd = static_cast<const char*>(std::memchr(codeEnd + 1, '\n', std::size_t(end - codeEnd - 1)));
+    if (!valueEnd) valueEnd = end;
+    codes += std::size_t(*p);
+    ++groups;
+    p = valueEnd + 1;
+  }
+  benchmark::DoNotOptimize(codes);
+  return groups;
+}
+
+// The bytes as a stream, without a copy.
+struct BytesBuffer : std::streambuf {
+  explicit BytesBuffer(const std::string& text) {
+    char* p = const_cast<char*>(text.data());  // only read
+    setg(p, p, p + text.size());
+  }
+};
+
+// dxflib's own parsing of the same bytes, its callbacks empty.
+void DxflibParse(const std::string& text) {
+  BytesBuffer bytes(text);
+  std::istream stream(&bytes);
+  DL_CreationAdapter nothing;
+  DL_Dxf().in(stream, &nothing);
+}
+
+// Seconds per entity by benchmark and size, and the read's parts, for the
+// summary printed after the runs.
+struct Measured {
+  double read = 0, split = 0, dxflib = 0;  // seconds per iteration
+};
+std::map<int, Measured>& readings() {
+  static std::map<int, Measured> m;
+  return m;
+}
+std::map<std::string, std::map<int, double>>& perEntity() {
+  static std::map<std::string, std::map<int, double>> m;
+  return m;
+}
+
+template <class F>
+double seconds(F f) {
+  const auto start = std::chrono::steady_clock::now();
+  f();
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// Reading the drawing; in the same run the baseline (the split alone) and
+// dxflib's parsing alone, each timed once per iteration: "x split" is the
+// read's time over the baseline's, "dxflib x split" what dxflib alone takes
+// of it. bytes/entity: what the read drawing holds on the heap; peak
+// bytes/entity: the most the process held in memory above its start while
+// reading (the file's bytes were there before).
 void ReadDrawing(benchmark::State& state) {
   const std::string& text = Drawing(int(state.range(0)));
-  double bytesPerEntity = 0;
+  const double n = double(state.range(0));
+  double held = 0, peak = 0, read = 0, split = 0, dxflib = 0;
   for (auto _ : state) {
-    const size_t before = mallinfo2().uordblks;
+    state.PauseTiming();
+    malloc_trim(0);  // what the runs before freed goes back: the peak is this run's
+    state.ResumeTiming();
+    const double before = heapBytes();
+    resetPeak();
+    const double residentBefore = resident("VmRSS");
     CFxDatabasePtr db(new CFxDatabase, kOdRxObjAttach);
-    const FxDxfReport report = FxReadDxfBytes(text, db.get());
-    bytesPerEntity = double(mallinfo2().uordblks - before) / double(state.range(0));
+    FxDxfReport report;
+    read += seconds([&] { report = FxReadDxfBytes(text, db.get()); });
+    peak = std::max(peak, peakAbove(residentBefore));
+    held = heapBytes() - before;
     if (!report.error.empty() || int(report.entities.size()) != state.range(0)) {
       state.SkipWithError(report.error.empty() ? "entities missing" : report.error.c_str());
       return;
     }
+    state.PauseTiming();
+    db = nullptr;
+    split += seconds([&] { benchmark::DoNotOptimize(SplitGroups(text)); });
+    dxflib += seconds([&] { DxflibParse(text); });
+    state.ResumeTiming();
   }
-  state.counters["bytes/entity"] = bytesPerEntity;
+  const double iterations = double(state.iterations());
+  readings()[int(state.range(0))] = {read / iterations, split / iterations, dxflib / iterations};
+  perEntity()["read"][int(state.range(0))] = read / iterations / n;
+  state.counters["bytes/entity"] = held / n;
+  state.counters["peak bytes/entity"] = peak / n;
+  state.counters["x split"] = read / split;
+  state.counters["dxflib x split"] = dxflib / split;
+  state.counters["file bytes/entity"] = double(text.size()) / n;
   state.SetComplexityN(state.range(0));
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
-BENCHMARK(ReadDrawing)->RangeMultiplier(10)->Range(1000, 100000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+BENCHMARK(ReadDrawing)
+    ->RangeMultiplier(10)
+    ->Range(1000, 1000000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oN);
 
-// Every palette row and every listing line of every entity, as fxhost
-// shows them.
+// The baseline alone, for its time per entity.
+void SplitBaseline(benchmark::State& state) {
+  const std::string& text = Drawing(int(state.range(0)));
+  for (auto _ : state) benchmark::DoNotOptimize(SplitGroups(text));
+  state.SetComplexityN(state.range(0));
+  state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(SplitBaseline)->RangeMultiplier(10)->Range(1000, 1000000)->Unit(benchmark::kMillisecond);
+
+// dxflib's parsing alone: the part of reading that is dxflib's own.
+void DxflibAlone(benchmark::State& state) {
+  const std::string& text = Drawing(int(state.range(0)));
+  for (auto _ : state) DxflibParse(text);
+  state.SetComplexityN(state.range(0));
+  state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(DxflibAlone)->RangeMultiplier(10)->Range(1000, 1000000)->Unit(benchmark::kMillisecond);
+
+// Every palette row and every listing line of every entity, written as
+// fxhost writes them (arg 1: 0 text, 1 JSON) into an output that takes each
+// object and drops it. "x read": the time over reading the same drawing in
+// the same run; peak bytes/entity: the most the process held in memory
+// above the read drawing while showing.
 void ShowDrawing(benchmark::State& state) {
+  const bool json = state.range(1) == 1;
+  const std::string& text = Drawing(int(state.range(0)));
+  const double n = double(state.range(0));
+  malloc_trim(0);  // what the runs before freed goes back: the peak is this run's
   CFxDatabasePtr db(new CFxDatabase, kOdRxObjAttach);
-  const FxDxfReport report = FxReadDxfBytes(Drawing(int(state.range(0))), db.get());
+  FxDxfReport report;
+  const double read = seconds([&] { report = FxReadDxfBytes(text, db.get()); });
   CFxDocument document(db.get());
   SetActiveDocument(&document);
   FxObjectReportOptions options;
-  size_t lines = 0;
+  double shown = 0, peak = 0, written = 0;
+  std::size_t lines = 0;
   for (auto _ : state) {
+    resetPeak();
+    const double residentBefore = resident("VmRSS");
     lines = 0;
-    for (const OdDbObjectId& id : report.entities) {
-      const QJsonObject object = FxObjectJson(id, db.get(), QString(), options);
-      lines += size_t(object.value(QStringLiteral("properties")).toArray().size() +
-                      object.value(QStringLiteral("listing")).toArray().size());
-    }
-    benchmark::DoNotOptimize(lines);
+    written = 0;
+    std::string out;
+    FxJsonWriter writer(&out);
+    shown += seconds([&] {
+      if (json) writer.beginObject(), writer.key("objects").beginArray();
+      for (const OdDbObjectId& id : report.entities) {
+        const FxObjectReport object = FxReadObject(id, db.get(), QString(), options);
+        if (json) {
+          FxWriteObjectJson(writer, object, db.get());
+        } else {
+          FxWriteObjectText(&out, object);
+        }
+        lines += object.rows.size() + object.listing.lines.size();
+        written += double(out.size());
+        benchmark::DoNotOptimize(out.data());
+        out.clear();
+      }
+      if (json) writer.endArray(), writer.endObject();
+    });
+    peak = std::max(peak, peakAbove(residentBefore));
   }
   SetActiveDocument(nullptr);
   state.counters["rows+lines"] = double(lines);
+  state.counters["output bytes/entity"] = written / n;
+  state.counters["peak bytes/entity"] = peak / n;
+  state.counters["x read"] = shown / double(state.iterations()) / read;
+  perEntity()[json ? "show JSON" : "show text"][int(state.range(0))] = shown / double(state.iterations()) / n;
   state.SetComplexityN(state.range(0));
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(ShowDrawing)
-    ->RangeMultiplier(10)
-    ->Range(1000, 100000)
+    ->ArgNames({"entities", "json"})
+    ->ArgsProduct({{1000, 10000, 100000, 1000000}, {0, 1}})
     ->Iterations(1)
-    ->Unit(benchmark::kMillisecond)
-    ->Complexity(benchmark::oN);
+    ->Unit(benchmark::kMillisecond);
+
+// What the runs say against the aims: linear growth (the time per entity
+// at the largest size over that at 10,000), reading against the split of
+// the same bytes, and how much of that is dxflib's own parsing.
+void PrintSummary() {
+  if (perEntity().empty()) return;
+  std::printf("\nsummary\n");
+  for (const auto& b : perEntity()) {
+    const auto& sizes = b.second;
+    if (!sizes.count(10000) || sizes.rbegin()->first <= 10000) continue;
+    std::printf("  %-10s %7.2f us/entity at 10,000, %7.2f at %d: %.2fx\n", b.first.c_str(), sizes.at(10000) * 1e6,
+                sizes.rbegin()->second * 1e6, sizes.rbegin()->first, sizes.rbegin()->second / sizes.at(10000));
+  }
+  for (const auto& r : readings()) {
+    const Measured& m = r.second;
+    std::printf("  read %d: %.1fx the split of the same bytes; dxflib's parsing alone %.1fx%s\n", r.first,
+                m.read / m.split, m.dxflib / m.split,
+                m.dxflib / m.split > 3 ? " (dxflib alone is above 3x: kept, its parsing is the most of reading)" : "");
+  }
+  const auto& json = perEntity()["show JSON"];
+  if (json.count(100000) && readings().count(100000))
+    std::printf("  show JSON 100,000: %.2fx the read\n", json.at(100000) * 100000 / readings().at(100000).read);
+}
 
 }  // namespace
 
-int main(int argc, char** argv) { return fxbench::RunBenchmarks(argc, argv); }
+int main(int argc, char** argv) { return fxbench::RunBenchmarks(argc, argv, nullptr, PrintSummary); }

@@ -29,7 +29,7 @@ enum class DimVarSet { kSet, kUnknown, kRefused };
 // dimension or a leader. Handles and block names (340-347, 5-7) are set
 // once the tables and blocks are read, elsewhere.
 template <class T>
-DimVarSet setDimVar(T* o, int code, const std::string& v) {
+DimVarSet setDimVar(T* o, int code, std::string_view v) {
   constexpr DimVarSet kSet = DimVarSet::kSet;
   const double real = toReal(v);
   const int integer = toInt(v);
@@ -194,9 +194,9 @@ void FxDxfReader::readDimOverrides(T* o, const OdDbObjectId& id, const FxDxfGrou
 }
 
 template <class T>
-void FxDxfReader::dimVar(T* o, const OdDbObjectId& id, int code, const std::string& value, const char* kind) {
+void FxDxfReader::dimVar(T* o, const OdDbObjectId& id, int code, std::string_view value, const char* kind) {
   if (isDimIdCode(code)) {
-    m_dimIds.push_back({id, code, value});
+    m_dimIds.push_back({id, code, std::string(value)});
     return;
   }
   const DimVarSet set = setDimVar(o, code, value);

@@ -6,17 +6,19 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 
 namespace fxdxf {
 
-std::string upper(std::string s) {
+std::string upper(std::string_view text) {
+  std::string s(text);
   std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return char(std::toupper(c)); });
   return s;
 }
 
 // Text of the file: UTF-8 from AutoCAD 2007 on, a single-byte code page
 // before; \U+XXXX escapes are the characters they name.
-OdString od(const std::string& bytes) {
+OdString od(std::string_view bytes) {
   QString s = QString::fromUtf8(bytes.data(), int(bytes.size()));
   if (s.contains(QChar::ReplacementCharacter)) s = QString::fromLatin1(bytes.data(), int(bytes.size()));
   if (s.contains(QLatin1String("\\U+"))) {
@@ -34,9 +36,21 @@ OdString od(const std::string& bytes) {
   return OdString(s.toStdWString());
 }
 
-double toReal(const std::string& s) {
-  char* end = nullptr;
-  const double v = std::strtod(s.c_str(), &end);
+namespace {
+// The value as a C string for strtod and strtoll, which stop at its end
+// only there. Values are at most a line dxflib reads.
+struct CText {
+  char text[kFxDxfMaxLine + 1];
+  explicit CText(std::string_view s) {
+    const std::size_t n = std::min(s.size(), kFxDxfMaxLine);
+    std::memcpy(text, s.data(), n);
+    text[n] = '\0';
+  }
+};
+}  // namespace
+
+double toReal(std::string_view s) {
+  const double v = std::strtod(CText(s).text, nullptr);
   return std::isfinite(v) ? v : 0.0;
 }
 
@@ -48,8 +62,8 @@ double inTurn(double radians) {
   return a < Oda2PI ? a : 0.0;
 }
 
-int toInt(const std::string& s) {
-  const long long v = std::strtoll(s.c_str(), nullptr, 10);
+int toInt(std::string_view s) {
+  const long long v = std::strtoll(CText(s).text, nullptr, 10);
   return int(std::max<long long>(INT32_MIN, std::min<long long>(INT32_MAX, v)));
 }
 
@@ -61,8 +75,8 @@ OdGePoint3d wcs(const OdGePoint3d& p, const OdGeVector3d& normal) {
 }
 
 OdCmColor colorOf(const FxDxfGroups& r) {
-  if (const std::string* rgb = r.find(420)) {
-    const long v = std::strtol(rgb->c_str(), nullptr, 10);
+  if (const std::string_view* rgb = r.find(420)) {
+    const long v = std::strtol(CText(*rgb).text, nullptr, 10);
     return OdCmColor::fromRGB(OdUInt8((v >> 16) & 255), OdUInt8((v >> 8) & 255), OdUInt8(v & 255));
   }
   const int index = std::abs(r.integer(62, 256));
@@ -73,21 +87,21 @@ OdCmColor colorOf(const FxDxfGroups& r) {
 
 using namespace fxdxf;
 
-const std::string* FxDxfGroups::find(int code) const {
+const std::string_view* FxDxfGroups::find(int code) const {
   for (const auto& g : groups)
     if (g.first == code) return &g.second;
   return nullptr;
 }
 std::string FxDxfGroups::text(int code, const std::string& otherwise) const {
-  const std::string* v = find(code);
-  return v ? *v : otherwise;
+  const std::string_view* v = find(code);
+  return v ? std::string(*v) : otherwise;
 }
 double FxDxfGroups::real(int code, double otherwise) const {
-  const std::string* v = find(code);
+  const std::string_view* v = find(code);
   return v ? toReal(*v) : otherwise;
 }
 int FxDxfGroups::integer(int code, int otherwise) const {
-  const std::string* v = find(code);
+  const std::string_view* v = find(code);
   return v ? toInt(*v) : otherwise;
 }
 OdGePoint3d FxDxfGroups::point(int code, const OdGePoint3d& otherwise) const {

@@ -7,17 +7,19 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
-// The groups of one record of the file (its group 0 aside), in file order.
+// The groups of one record of the file (its group 0 aside), in file order;
+// their values are views into the file's bytes, which outlive the reading.
 struct FxDxfGroups {
   std::string name;
-  std::vector<std::pair<int, std::string>> groups;
+  std::vector<std::pair<int, std::string_view>> groups;
   int index = -1;          // position among the entity records of its section
   bool inEntities = false; // a record of ENTITIES (else of a block definition)
 
-  const std::string* find(int code) const;
+  const std::string_view* find(int code) const;
   std::string text(int code, const std::string& otherwise = std::string()) const;
   double real(int code, double otherwise = 0.0) const;
   int integer(int code, int otherwise = 0) const;
@@ -33,14 +35,14 @@ namespace fxdxf {
 
 const double kDegree = OdaPI / 180.0;
 
-std::string upper(std::string s);
+std::string upper(std::string_view s);
 // Text of the file: UTF-8 from AutoCAD 2007 on, a single-byte code page
 // before; \U+XXXX escapes are the characters they name.
-OdString od(const std::string& bytes);
+OdString od(std::string_view bytes);
 // 0 for what is no finite number.
-double toReal(const std::string& s);
+double toReal(std::string_view s);
 // Clamped to the range of int.
-int toInt(const std::string& s);
+int toInt(std::string_view s);
 // The angle brought into [0, 2 pi).
 double inTurn(double radians);
 // Object coordinates of the normal's plane to world coordinates.
@@ -54,7 +56,7 @@ class GroupCursor {
   GroupCursor(const FxDxfGroups& r, std::size_t from = 0) : m_r(r), m_at(from) {}
   // Moves to the next group of the code before any group of `stop`; false
   // when there is none.
-  bool next(int code, std::string* value, int stop = -1) {
+  bool next(int code, std::string_view* value, int stop = -1) {
     for (std::size_t i = m_at; i < m_r.groups.size(); ++i) {
       if (m_r.groups[i].first == stop) return false;
       if (m_r.groups[i].first == code) {
@@ -66,11 +68,11 @@ class GroupCursor {
     return false;
   }
   double real(int code, int stop = -1) {
-    std::string v;
+    std::string_view v;
     return next(code, &v, stop) ? toReal(v) : 0.0;
   }
   int integer(int code, int stop = -1) {
-    std::string v;
+    std::string_view v;
     return next(code, &v, stop) ? toInt(v) : 0;
   }
   // The group right here, if it has the code.

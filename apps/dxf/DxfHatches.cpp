@@ -91,7 +91,7 @@ void FxDxfReader::addHatch(const DL_HatchData&) {
     // Source objects of an associative boundary.
     const int sources = at.integer(97, 75);
     for (int k = 0; k < sources; ++k) {
-      std::string ignored;
+      std::string_view ignored;
       at.next(330, &ignored, 75);
     }
   }

@@ -96,7 +96,7 @@ void FxDxfReader::addViewport(const FxDxfGroups& r) {
   if (!r.point(16, OdGePoint3d(0, 0, 1)).asVector().isCodirectionalTo(OdGeVector3d::kZAxis) || r.real(51) != 0)
     drop("VIEWPORT view direction and twist");
   OdArray<OdDbObjectId> frozen;
-  for (const std::pair<int, std::string>& g : r.groups) {
+  for (const std::pair<int, std::string_view>& g : r.groups) {
     if (g.first != 331) continue;
     const auto layer = m_layersByHandle.find(FxDxfHandleValue(g.second));
     if (layer != m_layersByHandle.end())

@@ -197,7 +197,7 @@ void FxDxfReader::add3dFace(const DL_3dFaceData& data) {
 // are not kept. A mesh the drawing refuses stays skipped.
 void FxDxfReader::addMesh(const FxDxfGroups& r) {
   GroupCursor at(r);
-  std::string value;
+  std::string_view value;
   if (!at.next(91, &value)) return;
   const int level = toInt(value);
   if (!at.next(92, &value)) return;
@@ -257,7 +257,7 @@ void FxDxfReader::linkMlineStyles() {
       OdDbMlineStylePtr made = OdDbMlineStyle::createObject();
       made->setName(od(name));
       if (record != m_objects.end()) {
-        for (const std::pair<int, std::string>& g : record->second.groups)
+        for (const std::pair<int, std::string_view>& g : record->second.groups)
           if (g.first == 49 && made->addElement(toReal(g.second)) != eOk) drop("MLINESTYLE element");
         made->setFilled((record->second.integer(70) & 1) != 0);
       }

@@ -114,12 +114,12 @@ void FxDxfReader::addTextStyle(const DL_StyleData& data) {
 }
 
 void FxDxfReader::readDictionary(const FxDxfGroups& r) {
-  const std::string* key = nullptr;
-  for (const std::pair<int, std::string>& g : r.groups) {
+  const std::string_view* key = nullptr;
+  for (const std::pair<int, std::string_view>& g : r.groups) {
     if (g.first == 3) {
       key = &g.second;
     } else if ((g.first == 350 || g.first == 360) && key) {
-      if (const OdUInt64 handle = FxDxfHandleValue(g.second)) m_dictionaryKeys[handle] = *key;
+      if (const OdUInt64 handle = FxDxfHandleValue(g.second)) m_dictionaryKeys[handle] = std::string(*key);
       key = nullptr;
     }
   }
@@ -169,7 +169,7 @@ void FxDxfReader::addTable(const FxDxfGroups& r) {
   OdUInt64 style = 0;
   std::vector<double> heights, widths;
   for (; at < r.groups.size() && r.groups[at].first != 171; ++at) {
-    const std::pair<int, std::string>& g = r.groups[at];
+    const std::pair<int, std::string_view>& g = r.groups[at];
     if (g.first == 91 && rows < 0) rows = toInt(g.second);
     else if (g.first == 92 && columns < 0) columns = toInt(g.second);
     else if (g.first == 141) heights.push_back(toReal(g.second));
@@ -180,7 +180,7 @@ void FxDxfReader::addTable(const FxDxfGroups& r) {
   std::vector<bool> found;
   std::string chunks;
   for (; at < r.groups.size(); ++at) {
-    const std::pair<int, std::string>& g = r.groups[at];
+    const std::pair<int, std::string_view>& g = r.groups[at];
     if (g.first == 171) {
       texts.emplace_back();
       found.push_back(false);
@@ -190,7 +190,7 @@ void FxDxfReader::addTable(const FxDxfGroups& r) {
     } else if (g.first == 2 || g.first == 3) {
       chunks += g.second;
     } else if (g.first == 1) {
-      texts.back() = chunks + g.second;
+      texts.back() = chunks.append(g.second);
       found.back() = true;
     } else if (g.first == 302 && texts.back().empty()) {
       texts.back() = g.second;

@@ -6,8 +6,10 @@
 
 #include <QString>
 
+#include <functional>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 struct FxDxfReport {
@@ -29,7 +31,10 @@ struct FxDxfReport {
   int entityRecords = 0;  // records of the ENTITIES section (VERTEX and SEQEND are part of theirs)
 };
 
+// How far reading has come: `done` of the file's `total` bytes.
+using FxDxfProgress = std::function<void(std::size_t done, std::size_t total)>;
+
 // Reads the file into the empty database `db`.
-FxDxfReport FxReadDxfFile(const QString& path, OdDbDatabase* db);
+FxDxfReport FxReadDxfFile(const QString& path, OdDbDatabase* db, const FxDxfProgress& progress = nullptr);
 // The same from the file's bytes.
-FxDxfReport FxReadDxfBytes(const std::string& bytes, OdDbDatabase* db);
+FxDxfReport FxReadDxfBytes(std::string_view bytes, OdDbDatabase* db, const FxDxfProgress& progress = nullptr);

@@ -7,13 +7,15 @@
 
 #include <QFile>
 #include <QString>
-#include <QTemporaryFile>
 
 #include <dxflib/dl_dxf.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <locale>
+#include <sstream>
+#include <streambuf>
 
 using namespace fxdxf;
 
@@ -31,22 +33,26 @@ bool FxDxfReader::entityRecord(const std::string& name) const {
   return false;
 }
 
-void FxDxfReader::processCodeValuePair(unsigned int code, const std::string& value) {
+void FxDxfReader::group(int code, std::string_view value) {
   if (code != 0) {
     if (m_expectSectionName && code == 2) {
       m_section = value;
       m_expectSectionName = false;
     }
-    m_current.groups.emplace_back(int(code), value);
+    m_current.groups.emplace_back(code, value);
     return;
   }
   shift(value);
 }
 
-void FxDxfReader::shift(const std::string& name) {
-  m_closing = std::move(m_current);
-  m_current = FxDxfGroups();
+void FxDxfReader::shift(std::string_view name) {
+  // The record just read becomes the closing one; the one before it leaves
+  // its room to the next.
+  std::swap(m_closing, m_current);
   m_current.name = name;
+  m_current.groups.clear();
+  m_current.index = -1;
+  m_current.inEntities = false;
   // A heavy polyline takes its vertices; any other record ends it (a
   // missing SEQEND too), before the record is read.
   if (m_polyline && m_closing.name == "VERTEX")
@@ -82,15 +88,15 @@ void FxDxfReader::shift(const std::string& name) {
     m_section.clear();
   } else if (name == "EOF") {
     m_sawEof = true;
-  } else if (!name.empty() && entityRecord(name)) {
+  } else if (!name.empty() && entityRecord(m_current.name)) {
     m_current.inEntities = m_section == "ENTITIES";
     if (m_current.inEntities) {
       m_current.index = m_entityCount++;
-      m_entityNames.push_back(name);
+      m_entityNames.emplace_back(name);
       m_shown.emplace_back();
     } else {
       m_current.index = m_blockEntityCount++;
-      m_blockEntityNames.push_back(name);
+      m_blockEntityNames.emplace_back(name);
       m_blockShown.push_back(false);
     }
   }
@@ -155,8 +161,8 @@ void FxDxfReader::setCommon(OdDbEntity* entity, const FxDxfGroups& r) {
   if (r.integer(60, 0) == 1) entity->setVisibility(false);
   // Transparency (440): the method in the high byte (0x01 by block, 0x02 by
   // alpha, then in the low byte); none given or 0 is by layer.
-  if (const std::string* t = r.find(440)) {
-    const long v = std::strtol(t->c_str(), nullptr, 10);
+  if (const std::string_view* t = r.find(440)) {
+    const long v = toInt(*t);
     if (v & 0x2000000)
       entity->setTransparency(OdCmTransparency::fromAlpha(OdUInt8(v & 255)));
     else if (v & 0x1000000)
@@ -167,11 +173,10 @@ void FxDxfReader::setCommon(OdDbEntity* entity, const FxDxfGroups& r) {
 void FxDxfReader::requestHandle(const FxDxfGroups& r) {
   const OdUInt64 handle = FxDxfHandleValue(r.text(5));
   if (!handle) return;
-  if (m_usedHandles.count(handle)) {
+  if (!m_usedHandles.insert(handle).second) {
     drop("duplicate handle (given a new one)");
     return;
   }
-  m_usedHandles[handle] = true;
   m_db->setHandleOfNextObject(OdDbHandle(handle));
 }
 
@@ -183,7 +188,7 @@ void FxDxfReader::setExtendedData(OdDbObject* object, const FxDxfGroups& r) {
   };
   for (std::size_t i = 0; i < r.groups.size(); ++i) {
     const int code = r.groups[i].first;
-    const std::string& v = r.groups[i].second;
+    const std::string_view v = r.groups[i].second;
     if (code < 1000) continue;
     if (code == 1001) {
       flush();
@@ -228,7 +233,7 @@ void FxDxfReader::markShown(const FxDxfGroups& r, const OdDbObjectId& id) {
 // ---------------------------------------------------------------------------
 
 void FxDxfReader::finish() {
-  shift(std::string());  // the last record, if the file ends inside one
+  shift(std::string_view());  // the last record, if the file ends inside one
   flushPolyline();
   // The drawing opens in its current UCS; axes that make none leave the world's.
   const OdGeVector3d normal = m_ucsX.crossProduct(m_ucsY);
@@ -264,37 +269,95 @@ void FxDxfReader::finish() {
 
 // ---------------------------------------------------------------------------
 
-FxDxfReport FxReadDxfBytes(const std::string& file, OdDbDatabase* db) {
+namespace {
+
+// The groups of the scan as the lines of a text file, for dxflib's reading
+// of a stream: it reads them as it reads a file (its own state kept as
+// then), without a copy of the file.
+class GroupLines : public std::streambuf {
+ public:
+  explicit GroupLines(const std::vector<FxDxfGroup>& groups) : m_groups(groups) {}
+
+ protected:
+  int_type underflow() override {
+    for (;;) {
+      if (m_at == m_groups.size()) return traits_type::eof();
+      const FxDxfGroup& g = m_groups[m_at];
+      char* begin = &m_lineEnd;
+      std::size_t size = 1;
+      switch (m_part++) {
+        case 0: {
+          const std::string code = std::to_string(g.code);
+          size = code.copy(m_code, sizeof m_code);
+          begin = m_code;
+          break;
+        }
+        case 2:
+          begin = const_cast<char*>(g.data);  // only read
+          size = g.size;
+          break;
+        case 3:
+          m_part = 0;
+          ++m_at;
+          break;
+      }
+      if (size == 0) continue;
+      setg(begin, begin, begin + size);
+      return traits_type::to_int_type(*begin);
+    }
+  }
+
+ private:
+  const std::vector<FxDxfGroup>& m_groups;
+  std::size_t m_at = 0;
+  int m_part = 0;  // code, line end, value, line end
+  char m_code[8];
+  char m_lineEnd = '\n';
+};
+
+// The C locale while dxflib reads (as its reading of a file sets it): the
+// numbers of the file have a point whatever the user's locale.
+struct CLocale {
+  std::locale before = std::locale::global(std::locale::classic());
+  ~CLocale() { std::locale::global(before); }
+};
+
+}  // namespace
+
+FxDxfReport FxReadDxfBytes(std::string_view file, OdDbDatabase* db, const FxDxfProgress& progress) {
   FxDxfReport report;
   // Some writers begin with a UTF-8 byte order mark.
-  const std::string bytes = file.compare(0, 3, "\xEF\xBB\xBF") == 0 ? file.substr(3) : file;
+  const std::string_view bytes = file.substr(file.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0);
   const FxDxfScan scan = FxScanDxf(bytes);
   if (!scan.ok()) {
     report.error = scan.error;
     return report;
   }
-  // dxflib reports every group to the reader only when it reads a file
-  // itself: it reads a copy of the bytes checked.
-  const std::string& readable = scan.readable.empty() ? bytes : scan.readable;
   for (const auto& cut : scan.cut) report.dropped[cut.first] += cut.second;
-  QTemporaryFile copy;
-  if (!copy.open() || copy.write(readable.data(), qint64(readable.size())) != qint64(readable.size()) ||
-      !copy.flush()) {
-    report.error = "cannot write a temporary copy: " + copy.errorString().toStdString();
-    return report;
-  }
   FxDxfReader reader(db, &report, scan.handleSeed);
-  bool read = false;
   try {
+    const CLocale locale;
     DL_Dxf dxf;
-    read = dxf.in(QFile::encodeName(copy.fileName()).toStdString(), &reader);
+    {
+      std::istringstream nothing;  // dxflib sets out as for a new file
+      dxf.in(nothing, &reader);
+    }
+    GroupLines lines(scan.groups);
+    std::istream stream(&lines);
+    for (std::size_t i = 0; i < scan.groups.size(); ++i) {
+      const FxDxfGroup& g = scan.groups[i];
+      reader.group(g.code, g.value());
+      dxf.readDxfGroups(stream, &reader);
+      if (progress && (i & 0xFFFF) == 0) progress(std::size_t(g.data - bytes.data()), bytes.size());
+    }
   } catch (const OdError&) {
     report.stopped = "the drawing refused an object";
   } catch (const std::exception& e) {
     report.stopped = std::string("the reader stopped: ") + e.what();
   }
   reader.finish();
-  if (report.stopped.empty() && (!read || !reader.sawEndOfFile()))
+  if (progress) progress(bytes.size(), bytes.size());
+  if (report.stopped.empty() && !reader.sawEndOfFile())
     report.stopped = "the reader stopped before the end of the file";
   if (std::size_t(report.entityRecords) != scan.entities.size() && report.stopped.empty())
     report.stopped = "the reader saw " + std::to_string(report.entityRecords) + " of the " +
@@ -302,7 +365,7 @@ FxDxfReport FxReadDxfBytes(const std::string& file, OdDbDatabase* db) {
   return report;
 }
 
-FxDxfReport FxReadDxfFile(const QString& path, OdDbDatabase* db) {
+FxDxfReport FxReadDxfFile(const QString& path, OdDbDatabase* db, const FxDxfProgress& progress) {
   QFile file(path);
   if (!file.exists()) {
     FxDxfReport report;
@@ -315,5 +378,5 @@ FxDxfReport FxReadDxfFile(const QString& path, OdDbDatabase* db) {
     return report;
   }
   const QByteArray bytes = file.readAll();
-  return FxReadDxfBytes(std::string(bytes.constData(), std::size_t(bytes.size())), db);
+  return FxReadDxfBytes(std::string_view(bytes.constData(), std::size_t(bytes.size())), db, progress);
 }

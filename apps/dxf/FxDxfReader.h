@@ -16,6 +16,7 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <unordered_set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -27,8 +28,9 @@ class FxDxfReader : public DL_CreationAdapter {
   void finish();
   bool sawEndOfFile() const { return m_sawEof; }
 
-  // FxDxfReader.cpp: records, sections, header variables.
-  void processCodeValuePair(unsigned int code, const std::string& value) override;
+  // FxDxfReader.cpp: records, sections, header variables. The reader takes
+  // every group right before dxflib does.
+  void group(int code, std::string_view value);
   void endSection() override {}
   void setVariableInt(const std::string& key, int value, int code) override;
   void setVariableDouble(const std::string& key, double value, int code) override;
@@ -83,7 +85,7 @@ class FxDxfReader : public DL_CreationAdapter {
   bool entityRecord(const std::string& name) const;
   // Closes the record being read; kinds dxflib does not report are made
   // here from their groups.
-  void shift(const std::string& name);
+  void shift(std::string_view name);
   void drop(const std::string& what, int count = 1);
   // Layer, linetype, colour, lineweight, linetype scale, visibility and
   // transparency of the record.
@@ -140,7 +142,7 @@ class FxDxfReader : public DL_CreationAdapter {
   // A dimension variable by its group code on a style, dimension or leader
   // (`id`); `kind` names the record in what is counted.
   template <class T>
-  void dimVar(T* o, const OdDbObjectId& id, int code, const std::string& value, const char* kind);
+  void dimVar(T* o, const OdDbObjectId& id, int code, std::string_view value, const char* kind);
   template <class T>
   void readDimOverrides(T* o, const OdDbObjectId& id, const FxDxfGroups& r);
   void linkDimIds();
@@ -169,7 +171,7 @@ class FxDxfReader : public DL_CreationAdapter {
   int m_nextAttributeIndex = -1;
   bool m_insertInEntities = false;
   std::map<std::string, OdDbObjectId> m_layers, m_linetypes, m_styles, m_dimStyles;
-  std::map<OdUInt64, bool> m_usedHandles;
+  std::unordered_set<OdUInt64> m_usedHandles;
   std::string m_currentLayer;
   // The current UCS of model space ($UCSORG, $UCSXDIR, $UCSYDIR).
   OdGePoint3d m_ucsOrigin;

@@ -1,22 +1,33 @@
 #include "Commands.h"
 
+#include "Progress.h"
 #include "Report.h"
 #include "TextRender.h"
 #include "ValueParse.h"
 
 #include "FxSystemServices.h"
 
-#include <QJsonDocument>
-
 #include <algorithm>
 #include <cstdio>
 
 namespace {
 
+// Standard output is buffered; what goes to standard error is written at
+// once, after what standard output holds, so that the two keep their order.
+void write(FILE* stream, const char* bytes, std::size_t size) {
+  if (stream == stderr) std::fflush(stdout);
+  std::fwrite(bytes, 1, size, stream);
+}
+
 void write(FILE* stream, const QString& text) {
   const QByteArray bytes = text.toUtf8();
-  std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stream);
-  std::fflush(stream);
+  write(stream, bytes.constData(), std::size_t(bytes.size()));
+}
+
+// Takes what the writer wrote so far out to standard output.
+void putOut(std::string* out) {
+  write(stdout, out->data(), out->size());
+  out->clear();
 }
 
 QJsonObject g_drawing;  // what the drawing file's reader left out
@@ -39,19 +50,39 @@ QString countsText(const std::map<std::string, int>& counts) {
   return parts.join(QStringLiteral(", "));
 }
 
-// In text each object is printed once read, so that messages come out next
-// to the object that caused them.
+// Each object is written once read, and dropped: what the output holds at
+// any time is one object's rows. In text, messages come out next to the
+// object that caused them; with --json the document is {"drawing"?,
+// "objects": [...], "skipped"?}, the members in the order a QJsonObject
+// keeps them.
 int printObjects(FxHostSession& session, const FxOptions& options, const FxObjectReportOptions& reportOptions,
                  const std::vector<OdDbObjectId>& ids) {
-  QJsonArray objects;
-  for (const OdDbObjectId& id : ids) {
-    const QJsonObject object = FxObjectJson(id, session.Database(), session.SampleLabel(id.getHandle()), reportOptions);
-    if (options.json)
-      objects.append(object);
-    else
-      FxPrint(FxObjectText(object));
+  CFxDatabase* db = session.Database();
+  std::string out;
+  FxJsonWriter json(&out);
+  if (options.json) {
+    json.beginObject();
+    if (!g_drawing.isEmpty()) json.key("drawing").value(g_drawing);
+    json.key("objects").beginArray();
   }
-  if (options.json) printJson({{"objects", objects}});
+  FxProgress progress(options.progress, QStringLiteral("showing %1 objects").arg(ids.size()), ids.size());
+  for (const OdDbObjectId& id : ids) {
+    const FxObjectReport report = FxReadObject(id, db, session.SampleLabel(id.getHandle()), reportOptions);
+    if (options.json) {
+      FxWriteObjectJson(json, report, db);
+    } else {
+      FxWriteObjectText(&out, report);
+    }
+    putOut(&out);
+    progress.step();
+  }
+  progress.finish();
+  if (options.json) {
+    json.endArray();
+    if (!g_drawing.isEmpty()) json.key("skipped").value(g_skipped);
+    json.endObject();
+    putOut(&out);
+  }
   return kFxExitOk;
 }
 
@@ -130,12 +161,14 @@ SetOutcome callSetter(const OpenRow& row, const CFxVariant& value, int vertex) {
 }  // namespace
 
 void FxPrintJson(const QJsonObject& report) {
-  QJsonObject out = report;
+  QJsonObject whole = report;
   if (!g_drawing.isEmpty()) {
-    out["skipped"] = g_skipped;
-    out["drawing"] = g_drawing;
+    whole["skipped"] = g_skipped;
+    whole["drawing"] = g_drawing;
   }
-  FxPrint(QString::fromUtf8(QJsonDocument(out).toJson(QJsonDocument::Indented)));
+  std::string out;
+  FxJsonWriter(&out).value(whole);
+  putOut(&out);
 }
 
 void FxReportDrawing(const QString& file, const FxDxfReport& report) {
@@ -155,6 +188,7 @@ void FxReportDrawing(const QString& file, const FxDxfReport& report) {
 }
 
 void FxPrint(const QString& text) { write(stdout, text); }
+void FxPrint(const std::string& utf8) { write(stdout, utf8.data(), utf8.size()); }
 void FxPrintError(const QString& text) { write(stderr, text); }
 
 int FxFail(const FxOptions& options, int exitCode, const QString& why) {
@@ -228,25 +262,39 @@ int FxRunSet(FxHostSession& session, const FxOptions& options) {
   }
   const std::vector<CFxRecordedMessage> messages = GetFxSystemServices()->TakeRecorded();
 
-  QJsonObject report{{"handle", QString::fromStdWString(id.getHandle().ascii().str())},
-                     {"property", options.property},
-                     {"result", outcome.result},
-                     {"messages", messagesJson(messages)}};
-  if (!outcome.error.isEmpty()) report["error"] = outcome.error;
-  {
-    const OpenRow row = openRow(id, OdDb::kForRead, options);
-    report["after"] = row.desc ? QJsonValue(FxPropertyJson(FxReadRow(row.object.get(), row.desc, options.vertex), db))
-                               : QJsonValue(QJsonValue::Null);
-    QJsonArray palette;
-    if (row.container.get())
-      for (const FxRow& r : FxReadRows(row.object.get(), row.container.get(), options.vertex))
-        palette.append(FxPropertyJson(r, db));
-    report["properties"] = palette;
-  }
-  if (options.json)
+  const OpenRow row = openRow(id, OdDb::kForRead, options);
+  const FxRow after = row.desc ? FxReadRow(row.object.get(), row.desc, options.vertex) : FxRow();
+  const std::vector<FxRow> palette = FxReadRows(row.object.get(), row.container.get(), options.vertex);
+  if (options.json) {
+    QJsonObject report{{"handle", QString::fromStdWString(id.getHandle().ascii().str())},
+                       {"property", options.property},
+                       {"result", outcome.result},
+                       {"messages", messagesJson(messages)},
+                       {"after", row.desc ? QJsonValue(FxPropertyJson(after, db)) : QJsonValue(QJsonValue::Null)}};
+    if (!outcome.error.isEmpty()) report["error"] = outcome.error;
+    QJsonArray rows;
+    for (const FxRow& r : palette) rows.append(FxPropertyJson(r, db));
+    report["properties"] = rows;
     printJson(report);
-  else
-    FxPrint(FxSetText(report));
+  } else {
+    const int result = outcome.result.toInt();
+    QString text = QStringLiteral("result: ") + (outcome.result.isNull() ? QStringLiteral("none") : QString::number(result));
+    if (result == kFxSetApplied) text += QStringLiteral(" (applied)");
+    if (result == kFxSetRefused) text += QStringLiteral(" (refused)");
+    text += '\n';
+    if (!outcome.error.isEmpty()) text += QStringLiteral("error: ") + outcome.error + '\n';
+    text += QStringLiteral("after: ");
+    std::string out;
+    FxAppendUtf8(&out, text);
+    if (row.desc)
+      FxWritePropertyText(&out, after, FxRowText(after, db));
+    else
+      out += "(the row is gone)";
+    // The whole palette after the edit: a change can move other rows.
+    out += "\npalette after the edit:\n";
+    FxWritePropertiesText(&out, palette, FxRowTexts(palette, db));
+    putOut(&out);
+  }
   return outcome.result.toInt() == kFxSetApplied && outcome.error.isEmpty() ? kFxExitOk : kFxExitRefused;
 }
 
@@ -329,10 +377,10 @@ int FxRunGroupAction(FxHostSession& session, const FxOptions& options) {
 }
 
 int FxRunClasses(const FxOptions& options) {
-  const QJsonObject report = FxClassesJson();
+  const std::vector<FxClassReport> classes = FxClasses();
   if (options.json)
-    printJson(report);
+    printJson({{"classes", FxJsonTree([&](FxJsonWriter& json) { FxWriteClassesJson(json, classes); })}});
   else
-    FxPrint(FxClassesText(report));
+    FxPrint(FxClassesText(classes));
   return kFxExitOk;
 }

@@ -6,6 +6,8 @@
 
 #include <QJsonObject>
 
+#include <string>
+
 enum FxExitCode { kFxExitOk = 0, kFxExitRefused = 1, kFxExitUsage = 2, kFxExitNoModule = 3, kFxExitBadDrawing = 4 };
 
 int FxRunShow(FxHostSession& session, const FxOptions& options);
@@ -27,6 +29,7 @@ void FxReportDrawing(const QString& file, const FxDxfReport& report);
 
 // Text to stdout or stderr, as UTF-8.
 void FxPrint(const QString& text);
+void FxPrint(const std::string& utf8);
 void FxPrintError(const QString& text);
 // A failure before a report: JSON {"error"} on stdout with --json, else
 // "fxhost: ..." on stderr.

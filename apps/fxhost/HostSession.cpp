@@ -1,5 +1,7 @@
 #include "HostSession.h"
 
+#include "Progress.h"
+
 #include "DbClasses.h"
 
 #include <QCoreApplication>
@@ -53,19 +55,24 @@ bool FxHostSession::LoadModule(const QString& path, QString* error) {
 
 void FxHostSession::OpenSampleDrawing() {
   m_db = FxCreateSampleDrawing(m_samples);
+  for (const FxSampleObject& s : m_samples) m_labels.emplace(OdUInt64(s.handle), s.label);
   m_document = std::make_unique<CFxDocument>(m_db.get());
   SetActiveDocument(m_document.get());
 }
 
-bool FxHostSession::OpenDxfDrawing(const QString& path, QString* error) {
+bool FxHostSession::OpenDxfDrawing(const QString& path, QString* error, bool progress) {
   CFxDatabasePtr db(new CFxDatabase, kOdRxObjAttach);
-  m_dxf = FxReadDxfFile(path, db.get());
+  {
+    FxProgress reading(progress, QStringLiteral("reading %1").arg(path), std::size_t(QFileInfo(path).size()));
+    m_dxf = FxReadDxfFile(path, db.get(), [&reading](std::size_t done, std::size_t) { reading.at(done); });
+  }
   if (!m_dxf.error.empty()) {
     *error = QString::fromStdString(m_dxf.error);
     return false;
   }
   m_db = db;
   m_samples.clear();
+  m_labels.clear();
   for (const OdDbObjectId& id : m_dxf.entities) m_samples.push_back({std::string(), id.getHandle()});
   for (const OdDbObjectId& id : m_dxf.records) m_samples.push_back({std::string(), id.getHandle()});
   m_document = std::make_unique<CFxDocument>(m_db.get());
@@ -142,9 +149,8 @@ OdDbObjectId FxHostSession::FindObject(const QString& handleOrName) const {
 }
 
 QString FxHostSession::SampleLabel(const OdDbHandle& handle) const {
-  for (const FxSampleObject& s : m_samples)
-    if (OdUInt64(s.handle) == OdUInt64(handle)) return QString::fromStdString(s.label);
-  return QString();
+  const auto label = m_labels.find(OdUInt64(handle));
+  return label != m_labels.end() ? QString::fromStdString(label->second) : QString();
 }
 
 bool FxLoadTranslation(QTranslator (&translators)[2], const QString& fileOrLanguage) {

@@ -10,6 +10,8 @@
 #include <QTranslator>
 
 #include <memory>
+#include <string>
+#include <unordered_map>
 
 class FxHostSession {
  public:
@@ -25,8 +27,8 @@ class FxHostSession {
   // Reads a DXF file and makes it the active drawing; false with `error`
   // set when the file cannot be read (nothing is open then). Its objects are
   // those of the file's ENTITIES section, then the layers, linetypes and
-  // styles made from it.
-  bool OpenDxfDrawing(const QString& path, QString* error);
+  // styles made from it. progress: how far reading has come, on stderr.
+  bool OpenDxfDrawing(const QString& path, QString* error, bool progress = false);
   // What reading the DXF file left out; empty for the sample.
   const FxDxfReport& DxfReport() const { return m_dxf; }
   // Rotates the drawing's current UCS about the Z axis.
@@ -49,6 +51,7 @@ class FxHostSession {
   CFxDatabasePtr m_db;
   std::unique_ptr<CFxDocument> m_document;
   std::vector<FxSampleObject> m_samples;
+  std::unordered_map<OdUInt64, std::string> m_labels;  // by handle; none when no object has a label
   FxDxfReport m_dxf;
 };
 

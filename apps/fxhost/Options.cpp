@@ -93,8 +93,8 @@ struct Parser {
       if (!takeInt(name, inlineValue, 0, &options->precision)) return false;
       return options->precision <= 8 || fail(QStringLiteral("--precision takes 0 to 8"));
     }
-    if (name == QLatin1String("--list-ucs")) {
-      options->listInUcs = true;
+    if (name == QLatin1String("--list-ucs") || name == QLatin1String("--progress")) {
+      (name == QLatin1String("--progress") ? options->progress : options->listInUcs) = true;
       return true;
     }
     if (name == QLatin1String("--select")) {

@@ -33,6 +33,9 @@ struct FxOptions {
   int angularUnits = -1;   // AUNITS 0-4; -1: the drawing's
   int precision = -1;      // LUPREC 0-8; -1: the drawing's
   bool listInUcs = false;  // the listing printed in the UCS
+  // --progress: reading and showing said on stderr as they go (also when
+  // stderr is a terminal and the drawing file is large).
+  bool progress = false;
   // --cells: the cells selected on the table shown or edited, rows and
   // columns counted from 0: top row, left column, bottom row, right column.
   bool hasCells = false;

@@ -115,6 +115,7 @@ FxRow FxReadRow(const OdDbObject* object, const CFxPropertyDescription* desc, in
 
 std::vector<FxRow> FxReadRows(const OdDbObject* object, const CKestrelonContainer* container, int vertex) {
   std::vector<FxRow> rows;
+  rows.reserve(container ? std::size_t(container->GetCount()) : 0);
   for (int i = 0; container && i < container->GetCount(); ++i)
     rows.push_back(FxReadRow(object, container->GetAt(i), vertex));
   return rows;

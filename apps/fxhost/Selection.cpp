@@ -23,15 +23,23 @@ QJsonArray handlesJson(const std::vector<OdDbObjectId>& ids) {
   return out;
 }
 
-QJsonArray rowsJson(const CFxSelectionPalette& palette, const CFxDatabase* db) {
-  QJsonArray out;
+std::vector<FxRow> rowsOf(const CFxSelectionPalette& palette) {
+  std::vector<FxRow> rows;
   for (const CFxMergedRow& merged : palette.Rows()) {
     FxRow row;
     row.desc = merged.desc;
     row.value = merged.value;
     row.readOnly = merged.readOnly;
-    QJsonObject o = FxPropertyJson(row, db);
-    o["varies"] = merged.varies;
+    rows.push_back(row);
+  }
+  return rows;
+}
+
+QJsonArray rowsJson(const CFxSelectionPalette& palette, const std::vector<FxRow>& rows, const CFxDatabase* db) {
+  QJsonArray out;
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    QJsonObject o = FxPropertyJson(rows[i], db);
+    o["varies"] = palette.Rows()[i].varies;
     out.append(o);
   }
   return out;
@@ -92,6 +100,7 @@ int FxRunSelection(FxHostSession& session, const FxOptions& options) {
   CFxSelectionPalette palette(ids, [vertex](const CFxPropertyDescription* d) { return FxRowContext(d, vertex); });
 
   QJsonObject report{{"selection", handlesJson(palette.Selection())}};
+  QString out;
   int code = kFxExitOk;
   if (options.command == FxOptions::kSet) {
     const int index = palette.Find(options.property, options.category);
@@ -114,40 +123,34 @@ int FxRunSelection(FxHostSession& session, const FxOptions& options) {
                      {"property", row.name},
                      {"applied", result.applied},
                      {"refused", result.refused}};
-    if (result.refused > 0)
+    out += QStringLiteral("set %1/%2: %3 applied, %4 refused\n")
+               .arg(row.category, row.name)
+               .arg(result.applied)
+               .arg(result.refused);
+    if (result.refused > 0) {
       edit["firstRefusal"] = QJsonObject{{"handle", handleText(result.firstRefused)},
                                          {"code", double(result.firstCode)},
                                          {"message", result.firstMessage}};
+      out += QStringLiteral("  first refusal: %1 (%2)%3\n")
+                 .arg(handleText(result.firstRefused))
+                 .arg(result.firstCode)
+                 .arg(result.firstMessage.isEmpty() ? QString() : QStringLiteral(": ") + result.firstMessage);
+      code = kFxExitRefused;
+    }
     report["edit"] = edit;
-    if (result.refused > 0) code = kFxExitRefused;
   }
-  report["properties"] = rowsJson(palette, db);
-
+  const std::vector<FxRow> rows = rowsOf(palette);
   if (options.json) {
+    report["properties"] = rowsJson(palette, rows, db);
     FxPrintJson(report);
     return code;
   }
-  QString out;
-  if (report.contains(QLatin1String("edit"))) {
-    const QJsonObject edit = report.value(QLatin1String("edit")).toObject();
-    out += QStringLiteral("set %1/%2: %3 applied, %4 refused\n")
-               .arg(edit.value(QLatin1String("category")).toString(), edit.value(QLatin1String("property")).toString())
-               .arg(edit.value(QLatin1String("applied")).toInt())
-               .arg(edit.value(QLatin1String("refused")).toInt());
-    if (edit.contains(QLatin1String("firstRefusal"))) {
-      const QJsonObject first = edit.value(QLatin1String("firstRefusal")).toObject();
-      out += QStringLiteral("  first refusal: %1 (%2)%3\n")
-                 .arg(first.value(QLatin1String("handle")).toString())
-                 .arg(first.value(QLatin1String("code")).toInt())
-                 .arg(first.value(QLatin1String("message")).toString().isEmpty()
-                          ? QString()
-                          : QStringLiteral(": ") + first.value(QLatin1String("message")).toString());
-    }
-  }
   QStringList handles;
-  for (const QJsonValue& h : report.value(QLatin1String("selection")).toArray()) handles << h.toString();
+  for (const OdDbObjectId& id : palette.Selection()) handles << handleText(id);
   out += QStringLiteral("selection of %1: %2\n").arg(handles.size()).arg(handles.join(QLatin1Char(' ')));
-  out += FxPropertiesText(report.value(QLatin1String("properties")).toArray(), 1);
-  FxPrint(out);
+  std::string text;
+  FxAppendUtf8(&text, out);
+  FxWritePropertiesText(&text, rows, FxRowTexts(rows, db), 1);
+  FxPrint(text);
   return code;
 }

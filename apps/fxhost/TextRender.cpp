@@ -1,105 +1,105 @@
 #include "TextRender.h"
 
-#include <QJsonArray>
+#include <algorithm>
 
 namespace {
 
-QString indent(int level) { return QString(level * 2, QLatin1Char(' ')); }
+void indent(std::string* out, int level) { out->append(std::size_t(level * 2), ' '); }
 
-QString text(const QJsonObject& o, const char* key) { return o.value(QLatin1String(key)).toString(); }
-bool has(const QJsonObject& o, const char* key) { return o.contains(QLatin1String(key)); }
-
-int widest(const QJsonArray& items, const char* key) {
-  int width = 0;
-  for (const QJsonValue& v : items) width = std::max(width, text(v.toObject(), key).size());
-  return width;
+// The text, then blanks up to `width` characters (as QString::leftJustified).
+void padded(std::string* out, const QString& text, int width) {
+  FxAppendUtf8(out, text);
+  if (text.size() < width) out->append(std::size_t(width - text.size()), ' ');
 }
 
+void line(std::string* out, int level, std::initializer_list<QString> parts) {
+  indent(out, level);
+  for (const QString& part : parts) FxAppendUtf8(out, part);
+  out->push_back('\n');
+}
 
 // "Label: value", or the bare text.
-QString listingLineText(const QJsonObject& line) {
-  return has(line, "text") ? text(line, "text") : text(line, "label") + QStringLiteral(": ") + text(line, "value");
+void listing(std::string* out, const FxObjectReport& o) {
+  for (const CFxInfoLine& l : o.listing.lines) {
+    if (l.bare)
+      line(out, 2, {l.value});
+    else
+      line(out, 2, {l.label, QStringLiteral(": "), l.value});
+  }
+  if (o.limited && o.listing.stopped) line(out, 2, {QStringLiteral("-- the printer stopped: line limit reached --")});
+  if (!o.listing.error.isEmpty()) line(out, 2, {QStringLiteral("!! the printer threw: "), o.listing.error});
 }
 
-QString listingText(const QJsonObject& object) {
-  QString out;
-  for (const QJsonValue& v : object.value(QLatin1String("listing")).toArray())
-    out += indent(2) + listingLineText(v.toObject()) + '\n';
-  if (object.value(QLatin1String("stopped")).toBool())
-    out += indent(2) + QStringLiteral("-- the printer stopped: line limit reached --\n");
-  if (has(object, "listingError"))
-    out += indent(2) + QStringLiteral("!! the printer threw: ") + text(object, "listingError") + '\n';
-  return out;
-}
-
-QString objectHeader(const QJsonObject& o) {
-  QString out = text(o, "handle") + QStringLiteral("  ") + text(o, "class");
-  if (!text(o, "displayName").isEmpty()) out += QStringLiteral("  \"%1\"").arg(text(o, "displayName"));
-  if (!text(o, "sample").isEmpty()) out += QStringLiteral("  (%1)").arg(text(o, "sample"));
-  out += '\n' + indent(1) + QStringLiteral("provider %1, printer %2\n").arg(text(o, "provider"), text(o, "printer"));
-  if (has(o, "error")) out += indent(1) + QStringLiteral("!! ") + text(o, "error") + '\n';
-  return out;
+void header(std::string* out, const FxObjectReport& o) {
+  FxAppendUtf8(out, o.handle + QStringLiteral("  ") + o.className);
+  if (!o.displayName.isEmpty()) FxAppendUtf8(out, QStringLiteral("  \"%1\"").arg(o.displayName));
+  if (!o.sample.isEmpty()) FxAppendUtf8(out, QStringLiteral("  (%1)").arg(o.sample));
+  out->push_back('\n');
+  line(out, 1, {QStringLiteral("provider %1, printer %2").arg(o.provider, o.printer)});
+  if (!o.opened || o.threw) line(out, 1, {QStringLiteral("!! "), o.error});
 }
 
 // "CFxEntityPE (from OdDbEntity)" when the extension is inherited.
-QString extensionText(const QJsonObject& c, const char* name, const char* holder) {
-  QString out = text(c, name);
-  if (text(c, holder) != text(c, "class") && text(c, holder) != QLatin1String("none"))
-    out += QStringLiteral(" (from %1)").arg(text(c, holder));
+QString extensionText(const FxClassReport& c, const QString& extension, const QString& holder) {
+  QString out = extension;
+  if (holder != c.className && holder != QLatin1String("none")) out += QStringLiteral(" (from %1)").arg(holder);
   return out;
 }
 
 }  // namespace
 
-QString FxPropertyText(const QJsonObject& p, int categoryWidth, int nameWidth) {
-  QString out = text(p, "category").leftJustified(categoryWidth) + QStringLiteral("  ") +
-                text(p, "name").leftJustified(nameWidth) + QStringLiteral("  ") + text(p, "text");
-  if (p.value(QLatin1String("readOnly")).toBool()) out += QStringLiteral("  [read-only]");
-  if (has(p, "error")) out += QStringLiteral("  !! getter threw: ") + text(p, "error");
-  while (out.endsWith(QLatin1Char(' '))) out.chop(1);
-  return out;
+std::vector<QString> FxRowTexts(const std::vector<FxRow>& rows, const CFxDatabase* db) {
+  std::vector<QString> texts;
+  for (const FxRow& row : rows) texts.push_back(FxRowText(row, db));
+  return texts;
 }
 
-QString FxPropertiesText(const QJsonArray& properties, int level) {
-  if (properties.isEmpty()) return indent(level) + QStringLiteral("(no rows)\n");
-  const int categoryWidth = widest(properties, "category"), nameWidth = widest(properties, "name");
-  QString out;
-  for (const QJsonValue& p : properties)
-    out += indent(level) + FxPropertyText(p.toObject(), categoryWidth, nameWidth) + '\n';
-  return out;
-}
-
-QString FxObjectText(const QJsonObject& o) {
-  QString out = objectHeader(o);
-  if (has(o, "properties"))
-    out += indent(1) + QStringLiteral("Properties\n") + FxPropertiesText(o.value(QLatin1String("properties")).toArray());
-  return out + indent(1) + QStringLiteral("Listing\n") + listingText(o) + '\n';
-}
-
-QString FxSetText(const QJsonObject& report) {
-  const QJsonValue result = report.value(QLatin1String("result"));
-  QString out =
-      QStringLiteral("result: ") + (result.isNull() ? QStringLiteral("none") : QString::number(result.toInt()));
-  if (result.toInt() == 5100) out += QStringLiteral(" (applied)");
-  if (result.toInt() == -5001) out += QStringLiteral(" (refused)");
-  out += '\n';
-  if (has(report, "error")) out += QStringLiteral("error: ") + text(report, "error") + '\n';
-  const QJsonValue after = report.value(QLatin1String("after"));
-  out += QStringLiteral("after: ") +
-         (after.isObject() ? FxPropertyText(after.toObject()) : QStringLiteral("(the row is gone)")) + '\n';
-  // The whole palette after the edit: a change can move other rows.
-  if (has(report, "properties"))
-    out += QStringLiteral("palette after the edit:\n") + FxPropertiesText(report.value(QLatin1String("properties")).toArray());
-  return out;
-}
-
-QString FxClassesText(const QJsonObject& report) {
-  QList<QStringList> rows{{QStringLiteral("class"), QStringLiteral("provider"), QStringLiteral("printer")}};
-  for (const QJsonValue& v : report.value(QLatin1String("classes")).toArray()) {
-    const QJsonObject c = v.toObject();
-    rows.append(
-        {text(c, "class"), extensionText(c, "provider", "providerFrom"), extensionText(c, "printer", "printerFrom")});
+void FxWritePropertyText(std::string* out, const FxRow& row, const QString& text, int categoryWidth, int nameWidth) {
+  const CFxPropertyDescription* d = row.desc;
+  const std::size_t start = out->size();
+  padded(out, d->GetCategory(), categoryWidth);
+  out->append("  ");
+  padded(out, d->GetName(), nameWidth);
+  out->append("  ");
+  FxAppendUtf8(out, text);
+  if (row.readOnly) out->append("  [read-only]");
+  if (!row.error.isEmpty()) {
+    out->append("  !! getter threw: ");
+    FxAppendUtf8(out, row.error);
   }
+  while (out->size() > start && out->back() == ' ') out->pop_back();
+}
+
+void FxWritePropertiesText(std::string* out, const std::vector<FxRow>& rows, const std::vector<QString>& texts,
+                           int level) {
+  if (rows.empty()) return line(out, level, {QStringLiteral("(no rows)")});
+  int categoryWidth = 0, nameWidth = 0;
+  for (const FxRow& row : rows) {
+    categoryWidth = std::max(categoryWidth, row.desc->GetCategory().size());
+    nameWidth = std::max(nameWidth, row.desc->GetName().size());
+  }
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    indent(out, level);
+    FxWritePropertyText(out, rows[i], texts[i], categoryWidth, nameWidth);
+    out->push_back('\n');
+  }
+}
+
+void FxWriteObjectText(std::string* out, const FxObjectReport& o) {
+  header(out, o);
+  if (o.hasProperties) {
+    line(out, 1, {QStringLiteral("Properties")});
+    FxWritePropertiesText(out, o.rows, o.texts);
+  }
+  line(out, 1, {QStringLiteral("Listing")});
+  listing(out, o);
+  out->push_back('\n');
+}
+
+QString FxClassesText(const std::vector<FxClassReport>& classes) {
+  QList<QStringList> rows{{QStringLiteral("class"), QStringLiteral("provider"), QStringLiteral("printer")}};
+  for (const FxClassReport& c : classes)
+    rows.append({c.className, extensionText(c, c.provider, c.providerFrom), extensionText(c, c.printer, c.printerFrom)});
   int widths[2] = {0, 0};
   for (const QStringList& row : rows)
     for (int i = 0; i < 2; ++i) widths[i] = std::max(widths[i], row[i].size());

@@ -1,16 +1,20 @@
-// The human-readable output, drawn from the JSON reports.
+// The human-readable output, written straight from the reports as UTF-8.
 #pragma once
 
-#include <QJsonArray>
-#include <QJsonObject>
+#include "Report.h"
 
-// One object of {"objects": [...]} as a block of rows and listing lines.
-QString FxObjectText(const QJsonObject& object);
-// The result of `set`.
-QString FxSetText(const QJsonObject& report);
-// {"classes": [...]} as a table.
-QString FxClassesText(const QJsonObject& report);
-// Property rows aligned in columns, indented by `level` steps of two blanks.
-QString FxPropertiesText(const QJsonArray& properties, int level = 2);
-// One property row as "Category  Name  value".
-QString FxPropertyText(const QJsonObject& property, int categoryWidth = 0, int nameWidth = 0);
+#include <string>
+
+// One object as a block of rows and listing lines.
+void FxWriteObjectText(std::string* out, const FxObjectReport& object);
+// Property rows aligned in columns, indented by `level` steps of two blanks;
+// `texts` their values' texts (FxRowText).
+void FxWritePropertiesText(std::string* out, const std::vector<FxRow>& rows, const std::vector<QString>& texts,
+                           int level = 2);
+// One property row as "Category  Name  value", the columns that wide.
+void FxWritePropertyText(std::string* out, const FxRow& row, const QString& text, int categoryWidth = 0,
+                         int nameWidth = 0);
+// The texts of the rows' values.
+std::vector<QString> FxRowTexts(const std::vector<FxRow>& rows, const CFxDatabase* db);
+// The classes as a table.
+QString FxClassesText(const std::vector<FxClassReport>& classes);

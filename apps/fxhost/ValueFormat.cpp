@@ -4,8 +4,6 @@
 #include "FxPropertyDescription.h"
 #include "FxUtils.h"
 
-#include <QJsonArray>
-#include <QJsonObject>
 
 #include <cmath>
 
@@ -44,40 +42,71 @@ QString colorMethodName(const OdCmColor& c) {
   return QStringLiteral("Unknown");
 }
 
-QJsonObject colorJson(const OdCmColor& c) {
-  QJsonObject o{{"kind", "color"}, {"method", colorMethodName(c)}, {"text", CFxUtils::ColorToDisplayString(c)}};
-  if (c.isByACI()) o["index"] = c.colorIndex();
-  if (c.isByColor()) o["rgb"] = QJsonArray{c.red(), c.green(), c.blue()};
-  return o;
-}
-
-QJsonObject transparencyJson(const OdCmTransparency& t) {
-  static const char* const kMethods[] = {"ByLayer", "ByBlock", "ByAlpha", "Error"};
-  QJsonObject o{{"kind", "transparency"}, {"method", kMethods[t.method()]}, {"text", FxTransparencyText(t)}};
-  if (t.isByAlpha()) {
-    o["alpha"] = t.alpha();
-    o["percent"] = FxTransparencyPercent(t);
+void writeColor(FxJsonWriter& json, const OdCmColor& c) {
+  json.beginObject();
+  if (c.isByACI()) json.key("index").number(c.colorIndex());
+  json.key("kind").string(QStringLiteral("color"));
+  json.key("method").string(colorMethodName(c));
+  if (c.isByColor()) {
+    json.key("rgb").beginArray();
+    for (double channel : {c.red(), c.green(), c.blue()}) json.number(channel);
+    json.endArray();
   }
-  return o;
+  json.key("text").string(CFxUtils::ColorToDisplayString(c));
+  json.endObject();
 }
 
-QJsonObject objectIdJson(const OdDbObjectId& id) {
-  return {{"kind", "objectId"},
-          {"handle", QString::fromStdWString(id.getHandle().ascii().str())},
-          {"name", FxObjectIdText(id)}};
+void writeTransparency(FxJsonWriter& json, const OdCmTransparency& t) {
+  static const char* const kMethods[] = {"ByLayer", "ByBlock", "ByAlpha", "Error"};
+  json.beginObject();
+  if (t.isByAlpha()) json.key("alpha").number(t.alpha());
+  json.key("kind").string(QStringLiteral("transparency"));
+  json.key("method").string(QLatin1String(kMethods[t.method()]));
+  if (t.isByAlpha()) json.key("percent").number(FxTransparencyPercent(t));
+  json.key("text").string(FxTransparencyText(t));
+  json.endObject();
 }
 
-QJsonObject elementJson(const CFxVariantCollectionElement& e, const QString& customType, const CFxDatabase* db) {
-  return {{"value", FxValueJson(e.GetValue(), customType, db)}, {"tag", FxValueJson(e.GetTag(), QString(), db)}};
+void writeObjectId(FxJsonWriter& json, const OdDbObjectId& id) {
+  json.beginObject();
+  json.key("handle").string(QString::fromStdWString(id.getHandle().ascii().str()));
+  json.key("kind").string(QStringLiteral("objectId"));
+  json.key("name").string(FxObjectIdText(id));
+  json.endObject();
 }
 
-QJsonObject collectionJson(const CFxVariantCollection& c, const QString& customType, const CFxDatabase* db) {
-  QJsonArray elements;
-  for (const auto& e : c.GetElements()) elements.append(elementJson(e, customType, db));
-  return {{"kind", "collection"},
-          {"current", int(c.GetCurrent())},
-          {"elements", elements},
-          {"text", collectionText(c, customType, db)}};
+// The members of an element, in an object the caller opens: "kind" may come between.
+void writeElementMembers(FxJsonWriter& json, const CFxVariantCollectionElement& e, const QString& customType,
+                         const CFxDatabase* db, const char* kind) {
+  if (kind) json.key("kind").string(QLatin1String(kind));
+  json.key("tag");
+  FxWriteValueJson(json, e.GetTag(), QString(), db);
+  json.key("value");
+  FxWriteValueJson(json, e.GetValue(), customType, db);
+}
+
+// A choice list: its elements are written straight out, no tree per row.
+void writeCollection(FxJsonWriter& json, const CFxVariantCollection& c, const QString& customType,
+                     const CFxDatabase* db) {
+  json.beginObject();
+  json.key("current").number(c.GetCurrent());
+  json.key("elements").beginArray();
+  for (const auto& e : c.GetElements()) {
+    json.beginObject();
+    writeElementMembers(json, e, customType, db, nullptr);
+    json.endObject();
+  }
+  json.endArray();
+  json.key("kind").string(QStringLiteral("collection"));
+  json.key("text").string(collectionText(c, customType, db));
+  json.endObject();
+}
+
+void writePoint(FxJsonWriter& json, const char* kind, std::initializer_list<std::pair<const char*, double>> axes) {
+  json.beginObject();
+  json.key("kind").string(QLatin1String(kind));
+  for (const auto& axis : axes) json.key(axis.first).number(axis.second);
+  json.endObject();
 }
 
 }  // namespace
@@ -145,29 +174,32 @@ QString FxValueText(const CFxVariant& v, const QString& customType, const CFxDat
   return QString();
 }
 
-QJsonValue FxValueJson(const CFxVariant& v, const QString& customType, const CFxDatabase* db) {
+void FxWriteValueJson(FxJsonWriter& json, const CFxVariant& v, const QString& customType, const CFxDatabase* db) {
   switch (v.GetType()) {
-    case CFxVariant::kAuto: return QJsonValue::Null;
-    case CFxVariant::kDouble: return v.GetDouble();
-    case CFxVariant::kString: return v.GetString();
-    case CFxVariant::kInt32: return double(v.GetInt32());
-    case CFxVariant::kColor: return colorJson(v.GetColor());
-    case CFxVariant::kCollection: return collectionJson(v.GetCollection(), customType, db);
-    case CFxVariant::kCollectionElement: {
-      QJsonObject o = elementJson(v.GetCollectionElement(), customType, db);
-      o["kind"] = "collectionElement";
-      return o;
-    }
-    case CFxVariant::kObjectId: return objectIdJson(v.GetId());
+    case CFxVariant::kAuto: return json.null();
+    case CFxVariant::kDouble: return json.number(v.GetDouble());
+    case CFxVariant::kString: return json.string(v.GetString());
+    case CFxVariant::kInt32: return json.number(v.GetInt32());
+    case CFxVariant::kColor: return writeColor(json, v.GetColor());
+    case CFxVariant::kCollection: return writeCollection(json, v.GetCollection(), customType, db);
+    case CFxVariant::kCollectionElement:
+      json.beginObject();
+      writeElementMembers(json, v.GetCollectionElement(), customType, db, "collectionElement");
+      return json.endObject();
+    case CFxVariant::kObjectId: return writeObjectId(json, v.GetId());
     case CFxVariant::kPoint2d: {
       const OdGePoint2d p = v.GetPoint2d();
-      return QJsonObject{{"kind", "point2d"}, {"x", p.x}, {"y", p.y}};
+      return writePoint(json, "point2d", {{"x", p.x}, {"y", p.y}});
     }
     case CFxVariant::kPoint3d: {
       const OdGePoint3d p = v.GetPoint3d();
-      return QJsonObject{{"kind", "point3d"}, {"x", p.x}, {"y", p.y}, {"z", p.z}};
+      return writePoint(json, "point3d", {{"x", p.x}, {"y", p.y}, {"z", p.z}});
     }
-    case CFxVariant::kTransparency: return transparencyJson(v.GetTransparency());
+    case CFxVariant::kTransparency: return writeTransparency(json, v.GetTransparency());
   }
-  return QJsonValue::Null;
+  json.null();
+}
+
+QJsonValue FxValueJson(const CFxVariant& value, const QString& customType, const CFxDatabase* db) {
+  return FxJsonTree([&](FxJsonWriter& json) { FxWriteValueJson(json, value, customType, db); });
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "FxDatabase.h"
+#include "JsonWriter.h"
 
 #include <QJsonValue>
 
@@ -10,7 +11,10 @@
 QString FxValueText(const CFxVariant& value, const QString& customType, const CFxDatabase* db);
 
 // null for the empty variant, a number for Double and Int32, a string for
-// String, and an object with "kind" for the others.
+// String, and an object with "kind" for the others; a choice list with its
+// elements.
+void FxWriteValueJson(FxJsonWriter& json, const CFxVariant& value, const QString& customType, const CFxDatabase* db);
+// The same as a tree.
 QJsonValue FxValueJson(const CFxVariant& value, const QString& customType, const CFxDatabase* db);
 
 // Lineweight in hundredths of a millimetre as "ByLayer", "Default", "0.25 mm".

@@ -14,6 +14,8 @@
 #include <QFileInfo>
 #include <QTranslator>
 
+#include <unistd.h>
+
 namespace {
 
 QString messageText(const CFxRecordedMessage& m) {
@@ -39,7 +41,7 @@ int run(const FxOptions& options) {
     if (options.command == FxOptions::kClasses) return FxRunClasses(options);
     session.OpenSampleDrawing();
   } else {
-    if (!session.OpenDxfDrawing(options.drawing, &error))
+    if (!session.OpenDxfDrawing(options.drawing, &error, options.progress))
       return FxFail(options, kFxExitBadDrawing, QStringLiteral("%1: %2").arg(options.drawing, error));
     FxReportDrawing(options.drawing, session.DxfReport());
   }
@@ -95,6 +97,10 @@ int main(int argc, char** argv) {
       if (!translator.isEmpty()) app.installTranslator(&translator);
   }
 
+  // A person waiting at a terminal on a large drawing sees that it goes on.
+  constexpr qint64 kLargeDrawing = 4 << 20;
+  if (!options.drawing.isEmpty() && isatty(STDERR_FILENO) && QFileInfo(options.drawing).size() >= kLargeDrawing)
+    options.progress = true;
   listenToMessages(options.json);
   int code = kFxExitOk;
   try {

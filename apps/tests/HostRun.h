@@ -23,8 +23,10 @@ struct HostRun {
   }
 };
 
-inline HostRun fxhost(const QStringList& args) {
+// workingDir: where fxhost runs (empty: here); paths in args are relative to it.
+inline HostRun fxhost(const QStringList& args, const QString& workingDir = QString()) {
   QProcess process;
+  if (!workingDir.isEmpty()) process.setWorkingDirectory(workingDir);
   process.start(QStringLiteral(FXHOST_PATH), args);
   HostRun run;
   if (!process.waitForFinished(120000)) {

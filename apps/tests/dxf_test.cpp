@@ -3,11 +3,15 @@
 // Values are checked against the numbers of the file itself, read here by a
 // parser of its own.
 #include "Commands.h"
+#include "DxfScan.h"
 #include "HostRun.h"
 #include "HostSession.h"
 #include "Report.h"
 
 #include "DbClasses.h"
+
+#include <dxflib/dl_creationadapter.h>
+#include <dxflib/dl_dxf.h>
 
 #include <QCoreApplication>
 #include <QDir>
@@ -15,6 +19,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -1032,6 +1037,111 @@ TEST(DxfFiles, LongTextsAreCutAndCounted) {
   CFxDatabasePtr db(new CFxDatabase, kOdRxObjAttach);
   EXPECT_NE(FxReadDxfBytes("0\nSECTION\n2\nENTITIES\n0\nLINE\n10\n" + std::string(1100, '1') + "\n0\nENDSEC\n0\nEOF\n",
                            db.get()).error.find("value of 1100 characters"), std::string::npos);
+}
+
+// Every check of a broken file names the first fault, with its line, as it
+// did when the file was checked in passes of its own: binary data anywhere
+// first, then the groups, then the sections and counts.
+TEST(DxfFiles, EachFaultIsNamedWithItsLine) {
+  const std::string longNumber(1100, '1');
+  const struct {
+    std::string file;
+    const char* error;  // "" when the file reads
+  } kCases[] = {
+      {"0\nSECTION\n2\nENTITIES\nten\nLINE\n8\n0\n1\nA\x01" "B\n0\nENDSEC\n0\nEOF\n", "binary data at line 10, not a text DXF file"},
+      {"\x01" "0\nSECTION\n", "binary data at line 1, not a text DXF file"},
+      {"0\nSECTION\n2\nENTITIES\n0\nLINE\n10\n" + longNumber + "\n1\n\x02\n0\nENDSEC\n0\nEOF\n",
+       "binary data at line 10, not a text DXF file"},
+      {"0\nSECTION\n2\nENTITIES\n0\nLINE\n10\n" + longNumber + "\n0\nENDSEC\n0\nEOF\n",
+       "value of 1100 characters at line 8 (at most 1021)"},
+      {"0\nSECTION\n2\nENTITIES\n0\nLWPOLYLINE\n90\n4\n10\n0\n0\nENDSEC\n0\nEOF\n", ""},
+      {"0\nSECTION\n2\nENTITIES\n0\nLWPOLYLINE\n90\n5\n10\n0\n0\nENDSEC\n0\nEOF\n",
+       "group 90 of LWPOLYLINE at line 7 counts 5 items, more than the file holds"},
+      {"0\nSECTION\n2\nBLOCKS\n0\nHATCH\n91\n1x\n0\nENDSEC\n0\nEOF\n", "group 91 of HATCH at line 7 is not a number"},
+      {"0\nSECTION\n0\nENDSEC\n0\nEOF\n", "section without a name at line 1"},
+      {"0\nSECTION\n2\nENTITIES\n0\nENDSEC\n0\nLINE\n0\nEOF\n", "\"LINE\" outside a section at line 7"},
+      {"0\nSECTION\n2\nENTITIES\n0\nLINE\n0\nSECTION\n2\nX\n0\nENDSEC\n0\nEOF\n",
+       "truncated: the ENTITIES section is not closed before \"SECTION\" at line 7"},
+      {"0\nSECTION\n2\nENTITIES\n0\nLINE\n8\n0\n", "truncated inside the ENTITIES section (after line 8)"},
+      {"0\nSECTION\n2\nENTITIES\n0\nENDSEC\n", "truncated: no EOF after the last section"},
+      {"0\nSECTION\n2\nENTITIES\n0\nLINE\n8", "truncated: group code 8 at line 7 has no value"},
+      {"0\nSECTION\n2\nENTITIES\n1072\nx\n0\nENDSEC\n0\nEOF\n", "group code 1072 does not exist at line 5"},
+      {"999\ncomment\n2\nHEADER\n", "not a DXF file (it does not begin with a SECTION)"},
+      {"  0  \r\nSECTION\r\n  2\r\nENTITIES\r\n  1O\r\nx\r\n", "group code \"  1O\" is not a number at line 5"},
+      {"0\r\nSECTION\r\r\n2\r\nENTITIES\r\n0\r\nLINE\r\n5\r\n 2A \r\n8\r\n0\r\n10\r\n1\r\r\n0\r\nENDSEC\r\n0\r\nEOF\r\n", ""},
+  };
+  FxHostSession session;  // the drawing's classes registered
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.file.substr(0, 80));
+    CFxDatabasePtr db(new CFxDatabase, kOdRxObjAttach);
+    EXPECT_EQ(FxReadDxfBytes(c.file, db.get()).error, c.error);
+  }
+}
+
+// The groups the one split of a file hands to dxflib and to the reader are
+// those dxflib reads from the file itself: the same codes and the same
+// values, line ends, blanks and all.
+TEST(DxfFiles, GroupsAreThoseDxflibReadsFromTheFile) {
+  struct Recorder : DL_CreationAdapter {
+    std::vector<std::pair<int, std::string>> groups;
+    void processCodeValuePair(unsigned int code, const std::string& value) override {
+      groups.emplace_back(int(code), value);
+    }
+  };
+  std::vector<QString> files;
+  for (const QString& dir : {kData, kData + QStringLiteral("/drawings")})
+    for (const QString& name : QDir(dir).entryList({QStringLiteral("*.dxf")}, QDir::Files))
+      if (name != QLatin1String("dxf_binary.dxf")) files.push_back(dir + '/' + name);
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const char* const kEdges[] = {
+      "  0 \r\nSECTION\r\n  2\r\n ENTITIES \r\n0\n  LINE \r\r\n8\n  lay er\t \r\n10\n 1.5 \n11\n\t2.5x\r\n 999 \n\n"
+      "0\nENDSEC\n0\nEOF",
+      "0\nSECTION\n2\nENTITIES\n0\nTEXT\n1\n\xC3\xA9t\xC3\xA9 \\U+00E9\r\n0\nENDSEC\n0\nEOF\n",
+  };
+  for (std::size_t i = 0; i < std::size(kEdges); ++i) {
+    files.push_back(dir.filePath(QStringLiteral("edge%1.dxf").arg(i)));
+    QFile edge(files.back());
+    ASSERT_TRUE(edge.open(QIODevice::WriteOnly));
+    edge.write(kEdges[i]);
+  }
+  for (const QString& path : files) {
+    SCOPED_TRACE(path.toStdString());
+    Recorder dxflib;
+    ASSERT_TRUE(DL_Dxf().in(QFile::encodeName(path).toStdString(), &dxflib));
+    const QByteArray bytes = bytesOf(path);
+    const FxDxfScan scan = FxScanDxf(std::string_view(bytes.constData(), std::size_t(bytes.size())));
+    ASSERT_EQ(scan.error, "");
+    // A text longer than a line dxflib reads goes on in its next line when
+    // dxflib reads the file; the split cuts it (LongTextsAreCutAndCounted).
+    if (!scan.cut.empty()) continue;
+    ASSERT_EQ(scan.groups.size(), dxflib.groups.size());
+    for (std::size_t g = 0; g < scan.groups.size(); ++g) {
+      ASSERT_EQ(scan.groups[g].code, dxflib.groups[g].first) << g;
+      ASSERT_EQ(scan.groups[g].value(), dxflib.groups[g].second) << g;
+    }
+  }
+}
+
+// --progress says on stderr how far reading and showing have come; what is
+// shown does not change.
+TEST(FxhostDrawing, ProgressGoesToStandardError) {
+  const QString file = dataFile("dxf_kinds_mm.dxf");
+  for (const char* format : {"--json", "--limit=0"}) {
+    SCOPED_TRACE(format);
+    const fxtest::HostRun plain = fxtest::fxhost({"--drawing", file, format});
+    const fxtest::HostRun told = fxtest::fxhost({"--drawing", file, format, "--progress"});
+    ASSERT_EQ(told.exitCode, 0) << told.err.toStdString();
+    EXPECT_EQ(told.out, plain.out);
+    EXPECT_TRUE(told.err.startsWith(plain.err)) << told.err.toStdString();
+    const QString said = QString::fromUtf8(told.err.mid(plain.err.size()));
+    EXPECT_TRUE(said.contains(QRegularExpression("^fxhost: reading .*dxf_kinds_mm.dxf 100% \\(\\d+\\.\\d s\\)$",
+                                                 QRegularExpression::MultilineOption)))
+        << said.toStdString();
+    EXPECT_TRUE(said.contains(QRegularExpression("^fxhost: showing \\d+ objects 100% \\(\\d+\\.\\d s\\)$",
+                                                 QRegularExpression::MultilineOption)))
+        << said.toStdString();
+  }
 }
 
 // Multileaders are objects with their General properties; their content is

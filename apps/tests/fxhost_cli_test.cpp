@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -576,6 +578,49 @@ TEST(FxhostText, TextOutputShowsRowsAndListing) {
   EXPECT_TRUE(out.contains(QRegularExpression("General\\s+LineColor\\s+Red"))) << out.left(2000).toStdString();
   EXPECT_TRUE(out.contains(QRegularExpression("Geometry\\s+Length\\s+5\\.0000\\s+\\[read-only\\]")));
 }
+
+// What fxhost printed, as digests, for the sample and every drawing of
+// tests/data before its output was last rewritten
+// (tools/fxhost_output_digests.sh wrote them): every command must print the
+// same bytes, on both streams, with the same exit code.
+struct OutputCase {
+  QStringList args;
+  QByteArray out, err;  // SHA-256, hex
+  int exitCode = -1;
+};
+
+std::vector<OutputCase> outputCases() {
+  std::vector<OutputCase> cases;
+  QFile file(QStringLiteral(KESTRELON_SOURCE_DIR "/apps/tests/data/fxhost_output.digests"));
+  if (!file.open(QIODevice::ReadOnly)) return cases;
+  for (const QByteArray& line : file.readAll().split('\n')) {
+    if (line.isEmpty()) continue;
+    const QList<QByteArray> fields = line.split('\t');
+    const QList<QByteArray> digests = fields[0].split(' ');
+    if (digests.size() != 3) continue;
+    OutputCase c{{}, digests[0], digests[1], digests[2].toInt()};
+    for (int i = 1; i < fields.size(); ++i) c.args << QString::fromUtf8(fields[i]);
+    cases.push_back(c);
+  }
+  return cases;
+}
+
+void PrintTo(const OutputCase& c, std::ostream* os) { *os << "fxhost " << c.args.join(' ').toStdString(); }
+
+class FxhostOutput : public ::testing::TestWithParam<OutputCase> {};
+
+TEST(FxhostOutputDigests, AreThere) { EXPECT_GT(outputCases().size(), 100u); }
+
+TEST_P(FxhostOutput, IsWhatItWas) {
+  const OutputCase& c = GetParam();
+  const HostRun run = fxhost(c.args, QStringLiteral(KESTRELON_SOURCE_DIR));
+  auto digest = [](const QByteArray& bytes) { return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex(); };
+  EXPECT_EQ(run.exitCode, c.exitCode);
+  EXPECT_EQ(digest(run.out), c.out) << run.out.left(400).toStdString();
+  EXPECT_EQ(digest(run.err), c.err) << run.err.left(400).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(SampleAndDrawings, FxhostOutput, ::testing::ValuesIn(outputCases()));
 
 }  // namespace
 

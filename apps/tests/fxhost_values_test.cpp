@@ -9,9 +9,13 @@
 #include <gtest/gtest.h>
 
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QJsonObject>
 
 #include <cmath>
+#include <cstring>
+#include <limits>
+#include <random>
 
 namespace {
 
@@ -277,6 +281,91 @@ TEST_F(Values, JsonCarriesTheDetailsOfEachKind) {
   EXPECT_EQ(list.value("current").toInt(), 1);
   EXPECT_EQ(list.value("elements").toArray().size(), 2);
   EXPECT_EQ(list.value("elements").toArray()[1].toObject().value("tag").toInt(), 0);
+}
+
+// The streamed JSON reads as Qt's own: what QJsonDocument writes for a
+// tree, the writer writes for it too, byte for byte; and what the writer
+// writes for every kind of value is what Qt writes once it reads it back
+// (its members in Qt's order, numbers and escapes as Qt writes them).
+std::string written(const QJsonValue& value) {
+  std::string out;
+  FxJsonWriter(&out).value(value);
+  return out;
+}
+
+std::string qtWritten(const QJsonValue& value) {
+  return (value.isArray() ? QJsonDocument(value.toArray()) : QJsonDocument(value.toObject())).toJson().toStdString();
+}
+
+TEST(JsonWriter, WritesTreesAsQJsonDocumentDoes) {
+  const QString tricky = QString::fromUtf16(u"a\u0001\u001f \"quoted\" back\\slash\b\f\n\r\t \u00e9\u20ac\U0001F600 ") +
+                         QChar(0xD800) + QStringLiteral("lone") + QChar(0xDC00);
+  const QJsonObject tree{
+      {"empty array", QJsonArray{}},
+      {"empty object", QJsonObject{}},
+      {"nested", QJsonArray{QJsonObject{}, QJsonArray{}, QJsonArray{QJsonArray{1, 2}, QJsonObject{{"b", true}}}}},
+      {"strings", QJsonArray{QString(), QStringLiteral(""), tricky}},
+      {"literals", QJsonArray{true, false, QJsonValue()}},
+      {"z", QJsonObject{{"y", 1}, {"x", QJsonObject{{"w", QJsonArray{QJsonValue()}}}}}},
+  };
+  EXPECT_EQ(written(tree), qtWritten(tree));
+  // Deeper than the writer keeps blanks at hand for.
+  QJsonValue deep = QJsonArray{1};
+  for (int level = 0; level < 80; ++level)
+    deep = level % 2 ? QJsonValue(QJsonArray{deep, level}) : QJsonValue(QJsonObject{{"level", deep}, {"n", level}});
+  EXPECT_EQ(written(deep), qtWritten(deep));
+  EXPECT_EQ(written(QJsonObject{}), qtWritten(QJsonObject{}));
+  EXPECT_EQ(written(QJsonArray{}), qtWritten(QJsonArray{}));
+}
+
+TEST(JsonWriter, WritesNumbersAsQJsonDocumentDoes) {
+  QJsonArray numbers;
+  for (double d : {0.0, -0.0, 1.0, -1.0, 0.1, 1e-4, 1.5e-5, 123456.7, 1e15, 1e16, 1e19, 1.8446744073709552e19, 1e20, 1e21,
+                   9007199254740993.0, std::numeric_limits<double>::max(), std::numeric_limits<double>::min(),
+                   std::numeric_limits<double>::denorm_min(), std::numeric_limits<double>::infinity(),
+                   std::numeric_limits<double>::quiet_NaN(), 2.52, 25.4, 0.25, 6.283185307179586})
+    numbers.append(d);
+  std::mt19937_64 random(29);
+  for (int i = 0; i < 20000; ++i) {
+    const std::uint64_t bits = random();
+    double any;
+    std::memcpy(&any, &bits, sizeof any);
+    numbers.append(any);
+    numbers.append(std::ldexp(double(random() % 1000000) / 1000.0, int(random() % 140) - 70));
+    numbers.append(std::round(double(random() % 100000000)) / 100);
+    numbers.append(double(std::int64_t(random())) / double(1 + random() % 100000));
+  }
+  EXPECT_EQ(written(numbers), qtWritten(numbers));
+}
+
+TEST_F(Values, EveryKindIsWrittenAsQtWritesItsTree) {
+  CFxVariantCollectionElement element(CFxVariant("No"), CFxVariant(0));
+  const CFxVariant kValues[] = {
+      CFxVariant(),
+      CFxVariant(2.5, true),
+      CFxVariant(QStringLiteral("text \"quoted\"")),
+      CFxVariant(long(7)),
+      CFxVariant(OdCmColor::fromIndex(42)),
+      CFxVariant(OdCmColor::fromRGB(10, 20, 30)),
+      CFxVariant(OdCmTransparency::fromPercent(50)),
+      CFxVariant(OdCmTransparency(OdCmTransparency::kByBlock)),
+      CFxVariant(layer(L"Walls")),
+      yesNo(1),
+      CFxVariant(element),
+      CFxVariant(OdGePoint2d(1, 2)),
+      CFxVariant(OdGePoint3d(1, 2.25, -3)),
+  };
+  for (const CFxVariant& value : kValues) {
+    std::string out;
+    FxJsonWriter json(&out);
+    json.beginArray();
+    FxWriteValueJson(json, value, QString(), s_db);
+    json.endArray();
+    SCOPED_TRACE(out);
+    const QJsonDocument read = QJsonDocument::fromJson(QByteArray::fromStdString(out));
+    ASSERT_TRUE(read.isArray());
+    EXPECT_EQ(out, read.toJson().toStdString());
+  }
 }
 
 }  // namespace
