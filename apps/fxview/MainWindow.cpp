@@ -13,6 +13,8 @@
 #include <QMessageBox>
 #include <QStatusBar>
 
+#include <functional>
+
 namespace {
 
 QString Counts(const std::map<std::string, int>& counts) {
@@ -168,20 +170,24 @@ void FxMainWindow::BuildMenus() {
   view->addAction(tr("&Sheet"), this, [this] { ShowSpace(true); });
 
   QMenu* settings = menuBar()->addMenu(tr("&Settings"));
-  QMenu* units = settings->addMenu(tr("&Units"));
-  const char* const kUnits[] = {"Scientific", "Decimal", "Engineering", "Architectural", "Fractional"};
-  for (int i = 0; i < 5; ++i)
-    units->addAction(tr(kUnits[i]), this, [this, i] {
-      m_session.Database()->setLUNITS(i + 1);
-      SelectionChanged();
-    });
-  QMenu* angles = settings->addMenu(tr("&Angles"));
-  const char* const kAngles[] = {"Decimal degrees", "Degrees/minutes/seconds", "Grads", "Radians", "Surveyor's units"};
-  for (int i = 0; i < 5; ++i)
-    angles->addAction(tr(kAngles[i]), this, [this, i] {
-      m_session.Database()->setAUNITS(i);
-      SelectionChanged();
-    });
+  // A menu of five settings in the drawing's order; choosing one sets it and
+  // shows the palette again in it.
+  auto addSettings = [this, settings](const QString& title, const char* const (&names)[5],
+                                      std::function<void(int)> apply) {
+    QMenu* menu = settings->addMenu(title);
+    for (int i = 0; i < 5; ++i)
+      menu->addAction(tr(names[i]), this, [this, apply, i] {
+        apply(i);
+        SelectionChanged();
+      });
+  };
+  static const char* const kUnits[] = {QT_TR_NOOP("Scientific"), QT_TR_NOOP("Decimal"), QT_TR_NOOP("Engineering"),
+                                       QT_TR_NOOP("Architectural"), QT_TR_NOOP("Fractional")};
+  static const char* const kAngles[] = {QT_TR_NOOP("Decimal degrees"), QT_TR_NOOP("Degrees/minutes/seconds"),
+                                        QT_TR_NOOP("Grads"), QT_TR_NOOP("Radians"), QT_TR_NOOP("Surveyor's units")};
+  // LUNITS counts from 1, AUNITS from 0.
+  addSettings(tr("&Units"), kUnits, [this](int i) { m_session.Database()->setLUNITS(i + 1); });
+  addSettings(tr("&Angles"), kAngles, [this](int i) { m_session.Database()->setAUNITS(i); });
   settings->addAction(tr("Turn the &UCS..."), this, [this] {
     bool ok = false;
     const double degrees = QInputDialog::getDouble(this, tr("Turn the UCS"), tr("Degrees about Z:"), 0, -360, 360, 3, &ok);
