@@ -1,5 +1,7 @@
 #include "DrawingScene.h"
 
+#include "Readout.h"
+
 #include "DbClasses.h"
 #include "GeNurbs.h"
 
@@ -120,7 +122,7 @@ void BulgeSegment(std::vector<OdGePoint3d>& points, const OdGePoint3d& p, const 
 }
 
 QString PlainMText(const OdString& contents) {
-  QString text = QString::fromStdWString(contents.str());
+  QString text = FxFromOd(contents);
   // Formatting codes and braces out, paragraph breaks as spaces.
   text.replace(QRegularExpression(QStringLiteral("\\\\P")), QStringLiteral(" "));
   text.replace(QRegularExpression(QStringLiteral("\\\\[A-Za-z][^;\\\\{}]*;")), QString());
@@ -259,7 +261,7 @@ void Draw(const OdDbEntity* entity, Outline& out, int depth) {
     for (OdUInt16 i = 0; i < 4; ++i) face->getVertexAt(i, p[i]);
     out.Polyline({p[0], p[1], p[2], p[3]}, true);
   } else if (auto text = OdDbText::cast(entity)) {
-    out.Text(QString::fromStdWString(text->textString().str()), text->position(), text->normal(), text->height(),
+    out.Text(FxFromOd(text->textString()), text->position(), text->normal(), text->height(),
              text->rotation(), 0);
   } else if (auto mtext = OdDbMText::cast(entity)) {
     const double h = mtext->textHeight();
@@ -299,7 +301,7 @@ void Draw(const OdDbEntity* entity, Outline& out, int depth) {
       }
       const OdGeMatrix3d plane = OdGeMatrix3d::planeToWorld(hatch->normal());
       for (OdGePoint3d& p : points) p = plane * p;
-      if (QString::fromStdWString(hatch->patternName().str()).compare(QLatin1String("SOLID"), Qt::CaseInsensitive) == 0)
+      if (FxFromOd(hatch->patternName()).compare(QLatin1String("SOLID"), Qt::CaseInsensitive) == 0)
         out.Fill(points);
       else
         out.Polyline(points, false);

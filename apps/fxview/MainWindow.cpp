@@ -110,9 +110,9 @@ void FxMainWindow::FillObjectList() {
   for (const OdDbObjectId& id : space->entityIds()) {
     OdDbObjectPtr object = id.openObject();
     if (object.isNull()) continue;
-    auto* item = new QListWidgetItem(QStringLiteral("%1 %2").arg(QString::fromStdWString(id.getHandle().ascii().str()),
-                                                                 QString::fromStdWString(object->isA()->name().str())));
-    item->setData(Qt::UserRole, QString::fromStdWString(id.getHandle().ascii().str()));
+    const QString handle = FxFromOd(id.getHandle().ascii());
+    auto* item = new QListWidgetItem(QStringLiteral("%1 %2").arg(handle, FxFromOd(object->isA()->name())));
+    item->setData(Qt::UserRole, handle);
     m_objects->addItem(item);
     m_objectItems[OdUInt64(id.getHandle())] = item;
   }
