@@ -291,7 +291,9 @@ TEST_F(DimensionKindsTest, UnitRowsCheckTheirNumbersAndFollowTheirSwitches) {
       {"ExtLine ext", -0.5, kFxSetRefused, "Value must be non-negative"},
       {"Alt scale", std::nan(""), kFxSetRefused, nullptr},
   };
+  d->setDimalt(true);  // the alternate units' rows take values
   for (const Case& c : cases) ExpectSet(d.get(), c.row, CFxVariant(c.value, true), c.result, c.message);
+  d->setDimalt(false);
   EXPECT_FALSE(IsReadOnly(d.get(), "Alt enabled"));
   for (const char* row : {"Alt format", "Alt precision", "Alt suffix", "Alt suppress zeros inches"})
     EXPECT_TRUE(IsReadOnly(d.get(), row)) << row;

@@ -111,18 +111,34 @@ TEST_F(DimensionTest, ZeroSuppressionYesSetsNoClearsAndOtherBitsStay) {
 }
 
 TEST_F(DimensionTest, TagsOfNoEntryChangeNothing) {
-  OdDbAlignedDimensionPtr dim = AddDimension();
-  dim->setDimtp(0.2);
-  dim->setDimgap(-0.1);
-  const std::string before = odFieldsSnapshot(*dim);
-  for (const char* row : {"Text movement", "Tolerance display", "Tolerance pos vert", "Tolerance precision",
-                          "Inspection frame", "Inspection frame shape", "Suppress leading zeros"})
-    for (long tag : {-1L, 9L, 99L}) {
-      EXPECT_EQ(Set(dim.get(), row, Choose(tag)), kFxSetApplied) << row << " " << tag;
-      EXPECT_EQ(odFieldsSnapshot(*dim), before) << row << " " << tag;
-    }
-  EXPECT_EQ(Set(dim.get(), "Inspection frame shape", Choose(3)), kFxSetApplied);
-  EXPECT_EQ(odFieldsSnapshot(*dim), before);
+  // A basic dimension (negative gap), and a deviation one, whose tolerance
+  // precision takes values.
+  OdDbAlignedDimensionPtr basic = AddDimension(), deviation = AddDimension();
+  basic->setDimtp(0.2);
+  basic->setDimgap(-0.1);
+  deviation->setDimtp(0.2);
+  deviation->setDimtol(true);
+  const struct {
+    OdDbAlignedDimension* dim;
+    std::vector<const char*> rows;
+  } cases[] = {
+      {basic.get(),
+       {"Text movement", "Tolerance display", "Tolerance pos vert", "Inspection frame", "Inspection frame shape",
+        "Suppress leading zeros"}},
+      {deviation.get(), {"Tolerance precision"}},
+  };
+  for (const auto& c : cases) {
+    ASSERT_FALSE(IsReadOnly(c.dim, c.rows.back()));
+    const std::string before = odFieldsSnapshot(*c.dim);
+    for (const char* row : c.rows)
+      for (long tag : {-1L, 9L, 99L}) {
+        EXPECT_EQ(Set(c.dim, row, Choose(tag)), kFxSetApplied) << row << " " << tag;
+        EXPECT_EQ(odFieldsSnapshot(*c.dim), before) << row << " " << tag;
+      }
+  }
+  const std::string before = odFieldsSnapshot(*basic);
+  EXPECT_EQ(Set(basic.get(), "Inspection frame shape", Choose(3)), kFxSetApplied);
+  EXPECT_EQ(odFieldsSnapshot(*basic), before);
 }
 
 TEST_F(DimensionTest, ToleranceDisplayDeviationNudgesAndBasicMarksAZeroGap) {

@@ -141,12 +141,17 @@ TEST_F(GeneralTest, RefusedValuesLeaveTheEntityUnchanged) {
   EXPECT_TRUE(TakeMessages().empty());
 }
 
-TEST_F(GeneralTest, LayerThatIsNotALayerThrows) {
+// The setter stops with the class error; the palette refuses with its text.
+TEST_F(GeneralTest, LayerThatIsNotALayerIsRefusedWithTheClassError) {
   OdDbLinePtr line = AddLine(OdGePoint3d(), OdGePoint3d(1, 1, 0));
   OdDbLinePtr other = AddLine(OdGePoint3d(), OdGePoint3d(2, 2, 0));
   std::string before = odFieldsSnapshot(*line);
-  EXPECT_THROW(Set(line.get(), "Layer", CFxVariant(other->objectId())), OdError_NotThatKindOfClass);
-  EXPECT_THROW(Set(line.get(), "Layer", CFxVariant(db->getLinetypeContinuousId())), OdError_NotThatKindOfClass);
+  for (const OdDbObjectId& id : {other->objectId(), db->getLinetypeContinuousId()}) {
+    const CFxRowWrite write = Write(line.get(), "Layer", CFxVariant(id));
+    EXPECT_TRUE(write.threw);
+    EXPECT_EQ(write.code, kFxSetRefused);
+    EXPECT_TRUE(write.message.endsWith(" is not OdDbLayerTableRecord")) << write.message.toStdString();
+  }
   EXPECT_EQ(odFieldsSnapshot(*line), before);
 }
 

@@ -175,10 +175,12 @@ TEST_F(HatchTest, ScaleAndSpacingRefuseWhatIsNoSize) {
       {"Scale", 0.0, true},      {"Scale", -1.0, true},  {"Spacing", -2.0, true}, {"Spacing", 0.0, true},
       {"Scale", nan, false},     {"Spacing", inf, false}, {"Scale", -inf, false},
   };
-  OdDbHatchPtr hatch = AddHatch(OdDbHatch::kUserDefined, L"_U");
+  // Scale is edited on a predefined pattern, Spacing on a user-defined one.
+  OdDbHatchPtr predefined = AddHatch(), userDefined = AddHatch(OdDbHatch::kUserDefined, L"_U");
   TakeMessages();
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.row) + " " + std::to_string(c.value));
+    OdDbHatchPtr hatch = std::string(c.row) == "Scale" ? predefined : userDefined;
     const std::string before = odFieldsSnapshot(*hatch);
     EXPECT_EQ(Set(hatch.get(), c.row, Number(c.value)), kFxSetRefused);
     EXPECT_EQ(odFieldsSnapshot(*hatch), before);
@@ -237,10 +239,13 @@ TEST_F(HatchTest, GradientShowsItsColoursAndAngleReadOnly) {
   EXPECT_EQ(Get(hatch.get(), "Color 2").GetColor(), colors[1]);
   EXPECT_EQ(Double(hatch.get(), "Gradient Angle"), 0.3);
   EXPECT_EQ(Chosen(hatch.get(), "Centered"), QStringLiteral("No"));
-  for (const char* row : {"Color 1", "Color 2", "Gradient Angle", "Centered"}) EXPECT_TRUE(IsReadOnly(hatch.get(), row)) << row;
+  for (const char* row : {"Color 1", "Color 2", "Gradient Angle", "Centered"}) {
+    EXPECT_TRUE(IsReadOnly(hatch.get(), row)) << row;
+    const CFxPropertyDescription* d = Row(hatch.get(), row);
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->GetSetMethod(), nullptr) << row << ": no call reaches a setter";
+  }
   EXPECT_EQ(Row(hatch.get(), "Pattern name"), nullptr);
-  EXPECT_EQ(Set(hatch.get(), "Centered", Choose(1)), kFxSetApplied);
-  EXPECT_EQ(hatch->gradientShift(), 0.0);
 }
 
 TEST_F(HatchTest, AnnotativeScaleOnlyForAnnotativeHatches) {

@@ -268,7 +268,8 @@ TEST_F(NothingSelectedTest, LayersThatCannotBeCurrentAreRefused) {
     }
   }
   EXPECT_TRUE(CFxLayErpHandler::SavedStates().empty());
-  EXPECT_THROW(SetLayer(Id("linetype CENTER")), OdError_NotThatKindOfClass);
+  const CFxRowWrite write = Write(record.get(), "Layer", CFxVariant(Id("linetype CENTER")));
+  EXPECT_TRUE(write.threw && write.code == kFxSetRefused) << write.message.toStdString();
   EXPECT_EQ(sample->getCLAYER(), before);
 }
 

@@ -218,7 +218,8 @@ TEST_F(PolylineMeshTest, PlanarVerticesMoveOnlyWhileTheViewFacesTheirPlane) {
 
   // Facing the plane, a coordinate typed in the drawing's UCS moves the
   // vertex within it.
-  db->setUCS(OdGePoint3d(), OdGeVector3d(0, 1, 0), OdGeVector3d(0, 0, 1));
+  view->setUcs(OdGePoint3d(), cases[1].ucsX, cases[1].ucsY);
+  db->setUCS(OdGePoint3d(), cases[1].ucsX, cases[1].ucsY);
   EXPECT_NEAR(Double(p.get(), "Vertex X", At(1)), Double(p.get(), "Vertex X", At(0)) + 4, 1e-12);
   EXPECT_EQ(Set(p.get(), "Vertex Y", CFxVariant(5.0, true), At(1)), kFxSetApplied);
   EXPECT_NEAR(Double(p.get(), "Vertex Y", At(1)), 5.0, 1e-12);

@@ -352,6 +352,9 @@ TEST_F(LightTest, ShadowRowsFollowTheLightAndTheShadowType) {
 
 TEST_F(LightTest, MapSizeAndSoftnessStoreOnlyTheirValues) {
   OdDbLightPtr light = AddLight(OdDbLight::kSpotLight);
+  // Shadow maps, so that their size and softness take values.
+  ASSERT_EQ(FxCallSet(light.get(), Row(light.get(), "Type", "Render Shadow Details"), Choose(0), CFxVariant()).code,
+            kFxSetApplied);
   EXPECT_EQ(Tags(Get(light.get(), "Map size")), (std::vector<long>{64, 128, 256, 512, 1024, 2048, 4096}));
   EXPECT_EQ(Set(light.get(), "Map size", Choose(1024)), kFxSetApplied);
   EXPECT_EQ(light->shadowParameters().shadowMapSize(), 1024);

@@ -141,19 +141,14 @@ struct SetOutcome {
 // Calls the setter as the palette does: not at all for a read-only row.
 SetOutcome callSetter(const OpenRow& row, const CFxVariant& value, int vertex) {
   SetOutcome out;
-  FxSetMethod set = row.desc->GetSetMethod();
-  FxIsReadOnlyMethod readOnly = row.desc->GetIsReadOnlyMethod();
-  try {
-    if (!set || (readOnly && readOnly(row.object.get(), row.desc))) {
-      out.result = double(kFxSetRefused);
-      out.error = QStringLiteral("the row is read-only");
-    } else {
-      out.result = double(set(row.object.get(), row.desc, value, FxRowContext(row.desc, vertex)));
-    }
-  } catch (const OdError& e) {
-    out.error = FxErrorText(e);
-  } catch (const std::exception& e) {
-    out.error = QString::fromLocal8Bit(e.what());
+  const CFxRowWrite write = FxCallSet(row.object.get(), row.desc, value, FxRowContext(row.desc, vertex));
+  if (write.readOnly && !write.threw) {
+    out.result = double(kFxSetRefused);
+    out.error = QStringLiteral("the row is read-only");
+  } else if (write.threw) {
+    out.error = write.message;
+  } else {
+    out.result = double(write.code);
   }
   return out;
 }

@@ -94,22 +94,15 @@ CFxVariant FxRowContext(const CFxPropertyDescription* desc, int vertex) {
   return FxIsPerVertexRow(desc) ? CFxVariant(long(vertex)) : CFxVariant();
 }
 
-QString FxErrorText(const OdError& e) {
-  const QString description = FxFromOd(e.description());
-  return description.isEmpty() ? QString::fromLatin1(odResultName(e.code())) : description;
-}
+QString FxErrorText(const OdError& e) { return FxThrownText(e); }
 
 FxRow FxReadRow(const OdDbObject* object, const CFxPropertyDescription* desc, int vertex) {
+  CFxRowRead read = FxCallRead(object, desc, FxRowContext(desc, vertex));
   FxRow row;
   row.desc = desc;
-  try {
-    if (desc->GetIsReadOnlyMethod()) row.readOnly = desc->GetIsReadOnlyMethod()(object, desc);
-    if (desc->GetGetMethod()) row.value = desc->GetGetMethod()(object, desc, FxRowContext(desc, vertex));
-  } catch (const OdError& e) {
-    row.error = FxErrorText(e);
-  } catch (const std::exception& e) {
-    row.error = QString::fromLocal8Bit(e.what());
-  }
+  row.readOnly = read.readOnly;
+  row.value = std::move(read.value);
+  row.error = std::move(read.error);
   return row;
 }
 

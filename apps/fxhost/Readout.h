@@ -4,6 +4,7 @@
 
 #include "FxPrintInfo.h"
 #include "FxPropertyPEImpl.h"
+#include "FxRowCall.h"
 
 #include <typeinfo>
 #include <vector>

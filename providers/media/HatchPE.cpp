@@ -140,10 +140,9 @@ const fx::Rows& GradientRows() {
       {kPattern, QT_TRANSLATE_NOOP("property_types", "Color 2"), kColor, &Ty::kHatchColorGUID,
        "Pattern_Color1and2", &GetGradientColor<1>},
       {kPattern, QT_TRANSLATE_NOOP("property_types", "Gradient Angle"), kDouble, &Ty::kAngleGUID,
-       "Pattern_GradientAngle", &GetDouble<H, &H::gradientAngle>, &CFxHatchPE::SetGradientAngle,
-       &CFxHatchPE::IsGradientReadOnly},
+       "Pattern_GradientAngle", &GetDouble<H, &H::gradientAngle>},
       {kPattern, QT_TRANSLATE_NOOP("property_types", "Centered"), kAuto, nullptr, "Pattern_Centered",
-       &CFxHatchPE::GetCentered, &CFxHatchPE::SetCentered, &CFxHatchPE::IsGradientReadOnly},
+       &CFxHatchPE::GetCentered},
   });
   return rows;
 }
@@ -293,26 +292,6 @@ long CFxHatchPE::SetPatternName(OdDbObject* object, const CFxPropertyDescription
   return ApplyPattern(hatch.get(), hatch->patternType(), names[size_t(tag)]);
 }
 
-// Setting the style again makes the hatch take the change.
-long CFxHatchPE::SetGradientAngle(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value,
-                                  const CFxVariant&) {
-  OdDbHatchPtr hatch = fx::Writable<OdDbHatch>(object);
-  if (hatch.isNull() || !fx::IsFiniteDouble(value)) return fx::kRefused;
-  hatch->setGradientAngle(value.GetDouble());
-  hatch->setHatchStyle(hatch->hatchStyle());
-  return fx::kApplied;
-}
-
-long CFxHatchPE::SetCentered(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value,
-                             const CFxVariant&) {
-  OdDbHatchPtr hatch = fx::Writable<OdDbHatch>(object);
-  long tag = 0;
-  if (hatch.isNull() || !fx::ChosenTag(value, tag)) return fx::kRefused;
-  hatch->setGradientShift(tag == fx::kYes.tag ? 0.0 : 1.0);
-  hatch->setHatchStyle(hatch->hatchStyle());
-  return fx::kApplied;
-}
-
 // Name and scale belong to a library pattern; a user-defined one has its
 // spacing instead.
 bool CFxHatchPE::IsPatternNameReadOnly(const OdDbObject* object, const CFxPropertyDescription*) {
@@ -322,5 +301,3 @@ bool CFxHatchPE::IsPatternNameReadOnly(const OdDbObject* object, const CFxProper
 bool CFxHatchPE::IsSpacingReadOnly(const OdDbObject* object, const CFxPropertyDescription*) {
   return IsGradient(object) || !IsUserDefined(object);
 }
-
-bool CFxHatchPE::IsGradientReadOnly(const OdDbObject*, const CFxPropertyDescription*) { return true; }

@@ -36,14 +36,9 @@ public:
                              const CFxVariant& context);
   static long SetPatternName(OdDbObject* object, const CFxPropertyDescription* desc, const CFxVariant& value,
                              const CFxVariant& context);
-  static long SetGradientAngle(OdDbObject* object, const CFxPropertyDescription* desc, const CFxVariant& value,
-                               const CFxVariant& context);
-  static long SetCentered(OdDbObject* object, const CFxPropertyDescription* desc, const CFxVariant& value,
-                          const CFxVariant& context);
 
   static bool IsPatternNameReadOnly(const OdDbObject* object, const CFxPropertyDescription* desc);
   static bool IsSpacingReadOnly(const OdDbObject* object, const CFxPropertyDescription* desc);
-  static bool IsGradientReadOnly(const OdDbObject* object, const CFxPropertyDescription* desc);
 
   // The union's area over the objects, a Double.
   static CFxVariant GetAdditiveAreaOf(const OdArray<OdDbObjectId>& objects, const CFxPropertyDescription* desc);

@@ -135,20 +135,34 @@ const CFxPropertyDescription* Row(const OdDbObject* object, const char* name, co
 CFxVariant Get(const OdDbObject* object, const char* name, const CFxVariant& context) {
   const CFxPropertyDescription* d = Row(object, name);
   EXPECT_NE(d, nullptr) << "no row " << name;
-  return d ? d->GetGetMethod()(object, d, context) : CFxVariant();
+  CFxString error;
+  const CFxVariant value = d ? FxCallGet(object, d, context, &error) : CFxVariant();
+  EXPECT_TRUE(error.isEmpty()) << name << " threw: " << error.toStdString();
+  return value;
+}
+
+CFxRowWrite Write(OdDbObject* object, const char* name, const CFxVariant& value, const CFxVariant& context) {
+  const CFxPropertyDescription* d = Row(object, name);
+  EXPECT_NE(d, nullptr) << "no row " << name;
+  return FxCallSet(object, d, value, context);
 }
 
 long Set(OdDbObject* object, const char* name, const CFxVariant& value, const CFxVariant& context) {
   const CFxPropertyDescription* d = Row(object, name);
   EXPECT_NE(d, nullptr) << "no row " << name;
   if (!d || !d->GetSetMethod()) return 0;  // neither result code: the row cannot be set
-  return d->GetSetMethod()(object, d, value, context);
+  const CFxRowWrite write = FxCallSet(object, d, value, context);
+  EXPECT_FALSE(write.threw) << name << " threw: " << write.message.toStdString();
+  return write.code;
 }
 
 bool IsReadOnly(const OdDbObject* object, const char* name) {
   const CFxPropertyDescription* d = Row(object, name);
   EXPECT_NE(d, nullptr) << "no row " << name;
-  return d ? d->GetIsReadOnlyMethod()(object, d) : true;
+  CFxString error;
+  const bool readOnly = FxCallIsReadOnly(object, d, &error);
+  EXPECT_TRUE(error.isEmpty()) << name << " threw: " << error.toStdString();
+  return readOnly;
 }
 
 double Number(const OdDbObject* object, const char* name, const CFxVariant& context) {

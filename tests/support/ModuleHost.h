@@ -6,6 +6,7 @@
 #include "FxDatabase.h"
 #include "FxPrintInfo.h"
 #include "FxPropertyPEImpl.h"
+#include "FxRowCall.h"
 #include "FxSystemServices.h"
 #include "RxModule.h"
 
@@ -69,8 +70,12 @@ CKestrelonContainerPtr Rows(const OdDbObject* object);
 // The row named so (untranslated source names), or null. A per-object row
 // stays valid until the next call.
 const CFxPropertyDescription* Row(const OdDbObject* object, const char* name, const char* category = nullptr);
+// Rows called as the palette calls them (read-only test before the setter);
+// a getter, test or setter that throws fails the test, except through Write.
 CFxVariant Get(const OdDbObject* object, const char* name, const CFxVariant& context = CFxVariant());
 long Set(OdDbObject* object, const char* name, const CFxVariant& value, const CFxVariant& context = CFxVariant());
+CFxRowWrite Write(OdDbObject* object, const char* name, const CFxVariant& value,
+                  const CFxVariant& context = CFxVariant());
 bool IsReadOnly(const OdDbObject* object, const char* name);
 // The row's value, which must be a Double with the unit flag.
 double Number(const OdDbObject* object, const char* name, const CFxVariant& context = CFxVariant());

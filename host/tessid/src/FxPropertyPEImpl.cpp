@@ -1,6 +1,7 @@
 #include "FxPropertyPEImpl.h"
 
 #include "DbObject.h"
+#include "FxRowCall.h"
 
 void CKestrelonContainerImpl::Add(const OdArray<const CFxPropertyDescription*>& list) {
   m_rows.insert(m_rows.end(), list.begin(), list.end());
@@ -46,16 +47,14 @@ CFxVariant CFxPropertyPEImpl::GetPropertyByName(const OdDbObject* object, const 
                                                 const CFxString& category, const CFxVariant& context) {
   CKestrelonContainerPtr rows = Describe(object);
   const CFxPropertyDescription* d = rows.get() ? rows->GetByName(name, category) : nullptr;
-  return d && d->GetGetMethod() ? d->GetGetMethod()(object, d, context) : CFxVariant();
+  return d ? FxCallGet(object, d, context) : CFxVariant();
 }
 
 long CFxPropertyPEImpl::SetPropertyByName(OdDbObject* object, const CFxString& name, const CFxString& category,
                                           const CFxVariant& value, const CFxVariant& context) {
   CKestrelonContainerPtr rows = Describe(object);
   const CFxPropertyDescription* d = rows.get() ? rows->GetByName(name, category) : nullptr;
-  if (!d || !d->GetSetMethod()) return kFxSetRefused;
-  if (d->GetIsReadOnlyMethod() && d->GetIsReadOnlyMethod()(object, d)) return kFxSetRefused;
-  return d->GetSetMethod()(object, d, value, context);
+  return d ? FxCallSet(object, d, value, context).code : kFxSetRefused;
 }
 
 bool CFxPropertyPEImpl::IsReadOnlyFalse(const OdDbObject*, const CFxPropertyDescription*) { return false; }

@@ -1,6 +1,6 @@
 #include "FxSelectionPalette.h"
 
-#include "FxSystemServices.h"
+#include "FxRowCall.h"
 
 #include <QCoreApplication>
 #include <QHash>
@@ -163,16 +163,10 @@ void CFxSelectionPalette::Read() {
         continue;
       }
       CFxMergedRow& row = rows[r];
-      if (!row.readOnly) {
-        FxIsReadOnlyMethod readOnly = desc->GetIsReadOnlyMethod();
-        bool ro = !desc->GetSetMethod();
-        if (!ro && readOnly && !Guarded([&] { ro = readOnly(object.get(), desc); })) ro = true;
-        row.readOnly = ro;
-      }
+      if (!row.readOnly) row.readOnly = FxCallIsReadOnly(object.get(), desc);
       if (row.varies) continue;
       const CFxVariant context = m_context ? m_context(desc) : CFxVariant();
-      CFxVariant value;
-      if (desc->GetGetMethod()) Guarded([&] { value = desc->GetGetMethod()(object.get(), desc, context); });
+      const CFxVariant value = FxCallGet(object.get(), desc, context);
       if (i == 0) {
         row.value = value;
         row.first = value;
@@ -199,39 +193,23 @@ void CFxSelectionPalette::Read() {
 CFxBulkEditResult CFxSelectionPalette::Set(int row, const CFxVariant& value) {
   CFxBulkEditResult result;
   if (row < 0 || size_t(row) >= m_rows.size()) return result;
-  CFxSystemServices* services = GetFxSystemServices();
   const size_t width = m_rows.size();
   for (size_t i = 0; i < m_selection.size() && (i + 1) * width <= m_descs.size(); ++i) {
     const CFxPropertyDescription* desc = m_descs[i * width + size_t(row)];
-    const size_t before = services ? services->Recorded().size() : 0;
-    long code = kFxSetRefused;
-    CFxString message;
+    CFxRowWrite write;
     {
       OdDbObjectPtr object = m_selection[i].openObject(OdDb::kForWrite);
-      FxSetMethod set = desc ? desc->GetSetMethod() : nullptr;
-      FxIsReadOnlyMethod readOnly = desc ? desc->GetIsReadOnlyMethod() : nullptr;
-      try {
-        if (!object.isNull() && set && !(readOnly && readOnly(object.get(), desc)))
-          code = set(object.get(), desc, value, m_context ? m_context(desc) : CFxVariant());
-      } catch (const OdError& e) {
-        code = kFxSetRefused;
-        message = QString::fromStdWString(e.description().str());
-      } catch (const std::exception& e) {
-        code = kFxSetRefused;
-        message = QString::fromLocal8Bit(e.what());
-      }
+      write = FxCallSet(object.get(), desc, value, m_context ? m_context(desc) : CFxVariant());
     }  // closed again here
-    if (code == kFxSetApplied) {
+    if (write.code == kFxSetApplied) {
       ++result.applied;
       continue;
     }
     ++result.refused;
     if (result.refused > 1) continue;
     result.firstRefused = m_selection[i];
-    result.firstCode = code;
-    if (message.isEmpty() && services && services->Recorded().size() > before)
-      message = services->Recorded()[before].text;
-    result.firstMessage = message;
+    result.firstCode = write.code;
+    result.firstMessage = write.message;
   }
   return result;
 }
