@@ -1,5 +1,5 @@
 #include "framework/FxAnnotative.h"
-#include "framework/FxXData.h"
+#include "framework/domain/FxXData.h"
 
 #include "DbSymbolTable.h"
 

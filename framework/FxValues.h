@@ -7,7 +7,9 @@
 #include "FxDatabase.h"
 #include "framework/FxRowNames.h"
 #include "framework/FxRows.h"
-#include "framework/FxStrings.h"
+#include "framework/domain/FxChoice.h"
+#include "framework/domain/FxGeometry.h"
+#include "framework/domain/FxStrings.h"
 
 #include <cmath>
 #include <functional>
@@ -74,22 +76,10 @@ OdSmartPtr<T> OpenAs(const OdDbObjectId& id, OdDb::OpenMode mode = OdDb::kForRea
 // takes.
 bool IsLineWeight(long value);
 
-// True when no coordinate is NaN or infinite.
-template <class P>
-bool IsFinitePoint(const P& p) {
-  return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z);
-}
-
 // A Double that is a number: NaN and infinities are never stored.
 inline bool IsFiniteDouble(const CFxVariant& value) {
   return value.GetType() == CFxVariant::kDouble && std::isfinite(value.GetDouble());
 }
-
-// The angle brought into [0, 2pi): negative angles get 2pi added.
-double NormalizedAngle(double radians);
-
-// Direction of (dx, dy) in [0, 2pi); 0 for a vector not longer than 1e-10.
-double PlanarAngle(double dx, double dy);
 
 // Shows the message (context "errors") in a warning box titled "Error" and
 // refuses the value.
@@ -109,25 +99,7 @@ CFxVariant AreaValue(double area, const CFxVariant& context);
 // False when it does not; a text that does not parse reads as 0.
 bool ParseArea(const CFxString& text, double& area);
 
-// The host's view of a drawing, or of the drawing an object is in; null for
-// a drawing the host does not manage.
-CFxDatabase* HostDatabase(const OdDbDatabase* db);
-CFxDatabase* HostDatabase(const OdDbObject* object);
-
-// Current UCS of the object's drawing; an object outside a host drawing has
-// WCS as its UCS.
-OdGePoint3d ToUcs(const OdDbObject* object, OdGePoint3d point);
-OdGePoint3d ToWcs(const OdDbObject* object, OdGePoint3d point);
-
 extern const CFxString* const kCoordinateGuid[3];  // X, Y, Z
-
-// A direction of the object's drawing shown in its current UCS: turned as
-// the UCS is turned, never moved by the UCS origin.
-OdGeVector3d ToUcs(const OdDbObject* object, const OdGeVector3d& direction);
-
-// A negative angle turned into [0, 2pi) (as many turns added as it takes);
-// a positive one stays as it is, 2pi itself too (a full turn).
-inline double PositiveAngle(double radians) { return radians < 0 ? NormalizedAngle(radians) : radians; }
 
 namespace detail {
 // Accessors and mutators are member functions of T or free functions taking
@@ -272,13 +244,6 @@ CFxVariant GetReportedDouble(const OdDbObject* object, const CFxPropertyDescript
   return p.get() && detail::ReadInto<Get>(p.get(), value) ? CFxVariant(value, true) : CFxVariant();
 }
 
-// Length of a curve: the distance at its end parameter; 0 when it has none.
-template <class T>
-double CurveLength(const T& curve) {
-  double end = 0.0, length = 0.0;
-  return curve.getEndParam(end) == eOk && curve.getDistAtParam(end, length) == eOk ? length : 0.0;
-}
-
 template <class T>
 CFxVariant GetCurveLength(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
   auto p = Readable<T>(object);
@@ -342,9 +307,6 @@ long SetIntInRange(OdDbObject* object, const CFxPropertyDescription*, const CFxV
   if (v < Lo || v > Hi) return fx::kRefused;
   return SetNarrowInt(p.get(), v, Set);
 }
-
-// The drawing's spline-segment setting, as spline fitting takes it.
-OdInt16 SplineSegments(const OdDbObject* object);
 
 // Text typed in the palette, handed to the mutator as an OdString.
 template <class T, auto Set>
@@ -456,13 +418,6 @@ Row ThicknessRow() {
   return Row{kGeneral, row::kThickness, Kind, nullptr, "General_Thickness",
              &GetDouble<T, &T::thickness>, &SetDouble<T, &T::setThickness>};
 }
-
-// A choice of a list: its label (context "property_values") and the database
-// value it stands for.
-struct Choice {
-  const char* label;
-  long tag;
-};
 
 // The Collection of the choices with the one whose tag is `current` selected
 // (the first when none is). Labels are translated in "property_values";

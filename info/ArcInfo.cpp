@@ -1,6 +1,6 @@
 #include "info/ArcInfo.h"
 
-#include "framework/FxCurves.h"
+#include "framework/domain/FxCurves.h"
 
 // In UCS the sweep is listed; its start and end angles would be measured in
 // the arc's own plane.

@@ -1,7 +1,8 @@
 #include "info/BlockReferenceInfo.h"
 
-#include "framework/FxBlocks.h"
-#include "framework/FxDynamicBlocks.h"
+#include "framework/domain/FxBlocks.h"
+#include "framework/domain/FxCloud.h"
+#include "framework/domain/FxDynamicBlocks.h"
 #include "info/InfoLines.h"
 
 

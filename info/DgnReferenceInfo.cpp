@@ -1,6 +1,6 @@
 #include "info/DgnReferenceInfo.h"
 
-#include "framework/FxUnderlays.h"
+#include "framework/domain/FxUnderlays.h"
 #include "info/InfoLines.h"
 
 

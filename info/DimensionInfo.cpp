@@ -1,6 +1,6 @@
 #include "info/DimensionInfo.h"
 
-#include "framework/FxDimVars.h"
+#include "framework/domain/FxDimVars.h"
 #include "info/AnnotativeInfo.h"
 #include "info/InfoLines.h"
 

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "info/InfoPrinter.h"
-#include "framework/FxStrings.h"
+#include "framework/domain/FxStrings.h"
 
 #include "Ge.h"
 

@@ -1,6 +1,6 @@
 #include "info/LineInfo.h"
 
-#include "framework/FxValues.h"
+#include "framework/domain/FxGeometry.h"
 
 void CFxLineInfo::Print(const OdDbLine& line, CFxPrintInfoContext& context) {
   OdGePoint3d start = line.startPoint(), end = line.endPoint();

@@ -1,6 +1,6 @@
 #include "info/MTextInfo.h"
 
-#include "framework/FxCurves.h"
+#include "framework/domain/FxCurves.h"
 #include "info/AnnotativeInfo.h"
 #include "info/InfoLines.h"
 #include "info/TextInfo.h"

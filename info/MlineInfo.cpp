@@ -1,7 +1,7 @@
 #include "info/MlineInfo.h"
 
-#include "framework/FxCurves.h"
-#include "framework/FxStrings.h"
+#include "framework/domain/FxCurves.h"
+#include "framework/domain/FxStrings.h"
 
 #include <iterator>
 

@@ -1,6 +1,6 @@
 #include "info/Ole2FrameInfo.h"
 
-#include "framework/FxValues.h"
+#include "framework/domain/FxGeometry.h"
 #include "info/InfoLines.h"
 
 

@@ -1,6 +1,6 @@
 #include "info/PointInfo.h"
 
-#include "framework/FxValues.h"
+#include "framework/domain/FxGeometry.h"
 
 #include <cmath>
 

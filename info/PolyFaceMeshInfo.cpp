@@ -1,5 +1,5 @@
 #include "info/PolyFaceMeshInfo.h"
-#include "framework/FxStrings.h"
+#include "framework/domain/FxStrings.h"
 
 
 namespace {

@@ -1,5 +1,5 @@
 #include "info/PolygonMeshInfo.h"
-#include "framework/FxStrings.h"
+#include "framework/domain/FxStrings.h"
 
 
 void CFxPolygonMeshInfo::Print(const OdDbPolygonMesh& mesh, CFxPrintInfoContext& context) {

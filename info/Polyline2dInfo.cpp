@@ -1,7 +1,7 @@
 #include "info/Polyline2dInfo.h"
 
-#include "framework/FxValues.h"
-#include "framework/FxStrings.h"
+#include "framework/domain/FxGeometry.h"
+#include "framework/domain/FxStrings.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #include "info/Polyline3dInfo.h"
 
-#include "framework/FxValues.h"
+#include "framework/domain/FxGeometry.h"
 
 
 void CFx3dPolylineInfo::Print(const OdDb3dPolyline& polyline, CFxPrintInfoContext& context) {

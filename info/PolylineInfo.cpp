@@ -1,6 +1,6 @@
 #include "info/PolylineInfo.h"
 
-#include "framework/FxCurves.h"
+#include "framework/domain/FxCurves.h"
 
 void CFxPolylineInfo::Print(const OdDbPolyline& polyline, CFxPrintInfoContext& context) {
   context.PrintString(info_items::tr("PolyLine Flags"), polyline.isClosed() ? info_values::tr("Closed") : info_values::tr("Open"));

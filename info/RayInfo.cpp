@@ -1,6 +1,6 @@
 #include "info/RayInfo.h"
 
-#include "framework/FxValues.h"
+#include "framework/domain/FxGeometry.h"
 
 namespace fxinfo {
 void PrintUnboundedLine(const OdGePoint3d& base, const OdGeVector3d& direction, CFxPrintInfoContext& context,

@@ -1,5 +1,5 @@
 #include "info/ShapeInfo.h"
-#include "framework/FxStrings.h"
+#include "framework/domain/FxStrings.h"
 
 
 void CFxShapeInfo::Print(const OdDbShape& shape, CFxPrintInfoContext& context) {

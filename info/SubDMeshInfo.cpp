@@ -1,6 +1,6 @@
 #include "info/SubDMeshInfo.h"
 
-#include "framework/FxValues.h"
+#include "framework/domain/FxGeometry.h"
 
 namespace {
 // A corner as text in the units of the mesh's drawing, world coordinates.

@@ -1,7 +1,7 @@
 #include "info/XlineInfo.h"
 
 #include "info/RayInfo.h"
-#include "framework/FxCurves.h"
+#include "framework/domain/FxCurves.h"
 
 void CFxXlineInfo::Print(const OdDbXline& xline, CFxPrintInfoContext& context) {
   fxinfo::PrintUnboundedLine(xline.basePoint(), xline.unitDir(), context, info_items::tr("base point"), info_items::tr("unit direction"));

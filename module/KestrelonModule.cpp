@@ -1,6 +1,6 @@
 #include "module/KestrelonModule.h"
 
-#include "framework/FxStrings.h"
+#include "framework/domain/FxStrings.h"
 
 #include "DbClasses.h"
 

@@ -312,6 +312,28 @@ TEST_F(CloudTest, ACloudShowsItsSettingsAndRefusesRadiiThatMakeNoCloud) {
   EXPECT_DOUBLE_EQ(Number(cloud.get(), "Radius"), 0.75);
 }
 
+// A radius the reference cannot store (its application no longer
+// registered) is refused before the definition is drawn anew.
+TEST_F(CloudTest, ARadiusThatCannotBeStoredLeavesTheDrawingAsItWas) {
+  OdDbBlockReferencePtr cloud = AddCloud();
+  {
+    OdDbObjectPtr table = db->getRegAppTableId().openObject();
+    OdDbObjectPtr app = OdDbSymbolTable::cast(table.get())->getAt(L"PE_CLOUD").openObject(OdDb::kForWrite);
+    OdDbSymbolTableRecord::cast(app.get())->setName(L"PE_CLOUD_GONE");
+  }
+  const auto drawn = [&cloud] {
+    OdDbObjectPtr block = cloud->blockTableRecord().openObject();
+    std::string all;
+    for (const OdDbObjectId& id : OdDbBlockTableRecord::cast(block.get())->entityIds())
+      if (OdDbObjectPtr entity = id.openObject()) all += odFieldsSnapshot(*entity) + " | ";
+    return all;
+  };
+  const std::string outline = drawn(), before = Snapshot(*cloud);
+  EXPECT_EQ(Set(cloud.get(), "Radius", CFxVariant(0.75, true)), kFxSetRefused);
+  EXPECT_EQ(drawn(), outline);
+  EXPECT_EQ(Snapshot(*cloud), before);
+}
+
 // The radius a cloud shows, typed again, keeps the drawing's own outline
 // (here a line its definition holds); only a new radius draws it anew.
 TEST_F(CloudTest, TheRadiusItHasKeepsTheCloudAsDrawn) {

@@ -1,11 +1,12 @@
 #include "providers/blocks/BlockReferencePE.h"
 
 #include "framework/FxAnnotative.h"
-#include "framework/FxDynamicBlocks.h"
-#include "framework/FxFieldText.h"
+#include "framework/domain/FxCloud.h"
+#include "framework/domain/FxDynamicBlocks.h"
+#include "framework/domain/FxFieldText.h"
 #include "framework/FxObjectRows.h"
 #include "framework/FxPayloadRows.h"
-#include "framework/FxStrings.h"
+#include "framework/domain/FxStrings.h"
 #include "providers/blocks/BlockRows.h"
 
 
@@ -30,16 +31,13 @@ const char* const kCloudSettings = QT_TRANSLATE_NOOP("property_groups", "Cloud S
 const char* const kBlockAttributes = QT_TRANSLATE_NOOP("property_groups", "BlockAttributes");
 const char* const kCustom = QT_TRANSLATE_NOOP("property_groups", "Custom");
 
-// More arcs than this make no cloud anyone could draw or edit.
-const double kMaxCloudArcs = 10000.0;
-
 const fx::Choice kFlipped = {QT_TRANSLATE_NOOP("property_values", "Flipped"), 1};
 const fx::Choice kNotFlipped = {QT_TRANSLATE_NOOP("property_values", "Not flipped"), 0};
 
 bool IsRotationReadOnly(const OdDbObject* object, const CFxPropertyDescription*) {
   auto p = fx::Readable<T>(object);
   if (p.isNull()) return true;
-  OdDbBlockTableRecordPtr block = Definition(*p);
+  OdDbBlockTableRecordPtr block = fx::BlockDefinition(*p);
   return block.get() && fx::IsOrientedToSheet(block.get());
 }
 
@@ -76,7 +74,7 @@ const fx::Rows& CloudRows() {
 // The annotative group shows the definition's state; the reference itself
 // changes none of it here.
 bool IsDefinitionAnnotative(const T& reference) {
-  OdDbBlockTableRecordPtr block = Definition(reference);
+  OdDbBlockTableRecordPtr block = fx::BlockDefinition(reference);
   return block.get() && fx::IsAnnotative(block.get());
 }
 
@@ -88,7 +86,7 @@ CFxVariant GetDefinitionAnnotative(const OdDbObject* object, const CFxPropertyDe
 CFxVariant GetDefinitionOrientation(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
   auto p = fx::Readable<T>(object);
   if (p.isNull()) return CFxVariant();
-  OdDbBlockTableRecordPtr block = Definition(*p);
+  OdDbBlockTableRecordPtr block = fx::BlockDefinition(*p);
   return fx::YesNoList(block.get() && fx::MatchesSheetOrientation(block.get()));
 }
 
@@ -263,107 +261,6 @@ bool TypedDynamicValue(const fx::DynamicProperty& property, const CFxVariant& va
   }
 }
 
-// The length of the cloud's outline through its points: the box of two
-// corners, the ellipse in that box, or the closed polygon of a freehand
-// cloud.
-double CloudOutlineLength(const fx::Cloud& cloud) {
-  const OdGePoint3dArray& p = cloud.points;
-  if (p.size() < 2) return 0.0;
-  const double w = std::fabs(p[1].x - p[0].x), h = std::fabs(p[1].y - p[0].y);
-  if (cloud.shape.compare(QLatin1String("Rectangular"), Qt::CaseInsensitive) == 0) return 2.0 * (w + h);
-  if (cloud.shape.compare(QLatin1String("Elliptical"), Qt::CaseInsensitive) == 0) {
-    const double a = w / 2.0, b = h / 2.0;  // Ramanujan's perimeter of an ellipse
-    return OdaPI * (3.0 * (a + b) - std::sqrt((3.0 * a + b) * (a + 3.0 * b)));
-  }
-  double length = 0.0;
-  for (unsigned i = 0; i < p.size(); ++i) length += (p[(i + 1) % p.size()] - p[i]).length();
-  return length;
-}
-
-// The cloud's outline in world coordinates, counter-clockwise: the box of
-// two corners, the ellipse in that box, or the freehand polygon.
-std::vector<OdGePoint3d> CloudOutline(const fx::Cloud& cloud) {
-  const OdGePoint3dArray& p = cloud.points;
-  std::vector<OdGePoint3d> outline;
-  if (p.size() < 2) return outline;
-  const double z = p[0].z;
-  if (cloud.shape.compare(QLatin1String("Rectangular"), Qt::CaseInsensitive) == 0) {
-    outline = {p[0], OdGePoint3d(p[1].x, p[0].y, z), OdGePoint3d(p[1].x, p[1].y, z), OdGePoint3d(p[0].x, p[1].y, z)};
-  } else if (cloud.shape.compare(QLatin1String("Elliptical"), Qt::CaseInsensitive) == 0) {
-    const OdGePoint3d c((p[0].x + p[1].x) / 2, (p[0].y + p[1].y) / 2, z);
-    const double a = std::fabs(p[1].x - p[0].x) / 2, b = std::fabs(p[1].y - p[0].y) / 2;
-    const int kSteps = 256;
-    for (int i = 0; i < kSteps; ++i) {
-      const double t = Oda2PI * i / kSteps;
-      outline.emplace_back(c.x + a * std::cos(t), c.y + b * std::sin(t), z);
-    }
-  } else {
-    outline.assign(p.begin(), p.end());
-  }
-  double area = 0.0;
-  for (size_t i = 0; i < outline.size(); ++i) {
-    const OdGePoint3d& u = outline[i];
-    const OdGePoint3d& v = outline[(i + 1) % outline.size()];
-    area += u.x * v.y - v.x * u.y;
-  }
-  if (area < 0) std::reverse(outline.begin(), outline.end());
-  return outline;
-}
-
-// Points spaced evenly along the closed outline, `count` of them.
-std::vector<OdGePoint3d> EvenlyAlong(const std::vector<OdGePoint3d>& outline, double length, int count) {
-  std::vector<OdGePoint3d> out;
-  const double step = length / count;
-  double at = 0.0;  // distance of the next point from the start
-  double walked = 0.0;
-  for (size_t i = 0; i < outline.size() && int(out.size()) < count; ++i) {
-    const OdGePoint3d& u = outline[i];
-    const OdGePoint3d& v = outline[(i + 1) % outline.size()];
-    const double side = u.distanceTo(v);
-    while (int(out.size()) < count && at <= walked + side) {
-      out.push_back(side > 0 ? u + (v - u) * ((at - walked) / side) : u);
-      at += step;
-    }
-    walked += side;
-  }
-  return out;
-}
-
-// Draws the cloud anew in its block definition for `radius`: one closed
-// polyline of arcs bulging outwards, each of about 120 degrees. Everything
-// is worked out before the definition is changed.
-OdResult RebuildCloud(OdDbBlockReference& reference, const fx::Cloud& cloud, double radius) {
-  const std::vector<OdGePoint3d> outline = CloudOutline(cloud);
-  double length = 0.0;
-  for (size_t i = 0; i < outline.size(); ++i) length += outline[i].distanceTo(outline[(i + 1) % outline.size()]);
-  if (outline.size() < 2 || !(length > 0.0)) return eOk;  // nothing to draw around
-  const int count = std::max(3, int(std::ceil(length / (radius * std::sqrt(3.0)))));
-  const OdGeScale3d scale = reference.scaleFactors();
-  for (double f : {scale.sx, scale.sy, scale.sz})
-    if (!std::isfinite(f) || f == 0.0) return eInvalidInput;  // no way back into the block
-  const OdGeMatrix3d toBlock = BlockTransform(reference, scale).inverse();
-  OdDbPolylinePtr arcs = OdDbPolyline::createObject();
-  const std::vector<OdGePoint3d> points = EvenlyAlong(outline, length, count);
-  for (size_t i = 0; i < points.size(); ++i) {
-    const double chord = points[i].distanceTo(points[(i + 1) % points.size()]);
-    const double sweep = 2.0 * std::asin(std::min(1.0, chord / (2.0 * radius)));
-    const OdGePoint3d q = toBlock * points[i];
-    if (!fx::IsFinitePoint(q)) return eInvalidInput;
-    arcs->addVertexAt(unsigned(i), OdGePoint2d(q.x, q.y), std::tan(sweep / 4.0));
-  }
-  arcs->setClosed(true);
-  OdDbObjectPtr definition = reference.blockTableRecord().openObject(OdDb::kForWrite);
-  OdDbBlockTableRecordPtr block = OdDbBlockTableRecord::cast(definition.get());
-  if (block.isNull()) return eInvalidInput;
-  // Opened before anything changes, so that none of them can refuse later.
-  std::vector<OdDbObjectPtr> old;
-  for (OdDbObjectIteratorPtr entities = block->newIterator(); !entities->done(); entities->step())
-    if (OdDbObjectPtr entity = entities->objectId().openObject(OdDb::kForWrite)) old.push_back(entity);
-  for (const OdDbObjectPtr& entity : old) entity->erase();
-  block->appendOdDbEntity(arcs.get());
-  return eOk;
-}
-
 }  // namespace
 
 const fx::Rows& CFxBlockReferencePE::Table() { return fx::NoRows(); }
@@ -380,7 +277,7 @@ void CFxBlockReferencePE::GetPropertyNamesDynamic(const OdDbObject* object, CKes
   fx::AddDynamicRows(container, fx::IsCloud(*p) ? CloudRows() : GeometryAndBlockRows(), kContext);
   AddDynamicBlockRows(*p, container);
   AddAttributeRows(*p, container);
-  OdDbBlockTableRecordPtr block = Definition(*p);
+  OdDbBlockTableRecordPtr block = fx::BlockDefinition(*p);
   if (block.isNull() || !block->isFromExternalReference())
     fx::AddDynamicRows(container, BlockAnnotativeGroup().For(IsDefinitionAnnotative(*p)), kContext);
 }
@@ -461,14 +358,6 @@ CFxVariant CFxBlockReferencePE::GetCloudRadius(const OdDbObject* object, const C
 long CFxBlockReferencePE::SetCloudRadius(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value,
                                          const CFxVariant&) {
   auto p = fx::Writable<T>(object);
-  fx::Cloud cloud;
-  if (p.isNull() || !fx::IsFiniteDouble(value) || !fx::ReadCloud(*p, cloud)) return fx::kRefused;
-  const double radius = value.GetDouble();
-  if (radius <= 0.0) return fx::kRefused;
-  // The radius it has: the drawing's own outline stays.
-  if (radius == cloud.radius) return fx::kApplied;
-  if (!(CloudOutlineLength(cloud) / radius <= kMaxCloudArcs)) return fx::kRefused;
-  const OdResult drawn = RebuildCloud(*p, cloud, radius);
-  if (drawn != eOk) return fx::kRefused;
-  return fx::Result(fx::WriteCloudRadius(p.get(), radius));
+  if (p.isNull() || !fx::IsFiniteDouble(value)) return fx::kRefused;
+  return fx::Result(fx::SetCloudRadius(*p, value.GetDouble()));
 }

@@ -2,6 +2,7 @@
 
 #include "framework/FxAnnotative.h"
 #include "framework/FxObjectRows.h"
+#include "framework/domain/FxCloud.h"
 
 #include "FxSystemServices.h"
 #include "FxUtils.h"
@@ -89,13 +90,8 @@ OdResult Carry(Ref* reference, const OdGeMatrix3d& change, SetOwn&& setOwn) {
 
 }  // namespace
 
-OdDbBlockTableRecordPtr Definition(const Ref& reference) {
-  OdDbObjectPtr obj = reference.blockTableRecord().openObject();
-  return OdDbBlockTableRecord::cast(obj.get());
-}
-
 double BlockUnitFactor(const Ref& reference) {
-  OdDbBlockTableRecordPtr block = Definition(reference);
+  OdDbBlockTableRecordPtr block = BlockDefinition(reference);
   OdDbDatabase* db = reference.database();
   if (block.isNull() || !db) return 1.0;
   const int blockUnits = block->blockInsertUnits(), drawingUnits = db->getINSUNITS();
@@ -111,14 +107,8 @@ double ReferenceAnnotationFactor(const Ref& reference) {
 }
 
 bool ScalesUniformly(const Ref& reference) {
-  OdDbBlockTableRecordPtr block = Definition(reference);
+  OdDbBlockTableRecordPtr block = BlockDefinition(reference);
   return block.isNull() || block->blockScaling() != OdDbBlockTableRecord::kAny;
-}
-
-OdGeMatrix3d BlockTransform(const Ref& reference, const OdGeScale3d& scale) {
-  return OdGeMatrix3d::translation(reference.position() - OdGePoint3d::kOrigin) *
-         OdGeMatrix3d::planeToWorld(reference.normal()) *
-         OdGeMatrix3d::rotation(reference.rotation(), OdGeVector3d::kZAxis) * OdGeMatrix3d::scaling(scale);
 }
 
 OdResult MoveTo(Ref* reference, const OdGePoint3d& position) {
@@ -220,7 +210,7 @@ CFxVariant GetRotation(const OdDbObject* object, const CFxPropertyDescription*, 
   auto p = Readable<Ref>(object);
   if (p.isNull()) return CFxVariant();
   if constexpr (SheetAware) {
-    OdDbBlockTableRecordPtr block = Definition(*p);
+    OdDbBlockTableRecordPtr block = BlockDefinition(*p);
     if (block.get() && IsOrientedToSheet(block.get())) return CFxVariant(0.0, true);
   }
   return CFxVariant(NormalizedAngle(p->rotation()), true);
@@ -237,7 +227,7 @@ long SetRotation(OdDbObject* object, const CFxPropertyDescription*, const CFxVar
 CFxVariant GetBlockUnits(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
   auto p = Readable<Ref>(object);
   if (p.isNull()) return CFxVariant();
-  OdDbBlockTableRecordPtr block = Definition(*p);
+  OdDbBlockTableRecordPtr block = BlockDefinition(*p);
   return CFxVariant(CFxUtils::GetStringForUnitScalingFactor(block.get() ? block->blockInsertUnits() : 0));
 }
 

@@ -4,7 +4,7 @@
 // rows built on them, and the read-only wrap of the General linetype scale.
 #pragma once
 
-#include "framework/FxBlocks.h"
+#include "framework/domain/FxBlocks.h"
 #include "framework/FxRowNames.h"
 #include "framework/FxValues.h"
 
@@ -14,9 +14,6 @@ namespace fx::blocks {
 
 using Ref = OdDbBlockReference;
 
-// The reference's block definition; null when it does not open as one.
-OdDbBlockTableRecordPtr Definition(const Ref& reference);
-
 // Definition units over drawing units (INSUNITS); 1.0 when either is
 // unitless, and when the quotient is zero or no finite number.
 double BlockUnitFactor(const Ref& reference);
@@ -25,9 +22,6 @@ double BlockUnitFactor(const Ref& reference);
 double ReferenceAnnotationFactor(const Ref& reference);
 // The definition scales uniformly; also when it cannot be read.
 bool ScalesUniformly(const Ref& reference);
-
-// Block coordinates to world for the reference with the scale factors.
-OdGeMatrix3d BlockTransform(const Ref& reference, const OdGeScale3d& scale);
 
 // The changes. Each checks everything first (the attributes open for
 // write, each survives the transformation), then moves the attributes and

@@ -1,5 +1,5 @@
 #include "providers/dimension/DimensionPE.h"
-#include "framework/FxStrings.h"
+#include "framework/domain/FxStrings.h"
 
 #include "FxConstraintUtils.h"
 

@@ -1,5 +1,5 @@
 #include "providers/dimension/DimensionRows.h"
-#include "framework/FxStrings.h"
+#include "framework/domain/FxStrings.h"
 
 namespace fx::dimension {
 

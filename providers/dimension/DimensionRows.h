@@ -7,10 +7,10 @@
 #pragma once
 
 #include "framework/FxAnnotative.h"
-#include "framework/FxDimVars.h"
+#include "framework/domain/FxDimVars.h"
 #include "framework/FxObjectRows.h"
 #include "framework/FxValues.h"
-#include "framework/FxStrings.h"
+#include "framework/domain/FxStrings.h"
 
 #include "DbClasses.h"
 

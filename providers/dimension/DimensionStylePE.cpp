@@ -1,7 +1,7 @@
 #include "providers/dimension/DimensionStylePE.h"
 
 #include "providers/dimension/DimensionRows.h"
-#include "framework/FxStrings.h"
+#include "framework/domain/FxStrings.h"
 
 fx::DescriptorList CFxDimensionStylePE::s_Names;
 

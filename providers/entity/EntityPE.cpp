@@ -3,7 +3,7 @@
 #include "FxUtils.h"
 #include "framework/FxRowNames.h"
 #include "framework/FxValues.h"
-#include "framework/FxStrings.h"
+#include "framework/domain/FxStrings.h"
 
 #include "DbClasses.h"
 

@@ -1,6 +1,7 @@
 #include "providers/geometry/ArcPE.h"
 
-#include "framework/FxCurves.h"
+#include "framework/FxValues.h"
+#include "framework/domain/FxCurves.h"
 
 ODRX_DEFINE_MEMBERS(CFxArcPE, CFxEntityPE, RXIMPL_CONSTR)
 

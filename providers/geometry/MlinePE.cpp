@@ -1,6 +1,7 @@
 #include "providers/geometry/MlinePE.h"
 
-#include "framework/FxCurves.h"
+#include "framework/FxValues.h"
+#include "framework/domain/FxCurves.h"
 
 ODRX_DEFINE_MEMBERS(CFxMlinePE, CFxEntityPE, RXIMPL_CONSTR)
 

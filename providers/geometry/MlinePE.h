@@ -2,7 +2,7 @@
 #pragma once
 
 #include "providers/entity/EntityPE.h"
-#include "framework/FxCurves.h"
+#include "framework/domain/FxCurves.h"
 
 #include "DbMline.h"
 

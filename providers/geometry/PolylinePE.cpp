@@ -1,6 +1,7 @@
 #include "providers/geometry/PolylinePE.h"
 
-#include "framework/FxCurves.h"
+#include "framework/FxValues.h"
+#include "framework/domain/FxCurves.h"
 #include "framework/FxVertexList.h"
 
 ODRX_DEFINE_MEMBERS(CFxPolylinePE, CFxEntityPE, RXIMPL_CONSTR)

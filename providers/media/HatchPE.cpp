@@ -1,9 +1,9 @@
 #include "providers/media/HatchPE.h"
 
 #include "framework/FxAnnotative.h"
-#include "framework/FxHatchArea.h"
+#include "framework/domain/FxHatchArea.h"
 #include "framework/FxObjectRows.h"
-#include "framework/FxStrings.h"
+#include "framework/domain/FxStrings.h"
 
 #include "FxHatchPatterns.h"
 #include "FxSystemServices.h"

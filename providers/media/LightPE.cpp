@@ -2,7 +2,7 @@
 
 #include "framework/FxObjectRows.h"
 #include "framework/FxValues.h"
-#include "framework/FxStrings.h"
+#include "framework/domain/FxStrings.h"
 
 #include "FxSystemServices.h"
 

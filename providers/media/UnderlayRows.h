@@ -3,9 +3,9 @@
 // layer override. Only the item row's name and the definition class differ.
 #pragma once
 
-#include "framework/FxUnderlays.h"
+#include "framework/domain/FxUnderlays.h"
 #include "framework/FxValues.h"
-#include "framework/FxStrings.h"
+#include "framework/domain/FxStrings.h"
 
 namespace fx::media {
 

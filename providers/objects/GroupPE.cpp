@@ -1,7 +1,7 @@
 #include "providers/objects/GroupPE.h"
 
 #include "providers/objects/ObjectRows.h"
-#include "framework/FxStrings.h"
+#include "framework/domain/FxStrings.h"
 
 ODRX_DEFINE_MEMBERS(CFxGroupPE, CFxPropertyPEImpl, RXIMPL_CONSTR)
 

@@ -4,8 +4,8 @@
 
 #include "DbClasses.h"
 #include "FxDatabase.h"
-#include "framework/FxTransparency.h"
-#include "framework/FxStrings.h"
+#include "framework/domain/FxTransparency.h"
+#include "framework/domain/FxStrings.h"
 
 ODRX_DEFINE_MEMBERS(CFxLayerPE, CFxPropertyPEImpl, RXIMPL_CONSTR)
 

@@ -6,7 +6,7 @@
 
 #include "framework/FxProvider.h"
 #include "framework/FxValues.h"
-#include "framework/FxStrings.h"
+#include "framework/domain/FxStrings.h"
 
 #include <functional>
 #include <vector>

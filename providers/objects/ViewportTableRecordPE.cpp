@@ -1,7 +1,7 @@
 #include "providers/objects/ViewportTableRecordPE.h"
 
 #include "framework/FxObjectRows.h"
-#include "framework/FxStrings.h"
+#include "framework/domain/FxStrings.h"
 #include "providers/objects/ObjectRows.h"
 
 #include "DbClasses.h"

@@ -4,7 +4,7 @@
 
 #include "framework/FxObjectRows.h"
 #include "framework/FxValues.h"
-#include "framework/FxStrings.h"
+#include "framework/domain/FxStrings.h"
 
 #include "DbTextStyle.h"
 

@@ -1,7 +1,8 @@
 #include "providers/text/MTextPE.h"
 
 #include "framework/FxAnnotative.h"
-#include "framework/FxCurves.h"
+#include "framework/FxValues.h"
+#include "framework/domain/FxCurves.h"
 
 ODRX_DEFINE_MEMBERS(CFxMTextPE, CFxEntityPE, RXIMPL_CONSTR)
 

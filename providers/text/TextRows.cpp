@@ -1,7 +1,7 @@
 #include "providers/text/TextRows.h"
 
-#include "framework/FxFieldText.h"
-#include "framework/FxStrings.h"
+#include "framework/domain/FxFieldText.h"
+#include "framework/domain/FxStrings.h"
 
 namespace fx::text {
 

@@ -3,7 +3,9 @@
 // the words for its justification, and the spacing of multiline text.
 #pragma once
 
-#include "framework/FxValues.h"
+#include "framework/domain/FxChoice.h"
+
+#include <QCoreApplication>
 
 #include "DbCurves.h"
 #include "DbMline.h"

@@ -1,4 +1,4 @@
-#include "framework/FxXData.h"
+#include "framework/domain/FxXData.h"
 
 namespace fx {
 

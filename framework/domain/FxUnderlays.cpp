@@ -1,5 +1,5 @@
-#include "framework/FxUnderlays.h"
-#include "framework/FxStrings.h"
+#include "framework/domain/FxUnderlays.h"
+#include "framework/domain/FxStrings.h"
 
 #include "DbSymbolTable.h"
 

@@ -1,4 +1,4 @@
-#include "framework/FxDynamicBlocks.h"
+#include "framework/domain/FxDynamicBlocks.h"
 
 #include "FxDynBlocks.h"
 

@@ -1,4 +1,4 @@
-#include "framework/FxDimVars.h"
+#include "framework/domain/FxDimVars.h"
 
 #include "FxValueText.h"
 

@@ -1,5 +1,5 @@
-#include "framework/FxHatchArea.h"
-#include "framework/FxValues.h"
+#include "framework/domain/FxHatchArea.h"
+#include "framework/domain/FxGeometry.h"
 
 #include "FxHatchEngine.h"
 

@@ -1,5 +1,5 @@
-#include "framework/FxFieldText.h"
-#include "framework/FxStrings.h"
+#include "framework/domain/FxFieldText.h"
+#include "framework/domain/FxStrings.h"
 
 #include "DbField.h"
 

@@ -3,7 +3,7 @@
 // to the host's dynamic-block wrappers.
 #pragma once
 
-#include "framework/FxXData.h"
+#include "framework/domain/FxXData.h"
 
 #include "DbBlockReference.h"
 

@@ -1,4 +1,4 @@
-#include "framework/FxCurves.h"
+#include "framework/domain/FxCurves.h"
 
 namespace fx {
 
