@@ -102,6 +102,11 @@ void FxPalettePanel::ShowSelection(const std::vector<OdDbObjectId>& ids, CFxData
   Fill();
 }
 
+void FxPalettePanel::Release() {
+  clear();
+  m_palette.reset();
+}
+
 void FxPalettePanel::Fill() {
   clear();
   if (!m_palette) return;

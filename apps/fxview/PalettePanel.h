@@ -22,6 +22,8 @@ class FxPalettePanel : public QTreeWidget {
   // Shows the rows of the objects (with none, the current settings: the
   // active viewport's record, as a host does).
   void ShowSelection(const std::vector<OdDbObjectId>& ids, CFxDatabase* db);
+  // Lets go of the module's rows and shows none (before the module unloads).
+  void Release();
   const CFxSelectionPalette* Palette() const { return m_palette.get(); }
   // The tree item of the row of that category and name, or null.
   QTreeWidgetItem* RowItem(const QString& name, const QString& category = QString()) const;

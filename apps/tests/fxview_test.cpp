@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QAction>
 #include <QLineEdit>
 #include <QTest>
 
@@ -127,6 +128,50 @@ class FxViewTest : public QObject {
     const QGraphicsItem* drawn = view()->itemAt(edge("A3"));
     QVERIFY(drawn && drawn->type() == FxEntityItem::Type);
     QCOMPARE(static_cast<const FxEntityItem*>(drawn)->pen().color(), QColor(255, 0, 0));
+  }
+
+  // The arc 95 of the block DOOR edited through the palette (it is no
+  // object of the model): the insert D9 of the block, twice its size, is
+  // drawn anew with the smaller arc, the arc still selected.
+  void anEditOfABlocksContentsRedrawsItsInserts() {
+    auto drawnBounds = [this] {
+      for (QGraphicsItem* item : view()->scene()->items())
+        if (item->type() == FxEntityItem::Type && static_cast<FxEntityItem*>(item)->Id() == object("D9"))
+          return item->boundingRect();
+      return QRectF();
+    };
+    const QRectF before = drawnBounds();
+    QVERIFY(!before.isEmpty());
+    view()->SetSelection({object("95")});
+    QVERIFY(palette()->Edit(palette()->Palette()->Find(QStringLiteral("Radius")), QStringLiteral("5")));
+    const std::unique_ptr<FxEntityItem> fresh(FxMakeItem(object("D9")));
+    QCOMPARE(drawnBounds(), fresh->boundingRect());
+    QVERIFY(drawnBounds() != before);
+    QCOMPARE(view()->Selection(), std::vector<OdDbObjectId>{object("95")});
+    QVERIFY(palette()->Edit(palette()->Palette()->Find(QStringLiteral("Radius")), QStringLiteral("10")));
+    QCOMPARE(drawnBounds(), before);
+  }
+
+  // The Language menu loads the module anew under the German catalogue: the
+  // rows come in German, the edit made before stays, and so does the
+  // selection; English brings the module's own names back.
+  void theLanguageMenuSwitchesTheRowsKeepingTheDrawing() {
+    if (g_language) QSKIP("run without --lang");
+    view()->SetSelection({object("A2")});
+    QVERIFY(palette()->Edit(palette()->Palette()->Find(QStringLiteral("Radius")), QStringLiteral("3")));
+    auto* german = m_window->findChild<QAction*>(QStringLiteral("language_de"));
+    QVERIFY(german);
+    german->trigger();
+    QVERIFY(german->isChecked());
+    QVERIFY(!palette()->findItems(QStringLiteral("Allgemein"), Qt::MatchExactly).isEmpty());
+    QVERIFY(palette()->findItems(QStringLiteral("General"), Qt::MatchExactly).isEmpty());
+    QCOMPARE(view()->Selection(), std::vector<OdDbObjectId>{object("A2")});
+    QCOMPARE(circle("A2")->radius(), 3.0);
+    QCOMPARE(shown("Radius"), QStringLiteral("3.000"));
+
+    m_window->findChild<QAction*>(QStringLiteral("language_en"))->trigger();
+    QVERIFY(!palette()->findItems(QStringLiteral("General"), Qt::MatchExactly).isEmpty());
+    QVERIFY(palette()->Edit(palette()->Palette()->Find(QStringLiteral("Radius")), QStringLiteral("2.5")));
   }
 
   void aRefusedValueShowsTheModulesMessageAndChangesNothing() {
