@@ -208,6 +208,58 @@ class FxViewTest : public QObject {
     QVERIFY2(std::abs(furthest + bulge * 2) < 0.05, qPrintable(QStringLiteral("stands off %1").arg(furthest)));
   }
 
+  // Polylines with widths are bands, filled: the light polyline A7 (widths
+  // 0.1 to 0.3) and the heavy A9 (0.2 to 0.4) along a bulge of 0.5 from x to
+  // x + 5 at y 40, the closed A8 of constant width 0.25. Across the centre
+  // line where the table says, a point within half the width is on the band,
+  // one beyond it is as far off the band's edge, the inside of A8 is not filled.
+  void widePolylinesAreFilledBands_data() {
+    QTest::addColumn<QString>("handle");
+    QTest::addColumn<QPointF>("centre");  // on the centre line
+    QTest::addColumn<double>("half");     // half the width there
+    // The bulges' arcs stand 1.25 below the chord at its middle, where the width is halfway.
+    QTest::newRow("light, widths per segment") << "A7" << QPointF(2.5, 38.75) << 0.1;
+    QTest::newRow("heavy, widths per vertex") << "A9" << QPointF(22.5, 38.75) << 0.15;
+    QTest::newRow("light, constant width") << "A8" << QPointF(12.5, 40) << 0.125;
+  }
+  void widePolylinesAreFilledBands() {
+    QFETCH(QString, handle);
+    QFETCH(QPointF, centre);
+    QFETCH(double, half);
+    const std::unique_ptr<FxEntityItem> item(FxMakeItem(m_session->FindObject(handle)));
+    QVERIFY(item);
+    QVERIFY(item->Filled());
+    const QPointF up(0, 1);
+    QCOMPARE(item->DistanceTo(centre + up * (0.8 * half)), 0.0);
+    QCOMPARE(item->DistanceTo(centre - up * (0.8 * half)), 0.0);
+    QVERIFY(std::abs(item->DistanceTo(centre + up * (half + 0.05)) - 0.05) < 0.005);
+    QVERIFY(std::abs(item->DistanceTo(centre - up * (half + 1)) - 1) < 0.005);
+  }
+
+  // The ANSI31 hatch 14E over half a disk (centre 25,130, radius 5), turned
+  // by 15 degrees: besides its outline, the pattern's lines at 45 degrees
+  // turned with it, each cut at the boundary.
+  void aPatternHatchIsDrawnAsItsLinesInsideTheLoop() {
+    const std::unique_ptr<FxEntityItem> item(FxMakeItem(object("14E")));
+    QVERIFY(item);
+    QVERIFY(!item->Filled());
+    const QList<QPolygonF>& drawn = item->Outline();
+    QVERIFY(drawn.size() > 2);
+    auto inside = [](const QPointF& p) { return p.y() > 130 - 1e-6 && std::hypot(p.x() - 25, p.y() - 130) < 5 + 1e-6; };
+    for (int i = 1; i < drawn.size(); ++i) {
+      const QPolygonF& line = drawn[i];
+      QCOMPARE(line.size(), 2);
+      QVERIFY(inside(line[0]) && inside(line[1]));
+      const double degrees = std::atan2(line[1].y() - line[0].y(), line[1].x() - line[0].x()) * 180 / M_PI;
+      QVERIFY2(std::abs(std::remainder(degrees - 60, 180)) < 1e-6, qPrintable(QString::number(degrees)));
+    }
+    // Each ends on the boundary: on the diameter or on the arc.
+    auto onBoundary = [](const QPointF& p) {
+      return std::abs(p.y() - 130) < 1e-6 || std::abs(std::hypot(p.x() - 25, p.y() - 130) - 5) < 0.05;
+    };
+    for (int i = 1; i < drawn.size(); ++i) QVERIFY(onBoundary(drawn[i][0]) && onBoundary(drawn[i][1]));
+  }
+
   void germanCategories() {
     if (!g_language) QSKIP("run with --lang de");
     view()->SetSelection({object("A2")});
