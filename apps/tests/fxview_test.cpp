@@ -267,6 +267,30 @@ class FxViewTest : public QObject {
     QVERIFY(!palette()->findItems(QStringLiteral("Geometrie"), Qt::MatchExactly).isEmpty());
   }
 
+  // Last, as it opens the sample: with the sheet shown and nothing selected
+  // the palette shows the sheet's overall viewport, as a host on the sheet
+  // does; back on the model, its current viewport record.
+  void theSheetShownIsWhereTheUserWorks() {
+    if (g_language) QSKIP("run without --lang");
+    m_window->OpenSample();
+    auto menuAction = [this](const QString& text) {
+      for (QAction* action : m_window->findChildren<QAction*>())
+        if (action->text() == text) return action;
+      return static_cast<QAction*>(nullptr);
+    };
+    auto shownObject = [this] {
+      const std::vector<OdDbObjectId>& shown = palette()->Palette()->Selection();
+      return shown.size() == 1 ? shown.front().openObject() : OdDbObjectPtr();
+    };
+    menuAction(QStringLiteral("&Sheet"))->trigger();
+    OdDbObjectPtr sheetState = shownObject();
+    QVERIFY(OdDbViewport::cast(sheetState.get()).get());
+    QCOMPARE(sheetState->ownerId(), m_session->Database()->getPaperSpaceId());
+    QVERIFY(palette()->RowItem(QStringLiteral("Center X")));
+    menuAction(QStringLiteral("&Model"))->trigger();
+    QVERIFY(OdDbViewportTableRecord::cast(shownObject().get()).get());
+  }
+
   void cleanupTestCase() {
     m_window.reset();
     m_session.reset();
