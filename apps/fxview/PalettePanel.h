@@ -7,6 +7,8 @@
 
 #include "FxSelectionPalette.h"
 
+#include <QHash>
+#include <QIcon>
 #include <QTreeWidget>
 
 #include <memory>
@@ -40,6 +42,9 @@ class FxPalettePanel : public QTreeWidget {
   // The choices a row's editor offers: a choice list's elements, the
   // standard colours; empty for a row edited as text.
   QStringList Choices(int row) const;
+  // The icon a row shows: on a dark palette the module's dark SVG icon
+  // where Qt SVG is at hand, else (and on a light one) its light PNG icon.
+  QIcon RowIcon(const CFxPropertyDescription& desc);
   // Whether edits show their refusal in a message box (off in tests).
   void SetShowMessages(bool on) { m_showMessages = on; }
 
@@ -47,10 +52,14 @@ class FxPalettePanel : public QTreeWidget {
   // After an edit the drawing changed (at least one object took it).
   void edited();
 
+ protected:
+  void changeEvent(QEvent* event) override;
+
  private:
   void Fill();
 
   std::unique_ptr<CFxSelectionPalette> m_palette;
   CFxDatabase* m_db = nullptr;
   bool m_showMessages = true;
+  QHash<QString, QIcon> m_darkIcons;  // drawn from the SVG once, by path
 };

@@ -208,6 +208,35 @@ class FxViewTest : public QObject {
     QVERIFY2(std::abs(furthest + bulge * 2) < 0.05, qPrintable(QStringLiteral("stands off %1").arg(furthest)));
   }
 
+  // On a dark palette the rows show the module's dark SVG icons, drawn by
+  // Qt SVG; on a light one (and back on it) its light PNG icons.
+  void aDarkPaletteShowsTheDarkIcons() {
+#ifndef FXVIEW_SVG_ICONS
+    QSKIP("built without Qt SVG");
+#endif
+    view()->SetSelection({object("A2")});
+    auto shownIcon = [this] { return palette()->RowItem(QStringLiteral("Radius"))->icon(0).pixmap(16, 16).toImage(); };
+    const CFxMergedRow& row = palette()->Palette()->Rows()[size_t(palette()->Palette()->Find(QStringLiteral("Radius")))];
+    const QImage light = QIcon(row.desc->GetIcon()).pixmap(16, 16).toImage();
+    QVERIFY(!light.isNull());
+    QCOMPARE(shownIcon(), light);
+
+    const QPalette before = palette()->palette();
+    QPalette dark = before;
+    dark.setColor(QPalette::Base, QColor(37, 37, 38));
+    dark.setColor(QPalette::Text, QColor(220, 220, 220));
+    palette()->setPalette(dark);
+    const QImage shown = shownIcon();
+    palette()->setPalette(before);
+    QVERIFY(!shown.isNull());
+    QVERIFY(shown != light);
+    int drawn = 0;
+    for (int y = 0; y < shown.height(); ++y)
+      for (int x = 0; x < shown.width(); ++x) drawn += qAlpha(shown.pixel(x, y)) > 0;
+    QVERIFY(drawn > 10);
+    QCOMPARE(shownIcon(), light);
+  }
+
   // Polylines with widths are bands, filled: the light polyline A7 (widths
   // 0.1 to 0.3) and the heavy A9 (0.2 to 0.4) along a bulge of 0.5 from x to
   // x + 5 at y 40, the closed A8 of constant width 0.25. Across the centre
