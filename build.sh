@@ -12,7 +12,7 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 
-PACKAGES=(cmake ninja-build g++ ccache pkg-config qtbase5-dev qtbase5-dev-tools qttools5-dev-tools
+PACKAGES=(cmake ninja-build g++ ccache pkg-config qtbase5-dev qtbase5-dev-tools qttools5-dev-tools libqt5svg5-dev
           libgtest-dev libgmock-dev libbenchmark-dev libpolyclipping-dev libdxflib-dev)
 # For the tests only: the independent DXF reader the oracle test holds fxhost
 # against; dpkg-shlibdeps and file, with which cpack finds the Debian

@@ -45,6 +45,7 @@ set(tr /usr/share/kestrelon/translations)
 check_package(kestrelon "libqt5core5a;libdxflib3;libpolyclipping22;libstdc\\+\\+6"
   /usr/bin/fxhost ${lib}/Kestrelon.tx ${lib}/libodplatform.so ${lib}/libCorvane.so ${lib}/libTessid.so
   ${tr}/kestrelon_de.qm ${tr}/host_de.qm ${tr}/kestrelon.ts)
+check_package(kestrelon-view "kestrelon;libqt5widgets5" /usr/bin/fxview)
 check_package(kestrelon-dev "kestrelon;qtbase5-dev"
   /usr/include/kestrelon/providers/entity/EntityPE.h /usr/include/kestrelon/framework/FxProvider.h
   /usr/include/kestrelon/FxPropertyPEImpl.h /usr/include/kestrelon/RxModule.h
@@ -58,4 +59,13 @@ execute_process(COMMAND ${WORK_DIR}/root/usr/bin/fxhost --lang de show 20
                 RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
 if(NOT code EQUAL 0 OR NOT out MATCHES "Allgemein" OR NOT out MATCHES "Bereich: Modellbereich")
   message(FATAL_ERROR "the unpacked fxhost --lang de show 20 (${code}):\n${out}\n${err}")
+endif()
+# And fxview beside it, offscreen: its picture of the sample in German.
+file(GLOB deb ${WORK_DIR}/kestrelon-view_*.deb)
+execute_process(COMMAND ${DPKG_DEB} -x ${deb} ${WORK_DIR}/root RESULT_VARIABLE code)
+execute_process(COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen
+                        ${WORK_DIR}/root/usr/bin/fxview --lang de --select 20 --screenshot ${WORK_DIR}/fxview.png
+                RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT code EQUAL 0 OR NOT EXISTS ${WORK_DIR}/fxview.png)
+  message(FATAL_ERROR "the unpacked fxview --lang de --select 20 --screenshot (${code}):\n${out}\n${err}")
 endif()

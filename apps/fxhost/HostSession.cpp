@@ -53,6 +53,17 @@ bool FxHostSession::LoadModule(const QString& path, QString* error) {
   return true;
 }
 
+bool FxHostSession::ReloadModule(QString* error) {
+  if (!m_module) {
+    *error = QStringLiteral("no module is loaded");
+    return false;
+  }
+  const QString path = QString::fromStdWString(m_module->path().str());
+  m_module->unload();
+  m_module.reset();
+  return LoadModule(path, error);
+}
+
 void FxHostSession::OpenSampleDrawing() {
   m_db = FxCreateSampleDrawing(m_samples);
   for (const FxSampleObject& s : m_samples) m_labels.emplace(OdUInt64(s.handle), s.label);
@@ -86,11 +97,18 @@ void FxHostSession::RotateUcs(double degrees) {
   m_db->setUCS(m_db->getUCSORG(), OdGeVector3d(c, s, 0), OdGeVector3d(-s, c, 0));
 }
 
-bool FxHostSession::EnterLayout(const QString& layoutName, int viewportNumber) {
-  OdDbObjectPtr dictionary = m_db->getNamedObjectsDictionaryId().openObject();
+namespace {
+// The drawing's dictionary of layouts, null when it has none.
+OdDbDictionaryPtr layoutsOf(OdDbDatabase* db) {
+  OdDbObjectPtr dictionary = db->getNamedObjectsDictionaryId().openObject();
   OdDbDictionaryPtr named = OdDbDictionary::cast(dictionary.get());
   OdDbObjectPtr layouts = named.get() ? named->getAt(L"ACAD_LAYOUT").openObject() : OdDbObjectPtr();
-  OdDbDictionaryPtr layoutDictionary = OdDbDictionary::cast(layouts.get());
+  return OdDbDictionary::cast(layouts.get());
+}
+}  // namespace
+
+bool FxHostSession::EnterLayout(const QString& layoutName, int viewportNumber) {
+  OdDbDictionaryPtr layoutDictionary = layoutsOf(m_db.get());
   const OdDbObjectId layoutId =
       layoutDictionary.get() ? layoutDictionary->getAt(OdString(layoutName.toStdWString())) : OdDbObjectId();
   OdDbObjectPtr layoutObject = layoutId.openObject();
@@ -116,6 +134,21 @@ bool FxHostSession::EnterLayout(const QString& layoutName, int viewportNumber) {
   m_db->setActiveViewportId(active);
   m_document->SetInLayoutViewport(viewportNumber > 0);
   return true;
+}
+
+void FxHostSession::EnterModel() {
+  m_db->setCurrentLayoutId(OdDbObjectId());
+  m_db->setActiveViewportId(OdDbObjectId());
+  m_document->SetInLayoutViewport(false);
+}
+
+QStringList FxHostSession::SheetLayouts() const {
+  QStringList names;
+  OdDbDictionaryPtr layouts = m_db ? layoutsOf(m_db.get()) : OdDbDictionaryPtr();
+  if (layouts.isNull()) return names;
+  for (const OdDbObjectId& id : layouts->entryIds())
+    if (id != m_db->modelLayoutId()) names << QString::fromStdWString(layouts->nameAt(id).str());
+  return names;
 }
 
 namespace {

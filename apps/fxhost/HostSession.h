@@ -7,6 +7,7 @@
 
 #include "RxModule.h"
 
+#include <QStringList>
 #include <QTranslator>
 
 #include <memory>
@@ -22,6 +23,10 @@ class FxHostSession {
 
   // Loads the module file; false with `error` set when it does not load.
   bool LoadModule(const QString& path, QString* error);
+  // Unloads the module and loads the same file again, the drawing kept: the
+  // module builds its rows anew, in the catalogues installed now. Nothing
+  // the module made may be held across it (a palette, a container).
+  bool ReloadModule(QString* error);
   // Makes the sample drawing and its document active.
   void OpenSampleDrawing();
   // Reads a DXF file and makes it the active drawing; false with `error`
@@ -37,6 +42,10 @@ class FxHostSession {
   // the overall viewport active) or inside its viewport of that number;
   // false when the layout or the viewport is not there.
   bool EnterLayout(const QString& layout, int viewportNumber);
+  // Back to the model layout, its current viewport record active.
+  void EnterModel();
+  // The names of the sheets' layouts (every layout but the model's).
+  QStringList SheetLayouts() const;
 
   CFxDatabase* Database() const { return m_db.get(); }
   const std::vector<FxSampleObject>& SampleObjects() const { return m_samples; }

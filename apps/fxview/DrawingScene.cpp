@@ -3,6 +3,7 @@
 #include "Readout.h"
 
 #include "DbClasses.h"
+#include "FxHatchPatterns.h"
 #include "GeNurbs.h"
 
 #include <QFont>
@@ -137,6 +138,108 @@ OdGeMatrix3d InsertTransform(const OdDbBlockReference& ref) {
 
 void Draw(const OdDbEntity* entity, Outline& out, int depth);
 
+// A vertex of a 2D polyline in its plane, with the bulge and the widths of
+// the segment that starts there.
+struct PlineVertex {
+  OdGePoint3d point;
+  double bulge, startWidth, endWidth;
+};
+
+// A 2D polyline in the plane of the normal. Without widths it is its centre
+// line; with them each segment is a filled band whose width runs from its
+// start width to its end width along it (corners are not mitred).
+void DrawPolyline2d(const std::vector<PlineVertex>& vertices, bool closed, const OdGeVector3d& normal, Outline& out) {
+  const size_t n = vertices.size();
+  if (n == 0) return;
+  const OdGeMatrix3d plane = OdGeMatrix3d::planeToWorld(normal);
+  const size_t segments = closed ? n : n - 1;
+  const bool wide = std::any_of(vertices.begin(), vertices.begin() + segments,
+                                [](const PlineVertex& v) { return v.startWidth > 0 || v.endWidth > 0; });
+  std::vector<OdGePoint3d> line{vertices[0].point};
+  for (size_t i = 0; i < segments; ++i) {
+    const PlineVertex& v = vertices[i];
+    std::vector<OdGePoint3d> arc = FxBulgePoints(v.point, vertices[(i + 1) % n].point, v.bulge);
+    if (!wide) {
+      line.insert(line.end(), arc.begin(), arc.end());
+      continue;
+    }
+    // The arc's points lie evenly along it: the width at the k-th of m is
+    // start + (end - start) k / m, across the direction between its neighbours.
+    arc.insert(arc.begin(), v.point);
+    const size_t m = arc.size() - 1;
+    std::vector<OdGePoint3d> band(2 * arc.size());
+    for (size_t k = 0; k <= m; ++k) {
+      OdGeVector3d along = arc[std::min(k + 1, m)] - arc[k > 0 ? k - 1 : 0];
+      const double length = along.length();
+      const OdGeVector3d across = length > 0 ? OdGeVector3d(-along.y, along.x, 0) * (1 / length) : OdGeVector3d();
+      const double half = (v.startWidth + (v.endWidth - v.startWidth) * double(k) / double(m)) / 2;
+      band[k] = plane * (arc[k] + across * half);
+      band[2 * arc.size() - 1 - k] = plane * (arc[k] - across * half);
+    }
+    out.Fill(band);
+  }
+  if (wide) return;
+  for (OdGePoint3d& p : line) p = plane * p;
+  out.Polyline(line, false);
+}
+
+// A hatch pattern's lines over the loops (points in the hatch's plane),
+// dashes left out: each family runs at its angle through its base point and
+// repeats by its offset, the whole turned by the pattern angle and scaled;
+// a user-defined pattern is lines the spacing apart. The lines are cut where
+// they cross the loops, inside and outside alternating as islands do.
+void DrawPatternLines(const OdDbHatch& hatch, const std::vector<std::vector<OdGePoint3d>>& loops,
+                      const OdGeMatrix3d& plane, Outline& out) {
+  // Denser patterns show every n-th line, so that one hatch stays cheap to draw.
+  constexpr double kMaxLines = 400;
+  OdHatchPattern pattern = hatch.getPattern();
+  double scale = hatch.patternScale();
+  if (hatch.patternType() == OdDbHatch::kUserDefined) {
+    OdHatchPatternLine line;
+    line.m_patternOffset = OdGeVector2d(0, hatch.patternSpace());
+    pattern = OdHatchPattern{line};
+    scale = 1;
+  } else if (pattern.empty() && hatch.database()) {
+    GetFxHatchPatternLibrary()->GetPatternDefinition(int(hatch.patternType()), hatch.database()->getMEASUREMENT(),
+                                                      FxFromOd(hatch.patternName()), pattern);
+  }
+  const double turn = hatch.patternAngle();
+  auto turned = [&](double x, double y) {
+    return OdGeVector3d((x * std::cos(turn) - y * std::sin(turn)) * scale,
+                        (x * std::sin(turn) + y * std::cos(turn)) * scale, 0);
+  };
+  for (const OdHatchPatternLine& family : pattern) {
+    const double angle = family.m_dLineAngle + turn;
+    const OdGeVector3d along(std::cos(angle), std::sin(angle), 0), across(-along.y, along.x, 0);
+    const OdGePoint3d base = OdGePoint3d(0, 0, hatch.elevation()) + turned(family.m_basePoint.x, family.m_basePoint.y);
+    const double spacing = turned(family.m_patternOffset.x, family.m_patternOffset.y).dotProduct(across);
+    if (!(std::abs(spacing) > 1e-9)) continue;
+    double low = std::numeric_limits<double>::infinity(), high = -low;
+    for (const auto& loop : loops)
+      for (const OdGePoint3d& p : loop) {
+        const double k = (p - base).dotProduct(across) / spacing;
+        low = std::min(low, k), high = std::max(high, k);
+      }
+    if (!(high >= low)) continue;
+    const double step = std::max(1.0, std::ceil((high - low) / kMaxLines));
+    std::vector<double> cuts;
+    for (double k = std::ceil(low / step) * step; k <= high; k += step) {
+      cuts.clear();
+      for (const auto& loop : loops)
+        for (size_t i = 0; i < loop.size(); ++i) {
+          const OdGePoint3d& a = loop[i];
+          const OdGePoint3d& b = loop[(i + 1) % loop.size()];
+          const double da = (a - base).dotProduct(across) - k * spacing, db = (b - base).dotProduct(across) - k * spacing;
+          if ((da < 0) != (db < 0)) cuts.push_back(((a + (b - a) * (da / (da - db))) - base).dotProduct(along));
+        }
+      std::sort(cuts.begin(), cuts.end());
+      const OdGePoint3d origin = base + across * (k * spacing);
+      for (size_t i = 0; i + 1 < cuts.size(); i += 2)
+        out.Polyline({plane * (origin + along * cuts[i]), plane * (origin + along * cuts[i + 1])}, false);
+    }
+  }
+}
+
 void DrawDimension(const OdDbDimension* dim, Outline& out) {
   auto line = [&out](const OdGePoint3d& a, const OdGePoint3d& b) { out.Polyline({a, b}, false); };
   if (auto rotated = OdDbRotatedDimension::cast(dim)) {
@@ -208,33 +311,34 @@ void Draw(const OdDbEntity* entity, Outline& out, int depth) {
     while (t1 <= t0) t1 += 2 * kPi;
     out.Curve([&](double t) { return c + major * std::cos(t) + minor * std::sin(t); }, t0, t1);
   } else if (auto polyline = OdDbPolyline::cast(entity)) {
-    const unsigned n = polyline->numVerts();
-    if (n == 0) return;
-    std::vector<OdGePoint3d> points;
-    auto vertex = [&](unsigned i) {
+    std::vector<PlineVertex> vertices(polyline->numVerts());
+    const double constantWidth = polyline->getConstantWidth();
+    for (unsigned i = 0; i < vertices.size(); ++i) {
+      PlineVertex& v = vertices[i];
       OdGePoint2d p;
       polyline->getPointAt(i, p);
-      return OdGePoint3d(p.x, p.y, polyline->elevation());
-    };
-    points.push_back(vertex(0));
-    const unsigned segments = polyline->isClosed() ? n : n - 1;
-    for (unsigned i = 0; i < segments; ++i) {
-      double bulge = 0;
-      polyline->getBulgeAt(i, bulge);
-      BulgeSegment(points, vertex(i), vertex((i + 1) % n), bulge);
+      v.point = OdGePoint3d(p.x, p.y, polyline->elevation());
+      polyline->getBulgeAt(i, v.bulge);
+      polyline->getWidthsAt(i, v.startWidth, v.endWidth);
+      if (constantWidth > 0) v.startWidth = v.endWidth = constantWidth;
     }
-    const OdGeMatrix3d plane = OdGeMatrix3d::planeToWorld(polyline->normal());
-    for (OdGePoint3d& p : points) p = plane * p;
-    out.Polyline(points, false);
-  } else if (OdDb2dPolyline::cast(entity).get() || OdDb3dPolyline::cast(entity).get()) {
-    const auto* heavy = static_cast<const OdDbHeavyPolyline*>(entity);
+    DrawPolyline2d(vertices, polyline->isClosed(), polyline->normal(), out);
+  } else if (auto flat = OdDb2dPolyline::cast(entity)) {
+    // The spline frame's control vertices are not on the curve.
+    std::vector<PlineVertex> vertices;
+    for (OdDbObjectIteratorPtr it = flat->vertexIterator(); !it->done(); it->step()) {
+      OdDbEntityPtr entityVertex = it->entity();
+      OdDb2dVertexPtr v = OdDb2dVertex::cast(entityVertex.get());
+      if (v.get() && v->vertexType() != OdDb::k2dSplineCtlVertex)
+        vertices.push_back({v->position(), v->bulge(), v->startWidth(), v->endWidth()});
+    }
+    DrawPolyline2d(vertices, flat->isClosed(), flat->normal(), out);
+  } else if (auto heavy = OdDb3dPolyline::cast(entity)) {
     std::vector<OdGePoint3d> points;
     for (OdDbObjectIteratorPtr it = heavy->vertexIterator(); !it->done(); it->step()) {
       OdDbEntityPtr vertex = it->entity();
       if (auto positioned = dynamic_cast<const OdDbPositionedVertex*>(vertex.get()))
         points.push_back(positioned->position());
-      else if (auto flat = OdDb2dVertex::cast(vertex.get()))
-        points.push_back(flat->position());
     }
     out.Polyline(points, heavy->isClosed());
   } else if (auto spline = OdDbSpline::cast(entity)) {
@@ -278,6 +382,9 @@ void Draw(const OdDbEntity* entity, Outline& out, int depth) {
       if (attribute.get()) Draw(attribute.get(), out, depth + 1);
     }
   } else if (auto hatch = OdDbHatch::cast(entity)) {
+    const OdGeMatrix3d plane = OdGeMatrix3d::planeToWorld(hatch->normal());
+    const bool solid = FxFromOd(hatch->patternName()).compare(QLatin1String("SOLID"), Qt::CaseInsensitive) == 0;
+    std::vector<std::vector<OdGePoint3d>> loops;
     for (int i = 0; i < hatch->numLoops(); ++i) {
       OdGePoint2dArray vertices;
       OdGeDoubleArray bulges;
@@ -299,13 +406,14 @@ void Draw(const OdDbEntity* entity, Outline& out, int depth) {
         BulgeSegment(points, points.back(), OdGePoint3d(q.x, q.y, hatch->elevation()),
                      k < bulges.size() ? bulges[k] : 0.0);
       }
-      const OdGeMatrix3d plane = OdGeMatrix3d::planeToWorld(hatch->normal());
+      loops.push_back(points);
       for (OdGePoint3d& p : points) p = plane * p;
-      if (FxFromOd(hatch->patternName()).compare(QLatin1String("SOLID"), Qt::CaseInsensitive) == 0)
+      if (solid)
         out.Fill(points);
       else
         out.Polyline(points, false);
     }
+    if (!solid && hatch->isHatch()) DrawPatternLines(*hatch, loops, plane, out);
   } else if (auto dim = OdDbDimension::cast(entity)) {
     DrawDimension(dim.get(), out);
   } else if (auto leader = OdDbLeader::cast(entity)) {

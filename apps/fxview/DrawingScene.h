@@ -36,6 +36,7 @@ class FxEntityItem : public QGraphicsItem {
   const OdDbObjectId& Id() const { return m_id; }
   const QPen& pen() const { return m_pen; }
   bool Filled() const { return m_filled; }
+  const QList<QPolygonF>& Outline() const { return m_outline; }
   // Distance in scene units from the point to the outline; 0 inside a filled one.
   double DistanceTo(const QPointF& point) const;
   // The outline crosses the rectangle or lies in it (crossing selection).

@@ -21,6 +21,7 @@ FxDrawingView::FxDrawingView(QWidget* parent)
 }
 
 void FxDrawingView::Show(const OdDbObjectId& spaceId, std::vector<OdDbObjectId>* undrawn) {
+  m_space = spaceId;
   m_selection.clear();
   m_items.clear();
   m_scene.clear();
@@ -55,6 +56,15 @@ void FxDrawingView::Redraw(const std::vector<OdDbObjectId>& ids) {
     }
   }
   Highlight(m_selection, true);
+}
+
+void FxDrawingView::RedrawAll() {
+  const QPointF center = mapToScene(viewport()->rect().center());
+  std::vector<OdDbObjectId> selection = std::move(m_selection);
+  Show(m_space);
+  m_selection = std::move(selection);
+  Highlight(m_selection, true);
+  centerOn(center);
 }
 
 FxEntityItem* FxDrawingView::ItemOf(const OdDbObjectId& id) const {

@@ -24,6 +24,10 @@ class FxDrawingView : public QGraphicsView {
   void Show(const OdDbObjectId& space, std::vector<OdDbObjectId>* undrawn = nullptr);
   // Draws these objects anew (after an edit), the view and the selection kept.
   void Redraw(const std::vector<OdDbObjectId>& ids);
+  // Draws the whole space anew (after an edit of what many entities show:
+  // a layer, a block's contents), the view and the selection kept.
+  void RedrawAll();
+  const OdDbObjectId& Space() const { return m_space; }
   void ZoomExtents();
 
   const std::vector<OdDbObjectId>& Selection() const { return m_selection; }
@@ -53,6 +57,7 @@ class FxDrawingView : public QGraphicsView {
   FxEntityItem* ItemOf(const OdDbObjectId& id) const;
 
   QGraphicsScene m_scene;
+  OdDbObjectId m_space;
   std::unordered_map<OdUInt64, FxEntityItem*> m_items;  // by handle
   std::vector<OdDbObjectId> m_selection;
   QRubberBand m_band;

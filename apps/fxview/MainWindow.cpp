@@ -5,14 +5,17 @@
 #include "DbClasses.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QDockWidget>
 #include <QFileDialog>
 #include <QFontDatabase>
 #include <QInputDialog>
+#include <QLocale>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QStatusBar>
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -70,9 +73,8 @@ void FxMainWindow::OpenSample() {
 }
 
 void FxMainWindow::Shown(const QString& what) {
-  m_space = m_session.Database()->getModelSpaceId();
   std::vector<OdDbObjectId> undrawn;
-  m_view->Show(m_space, &undrawn);
+  m_view->Show(m_session.Database()->getModelSpaceId(), &undrawn);
   m_view->ZoomExtents();
   FillObjectList();
   m_view->SetSelection({});
@@ -82,11 +84,19 @@ void FxMainWindow::Shown(const QString& what) {
 
 void FxMainWindow::ShowSpace(bool sheet) {
   OdDbDatabase* db = m_session.Database();
-  m_space = sheet ? db->getPaperSpaceId() : db->getModelSpaceId();
-  m_view->Show(m_space);
+  // The user works where the drawing is shown, as in a host: on the sheet its
+  // layout is current with the overall viewport active, which is what the
+  // palette shows with nothing selected.
+  const QStringList sheets = m_session.SheetLayouts();
+  if (!sheet)
+    m_session.EnterModel();
+  else if (!sheets.isEmpty())
+    m_session.EnterLayout(sheets.front(), 0);
+  m_view->Show(sheet ? db->getPaperSpaceId() : db->getModelSpaceId());
   m_view->ZoomExtents();
   FillObjectList();
   m_view->SetSelection({});
+  if (sheet && sheets.isEmpty()) statusBar()->showMessage(tr("The drawing has no sheet layout: the model's settings stay current"));
 }
 
 void FxMainWindow::SelectionChanged() {
@@ -105,7 +115,7 @@ void FxMainWindow::FillObjectList() {
   const QSignalBlocker quiet(m_objects);
   m_objects->clear();
   m_objectItems.clear();
-  OdDbBlockTableRecordPtr space = OdDbBlockTableRecord::cast(m_space.openObject().get());
+  OdDbBlockTableRecordPtr space = OdDbBlockTableRecord::cast(m_view->Space().openObject().get());
   if (space.isNull()) return;
   for (const OdDbObjectId& id : space->entityIds()) {
     OdDbObjectPtr object = id.openObject();
@@ -128,7 +138,18 @@ void FxMainWindow::ObjectsChosen() {
 }
 
 void FxMainWindow::Redraw() {
-  m_view->Redraw(m_view->Selection());
+  // An edited entity of the shown space changes its own drawing alone; any
+  // other object (a layer, a style, an entity of a block or an attribute)
+  // may change what many show, so the whole space is drawn anew.
+  const std::vector<OdDbObjectId>& edited = m_view->Selection();
+  const bool ownDrawingsOnly = !edited.empty() && std::all_of(edited.begin(), edited.end(), [this](const OdDbObjectId& id) {
+    OdDbObjectPtr object = id.openObject();
+    return OdDbEntity::cast(object.get()).get() && object->ownerId() == m_view->Space();
+  });
+  if (ownDrawingsOnly)
+    m_view->Redraw(edited);
+  else
+    m_view->RedrawAll();
   ShowListing();
 }
 
@@ -150,6 +171,48 @@ void FxMainWindow::ShowListing() {
   }
   if (selection.size() > kListed) text += tr("(%1 more objects selected)\n").arg(selection.size() - kListed);
   m_listing->setPlainText(text);
+}
+
+bool FxMainWindow::SetLanguage(const QString& language, QString* error) {
+  auto next = std::make_unique<Catalogues>();
+  if (!language.isEmpty() && !FxLoadTranslation(next->translators, language)) {
+    *error = tr("The catalogue of %1 does not load").arg(language);
+    return false;
+  }
+  // The palette holds the module's rows: they go before the module does.
+  m_palette->Release();
+  if (m_catalogues)
+    for (QTranslator& translator : m_catalogues->translators) QCoreApplication::removeTranslator(&translator);
+  m_catalogues = std::move(next);
+  for (QTranslator& translator : m_catalogues->translators)
+    if (!translator.isEmpty()) QCoreApplication::installTranslator(&translator);
+  const bool loaded = m_session.ReloadModule(error);
+  for (QAction* action : m_languages->actions()) action->setChecked(action->data().toString() == language);
+  if (loaded && m_session.Database()) SelectionChanged();
+  return loaded;
+}
+
+void FxMainWindow::BuildLanguageMenu(QMenu* settings) {
+  // The module's own English, then a language for each built catalogue.
+  QMenu* menu = settings->addMenu(tr("&Language"));
+  m_languages = new QActionGroup(this);
+  QStringList languages{QString()};
+  for (const QString& file : QDir(FxTranslationsDir()).entryList({QStringLiteral("kestrelon_*.qm")}, QDir::Files))
+    languages << file.mid(10, file.size() - 13);
+  for (const QString& language : languages) {
+    QString name = language.isEmpty() ? tr("English") : QLocale(language).nativeLanguageName();
+    if (!name.isEmpty()) name[0] = name[0].toUpper();
+    QAction* action = menu->addAction(name.isEmpty() ? language : name);
+    action->setObjectName(QStringLiteral("language_") + (language.isEmpty() ? QStringLiteral("en") : language));
+    action->setData(language);
+    action->setCheckable(true);
+    action->setChecked(language.isEmpty());
+    m_languages->addAction(action);
+    connect(action, &QAction::triggered, this, [this, language] {
+      QString error;
+      if (!SetLanguage(language, &error)) QMessageBox::warning(this, tr("Language"), error);
+    });
+  }
 }
 
 void FxMainWindow::BuildMenus() {
@@ -186,6 +249,7 @@ void FxMainWindow::BuildMenus() {
   static const char* const kAngles[] = {QT_TR_NOOP("Decimal degrees"), QT_TR_NOOP("Degrees/minutes/seconds"),
                                         QT_TR_NOOP("Grads"), QT_TR_NOOP("Radians"), QT_TR_NOOP("Surveyor's units")};
   // LUNITS counts from 1, AUNITS from 0.
+  BuildLanguageMenu(settings);
   addSettings(tr("&Units"), kUnits, [this](int i) { m_session.Database()->setLUNITS(i + 1); });
   addSettings(tr("&Angles"), kAngles, [this](int i) { m_session.Database()->setAUNITS(i); });
   settings->addAction(tr("Turn the &UCS..."), this, [this] {

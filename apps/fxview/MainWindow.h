@@ -6,10 +6,12 @@
 #include "HostSession.h"
 #include "PalettePanel.h"
 
+#include <QActionGroup>
 #include <QListWidget>
 #include <QMainWindow>
 #include <QPlainTextEdit>
 
+#include <memory>
 #include <unordered_map>
 
 class FxMainWindow : public QMainWindow {
@@ -22,6 +24,13 @@ class FxMainWindow : public QMainWindow {
   // sample, shows it whole with nothing selected.
   bool OpenDrawing(const QString& file, QString* error);
   void OpenSample();
+
+  // Shows the module's rows in a language: "" for the module's own English,
+  // else one of the built catalogues ("de"). The module translates its rows
+  // when it builds them, so it is loaded anew under the new catalogues; the
+  // drawing, its edits and the selection stay. False with `error` set when
+  // the catalogue or the module does not load.
+  bool SetLanguage(const QString& language, QString* error);
 
   FxDrawingView* View() const { return m_view; }
   FxPalettePanel* Palette() const { return m_palette; }
@@ -40,8 +49,14 @@ class FxMainWindow : public QMainWindow {
   void FillObjectList();
   void ObjectsChosen();
 
+  void BuildLanguageMenu(QMenu* settings);
+
   FxHostSession& m_session;
-  OdDbObjectId m_space;  // the block record shown
+  struct Catalogues {
+    QTranslator translators[2];  // the module's and the host's
+  };
+  std::unique_ptr<Catalogues> m_catalogues;  // installed; none for English
+  QActionGroup* m_languages;
   FxDrawingView* m_view;
   FxPalettePanel* m_palette;
   QPlainTextEdit* m_listing;

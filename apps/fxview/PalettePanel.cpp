@@ -7,11 +7,15 @@
 #include "FxSystemServices.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPainter>
 #include <QStyledItemDelegate>
+#ifdef FXVIEW_SVG_ICONS
+#include <QSvgRenderer>
+#endif
 
 namespace {
 
@@ -102,6 +106,11 @@ void FxPalettePanel::ShowSelection(const std::vector<OdDbObjectId>& ids, CFxData
   Fill();
 }
 
+void FxPalettePanel::Release() {
+  clear();
+  m_palette.reset();
+}
+
 void FxPalettePanel::Fill() {
   clear();
   if (!m_palette) return;
@@ -120,7 +129,7 @@ void FxPalettePanel::Fill() {
     const QString customType = row.desc->GetType().GetCustomType();
     const QString text = row.varies ? CFxSelectionPalette::VariesText() : FxValueText(row.value, customType, m_db);
     auto* item = new QTreeWidgetItem(category, {row.name, text});
-    item->setIcon(0, QIcon(row.desc->GetIcon()));
+    item->setIcon(0, RowIcon(*row.desc));
     item->setData(1, kRowRole, int(i));
     item->setToolTip(1, text);
     if (!row.varies && row.value.GetType() == CFxVariant::kColor) item->setIcon(1, Swatch(row.value.GetColor()));
@@ -131,6 +140,36 @@ void FxPalettePanel::Fill() {
       item->setFlags(item->flags() | Qt::ItemIsEditable);
     }
   }
+}
+
+QIcon FxPalettePanel::RowIcon(const CFxPropertyDescription& desc) {
+#ifdef FXVIEW_SVG_ICONS
+  const QString& dark = desc.GetDarkIcon();
+  if (!dark.isEmpty() && palette().color(QPalette::Base).lightness() < 128) {
+    auto at = m_darkIcons.find(dark);
+    if (at == m_darkIcons.end()) {
+      QIcon icon;
+      QSvgRenderer svg(dark);
+      for (int size : {16, 32}) {
+        if (!svg.isValid()) break;
+        QPixmap pixmap(size, size);
+        pixmap.fill(Qt::transparent);
+        QPainter painter(&pixmap);
+        svg.render(&painter);
+        painter.end();
+        icon.addPixmap(pixmap);
+      }
+      at = m_darkIcons.insert(dark, icon);
+    }
+    if (!at->isNull()) return *at;
+  }
+#endif
+  return QIcon(desc.GetIcon());
+}
+
+void FxPalettePanel::changeEvent(QEvent* event) {
+  QTreeWidget::changeEvent(event);
+  if (event->type() == QEvent::PaletteChange && m_palette) Fill();
 }
 
 QTreeWidgetItem* FxPalettePanel::RowItem(const QString& name, const QString& category) const {

@@ -7,6 +7,8 @@
 
 #include "FxSelectionPalette.h"
 
+#include <QHash>
+#include <QIcon>
 #include <QTreeWidget>
 
 #include <memory>
@@ -22,6 +24,8 @@ class FxPalettePanel : public QTreeWidget {
   // Shows the rows of the objects (with none, the current settings: the
   // active viewport's record, as a host does).
   void ShowSelection(const std::vector<OdDbObjectId>& ids, CFxDatabase* db);
+  // Lets go of the module's rows and shows none (before the module unloads).
+  void Release();
   const CFxSelectionPalette* Palette() const { return m_palette.get(); }
   // The tree item of the row of that category and name, or null.
   QTreeWidgetItem* RowItem(const QString& name, const QString& category = QString()) const;
@@ -38,6 +42,9 @@ class FxPalettePanel : public QTreeWidget {
   // The choices a row's editor offers: a choice list's elements, the
   // standard colours; empty for a row edited as text.
   QStringList Choices(int row) const;
+  // The icon a row shows: on a dark palette the module's dark SVG icon
+  // where Qt SVG is at hand, else (and on a light one) its light PNG icon.
+  QIcon RowIcon(const CFxPropertyDescription& desc);
   // Whether edits show their refusal in a message box (off in tests).
   void SetShowMessages(bool on) { m_showMessages = on; }
 
@@ -45,10 +52,14 @@ class FxPalettePanel : public QTreeWidget {
   // After an edit the drawing changed (at least one object took it).
   void edited();
 
+ protected:
+  void changeEvent(QEvent* event) override;
+
  private:
   void Fill();
 
   std::unique_ptr<CFxSelectionPalette> m_palette;
   CFxDatabase* m_db = nullptr;
   bool m_showMessages = true;
+  QHash<QString, QIcon> m_darkIcons;  // drawn from the SVG once, by path
 };

@@ -32,17 +32,6 @@ int main(int argc, char** argv) {
   parser.process(app);
   QTextStream err(stderr);
 
-  // The catalogues go in before the module loads: its rows are translated
-  // when they are made.
-  QTranslator translators[2];
-  if (parser.isSet(lang)) {
-    if (!FxLoadTranslation(translators, parser.value(lang))) {
-      err << "fxview: cannot load the translation " << parser.value(lang) << '\n';
-      return 2;
-    }
-    for (QTranslator& translator : translators)
-      if (!translator.isEmpty()) app.installTranslator(&translator);
-  }
   FxHostSession session;
   QString error;
   if (!session.LoadModule(parser.isSet(module) ? parser.value(module) : FxDefaultModulePath(), &error)) {
@@ -50,6 +39,11 @@ int main(int argc, char** argv) {
     return 3;
   }
   FxMainWindow window(session);
+  // The module is loaded again under the catalogues: its rows are translated when they are made.
+  if (parser.isSet(lang) && !window.SetLanguage(parser.value(lang), &error)) {
+    err << "fxview: " << error << '\n';
+    return 2;
+  }
   if (parser.isSet(drawing)) {
     if (!window.OpenDrawing(parser.value(drawing), &error)) {
       err << "fxview: " << parser.value(drawing) << ": " << error << '\n';

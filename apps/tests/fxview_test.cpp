@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QAction>
 #include <QLineEdit>
 #include <QTest>
 
@@ -129,6 +130,50 @@ class FxViewTest : public QObject {
     QCOMPARE(static_cast<const FxEntityItem*>(drawn)->pen().color(), QColor(255, 0, 0));
   }
 
+  // The arc 95 of the block DOOR edited through the palette (it is no
+  // object of the model): the insert D9 of the block, twice its size, is
+  // drawn anew with the smaller arc, the arc still selected.
+  void anEditOfABlocksContentsRedrawsItsInserts() {
+    auto drawnBounds = [this] {
+      for (QGraphicsItem* item : view()->scene()->items())
+        if (item->type() == FxEntityItem::Type && static_cast<FxEntityItem*>(item)->Id() == object("D9"))
+          return item->boundingRect();
+      return QRectF();
+    };
+    const QRectF before = drawnBounds();
+    QVERIFY(!before.isEmpty());
+    view()->SetSelection({object("95")});
+    QVERIFY(palette()->Edit(palette()->Palette()->Find(QStringLiteral("Radius")), QStringLiteral("5")));
+    const std::unique_ptr<FxEntityItem> fresh(FxMakeItem(object("D9")));
+    QCOMPARE(drawnBounds(), fresh->boundingRect());
+    QVERIFY(drawnBounds() != before);
+    QCOMPARE(view()->Selection(), std::vector<OdDbObjectId>{object("95")});
+    QVERIFY(palette()->Edit(palette()->Palette()->Find(QStringLiteral("Radius")), QStringLiteral("10")));
+    QCOMPARE(drawnBounds(), before);
+  }
+
+  // The Language menu loads the module anew under the German catalogue: the
+  // rows come in German, the edit made before stays, and so does the
+  // selection; English brings the module's own names back.
+  void theLanguageMenuSwitchesTheRowsKeepingTheDrawing() {
+    if (g_language) QSKIP("run without --lang");
+    view()->SetSelection({object("A2")});
+    QVERIFY(palette()->Edit(palette()->Palette()->Find(QStringLiteral("Radius")), QStringLiteral("3")));
+    auto* german = m_window->findChild<QAction*>(QStringLiteral("language_de"));
+    QVERIFY(german);
+    german->trigger();
+    QVERIFY(german->isChecked());
+    QVERIFY(!palette()->findItems(QStringLiteral("Allgemein"), Qt::MatchExactly).isEmpty());
+    QVERIFY(palette()->findItems(QStringLiteral("General"), Qt::MatchExactly).isEmpty());
+    QCOMPARE(view()->Selection(), std::vector<OdDbObjectId>{object("A2")});
+    QCOMPARE(circle("A2")->radius(), 3.0);
+    QCOMPARE(shown("Radius"), QStringLiteral("3.000"));
+
+    m_window->findChild<QAction*>(QStringLiteral("language_en"))->trigger();
+    QVERIFY(!palette()->findItems(QStringLiteral("General"), Qt::MatchExactly).isEmpty());
+    QVERIFY(palette()->Edit(palette()->Palette()->Find(QStringLiteral("Radius")), QStringLiteral("2.5")));
+  }
+
   void aRefusedValueShowsTheModulesMessageAndChangesNothing() {
     view()->SetSelection({object("D9")});
     const int row = palette()->Palette()->Find(QStringLiteral("Scale X"));
@@ -163,11 +208,116 @@ class FxViewTest : public QObject {
     QVERIFY2(std::abs(furthest + bulge * 2) < 0.05, qPrintable(QStringLiteral("stands off %1").arg(furthest)));
   }
 
+  // On a dark palette the rows show the module's dark SVG icons, drawn by
+  // Qt SVG; on a light one (and back on it) its light PNG icons.
+  void aDarkPaletteShowsTheDarkIcons() {
+#ifndef FXVIEW_SVG_ICONS
+    QSKIP("built without Qt SVG");
+#endif
+    view()->SetSelection({object("A2")});
+    auto shownIcon = [this] { return palette()->RowItem(QStringLiteral("Radius"))->icon(0).pixmap(16, 16).toImage(); };
+    const CFxMergedRow& row = palette()->Palette()->Rows()[size_t(palette()->Palette()->Find(QStringLiteral("Radius")))];
+    const QImage light = QIcon(row.desc->GetIcon()).pixmap(16, 16).toImage();
+    QVERIFY(!light.isNull());
+    QCOMPARE(shownIcon(), light);
+
+    const QPalette before = palette()->palette();
+    QPalette dark = before;
+    dark.setColor(QPalette::Base, QColor(37, 37, 38));
+    dark.setColor(QPalette::Text, QColor(220, 220, 220));
+    palette()->setPalette(dark);
+    const QImage shown = shownIcon();
+    palette()->setPalette(before);
+    QVERIFY(!shown.isNull());
+    QVERIFY(shown != light);
+    int drawn = 0;
+    for (int y = 0; y < shown.height(); ++y)
+      for (int x = 0; x < shown.width(); ++x) drawn += qAlpha(shown.pixel(x, y)) > 0;
+    QVERIFY(drawn > 10);
+    QCOMPARE(shownIcon(), light);
+  }
+
+  // Polylines with widths are bands, filled: the light polyline A7 (widths
+  // 0.1 to 0.3) and the heavy A9 (0.2 to 0.4) along a bulge of 0.5 from x to
+  // x + 5 at y 40, the closed A8 of constant width 0.25. Across the centre
+  // line where the table says, a point within half the width is on the band,
+  // one beyond it is as far off the band's edge, the inside of A8 is not filled.
+  void widePolylinesAreFilledBands_data() {
+    QTest::addColumn<QString>("handle");
+    QTest::addColumn<QPointF>("centre");  // on the centre line
+    QTest::addColumn<double>("half");     // half the width there
+    // The bulges' arcs stand 1.25 below the chord at its middle, where the width is halfway.
+    QTest::newRow("light, widths per segment") << "A7" << QPointF(2.5, 38.75) << 0.1;
+    QTest::newRow("heavy, widths per vertex") << "A9" << QPointF(22.5, 38.75) << 0.15;
+    QTest::newRow("light, constant width") << "A8" << QPointF(12.5, 40) << 0.125;
+  }
+  void widePolylinesAreFilledBands() {
+    QFETCH(QString, handle);
+    QFETCH(QPointF, centre);
+    QFETCH(double, half);
+    const std::unique_ptr<FxEntityItem> item(FxMakeItem(m_session->FindObject(handle)));
+    QVERIFY(item);
+    QVERIFY(item->Filled());
+    const QPointF up(0, 1);
+    QCOMPARE(item->DistanceTo(centre + up * (0.8 * half)), 0.0);
+    QCOMPARE(item->DistanceTo(centre - up * (0.8 * half)), 0.0);
+    QVERIFY(std::abs(item->DistanceTo(centre + up * (half + 0.05)) - 0.05) < 0.005);
+    QVERIFY(std::abs(item->DistanceTo(centre - up * (half + 1)) - 1) < 0.005);
+  }
+
+  // The ANSI31 hatch 14E over half a disk (centre 25,130, radius 5), turned
+  // by 15 degrees: besides its outline, the pattern's lines at 45 degrees
+  // turned with it, each cut at the boundary.
+  void aPatternHatchIsDrawnAsItsLinesInsideTheLoop() {
+    const std::unique_ptr<FxEntityItem> item(FxMakeItem(object("14E")));
+    QVERIFY(item);
+    QVERIFY(!item->Filled());
+    const QList<QPolygonF>& drawn = item->Outline();
+    QVERIFY(drawn.size() > 2);
+    auto inside = [](const QPointF& p) { return p.y() > 130 - 1e-6 && std::hypot(p.x() - 25, p.y() - 130) < 5 + 1e-6; };
+    for (int i = 1; i < drawn.size(); ++i) {
+      const QPolygonF& line = drawn[i];
+      QCOMPARE(line.size(), 2);
+      QVERIFY(inside(line[0]) && inside(line[1]));
+      const double degrees = std::atan2(line[1].y() - line[0].y(), line[1].x() - line[0].x()) * 180 / M_PI;
+      QVERIFY2(std::abs(std::remainder(degrees - 60, 180)) < 1e-6, qPrintable(QString::number(degrees)));
+    }
+    // Each ends on the boundary: on the diameter or on the arc.
+    auto onBoundary = [](const QPointF& p) {
+      return std::abs(p.y() - 130) < 1e-6 || std::abs(std::hypot(p.x() - 25, p.y() - 130) - 5) < 0.05;
+    };
+    for (int i = 1; i < drawn.size(); ++i) QVERIFY(onBoundary(drawn[i][0]) && onBoundary(drawn[i][1]));
+  }
+
   void germanCategories() {
     if (!g_language) QSKIP("run with --lang de");
     view()->SetSelection({object("A2")});
     QVERIFY(!palette()->findItems(QStringLiteral("Allgemein"), Qt::MatchExactly).isEmpty());
     QVERIFY(!palette()->findItems(QStringLiteral("Geometrie"), Qt::MatchExactly).isEmpty());
+  }
+
+  // Last, as it opens the sample: with the sheet shown and nothing selected
+  // the palette shows the sheet's overall viewport, as a host on the sheet
+  // does; back on the model, its current viewport record.
+  void theSheetShownIsWhereTheUserWorks() {
+    if (g_language) QSKIP("run without --lang");
+    m_window->OpenSample();
+    auto menuAction = [this](const QString& text) {
+      for (QAction* action : m_window->findChildren<QAction*>())
+        if (action->text() == text) return action;
+      return static_cast<QAction*>(nullptr);
+    };
+    auto shownObject = [this] {
+      const std::vector<OdDbObjectId>& shown = palette()->Palette()->Selection();
+      return shown.size() == 1 ? shown.front().openObject() : OdDbObjectPtr();
+    };
+    menuAction(QStringLiteral("&Sheet"))->trigger();
+    OdDbObjectPtr sheetState = shownObject();
+    QVERIFY(OdDbViewport::cast(sheetState.get()).get());
+    QCOMPARE(sheetState->ownerId(), m_session->Database()->getPaperSpaceId());
+    QVERIFY(palette()->RowItem(QStringLiteral("Center X")));
+    menuAction(QStringLiteral("&Model"))->trigger();
+    QVERIFY(OdDbViewportTableRecord::cast(shownObject().get()).get());
   }
 
   void cleanupTestCase() {

@@ -91,3 +91,14 @@ foreach(text "Allgemein" "Bereich: Modellbereich")
   endif()
 endforeach()
 message("installed fxhost shows the sample in German")
+
+# The installed fxview, offscreen, finds them the same way.
+if(EXISTS ${prefix}/bin/fxview)
+  run("installed fxview" ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen
+      LSAN_OPTIONS=suppressions=${SOURCE_DIR}/apps/tests/lsan_qt_offscreen.supp
+      ${prefix}/bin/fxview --lang de --select 20 --screenshot ${WORK_DIR}/fxview.png)
+  if(NOT EXISTS ${WORK_DIR}/fxview.png)
+    message(FATAL_ERROR "installed fxview wrote no screenshot")
+  endif()
+  message("installed fxview shows the sample in German")
+endif()
