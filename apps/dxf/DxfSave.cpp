@@ -345,15 +345,31 @@ FxDxfSaveResult FxDxfSaver::patch(std::string* out) const {
     std::string with;
   };
   std::vector<Splice> splices;
-  for (const Impl::Entry& e : m->entries) {
+  // An owner's state holds its attributes' or vertices': their change is
+  // written in their own records.
+  std::vector<bool> changed(m->entries.size(), false);
+  for (std::size_t i = 0; i < m->entries.size(); ++i) {
+    OdDbObjectPtr object = m->entries[i].id.openObject(OdDb::kForRead, true);
+    changed[i] = object.get() && (object->isErased() || textHash(state(object.get())) != m->entries[i].full);
+  }
+  for (std::size_t i = 0; i < m->entries.size(); ++i) {
+    const Impl::Entry& e = m->entries[i];
+    if (!changed[i]) continue;
     OdDbObjectPtr object = e.id.openObject(OdDb::kForRead, true);
-    if (object.isNull()) continue;
     if (object->isErased()) {
       splices.push_back({m->begin(e.first), m->begin(e.extentEnd), std::string()});
       ++result.erased[e.kind];
       continue;
     }
-    if (textHash(state(object.get())) == e.full) continue;
+    if (e.extentEnd > e.end) {
+      bool partChanged = false;
+      for (std::size_t k = i + 1; k < m->entries.size() && m->entries[k].first < e.extentEnd; ++k)
+        partChanged = partChanged || changed[k];
+      FxDxfOut out(m->version < 1021);
+      bool commonOnly = false;
+      FxDxfWriteObject(object.get(), out, &commonOnly);
+      if (partChanged && out.joined() == e.written) continue;
+    }
     std::string record;
     if (m->rewrite(e, object.get(), &record, &result)) {
       splices.push_back({m->begin(e.first), m->begin(e.end), std::move(record)});
