@@ -83,8 +83,9 @@ namespace {
 
 constexpr int kR2000 = 1015, kR2004 = 1018;
 
+// The name of the record the object refers to, erased or not.
 OdString recordName(const OdDbObjectId& id) {
-  OdDbObjectPtr object = id.openObject();
+  OdDbObjectPtr object = id.openObject(OdDb::kForRead, true);
   const OdDbSymbolTableRecord* record = OdDbSymbolTableRecord::cast(object.get()).get();
   return record ? record->getName() : OdString();
 }
