@@ -141,7 +141,9 @@ void writePoint(const OdDbPoint* e, FxDxfOut& out) {
   out.real(50, degrees(e->ecsRotation()));
 }
 
-void writeCircle(const OdDbCircle* e, FxDxfOut& out) {
+// CIRCLE, and the circle an ARC begins with.
+template <class T>
+void writeCircle(const T* e, FxDxfOut& out) {
   out.subclass("AcDbCircle");
   out.real(39, e->thickness());
   out.point(10, ocs(e->center(), e->normal()));
@@ -150,11 +152,7 @@ void writeCircle(const OdDbCircle* e, FxDxfOut& out) {
 }
 
 void writeArc(const OdDbArc* e, FxDxfOut& out) {
-  out.subclass("AcDbCircle");
-  out.real(39, e->thickness());
-  out.point(10, ocs(e->center(), e->normal()));
-  out.real(40, e->radius());
-  writeNormal(e->normal(), out);
+  writeCircle(e, out);
   out.subclass("AcDbArc");
   out.real(50, degrees(e->startAngle()));
   out.real(51, degrees(e->endAngle()));
