@@ -32,6 +32,8 @@ void putOut(std::string* out) {
 
 QJsonObject g_drawing;  // what the drawing file's reader left out
 QJsonObject g_skipped;
+QString g_finalKey;
+std::function<QJsonObject()> g_finalStep;
 
 void printJson(const QJsonObject& report) { FxPrintJson(report); }
 
@@ -80,6 +82,9 @@ int printObjects(FxHostSession& session, const FxOptions& options, const FxObjec
   if (options.json) {
     json.endArray();
     if (!g_drawing.isEmpty()) json.key("skipped").value(g_skipped);
+    const QString key = g_finalKey;
+    const QJsonObject final = FxRunFinalStep();
+    if (!final.isEmpty()) json.key(key.toUtf8().constData()).value(final);
     json.endObject();
     putOut(&out);
   }
@@ -155,8 +160,53 @@ SetOutcome callSetter(const OpenRow& row, const CFxVariant& value, int vertex) {
 
 }  // namespace
 
+void FxSetFinalStep(const QString& key, std::function<QJsonObject()> step) {
+  g_finalKey = key;
+  g_finalStep = std::move(step);
+}
+
+QJsonObject FxRunFinalStep() {
+  const std::function<QJsonObject()> step = std::move(g_finalStep);
+  g_finalStep = nullptr;
+  return step ? step() : QJsonObject();
+}
+
+QJsonObject FxSaveDrawing(const FxHostSession& session, const FxOptions& options, int* exitCode) {
+  const QString target = options.inPlace ? options.drawing : options.saveTo;
+  const FxDxfSaveResult result =
+      session.Saver()->save(target, options.inPlace ? options.drawing + QStringLiteral(".bak") : QString());
+  QJsonObject out{{"file", target}};
+  if (!result.ok()) {
+    *exitCode = kFxExitRefused;
+    QJsonArray refused;
+    for (const std::string& line : result.refused) {
+      FxPrintError(QStringLiteral("fxhost: not saved: %1\n").arg(QString::fromStdString(line)));
+      refused.append(QString::fromStdString(line));
+    }
+    if (!result.error.empty()) {
+      FxPrintError(QStringLiteral("fxhost: not saved: %1: %2\n").arg(target, QString::fromStdString(result.error)));
+      out["error"] = QString::fromStdString(result.error);
+    }
+    if (!refused.isEmpty()) out["refused"] = refused;
+    return out;
+  }
+  FxPrintError(QStringLiteral("saved %1: %2 changed%3\n")
+                   .arg(target, result.changed.empty() ? QStringLiteral("none") : countsText(result.changed),
+                        result.erased.empty() ? QString() : QStringLiteral(", %1 erased").arg(countsText(result.erased))));
+  out["changed"] = countsJson(result.changed);
+  out["erased"] = countsJson(result.erased);
+  return out;
+}
+
 void FxPrintJson(const QJsonObject& report) {
   QJsonObject whole = report;
+  if (!report.contains(QLatin1String("error"))) {
+    const QString key = g_finalKey;
+    const QJsonObject final = FxRunFinalStep();
+    if (!final.isEmpty()) whole[key] = final;
+  } else {
+    g_finalStep = nullptr;
+  }
   if (!g_drawing.isEmpty()) {
     whole["skipped"] = g_skipped;
     whole["drawing"] = g_drawing;
@@ -187,6 +237,7 @@ void FxPrint(const std::string& utf8) { write(stdout, utf8.data(), utf8.size());
 void FxPrintError(const QString& text) { write(stderr, text); }
 
 int FxFail(const FxOptions& options, int exitCode, const QString& why) {
+  g_finalStep = nullptr;
   if (options.json)
     printJson({{"error", why}});
   else

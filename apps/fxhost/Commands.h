@@ -6,6 +6,7 @@
 
 #include <QJsonObject>
 
+#include <functional>
 #include <string>
 
 enum FxExitCode { kFxExitOk = 0, kFxExitRefused = 1, kFxExitUsage = 2, kFxExitNoModule = 3, kFxExitBadDrawing = 4 };
@@ -26,6 +27,19 @@ int FxRunGroupAction(FxHostSession& session, const FxOptions& options);
 void FxPrintJson(const QJsonObject& report);
 // What reading the drawing file left out, for every JSON report; on stderr at once.
 void FxReportDrawing(const QString& file, const FxDxfReport& report);
+
+// A step run once the command has done its work, before its report closes
+// (saving the drawing): what it answers goes into the JSON report under
+// `key`. A failure before the report (FxFail) or a report with an "error"
+// drops it.
+void FxSetFinalStep(const QString& key, std::function<QJsonObject()> step);
+// Runs the step unless it ran or was dropped; its JSON, empty when none.
+QJsonObject FxRunFinalStep();
+// Saves the drawing opened for saving as the options ask (--save, or
+// --in-place with a backup): the count of changed objects per kind on
+// stderr and as the JSON answered; `exitCode` 1 when nothing could be
+// written (a line per refused edit, or why the write failed).
+QJsonObject FxSaveDrawing(const FxHostSession& session, const FxOptions& options, int* exitCode);
 
 // Text to stdout or stderr, as UTF-8.
 void FxPrint(const QString& text);

@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 #include <cmath>
@@ -35,6 +36,7 @@ FxHostSession::~FxHostSession() {
   m_module.reset();
   SetActiveDocument(nullptr);
   m_document.reset();
+  m_saver.reset();
   m_db = nullptr;
   FxHostUninitialize();
 }
@@ -71,16 +73,26 @@ void FxHostSession::OpenSampleDrawing() {
   SetActiveDocument(m_document.get());
 }
 
-bool FxHostSession::OpenDxfDrawing(const QString& path, QString* error, bool progress) {
+bool FxHostSession::OpenDxfDrawing(const QString& path, QString* error, bool progress, bool forSaving) {
   CFxDatabasePtr db(new CFxDatabase, kOdRxObjAttach);
+  QByteArray bytes;
   {
     FxProgress reading(progress, QStringLiteral("reading %1").arg(path), std::size_t(QFileInfo(path).size()));
-    m_dxf = FxReadDxfFile(path, db.get(), [&reading](std::size_t done, std::size_t) { reading.at(done); });
+    const FxDxfProgress step = [&reading](std::size_t done, std::size_t) { reading.at(done); };
+    QFile file(path);
+    if (forSaving && file.open(QIODevice::ReadOnly)) {
+      bytes = file.readAll();
+      m_dxf = FxReadDxfBytes(std::string_view(bytes.constData(), std::size_t(bytes.size())), db.get(), step);
+    } else {
+      m_dxf = FxReadDxfFile(path, db.get(), step);
+    }
   }
   if (!m_dxf.error.empty()) {
     *error = QString::fromStdString(m_dxf.error);
     return false;
   }
+  m_saver.reset();
+  if (forSaving) m_saver = std::make_unique<FxDxfSaver>(bytes.toStdString(), db.get());
   m_db = db;
   m_samples.clear();
   m_labels.clear();

@@ -2,6 +2,7 @@
 // drawing, torn down in the order a host does it.
 #pragma once
 
+#include "DxfSave.h"
 #include "FxDxfDrawing.h"
 #include "SampleDrawing.h"
 
@@ -33,7 +34,10 @@ class FxHostSession {
   // set when the file cannot be read (nothing is open then). Its objects are
   // those of the file's ENTITIES section, then the layers, linetypes and
   // styles made from it. progress: how far reading has come, on stderr.
-  bool OpenDxfDrawing(const QString& path, QString* error, bool progress = false);
+  // forSaving: what the objects hold once read is kept, for Saver().
+  bool OpenDxfDrawing(const QString& path, QString* error, bool progress = false, bool forSaving = false);
+  // Saves the DXF drawing opened for saving; null otherwise.
+  const FxDxfSaver* Saver() const { return m_saver.get(); }
   // What reading the DXF file left out; empty for the sample.
   const FxDxfReport& DxfReport() const { return m_dxf; }
   // Rotates the drawing's current UCS about the Z axis.
@@ -62,6 +66,7 @@ class FxHostSession {
   std::vector<FxSampleObject> m_samples;
   std::unordered_map<OdUInt64, std::string> m_labels;  // by handle; none when no object has a label
   FxDxfReport m_dxf;
+  std::unique_ptr<FxDxfSaver> m_saver;
 };
 
 // Where the module is looked for by default: next to the executable, else

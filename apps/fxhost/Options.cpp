@@ -75,6 +75,11 @@ struct Parser {
     if (name == QLatin1String("--lang")) return takeValue(name, inlineValue, &options->language);
     if (name == QLatin1String("--drawing")) return takeValue(name, inlineValue, &options->drawing);
     if (name == QLatin1String("--module")) return takeValue(name, inlineValue, &options->modulePath);
+    if (name == QLatin1String("--save")) return takeValue(name, inlineValue, &options->saveTo);
+    if (name == QLatin1String("--in-place")) {
+      options->inPlace = true;
+      return true;
+    }
     if (name == QLatin1String("--units") || name == QLatin1String("--angles")) {
       static const char* const kLinear[] = {"scientific", "decimal", "engineering", "architectural", "fractional"};
       static const char* const kAngular[] = {"degrees", "dms", "grads", "radians", "surveyor"};
@@ -185,6 +190,10 @@ bool FxParseOptions(const QStringList& args, FxOptions* options, QString* error)
     return p.fail(QStringLiteral("--select names the objects; show takes none then"));
   if (options->hasCells && (options->handle.isEmpty() || !options->select.isEmpty()))
     return p.fail(QStringLiteral("--cells goes with show or set of one table"));
+  if ((options->inPlace || !options->saveTo.isEmpty()) && options->drawing.isEmpty())
+    return p.fail(QStringLiteral("--save and --in-place save a --drawing"));
+  if (options->inPlace && !options->saveTo.isEmpty())
+    return p.fail(QStringLiteral("--save and --in-place exclude each other"));
   return true;
 }
 
@@ -237,6 +246,11 @@ QString FxUsage() {
       "  --drawing FILE   show a text DXF file instead of the sample; its objects are\n"
       "                   named by their handles in the file (exit code 4 when it\n"
       "                   cannot be read); skipped kinds are counted on stderr\n"
+      "  --save OUT.dxf   after the command, the drawing file with the edits made\n"
+      "                   written to OUT.dxf: only the records of changed objects\n"
+      "                   are written anew (without --save nothing is written)\n"
+      "  --in-place       the same over the drawing file, the file as read kept\n"
+      "                   as FILE.bak\n"
       "  --help           this text\n"
       "\n"
       "set values: numbers in the drawing's units (angles in its angular units),\n"
@@ -246,5 +260,6 @@ QString FxUsage() {
       "by tag or label.\n"
       "\n"
       "exit codes: 0 done, 1 the setter refused or threw, 2 usage error or\n"
-      "unknown handle or row, 3 the module did not load.\n");
+      "unknown handle or row, 3 the module did not load; 1 too when the edits\n"
+      "cannot be saved (nothing is written then).\n");
 }

@@ -27,6 +27,10 @@ struct FxOptions {
   int insideViewport = 0;
   QString language;    // .qm file
   QString drawing;     // a DXF file instead of the sample
+  // --save: the drawing file patched with the edits, written here; --in-place:
+  // over the drawing itself, the file as read kept as FILE.bak.
+  QString saveTo;
+  bool inPlace = false;
   QString modulePath;  // empty: next to the executable
   QStringList select;  // --select: handles, names, "all" or class names
   int linearUnits = 0;     // LUNITS 1-5; 0: the drawing's

@@ -31,6 +31,17 @@ void listenToMessages(bool json) {
       [json](const CFxRecordedMessage& m) { json ? FxPrintError(messageText(m)) : FxPrint(messageText(m)); });
 }
 
+int command(FxHostSession& session, const FxOptions& options) {
+  if (!options.select.isEmpty()) return FxRunSelection(session, options);
+  switch (options.command) {
+    case FxOptions::kList: return FxRunList(session, options);
+    case FxOptions::kSet: return FxRunSet(session, options);
+    case FxOptions::kArea: return FxRunAdditiveArea(session, options);
+    case FxOptions::kAction: return FxRunGroupAction(session, options);
+    case FxOptions::kNothingSelected: return FxRunNothingSelected(session, options);
+    default: return FxRunShow(session, options);
+  }
+}
 
 int run(const FxOptions& options) {
   FxHostSession session;
@@ -41,7 +52,8 @@ int run(const FxOptions& options) {
     if (options.command == FxOptions::kClasses) return FxRunClasses(options);
     session.OpenSampleDrawing();
   } else {
-    if (!session.OpenDxfDrawing(options.drawing, &error, options.progress))
+    const bool saving = options.inPlace || !options.saveTo.isEmpty();
+    if (!session.OpenDxfDrawing(options.drawing, &error, options.progress, saving))
       return FxFail(options, kFxExitBadDrawing, QStringLiteral("%1: %2").arg(options.drawing, error));
     FxReportDrawing(options.drawing, session.DxfReport());
   }
@@ -64,15 +76,14 @@ int run(const FxOptions& options) {
     CFxTableSelection::instance()->Select(
         id, CFxCellRange{options.cells[0], options.cells[1], options.cells[2], options.cells[3]});
   }
-  if (!options.select.isEmpty()) return FxRunSelection(session, options);
-  switch (options.command) {
-    case FxOptions::kList: return FxRunList(session, options);
-    case FxOptions::kSet: return FxRunSet(session, options);
-    case FxOptions::kArea: return FxRunAdditiveArea(session, options);
-    case FxOptions::kAction: return FxRunGroupAction(session, options);
-    case FxOptions::kNothingSelected: return FxRunNothingSelected(session, options);
-    default: return FxRunShow(session, options);
-  }
+  // The drawing is saved once the command is done (in its JSON report).
+  int saved = kFxExitOk;
+  if (session.Saver())
+    FxSetFinalStep(QStringLiteral("saved"), [&]() { return FxSaveDrawing(session, options, &saved); });
+  const int code = command(session, options);
+  if (code == kFxExitOk) FxRunFinalStep();
+  FxSetFinalStep(QString(), nullptr);
+  return code != kFxExitOk ? code : saved;
 }
 
 }  // namespace

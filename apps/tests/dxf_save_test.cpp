@@ -1,0 +1,307 @@
+// Edits saved back to the DXF file by fxhost --save: the edit read back by
+// ezdxf (Debian's python3-ezdxf) and by fxhost, every other object as it
+// was, every byte outside the changed record as in the file; refusals and
+// failed writes leave no file.
+#include "HostRun.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+const QString kData = QStringLiteral(KESTRELON_TEST_DATA);
+const QString kKinds = kData + QStringLiteral("/dxf_kinds_mm.dxf");
+
+std::string readAll(const QString& path) {
+  QFile f(path);
+  if (!f.open(QIODevice::ReadOnly)) return std::string();
+  return f.readAll().toStdString();
+}
+
+void writeAll(const QString& path, const std::string& bytes) {
+  QFile f(path);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write(bytes.data(), qint64(bytes.size()));
+}
+
+// The byte range of the record that has group `code` = `value` (5: its
+// handle; 2: a table record's name), found by a reading of our own; an
+// INSERT with the attributes that follow it (they turn with it).
+std::pair<std::size_t, std::size_t> recordRange(const std::string& file, int code, const std::string& value,
+                                                const std::string& kind) {
+  std::vector<std::pair<std::string, std::string>> groups;
+  std::vector<std::size_t> at;
+  std::size_t pos = 0;
+  const auto line = [&]() {
+    const std::size_t end = file.find('\n', pos);
+    std::string s = file.substr(pos, end - pos);
+    pos = end == std::string::npos ? file.size() : end + 1;
+    while (!s.empty() && (s.back() == '\r' || s.back() == ' ')) s.pop_back();
+    while (!s.empty() && s.front() == ' ') s.erase(0, 1);
+    return s;
+  };
+  while (pos < file.size()) {
+    at.push_back(pos);
+    std::string c = line();
+    groups.emplace_back(c, line());
+  }
+  at.push_back(file.size());
+  for (std::size_t i = 0; i < groups.size(); ++i) {
+    if (groups[i].first != "0" || groups[i].second != kind) continue;
+    std::size_t j = i + 1;
+    bool hit = false;
+    for (; j < groups.size() && groups[j].first != "0"; ++j)
+      hit = hit || (groups[j].first == std::to_string(code) && groups[j].second == value);
+    while (hit && kind == "INSERT" && j < groups.size() &&
+           (groups[j].second == "ATTRIB" || groups[j].second == "SEQEND"))
+      for (++j; j < groups.size() && groups[j].first != "0";) ++j;
+    if (hit) return {at[i], at[j]};
+  }
+  ADD_FAILURE() << "no " << kind << " record with " << code << " = " << value;
+  return {0, 0};
+}
+
+// ezdxf's reading of `expression` over the entity `e` (by handle) or the
+// document `doc`.
+std::string ezdxf(const QString& file, const QString& handle, const QString& expression) {
+  QProcess p;
+  p.start(QStringLiteral("/usr/bin/python3"),
+          {QStringLiteral("-c"),
+           QStringLiteral("import ezdxf,sys\ndoc=ezdxf.readfile(sys.argv[1])\n"
+                          "e=doc.entitydb.get(sys.argv[2])\nprint(eval(sys.argv[3]))"),
+           file, handle, expression});
+  p.waitForFinished(60000);
+  EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+  return p.readAllStandardOutput().trimmed().toStdString();
+}
+
+bool sameText(const std::string& a, const std::string& b) {
+  if (a == b) return true;
+  char *ea = nullptr, *eb = nullptr;
+  const double x = std::strtod(a.c_str(), &ea), y = std::strtod(b.c_str(), &eb);
+  return !a.empty() && !b.empty() && !*ea && !*eb && std::fabs(x - y) < 1e-9;
+}
+
+// Every object's rows, by handle (by name for records).
+std::map<QString, QJsonValue> rowsByObject(const QString& file) {
+  const fxtest::HostRun run = fxtest::fxhost({QStringLiteral("--drawing"), file, QStringLiteral("--json")});
+  std::map<QString, QJsonValue> out;
+  for (const QJsonValue& o : run.json()[QStringLiteral("objects")].toArray())
+    out[o[QStringLiteral("handle")].toString()] = o[QStringLiteral("properties")];
+  return out;
+}
+
+struct EditCase {
+  const char* kind;       // the record written anew
+  int keyCode;            // the group that finds it: 5 (handle) or 2 (name)
+  const char* key;
+  const char* object;     // what fxhost edits
+  const char* row;
+  const char* value;
+  const char* ezdxf;      // ezdxf's reading of the edited value
+  const char* expected;
+  const char* alsoShows;  // another object whose rows show the edit ("" none)
+};
+
+const EditCase kEdits[] = {
+    {"LINE", 5, "98", "98", "Start X", "12.5", "e.dxf.start[0]", "12.5", ""},
+    {"LINE", 5, "98", "98", "LineColor", "1", "e.dxf.color", "1", ""},
+    {"LINE", 5, "98", "98", "Transparency", "40", "e.dxf.transparency", "33554585", ""},
+    {"POINT", 5, "9F", "9F", "Position Y", "11.25", "e.dxf.location[1]", "11.25", ""},
+    {"CIRCLE", 5, "A2", "A2", "Radius", "4.75", "e.dxf.radius", "4.75", ""},
+    {"ARC", 5, "A4", "A4", "Start Angle", "20", "e.dxf.start_angle", "20", ""},
+    {"ELLIPSE", 5, "A6", "A6", "Radius ratio", "0.25", "e.dxf.ratio", "0.25", ""},
+    {"LWPOLYLINE", 5, "A7", "A7", "Elevation", "2.5", "e.dxf.elevation", "2.5", ""},
+    {"TEXT", 5, "D6", "D6", "Contents", "Tür 7", "e.dxf.text", "Tür 7", ""},
+    {"INSERT", 5, "D9", "D9", "Rotation", "60", "e.dxf.rotation", "60", ""},
+    {"ATTRIB", 2, "NUMBER", "D9", "NUMBER", "D-202",
+     "[a.dxf.text for a in e.attribs if a.dxf.tag == 'NUMBER'][0]", "D-202", "D9"},
+    // Kinds the writer writes the common groups of.
+    {"HATCH", 5, "14D", "14D", "LineColor", "5", "e.dxf.color", "5", ""},
+    {"SPLINE", 5, "D0", "D0", "Layer", "Walls", "e.dxf.layer", "Walls", ""},
+};
+
+class DxfSave : public ::testing::TestWithParam<EditCase> {};
+
+TEST_P(DxfSave, EditReadBackAndEveryOtherByteKept) {
+  const EditCase& c = GetParam();
+  QTemporaryDir dir;
+  const QString out = dir.filePath(QStringLiteral("out.dxf"));
+  const fxtest::HostRun set =
+      fxtest::fxhost({QStringLiteral("--drawing"), kKinds, QStringLiteral("set"), QString::fromUtf8(c.object),
+                      QString::fromUtf8(c.row), QString::fromUtf8(c.value), QStringLiteral("--json"),
+                      QStringLiteral("--save"), out});
+  ASSERT_EQ(set.exitCode, 0) << set.err.toStdString();
+  const QJsonObject report = set.json();
+  EXPECT_EQ(report[QStringLiteral("saved")][QStringLiteral("changed")][QString::fromUtf8(c.kind)].toInt(), 1)
+      << set.out.toStdString();
+  EXPECT_TRUE(set.err.contains("1 " + QByteArray(c.kind) + " changed")) << set.err.toStdString();
+
+  // ezdxf reads the edit.
+  EXPECT_PRED2(sameText, ezdxf(out, QString::fromUtf8(c.object), QString::fromUtf8(c.ezdxf)), std::string(c.expected));
+
+  // Outside the record, the file's bytes.
+  const std::string before = readAll(kKinds), after = readAll(out);
+  const auto range = recordRange(before, c.keyCode, c.key, c.kind);
+  ASSERT_LT(range.first, range.second);
+  EXPECT_EQ(after.substr(0, range.first), before.substr(0, range.first));
+  const std::size_t tail = before.size() - range.second;
+  ASSERT_GE(after.size(), range.first + tail);
+  EXPECT_EQ(after.substr(after.size() - tail), before.substr(range.second));
+  EXPECT_NE(after.substr(range.first, after.size() - tail - range.first),
+            before.substr(range.first, range.second - range.first));
+
+  // fxhost reads the edit as it showed it, and every other object as before.
+  const std::map<QString, QJsonValue> was = rowsByObject(kKinds), is = rowsByObject(out);
+  ASSERT_EQ(was.size(), is.size());
+  const QJsonObject shown = report[QStringLiteral("after")].toObject();
+  bool found = false;
+  for (const auto& object : is) {
+    if (object.first == QString::fromUtf8(c.object) || object.first == QString::fromUtf8(c.alsoShows)) {
+      for (const QJsonValue& row : object.second.toArray())
+        if (row[QStringLiteral("name")] == shown[QStringLiteral("name")] &&
+            row[QStringLiteral("category")] == shown[QStringLiteral("category")]) {
+          EXPECT_EQ(row[QStringLiteral("text")], shown[QStringLiteral("text")]) << c.row;
+          found = true;
+        }
+      continue;
+    }
+    EXPECT_EQ(object.second, was.at(object.first)) << "object " << object.first.toStdString();
+  }
+  EXPECT_TRUE(found) << c.row;
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, DxfSave, ::testing::ValuesIn(kEdits), [](const auto& info) {
+  std::string name = std::string(info.param.kind) + "_" + info.param.row;
+  for (char& ch : name)
+    if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+  return name + "_" + std::to_string(info.index);
+});
+
+// Files whose reading skips kinds and keeps unknown objects: an edit of one
+// line leaves every other byte; two saves of the same edits make one file.
+TEST(DxfSaveFiles, SkippedKindsAndUnknownObjectsKeptByteForByte) {
+  QTemporaryDir dir;
+  const QString file = kData + QStringLiteral("/drawings/netdxf-sample.dxf");
+  const std::string before = readAll(file);
+  const std::string handle = ezdxf(file, QString(), QStringLiteral("doc.modelspace().query('LINE')[0].dxf.handle"));
+  const QString out = dir.filePath(QStringLiteral("a.dxf")), again = dir.filePath(QStringLiteral("b.dxf"));
+  for (const QString& target : {out, again}) {
+    const fxtest::HostRun run =
+        fxtest::fxhost({QStringLiteral("--drawing"), file, QStringLiteral("set"), QString::fromStdString(handle),
+                        QStringLiteral("LineScale"), QStringLiteral("2.5"), QStringLiteral("--save"), target});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+  }
+  const std::string after = readAll(out);
+  EXPECT_EQ(after, readAll(again));
+  const auto range = recordRange(before, 5, handle, "LINE");
+  EXPECT_EQ(after.substr(0, range.first), before.substr(0, range.first));
+  EXPECT_EQ(after.substr(after.size() - (before.size() - range.second)), before.substr(range.second));
+  EXPECT_EQ(ezdxf(QString(out), QString::fromStdString(handle), QStringLiteral("e.dxf.ltscale")), "2.5");
+}
+
+// Nothing is written without --save; --in-place keeps the file as read in
+// FILE.bak; a save with no edit writes the file's own bytes.
+TEST(DxfSaveFiles, InPlaceKeepsABackupAndNoSaveWritesNothing) {
+  QTemporaryDir dir;
+  const QString file = dir.filePath(QStringLiteral("plan.dxf"));
+  const std::string original = readAll(kKinds);
+  writeAll(file, original);
+  const fxtest::HostRun look = fxtest::fxhost(
+      {QStringLiteral("--drawing"), file, QStringLiteral("set"), QStringLiteral("A2"), QStringLiteral("Radius"),
+       QStringLiteral("9")});
+  ASSERT_EQ(look.exitCode, 0);
+  EXPECT_EQ(readAll(file), original);
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("plan.dxf")});
+
+  const fxtest::HostRun same = fxtest::fxhost(
+      {QStringLiteral("--drawing"), file, QStringLiteral("--save"), dir.filePath(QStringLiteral("same.dxf"))});
+  ASSERT_EQ(same.exitCode, 0) << same.err.toStdString();
+  EXPECT_EQ(readAll(dir.filePath(QStringLiteral("same.dxf"))), original);
+
+  const fxtest::HostRun inPlace =
+      fxtest::fxhost({QStringLiteral("--drawing"), file, QStringLiteral("set"), QStringLiteral("A2"),
+                      QStringLiteral("Radius"), QStringLiteral("9"), QStringLiteral("--in-place")});
+  ASSERT_EQ(inPlace.exitCode, 0) << inPlace.err.toStdString();
+  EXPECT_EQ(readAll(file + QStringLiteral(".bak")), original);
+  EXPECT_EQ(ezdxf(file, QStringLiteral("A2"), QStringLiteral("e.dxf.radius")), "9.0");
+}
+
+// Edits the file cannot hold, and writes that fail: exit 1, one line
+// naming what, the target untouched and no file left beside it.
+TEST(DxfSaveFiles, RefusalsAndFailedWritesLeaveNoFile) {
+  QTemporaryDir dir;
+  // The same drawing as an R2000 file: no transparency, no true colour.
+  std::string r2000 = readAll(kKinds);
+  const std::size_t v = r2000.find("AC1032");
+  ASSERT_NE(v, std::string::npos);
+  r2000.replace(v, 6, "AC1015");
+  const QString old = dir.filePath(QStringLiteral("r2000.dxf"));
+  writeAll(old, r2000);
+  const QString out = dir.filePath(QStringLiteral("out.dxf"));
+  struct Case {
+    const char* row;
+    const char* value;
+    const char* named;
+  };
+  for (const Case& c : {Case{"Transparency", "40", "98 (LINE): Transparency needs AC1018"},
+                        Case{"LineColor", "10,20,30", "98 (LINE): Color needs AC1018"}}) {
+    const fxtest::HostRun run =
+        fxtest::fxhost({QStringLiteral("--drawing"), old, QStringLiteral("set"), QStringLiteral("98"),
+                        QString::fromUtf8(c.row), QString::fromUtf8(c.value), QStringLiteral("--save"), out});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.err.count('\n'), 1) << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains(c.named)) << run.err.toStdString();
+    EXPECT_FALSE(QFile::exists(out));
+  }
+  // A property the writer does not write (a hyperlink has no group).
+  const fxtest::HostRun hyperlink = fxtest::fxhost(
+      {QStringLiteral("--drawing"), kKinds, QStringLiteral("set"), QStringLiteral("98"), QStringLiteral("Hyperlink"),
+       QStringLiteral("https://example.invalid"), QStringLiteral("--save"), out});
+  EXPECT_EQ(hyperlink.exitCode, 1);
+  EXPECT_TRUE(hyperlink.err.contains("98 (LINE)")) << hyperlink.err.toStdString();
+  EXPECT_FALSE(QFile::exists(out));
+
+  // A folder that is not there, a folder in the way, and a file size limit
+  // (no room left: the write fails midway).
+  const QString subdir = dir.filePath(QStringLiteral("folder"));
+  ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("folder")));
+  const QStringList edit{QStringLiteral("--drawing"), kKinds, QStringLiteral("set"), QStringLiteral("A2"),
+                         QStringLiteral("Radius"), QStringLiteral("9"), QStringLiteral("--save")};
+  for (const QString& target : {dir.filePath(QStringLiteral("none/out.dxf")), subdir}) {
+    const fxtest::HostRun run = fxtest::fxhost(edit + QStringList{target});
+    EXPECT_EQ(run.exitCode, 1) << target.toStdString();
+    EXPECT_TRUE(run.err.contains("not saved")) << run.err.toStdString();
+  }
+  const QString target = dir.filePath(QStringLiteral("full.dxf"));
+  writeAll(target, "kept");
+  QProcess limited;
+  limited.start(QStringLiteral("/bin/sh"),
+                QStringList{QStringLiteral("-c"), QStringLiteral("trap '' XFSZ; ulimit -f 8; exec \"$0\" \"$@\""),
+                            QStringLiteral(FXHOST_PATH)} +
+                    edit + QStringList{target});
+  ASSERT_TRUE(limited.waitForFinished(60000));
+  EXPECT_EQ(limited.exitCode(), 1);
+  EXPECT_TRUE(limited.readAllStandardError().contains("cannot write"));
+  EXPECT_EQ(readAll(target), "kept");
+  if (geteuid() != 0) {  // root writes whatever the modes say
+    QFile::setPermissions(subdir, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    const fxtest::HostRun run = fxtest::fxhost(edit + QStringList{subdir + QStringLiteral("/out.dxf")});
+    EXPECT_EQ(run.exitCode, 1);
+    QFile::setPermissions(subdir, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+  }
+  EXPECT_EQ(QDir(subdir).entryList(QDir::Files | QDir::Hidden), QStringList());
+  QStringList left = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
+  left.sort();
+  EXPECT_EQ(left, (QStringList{QStringLiteral("full.dxf"), QStringLiteral("r2000.dxf")}));
+}
+
+}  // namespace
