@@ -6,7 +6,11 @@
 
 #include <QFile>
 
+#include <algorithm>
+#include <cctype>
 #include <new>
+#include <string_view>
+#include <vector>
 
 #if defined(_WIN32)
 #include <windows.h>
@@ -16,170 +20,74 @@
 #endif
 
 namespace {
+using kestrelon::Attach;
+
 CKestrelonModule* g_module = nullptr;
 
-// Runtime class records of the providers: bases before the classes derived
-// from them when registering; derived classes before their bases when removing.
+// A provider class's runtime class record: its name, how it is registered
+// and removed.
 struct ProviderClass {
+  std::string_view name;
   void (*init)();
   void (*uninit)();
 };
-#define FX_PROVIDER_CLASS(Class) {static_cast<void (*)()>(&Class::rxInit), &Class::rxUninit}
-const ProviderClass kBaseProviderClasses[] = {
-    FX_PROVIDER_CLASS(CFxEntityPE),
-    FX_PROVIDER_CLASS(CFxDimensionPE),
-    FX_PROVIDER_CLASS(CFxSurfacePE),
-    FX_PROVIDER_CLASS(CFxRasterImagePE),
-    FX_PROVIDER_CLASS(CFxDimension1ArrowPE),
-    FX_PROVIDER_CLASS(CFxDimension2ArrowPE),
-};
-const ProviderClass kBaseProviderClassesReverse[] = {
-    FX_PROVIDER_CLASS(CFxDimension2ArrowPE),
-    FX_PROVIDER_CLASS(CFxDimension1ArrowPE),
-    FX_PROVIDER_CLASS(CFxRasterImagePE),
-    FX_PROVIDER_CLASS(CFxSurfacePE),
-    FX_PROVIDER_CLASS(CFxDimensionPE),
-    FX_PROVIDER_CLASS(CFxEntityPE),
-};
-const ProviderClass kProviderClasses[] = {
-    FX_PROVIDER_CLASS(CFx2dPolylinePE),
-    FX_PROVIDER_CLASS(CFx2LineAngularDimensionPE),
-    FX_PROVIDER_CLASS(CFx3dPolylinePE),
-    FX_PROVIDER_CLASS(CFx3dSolidPE),
-    FX_PROVIDER_CLASS(CFx3PointAngularDimensionPE),
-    FX_PROVIDER_CLASS(CFxAlignedDimensionPE),
-    FX_PROVIDER_CLASS(CFxArcAlignedTextPE),
-    FX_PROVIDER_CLASS(CFxArcDimensionPE),
-    FX_PROVIDER_CLASS(CFxArcPE),
-    FX_PROVIDER_CLASS(CFxAttributeDefinitionPE),
-    FX_PROVIDER_CLASS(CFxAttributePE),
-    FX_PROVIDER_CLASS(CFxBlockReferencePE),
-    FX_PROVIDER_CLASS(CFxBodyPE),
-    FX_PROVIDER_CLASS(CFxCirclePE),
-    FX_PROVIDER_CLASS(CFxDgnReferencePE),
-    FX_PROVIDER_CLASS(CFxDiametricDimensionPE),
-    FX_PROVIDER_CLASS(CFxEllipsePE),
-    FX_PROVIDER_CLASS(CFxExtrudedSurfacePE),
-    FX_PROVIDER_CLASS(CFxFacePE),
-    FX_PROVIDER_CLASS(CFxFcfPE),
-    FX_PROVIDER_CLASS(CFxGroupPE),
-    FX_PROVIDER_CLASS(CFxHatchPE),
-    FX_PROVIDER_CLASS(CFxHelixPE),
-    FX_PROVIDER_CLASS(CFxLayerPE),
-    FX_PROVIDER_CLASS(CFxLeaderPE),
-    FX_PROVIDER_CLASS(CFxLightPE),
-    FX_PROVIDER_CLASS(CFxLinePE),
-    FX_PROVIDER_CLASS(CFxLoftedSurfacePE),
-    FX_PROVIDER_CLASS(CFxMInsertBlockPE),
-    FX_PROVIDER_CLASS(CFxMlinePE),
-    FX_PROVIDER_CLASS(CFxMTextPE),
-    FX_PROVIDER_CLASS(CFxOle2FramePE),
-    FX_PROVIDER_CLASS(CFxOrdinateDimensionPE),
-    FX_PROVIDER_CLASS(CFxPdfReferencePE),
-    FX_PROVIDER_CLASS(CFxPlaneSurfacePE),
-    FX_PROVIDER_CLASS(CFxPointPE),
-    FX_PROVIDER_CLASS(CFxPolyFaceMeshPE),
-    FX_PROVIDER_CLASS(CFxPolygonMeshPE),
-    FX_PROVIDER_CLASS(CFxPolylinePE),
-    FX_PROVIDER_CLASS(CFxProxyEntityPE),
-    FX_PROVIDER_CLASS(CFxRadialDimensionLargePE),
-    FX_PROVIDER_CLASS(CFxRadialDimensionPE),
-    FX_PROVIDER_CLASS(CFxRayPE),
-    FX_PROVIDER_CLASS(CFxRegionPE),
-    FX_PROVIDER_CLASS(CFxRevolvedSurfacePE),
-    FX_PROVIDER_CLASS(CFxRotatedDimensionPE),
-    FX_PROVIDER_CLASS(CFxShapePE),
-    FX_PROVIDER_CLASS(CFxSolidPE),
-    FX_PROVIDER_CLASS(CFxSplinePE_Prop),
-    FX_PROVIDER_CLASS(CFxSubDMeshPE),
-    FX_PROVIDER_CLASS(CFxSweptSurfacePE),
-    FX_PROVIDER_CLASS(CFxTablePE),
-    FX_PROVIDER_CLASS(CFxTextPE),
-    FX_PROVIDER_CLASS(CFxTracePE),
-    FX_PROVIDER_CLASS(CFxVertexPE),
-    FX_PROVIDER_CLASS(CFxViewportPE),
-    FX_PROVIDER_CLASS(CFxViewportTableRecordPE),
-    FX_PROVIDER_CLASS(CFxViewTableRecordPE),
-    FX_PROVIDER_CLASS(CFxXlinePE),
-};
-#undef FX_PROVIDER_CLASS
-}  // namespace
 
-std::vector<CKestrelonModule::Registration> CKestrelonModule::EntityRows() {
-  return {
-      {&OdDb2LineAngularDimension::desc, &m_2LineAngularDimensionPE, &m_2LineAngularDimensionInfo},
-      {&OdDb2dPolyline::desc, &m_2dPolylinePE, &m_2dPolylineInfo},
-      {&OdDb3dPolyline::desc, &m_3dPolylinePE, &m_3dPolylineInfo},
-      {&OdDb3dSolid::desc, &m_3dSolidPE, &m_3dSolidInfo},
-      {&OdDb3PointAngularDimension::desc, &m_3PointAngularDimensionPE, &m_3PointAngularDimensionInfo},
-      {&OdDbAlignedDimension::desc, &m_alignedDimensionPE, &m_alignedDimensionInfo},
-      {&OdDbArcAlignedText::desc, &m_arcAlignedTextPE, nullptr},
-      {&OdDbArcDimension::desc, &m_arcDimensionPE, &m_arcDimensionInfo},
-      {&OdDbArc::desc, &m_arcPE, &m_arcInfo},
-      {&OdDbAttributeDefinition::desc, &m_attributeDefinitionPE, &m_attributeDefinitionInfo},
-      {&OdDbAttribute::desc, &m_attributePE, &m_blockAttributeInfo},
-      {&OdDbBlockReference::desc, &m_blockReferencePE, &m_blockReferenceInfo},
-      {&OdDbBody::desc, &m_bodyPE, &m_bodyInfo},
-      {&OdDbCircle::desc, &m_circlePE, &m_circleInfo},
-      {&OdDbDiametricDimension::desc, &m_diametricDimensionPE, &m_diametricDimensionInfo},
-      {&OdDbDimension::desc, &m_dimensionPE, nullptr},
-      {&OdDbEllipse::desc, &m_ellipsePE, &m_ellipseInfo},
-      {&OdDbEntity::desc, &m_entityPE, &m_entityInfo},
-      {&OdDbExtrudedSurface::desc, &m_extrudedSurfacePE, &m_extrudedSurfaceInfo},
-      {&OdDbViewportTableRecord::desc, &m_viewportTableRecordPE, nullptr},
-      {&OdDbViewTableRecord::desc, &m_viewTableRecordPE, nullptr},
-      {&OdDbFace::desc, &m_facePE, &m_faceInfo},
-      {&OdDbFcf::desc, &m_fcfPE, &m_fcfInfo},
-      {&OdDbHatch::desc, &m_hatchPE, &m_hatchInfo},
-      {&OdDbLeader::desc, &m_leaderPE, &m_leaderInfo},
-      {&OdDbLine::desc, &m_linePE, &m_lineInfo},
-      {&OdDbMInsertBlock::desc, &m_mInsertBlockPE, nullptr},
-      {&OdDbMline::desc, &m_mlinePE, &m_mlineInfo},
-      {&OdDbMText::desc, &m_mtextPE, &m_mtextInfo},
-      {&OdDbOle2Frame::desc, &m_ole2FramePE, &m_ole2FrameInfo},
-      {&OdDbOrdinateDimension::desc, &m_ordinateDimensionPE, &m_ordinateDimensionInfo},
-      {&OdDbSurface::desc, &m_surfacePE, &m_surfaceInfo},
-      {&OdDbPlaneSurface::desc, &m_planeSurfacePE, &m_planeSurfaceInfo},
-      {&OdDbLoftedSurface::desc, &m_loftedSurfacePE, &m_loftedSurfaceInfo},
-      {&OdDbPoint::desc, &m_pointPE, &m_pointInfo},
-      {&OdDbPolyFaceMesh::desc, &m_polyFaceMeshPE, &m_polyFaceMeshInfo},
-      {&OdDbPolygonMesh::desc, &m_polygonMeshPE, &m_polygonMeshInfo},
-      {&OdDbSubDMesh::desc, &m_subDMeshPE, &m_subDMeshInfo},
-      {&OdDbPolyline::desc, &m_polylinePE, &m_polylineInfo},
-      {&OdDbProxyEntity::desc, &m_proxyEntityPE, &m_proxyEntityInfo},
-      {&OdDbRadialDimensionLarge::desc, &m_radialDimensionLargePE, &m_radialDimensionLargeInfo},
-      {&OdDbRadialDimension::desc, &m_radialDimensionPE, &m_radialDimensionInfo},
-      {&OdDbRasterImage::desc, &m_rasterImagePE, nullptr},
-      {&OdDbPdfReference::desc, &m_pdfReferencePE, &m_pdfReferenceInfo},
-      {&OdDbDgnReference::desc, &m_dgnReferencePE, &m_dgnReferenceInfo},
-      {&OdDbRay::desc, &m_rayPE, &m_rayInfo},
-      {&OdDbRegion::desc, &m_regionPE, &m_regionInfo},
-      {&OdDbRotatedDimension::desc, &m_rotatedDimensionPE, &m_rotatedDimensionInfo},
-      {&OdDbShape::desc, &m_shapePE, &m_shapeInfo},
-      {&OdDbSolid::desc, &m_solidPE, &m_solidInfo},
-      {&OdDbSpline::desc, &m_splinePE, &m_splineInfo},
-      {&OdDbTable::desc, &m_tablePE, &m_tableInfo},
-      {&OdDbText::desc, &m_textPE, &m_textInfo},
-      {&OdDbTrace::desc, &m_tracePE, &m_traceInfo},
-      {&OdDbVertex::desc, &m_vertexPE, &m_vertexInfo},
-      {&OdDbViewport::desc, &m_viewportPE, &m_viewportInfo},
-      {&OdDbXline::desc, &m_xlinePE, &m_xlineInfo},
-      {&OdDbHelix::desc, &m_helixPE, &m_helixInfo},
-      {&OdDbRevolvedSurface::desc, &m_revolvedSurfacePE, &m_revolvedSurfaceInfo},
-      {&OdDbSweptSurface::desc, &m_sweptSurfacePE, &m_sweptSurfaceInfo},
-      {&OdDbLight::desc, &m_lightPE, &m_lightInfo},
-  };
+template <class P>
+ProviderClass RecordOf() {
+  return {kestrelon::CppName<P>(), static_cast<void (*)()>(&P::rxInit), &P::rxUninit};
 }
 
-std::vector<CKestrelonModule::Registration> CKestrelonModule::RecordRows() {
-  return {
-      {&OdDbTextStyleTableRecord::desc, &m_textStylePE, nullptr},
-      {&OdDbTableStyle::desc, &m_tableStylePE, nullptr},
-      {&OdDbDimStyleTableRecord::desc, &m_dimensionStylePE, nullptr},
-      {&OdDbMlineStyle::desc, &m_richLineStylePE, nullptr},
-      {&OdDbLinetypeTableRecord::desc, &m_lineStylePE, nullptr},
-      {&OdDbLayerTableRecord::desc, &m_layerPE, nullptr},
-  };
+template <class... Bases>
+std::vector<ProviderClass> BaseRecords(kestrelon::BaseProviders<Bases...>) {
+  return {RecordOf<Bases>()...};
+}
+
+template <class P, class... Bases>
+constexpr bool IsBase(kestrelon::BaseProviders<Bases...>) {
+  return (std::is_same_v<P, Bases> || ...);
+}
+
+bool NameBefore(const ProviderClass& a, const ProviderClass& b) {
+  return std::lexicographical_compare(a.name.begin(), a.name.end(), b.name.begin(), b.name.end(),
+                                      [](char x, char y) { return std::tolower(x) < std::tolower(y); });
+}
+
+// Registered after the bases, in the order of their names as the host's
+// class list shows them (case ignored): every other provider of the table
+// with a class record of its own.
+std::vector<ProviderClass> PlainRecords() {
+  std::vector<ProviderClass> records;
+  kestrelon::ForEachLine(kestrelon::Registrations{}, [&records](auto line) {
+    using P = typename decltype(line)::ProviderClass;
+    if constexpr (kestrelon::kHasOwnClassRecord<P> && !IsBase<P>(kestrelon::BaseProviderClasses{}))
+      records.push_back(RecordOf<P>());
+  });
+  std::sort(records.begin(), records.end(), &NameBefore);
+  return records;
+}
+
+// The key a line's provider is attached under.
+template <class Line>
+const OdRxClass* ProviderKey() {
+  if constexpr (Line::kWhen == Attach::kUnderOwnClass) return Line::ProviderClass::desc();
+  return CFxPropertyBase::desc();
+}
+}  // namespace
+
+void CKestrelonModule::AttachProviders(Attach when) {
+  // The table hands back what was attached before; it is released at once.
+  kestrelon::ForEachLine(kestrelon::Registrations{}, [this, when](auto line) {
+    using Line = decltype(line);
+    if (Line::kWhen == when)
+      Line::DbClass::desc()->addX(ProviderKey<Line>(), m_instances.Of<typename Line::ProviderClass>());
+  });
+}
+
+void CKestrelonModule::DetachProviders(Attach when) {
+  kestrelon::ForEachLine(kestrelon::Registrations{}, [when](auto line) {
+    using Line = decltype(line);
+    if (Line::kWhen == when) Line::DbClass::desc()->delX(ProviderKey<Line>());
+  });
 }
 
 CKestrelonModule::CKestrelonModule(void* handle) : m_handle(handle) {}
@@ -212,40 +120,38 @@ void CKestrelonModule::initApp() {
   CFxPropertyBase::rxInit();
   CFxPropertyPEClassFactory::create();
 
-  // The table hands back what was attached before; it is released at once.
-  const OdRxClass* propertyKey = CFxPropertyBase::desc();
-  for (const Registration& r : EntityRows())
-    if (r.provider) r.dbClass()->addX(propertyKey, r.provider);
-
-  for (const ProviderClass& c : kBaseProviderClasses) c.init();
-  for (const ProviderClass& c : kProviderClasses) c.init();
-
-  for (const Registration& r : RecordRows()) r.dbClass()->addX(propertyKey, r.provider);
+  AttachProviders(Attach::kWithEntities);
+  for (const ProviderClass& c : BaseRecords(kestrelon::BaseProviderClasses{})) c.init();
+  for (const ProviderClass& c : PlainRecords()) c.init();
+  AttachProviders(Attach::kWithRecords);
 
   CFxPrintObjectInfoPE::rxInit();
-  const OdRxClass* printerKey = CFxPrintObjectInfoPE::desc();
-  for (const Registration& r : EntityRows())
-    if (r.printer) r.dbClass()->addX(printerKey, r.printer);
+  kestrelon::ForEachLine(kestrelon::Registrations{}, [this](auto line) {
+    using Printer = typename decltype(line)::PrinterClass;
+    if constexpr (!std::is_void_v<Printer>)
+      decltype(line)::DbClass::desc()->addX(CFxPrintObjectInfoPE::desc(), m_instances.Of<Printer>());
+  });
 
-  // Groups find their provider under its own class, not among the others.
-  OdDbGroup::desc()->addX(CFxGroupPE::desc(), &m_groupPE);
+  AttachProviders(Attach::kUnderOwnClass);
 }
 
 void CKestrelonModule::uninitApp() {
   // A class we attach only a printer to keeps the provider another module gave it.
-  const OdRxClass* propertyKey = CFxPropertyBase::desc();
-  for (const Registration& r : EntityRows())
-    if (r.provider) r.dbClass()->delX(propertyKey);
-  for (const Registration& r : RecordRows()) r.dbClass()->delX(propertyKey);
-  OdDbGroup::desc()->delX(CFxGroupPE::desc());
+  kestrelon::ForEachLine(kestrelon::Registrations{}, [](auto line) {
+    using Line = decltype(line);
+    if (Line::kWhen != Attach::kUnderOwnClass) Line::DbClass::desc()->delX(CFxPropertyBase::desc());
+  });
+  DetachProviders(Attach::kUnderOwnClass);
 
-  for (const ProviderClass& c : kProviderClasses) c.uninit();
-  for (const ProviderClass& c : kBaseProviderClassesReverse) c.uninit();
+  for (const ProviderClass& c : PlainRecords()) c.uninit();
+  const std::vector<ProviderClass> bases = BaseRecords(kestrelon::BaseProviderClasses{});
+  for (auto c = bases.rbegin(); c != bases.rend(); ++c) c->uninit();
   CFxPropertyBase::rxUninit();
 
-  const OdRxClass* printerKey = CFxPrintObjectInfoPE::desc();
-  for (const Registration& r : EntityRows())
-    if (r.printer) r.dbClass()->delX(printerKey);
+  kestrelon::ForEachLine(kestrelon::Registrations{}, [](auto line) {
+    if constexpr (!std::is_void_v<typename decltype(line)::PrinterClass>)
+      decltype(line)::DbClass::desc()->delX(CFxPrintObjectInfoPE::desc());
+  });
 
   CFxPropertyPEClassFactory::destroy();
   CFxPrintObjectInfoPE::rxUninit();

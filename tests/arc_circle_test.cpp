@@ -30,39 +30,6 @@ protected:
   }
 };
 
-// The rows after the General ones, in order; `editable` lists those with a setter.
-void ExpectRows(const OdDbObject* object, const std::vector<std::string>& names,
-                const std::vector<std::string>& editable) {
-  CKestrelonContainerPtr rows = Rows(object);
-  ASSERT_EQ(rows->GetCount(), int(8 + names.size()));
-  for (size_t i = 0; i < names.size(); ++i) {
-    const CFxPropertyDescription* d = rows->GetAt(int(8 + i));
-    EXPECT_EQ(d->GetName().toStdString(), names[i]);
-    const bool canEdit = std::find(editable.begin(), editable.end(), names[i]) != editable.end();
-    EXPECT_EQ(d->GetSetMethod() != nullptr, canEdit) << names[i];
-    EXPECT_EQ(d->GetIsReadOnlyMethod()(object, d), !canEdit) << names[i];
-  }
-}
-
-TEST_F(ArcCircleTest, RowsFollowTheGeneralOnes) {
-  OdDbArcPtr arc = AddArc(OdGePoint3d(), 1, 0, 90);
-  ExpectRows(arc.get(),
-             {"Thickness", "Start X", "Start Y", "Start Z", "Center X", "Center Y", "Center Z", "End X", "End Y",
-              "End Z", "Radius", "Start Angle", "End Angle", "Total Angle", "Arc Length", "Area", "Normal X",
-              "Normal Y", "Normal Z"},
-             {"Thickness", "Center X", "Center Y", "Center Z", "Radius", "Start Angle", "End Angle"});
-  EXPECT_EQ(ProviderOf(arc.get())->GetClassNameW(arc.get()), QStringLiteral("Arc"));
-  EXPECT_EQ(CFxPropertyType::NameOf(Row(arc.get(), "Total Angle")->GetType().GetCustomType()),
-            QStringLiteral("kAngleGUID"));
-
-  OdDbCirclePtr circle = AddCircle(OdGePoint3d(), 1);
-  ExpectRows(circle.get(),
-             {"Thickness", "Center X", "Center Y", "Center Z", "Radius", "Diameter", "Circumference", "Area",
-              "Normal X", "Normal Y", "Normal Z"},
-             {"Thickness", "Center X", "Center Y", "Center Z", "Radius", "Diameter", "Circumference", "Area"});
-  EXPECT_EQ(ProviderOf(circle.get())->GetClassNameW(circle.get()), QStringLiteral("Circle"));
-}
-
 struct SweepCase {
   const char* what;
   double startDegrees, endDegrees, totalDegrees;

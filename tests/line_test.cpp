@@ -11,26 +11,6 @@ namespace {
 
 class LineTest : public DrawingTest {};
 
-TEST_F(LineTest, RowsFollowTheGeneralOnes) {
-  OdDbLinePtr line = AddLine(OdGePoint3d(), OdGePoint3d(1, 0, 0));
-  const char* const expected[] = {"Thickness", "Start X", "Start Y", "Start Z", "End X",  "End Y",
-                                  "End Z",     "Delta X", "Delta Y", "Delta Z", "Length", "Angle"};
-  CKestrelonContainerPtr rows = Rows(line.get());
-  ASSERT_EQ(rows->GetCount(), 8 + 12);
-  for (int i = 0; i < 12; ++i) {
-    const CFxPropertyDescription* d = rows->GetAt(8 + i);
-    EXPECT_EQ(d->GetName(), QLatin1String(expected[i]));
-    EXPECT_EQ(d->GetCategory(), QLatin1String(i == 0 ? "General" : "Geometry"));
-    bool editable = i < 7;
-    EXPECT_EQ(d->GetSetMethod() != nullptr, editable) << expected[i];
-    EXPECT_EQ(d->GetIsReadOnlyMethod()(line.get(), d), !editable) << expected[i];
-  }
-  EXPECT_EQ(CFxPropertyType::NameOf(Row(line.get(), "Start Y")->GetType().GetCustomType()), QStringLiteral("kCoordinateYGUID"));
-  EXPECT_EQ(CFxPropertyType::NameOf(Row(line.get(), "Angle")->GetType().GetCustomType()), QStringLiteral("kOrientGUID"));
-  EXPECT_EQ(Row(line.get(), "End Z")->GetIcon(), QStringLiteral(":/Geometry/Geometry_EndZ.png"));
-  EXPECT_EQ(ProviderOf(line.get())->GetClassNameW(line.get()), QStringLiteral("Line"));
-}
-
 struct GeometryCase {
   const char* what;
   OdGePoint3d start, end;

@@ -8,6 +8,7 @@
 #include "SampleDrawing.h"
 
 #include <algorithm>
+#include <cctype>
 #include <set>
 
 using namespace fxtest;
@@ -102,6 +103,28 @@ TEST(Registration, BaseProvidersAreRegisteredFirst) {
       EXPECT_LT(position(cls->myParent()), position(cls)) << Name(cls);
     }
   }
+}
+
+// After the bases, the host's class list shows the provider classes in the
+// order of their names, case ignored (CFx2dPolylinePE before
+// CFx2LineAngularDimensionPE, CFxViewportTableRecordPE before
+// CFxViewTableRecordPE).
+TEST(Registration, TheOtherProviderClassesFollowInTheOrderOfTheirNames) {
+  const std::vector<const OdRxClass*> providers = ProviderClasses();
+  const std::set<std::string> bases = {"CFxEntityPE",      "CFxDimensionPE",       "CFxSurfacePE",
+                                       "CFxRasterImagePE", "CFxDimension1ArrowPE", "CFxDimension2ArrowPE"};
+  std::vector<std::string> names;
+  for (const OdRxClass* cls : providers)
+    if (!bases.count(Name(cls))) names.push_back(Name(cls));
+  const auto lower = [](std::string s) {
+    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+    return s;
+  };
+  EXPECT_TRUE(std::is_sorted(names.begin(), names.end(),
+                             [&](const std::string& a, const std::string& b) { return lower(a) < lower(b); }));
+  EXPECT_EQ(names.size(), 59u);
+  EXPECT_EQ(names.front(), "CFx2dPolylinePE");
+  EXPECT_EQ(names.back(), "CFxXlinePE");
 }
 
 // Each provider serves at least one object of the sample: the contract
