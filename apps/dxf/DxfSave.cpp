@@ -255,8 +255,11 @@ bool FxDxfSaver::Impl::rewrite(const Entry& entry, const OdDbObject* object, std
                                   entry.kind == "DIMSTYLE"
                               ? entry.kind + " " + std::string(scan.groups[entry.first + 1].value())
                               : handle + " (" + entry.kind + ")";
+  // One line per object: the first of what stops it.
+  bool named = false;
   const auto refuse = [&](const std::string& why) {
-    result->refused.push_back(who + ": " + why);
+    if (!named) result->refused.push_back(who + ": " + why);
+    named = true;
     return false;
   };
   FxDxfOut out(version < 1021);
@@ -289,8 +292,11 @@ bool FxDxfSaver::Impl::rewrite(const Entry& entry, const OdDbObject* object, std
     const int t = thenOf[k];
     const int f = t >= 0 ? fileOf[std::size_t(t)] : -1;
     if (t >= 0) thenKept[std::size_t(t)] = true;
-    const bool same = t >= 0 && then[std::size_t(t)].value == g.value;
-    if (!same && g.since > version) {
+    const bool same = t >= 0 && then[std::size_t(t)].value == g.value && !g.pinned;
+    if (!same && g.fixedWhy && !(t >= 0 && then[std::size_t(t)].value == g.value)) {
+      refuse(std::string(g.property) + ": " + g.fixedWhy);
+      refused = true;
+    } else if (!same && g.since > version) {
       refuse(std::string(g.property) + " needs AC" + std::to_string(g.since) + ", the file is AC" +
              std::to_string(version));
       refused = true;
