@@ -344,12 +344,8 @@ void writeFace(const OdDbFace* e, FxDxfOut& out) {
 // it was read from (the control points the drawing makes of them are not
 // the file's).
 void writeSpline(const OdDbSpline* e, FxDxfOut& out) {
-  int degree = 3;
-  bool rational = false, closed = false, periodic = false;
-  OdGePoint3dArray control;
-  OdGeDoubleArray knots, weights;
-  double controlTolerance = 0, knotTolerance = 0;
-  e->getNurbsData(degree, rational, closed, periodic, control, knots, weights, controlTolerance, knotTolerance);
+  const FxSplineNurbs nurbs(e);
+  const auto& [degree, rational, closed, periodic, control, knots, weights] = nurbs;
   const bool fitted = e->numFitPoints() > 0;
   out.subclass("AcDbSpline");
   writeNormal(OdGeVector3d::kZAxis, out);
@@ -498,6 +494,11 @@ void writeLayer(const OdDbLayerTableRecord* l, FxDxfOut& out) {
 }
 
 }  // namespace
+
+FxSplineNurbs::FxSplineNurbs(const OdDbSpline* spline) {
+  double controlTolerance = 0, knotTolerance = 0;
+  spline->getNurbsData(degree, rational, closed, periodic, control, knots, weights, controlTolerance, knotTolerance);
+}
 
 std::string FxDxfWriteObject(const OdDbObject* object, FxDxfOut& out, bool* commonOnly) {
   *commonOnly = false;

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "DbObject.h"
+#include "DbSpline.h"
 
 #include <string>
 #include <vector>
@@ -63,6 +64,15 @@ class FxDxfOut {
 // knows its kind; entities of such kinds still have their common groups
 // written (`commonOnly` then set).
 std::string FxDxfWriteObject(const OdDbObject* object, FxDxfOut& out, bool* commonOnly);
+
+// A spline's NURBS data as the drawing holds it.
+struct FxSplineNurbs {
+  explicit FxSplineNurbs(const OdDbSpline* spline);
+  int degree = 0;
+  bool rational = false, closed = false, periodic = false;
+  OdGePoint3dArray control;
+  OdGeDoubleArray knots, weights;
+};
 
 // A double as its shortest text that reads back as the same number.
 std::string FxDxfReal(double v);
