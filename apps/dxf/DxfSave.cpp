@@ -143,6 +143,10 @@ struct FxDxfSaver::Impl {
     std::string written;     // the writer's groups then
   };
   std::vector<Entry> entries;
+  OdDbDatabase* db = nullptr;
+
+  // The file's bytes and what the objects of `db` hold now.
+  void load(std::string fileBytes);
 
   // Where the group's code line begins, and where its value line ends.
   std::size_t begin(std::size_t g) const {
@@ -162,11 +166,24 @@ struct FxDxfSaver::Impl {
 };
 
 FxDxfSaver::FxDxfSaver(std::string bytes, OdDbDatabase* db) : m(new Impl) {
-  m->bytes = std::move(bytes);
-  if (m->bytes.compare(0, 3, "\xEF\xBB\xBF") == 0) m->bom = 3;
-  m->scan = FxScanDxf(std::string_view(m->bytes).substr(m->bom));
-  if (!m->scan.ok()) return;
-  const std::vector<FxDxfGroup>& g = m->scan.groups;
+  m->db = db;
+  m->load(std::move(bytes));
+}
+
+void FxDxfSaver::Impl::load(std::string fileBytes) {
+  bytes = std::move(fileBytes);
+  bom = 0;
+  version = 1009;
+  entries.clear();
+  if (bytes.compare(0, 3, "\xEF\xBB\xBF") == 0) bom = 3;
+  scan = FxScanDxf(std::string_view(bytes).substr(bom));
+  if (!scan.ok()) return;
+  const std::vector<FxDxfGroup>& g = scan.groups;
+  for (std::size_t i = 0; i + 2 < g.size(); ++i)
+    if (g[i].code == 9 && g[i].value() == "$ACADVER") {
+      version = FxDxfVersionNumber(trimmed(g[i + 1].value()));
+      break;
+    }
   std::string section;
   std::map<std::string, bool> seen;  // handles and records taken by an earlier record
   for (std::size_t i = 0; i < g.size();) {
@@ -213,31 +230,17 @@ FxDxfSaver::FxDxfSaver(std::string bytes, OdDbDatabase* db) : m(new Impl) {
       }
       OdDbObjectPtr object = id.openObject();
       if (object.get()) {
-        Impl::Entry e{id, std::string(name), i, j, extentEnd, textHash(state(object.get())),
-                      ownHash(object.get()), std::string()};
-        FxDxfOut out(false);
+        Entry e{id, std::string(name), i, j, extentEnd, textHash(state(object.get())), ownHash(object.get()),
+                std::string()};
+        // In the file's encoding, as the writer writes it at saving.
+        FxDxfOut out(version < 1021);
         bool commonOnly = false;
         FxDxfWriteObject(object.get(), out, &commonOnly);
         e.written = out.joined();
-        m->entries.push_back(std::move(e));
+        entries.push_back(std::move(e));
       }
     }
     i = j;
-  }
-  for (std::size_t i = 0; i + 2 < g.size(); ++i)
-    if (g[i].code == 9 && g[i].value() == "$ACADVER") {
-      m->version = FxDxfVersionNumber(trimmed(g[i + 1].value()));
-      break;
-    }
-  // The writer's text of the snapshot uses the file's encoding too.
-  if (m->version < 1021) {
-    for (Impl::Entry& e : m->entries) {
-      OdDbObjectPtr object = e.id.openObject();
-      FxDxfOut out(true);
-      bool commonOnly = false;
-      FxDxfWriteObject(object.get(), out, &commonOnly);
-      e.written = out.joined();
-    }
   }
 }
 
@@ -252,8 +255,11 @@ bool FxDxfSaver::Impl::rewrite(const Entry& entry, const OdDbObject* object, std
                                   entry.kind == "DIMSTYLE"
                               ? entry.kind + " " + std::string(scan.groups[entry.first + 1].value())
                               : handle + " (" + entry.kind + ")";
+  // One line per object: the first of what stops it.
+  bool named = false;
   const auto refuse = [&](const std::string& why) {
-    result->refused.push_back(who + ": " + why);
+    if (!named) result->refused.push_back(who + ": " + why);
+    named = true;
     return false;
   };
   FxDxfOut out(version < 1021);
@@ -286,8 +292,11 @@ bool FxDxfSaver::Impl::rewrite(const Entry& entry, const OdDbObject* object, std
     const int t = thenOf[k];
     const int f = t >= 0 ? fileOf[std::size_t(t)] : -1;
     if (t >= 0) thenKept[std::size_t(t)] = true;
-    const bool same = t >= 0 && then[std::size_t(t)].value == g.value;
-    if (!same && g.since > version) {
+    const bool same = t >= 0 && then[std::size_t(t)].value == g.value && !g.pinned;
+    if (!same && g.fixedWhy && !(t >= 0 && then[std::size_t(t)].value == g.value)) {
+      refuse(std::string(g.property) + ": " + g.fixedWhy);
+      refused = true;
+    } else if (!same && g.since > version) {
       refuse(std::string(g.property) + " needs AC" + std::to_string(g.since) + ", the file is AC" +
              std::to_string(version));
       refused = true;
@@ -440,7 +449,7 @@ std::string writeReplacing(const std::string& target, const std::string& bytes) 
 
 }  // namespace
 
-FxDxfSaveResult FxDxfSaver::save(const QString& path, const QString& backup) const {
+FxDxfSaveResult FxDxfSaver::save(const QString& path, const QString& backup) {
   std::string patched;
   FxDxfSaveResult result = patch(&patched);
   if (!result.ok()) return result;
@@ -455,5 +464,6 @@ FxDxfSaveResult FxDxfSaver::save(const QString& path, const QString& backup) con
   }
   const std::string error = writeReplacing(target, patched);
   if (!error.empty()) result.error = error;
+  else m->load(std::move(patched));
   return result;
 }

@@ -39,8 +39,9 @@ class FxDxfSaver {
   // The patched file written to `path` through a temporary file in its
   // folder, flushed to the disk and renamed over it; with `backup`, the
   // file at `path` is first kept under that name. Nothing is written
-  // unless the result is ok.
-  FxDxfSaveResult save(const QString& path, const QString& backup = QString()) const;
+  // unless the result is ok. Once written, the file is what later edits are
+  // measured against and what the next save patches.
+  FxDxfSaveResult save(const QString& path, const QString& backup = QString());
 
  private:
   struct Impl;

@@ -2,6 +2,7 @@
 
 #include "DxfGroups.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <string_view>
@@ -68,6 +69,33 @@ void FxDxfOut::since(int version, const char* property) {
   m_groups.back().property = property;
 }
 
+void FxDxfOut::pin(int groups) {
+  for (std::size_t i = m_groups.size() - std::size_t(groups); i < m_groups.size(); ++i) m_groups[i].pinned = true;
+}
+
+void FxDxfOut::fixed(const char* property, const char* why, int groups) {
+  for (std::size_t i = m_groups.size() - std::size_t(groups); i < m_groups.size(); ++i) {
+    m_groups[i].property = property;
+    m_groups[i].fixedWhy = why;
+  }
+}
+
+void FxDxfOut::longText(int chunkCode, int lastCode, const OdString& s) {
+  text(lastCode, s);
+  std::string rest = std::move(m_groups.back().value);
+  m_groups.pop_back();
+  while (rest.size() > 250) {
+    // Not inside a character's bytes, nor inside a \U+XXXX escape.
+    std::size_t cut = 250;
+    while (cut > 0 && (static_cast<unsigned char>(rest[cut]) & 0xC0) == 0x80) --cut;
+    const std::size_t escape = rest.rfind("\\U+", cut - 1);
+    if (escape != std::string::npos && escape + 7 > cut && escape > 0) cut = escape;
+    raw(chunkCode, rest.substr(0, cut));
+    rest.erase(0, cut);
+  }
+  raw(lastCode, std::move(rest));
+}
+
 std::string FxDxfOut::joined() const {
   std::string all;
   for (const FxDxfOutGroup& g : m_groups) {
@@ -81,7 +109,7 @@ std::string FxDxfOut::joined() const {
 
 namespace {
 
-constexpr int kR2000 = 1015, kR2004 = 1018;
+constexpr int kR2000 = 1015, kR2004 = 1018, kR2010 = 1024;
 
 // The name of the record the object refers to, erased or not.
 OdString recordName(const OdDbObjectId& id) {
@@ -197,6 +225,16 @@ void writeText(const OdDbText* e, const char* name, FxDxfOut& out) {
     out.text(2, a->tag());
     out.integer(70, (a->isInvisible() ? 1 : 0) | (a->isConstant() ? 2 : 0), 3);
     out.integer(74, e->verticalMode());
+  } else if (const OdDbAttributeDefinition* d = OdDbAttributeDefinition::cast(e).get()) {
+    out.subclass("AcDbAttributeDefinition");
+    out.text(3, d->prompt());
+    out.text(2, d->tag());
+    out.integer(70, (d->isInvisible() ? 1 : 0) | (d->isConstant() ? 2 : 0) | (d->isVerifiable() ? 4 : 0) |
+                        (d->isPreset() ? 8 : 0),
+                15);
+    out.integer(74, e->verticalMode());
+    out.integer(280, d->lockPositionInBlock() ? 1 : 0);
+    out.since(kR2010, "Lock position");
   } else {
     out.subclass(name);
     out.integer(73, e->verticalMode());
@@ -251,6 +289,192 @@ void writeLightPolyline(const OdDbPolyline* e, FxDxfOut& out) {
   writeNormal(e->normal(), out);
 }
 
+// The contents in chunks, the direction of the text's X axis (11, which
+// the reader prefers) and its angle (50, in degrees as the reader reads it).
+void writeMText(const OdDbMText* e, FxDxfOut& out) {
+  const OdGeVector3d n = e->normal();
+  out.subclass("AcDbMText");
+  out.point(10, e->location());
+  out.real(40, e->textHeight());
+  out.real(41, e->width());
+  out.integer(71, e->attachment());
+  out.integer(72, e->flowDirection());
+  out.longText(3, 1, e->contents());
+  out.text(7, recordName(e->textStyle()));
+  writeNormal(n, out);
+  const OdGeVector3d x = OdGeVector3d(std::cos(e->rotation()), std::sin(e->rotation()), 0.0)
+                             .transformBy(OdGeMatrix3d::planeToWorld(n));
+  out.point(11, OdGePoint3d() + x);
+  out.real(50, degrees(e->rotation()));
+  out.integer(73, e->lineSpacingStyle() == OdDb::kExactly ? 2 : 1);
+  out.real(44, e->lineSpacingFactor());
+  out.integer(90, e->backgroundFillOn() ? 1 : 0, 1);
+}
+
+// SOLID, TRACE: the drawing keeps the corners in the world and not the
+// normal they were read in, so corners and normal go together.
+void writeFourCorners(const OdDbFourCornered* e, FxDxfOut& out) {
+  out.subclass("AcDbTrace");
+  for (int i = 0; i < 4; ++i) {
+    OdGePoint3d p;
+    e->getPointAt(OdUInt16(i), p);
+    out.point(10 + i, ocs(p, e->normal()));
+    out.pin(3);
+  }
+  out.real(39, e->thickness());
+  writeNormal(e->normal(), out);
+  out.pin(3);
+}
+
+void writeFace(const OdDbFace* e, FxDxfOut& out) {
+  out.subclass("AcDbFace");
+  int hidden = 0;
+  for (int i = 0; i < 4; ++i) {
+    OdGePoint3d p;
+    e->getVertexAt(OdUInt16(i), p);
+    out.point(10 + i, p);
+    bool visible = true;
+    e->isEdgeVisibleAt(OdUInt16(i), visible);
+    if (!visible) hidden |= 1 << i;
+  }
+  out.integer(70, hidden, 15);
+}
+
+// A spline by its control points, knots and weights, or by the fit points
+// it was read from (the control points the drawing makes of them are not
+// the file's).
+void writeSpline(const OdDbSpline* e, FxDxfOut& out) {
+  const FxSplineNurbs nurbs(e);
+  const auto& [degree, rational, closed, periodic, control, knots, weights] = nurbs;
+  const bool fitted = e->numFitPoints() > 0;
+  out.subclass("AcDbSpline");
+  writeNormal(OdGeVector3d::kZAxis, out);
+  out.integer(70, (closed ? 1 : 0) | (periodic ? 2 : 0) | (rational ? 4 : 0), 7);
+  out.integer(71, degree);
+  if (fitted) {
+    out.integer(74, e->numFitPoints());
+    out.real(44, e->fitTolerance());
+    OdGeVector3d start, end;
+    e->getFitTangents(start, end);
+    out.point(12, OdGePoint3d() + start);
+    out.point(13, OdGePoint3d() + end);
+    for (int i = 0; i < e->numFitPoints(); ++i) {
+      OdGePoint3d p;
+      e->getFitPointAt(i, p);
+      out.point(11, p);
+    }
+    return;
+  }
+  out.integer(72, int(knots.size()));
+  out.integer(73, int(control.size()));
+  for (const double k : knots) out.real(40, k);
+  if (rational)
+    for (const double w : weights) out.real(41, w);
+  for (const OdGePoint3d& p : control) out.point(10, p);
+}
+
+// The hatch's groups outside its boundary. Its pattern's lines (78 on) are
+// made from the pattern's name, angle and scale by the program that wrote
+// the file: the writer does not make them, so those stay as they are.
+void writeHatch(const OdDbHatch* e, FxDxfOut& out) {
+  static const char kLines[] = "the pattern's lines in the record are not written anew";
+  out.subclass("AcDbHatch");
+  out.point(10, OdGePoint3d(0, 0, e->elevation()));
+  writeNormal(e->normal(), out);
+  out.fixed("Normal", "the boundary in its plane is not written anew", 3);
+  const bool solid = e->patternType() == OdDbHatch::kPreDefined && e->patternName() == OdString(L"SOLID");
+  out.text(2, e->patternName());
+  out.fixed("Pattern name", kLines);
+  out.integer(70, solid ? 1 : 0);
+  out.fixed("Solid fill", kLines);
+  out.integer(71, e->associative() ? 1 : 0);
+  out.integer(75, e->hatchStyle());
+  out.integer(76, e->patternType());
+  out.fixed("Pattern type", kLines);
+  if (!solid) {
+    out.real(52, degrees(e->patternAngle()));
+    out.fixed("Pattern angle", kLines);
+    out.real(41, e->patternScale());
+    out.fixed("Pattern scale", kLines);
+  }
+}
+
+// The header of a 2D or 3D polyline; its vertices are records of their own.
+void writeHeavyPolyline(const OdDbEntity* e, FxDxfOut& out) {
+  static const char kVertices[] = "the vertex records are not written anew";
+  if (const OdDb2dPolyline* p = OdDb2dPolyline::cast(e).get()) {
+    out.subclass("AcDb2dPolyline");
+    out.point(10, OdGePoint3d(0, 0, p->elevation()));
+    out.real(39, p->thickness());
+    const int type = p->polyType();
+    out.integer(70, (p->isClosed() ? 1 : 0) | (type == OdDb::k2dFitCurvePoly ? 2 : 0) |
+                        (type == OdDb::k2dQuadSplinePoly || type == OdDb::k2dCubicSplinePoly ? 4 : 0) |
+                        (p->isLinetypeGenerationOn() ? 128 : 0),
+                1 | 2 | 4 | 128);
+    out.fixed("Closed, fit or spline", kVertices);
+    writeNormal(p->normal(), out);
+    out.fixed("Normal", "the vertices in its plane are not written anew", 3);
+  } else if (const OdDb3dPolyline* p = OdDb3dPolyline::cast(e).get()) {
+    out.subclass("AcDb3dPolyline");
+    const int type = p->polyType();
+    out.integer(70, 8 | (p->isClosed() ? 1 : 0) | (type != OdDb::k3dSimplePoly ? 4 : 0), 1 | 4 | 8);
+    out.fixed("Closed or spline", kVertices);
+  }
+}
+
+void writeVertex(const OdDbEntity* e, FxDxfOut& out) {
+  static const char kType[] = "the vertex's kind is kept";
+  out.subclass("AcDbVertex");
+  if (const OdDb2dVertex* v = OdDb2dVertex::cast(e).get()) {
+    out.subclass("AcDb2dVertex");
+    out.point(10, v->position());
+    out.real(40, v->startWidth());
+    out.real(41, v->endWidth());
+    out.real(42, v->bulge());
+    const OdDb::Vertex2dType type = v->vertexType();
+    out.integer(70, type == OdDb::k2dCurveFitVertex ? 1 : type == OdDb::k2dSplineFitVertex ? 8
+                    : type == OdDb::k2dSplineCtlVertex ? 16 : 0,
+                1 | 8 | 16);
+    out.fixed("Vertex type", kType);
+  } else if (const OdDb3dPolylineVertex* v = OdDb3dPolylineVertex::cast(e).get()) {
+    out.subclass("AcDb3dPolylineVertex");
+    out.point(10, v->position());
+    const OdDb::Vertex3dType type = v->vertexType();
+    out.integer(70, 32 | (type == OdDb::k3dFitVertex ? 8 : type == OdDb::k3dControlVertex ? 16 : 0), 8 | 16 | 32);
+    out.fixed("Vertex type", kType);
+  }
+}
+
+// The file gives an image's vectors for one pixel: the image's own over
+// its size in pixels, from its definition (written with them).
+void writeImage(const OdDbRasterImage* e, FxDxfOut& out) {
+  out.subclass("AcDbRasterImage");
+  OdGePoint3d origin;
+  OdGeVector3d u, v;
+  e->getOrientation(origin, u, v);
+  OdDbObjectPtr object = e->imageDefId().openObject();
+  const OdDbRasterImageDef* def = OdDbRasterImageDef::cast(object.get()).get();
+  const OdGeVector2d pixels = def ? def->size() : OdGeVector2d(1, 1);
+  const double w = std::max(1.0, pixels.x), h = std::max(1.0, pixels.y);
+  out.point(10, origin);
+  if (!def) out.fixed("Position", "the image has no definition to size it by", 3);
+  out.point(11, OdGePoint3d() + u * (1.0 / w));
+  out.pin(3);
+  if (!def) out.fixed("Orientation", "the image has no definition to size it by", 3);
+  out.point(12, OdGePoint3d() + v * (1.0 / h));
+  out.pin(3);
+  if (!def) out.fixed("Orientation", "the image has no definition to size it by", 3);
+  out.point2d(13, w, h);
+  out.pin(2);
+  out.integer(70, (e->isSetDisplayOpt(OdDbRasterImage::kShow) ? 1 : 0) |
+                      (e->isSetDisplayOpt(OdDbRasterImage::kTransparent) ? 8 : 0),
+              9);
+  out.integer(280, e->isSetDisplayOpt(OdDbRasterImage::kClip) ? 1 : 0);
+  out.integer(281, e->brightness());
+  out.integer(282, e->contrast());
+  out.integer(283, e->fade());
+}
+
 void writeLayer(const OdDbLayerTableRecord* l, FxDxfOut& out) {
   out.subclass("AcDbLayerTableRecord");
   out.text(2, l->getName());
@@ -271,6 +495,11 @@ void writeLayer(const OdDbLayerTableRecord* l, FxDxfOut& out) {
 
 }  // namespace
 
+FxSplineNurbs::FxSplineNurbs(const OdDbSpline* spline) {
+  double controlTolerance = 0, knotTolerance = 0;
+  spline->getNurbsData(degree, rational, closed, periodic, control, knots, weights, controlTolerance, knotTolerance);
+}
+
 std::string FxDxfWriteObject(const OdDbObject* object, FxDxfOut& out, bool* commonOnly) {
   *commonOnly = false;
   if (const OdDbLayerTableRecord* l = OdDbLayerTableRecord::cast(object).get()) {
@@ -287,12 +516,23 @@ std::string FxDxfWriteObject(const OdDbObject* object, FxDxfOut& out, bool* comm
   if (const OdDbEllipse* x = OdDbEllipse::cast(e).get()) return writeEllipse(x, out), "ELLIPSE";
   if (const OdDbPolyline* x = OdDbPolyline::cast(e).get()) return writeLightPolyline(x, out), "LWPOLYLINE";
   if (const OdDbAttribute* x = OdDbAttribute::cast(e).get()) return writeText(x, "AcDbAttribute", out), "ATTRIB";
-  if (OdDbAttributeDefinition::cast(e).get()) {
-    *commonOnly = true;
-    return "ATTDEF";
-  }
+  if (const OdDbAttributeDefinition* x = OdDbAttributeDefinition::cast(e).get())
+    return writeText(x, "AcDbAttributeDefinition", out), "ATTDEF";
   if (const OdDbText* x = OdDbText::cast(e).get()) return writeText(x, "AcDbText", out), "TEXT";
-  if (const OdDbBlockReference* x = OdDbBlockReference::cast(e).get()) return writeInsert(x, out), "INSERT";
+  if (const OdDbBlockReference* x = OdDbBlockReference::cast(e).get())
+    return writeInsert(x, out), OdDbMInsertBlock::cast(e).get() ? "MINSERT" : "INSERT";
+  if (const OdDbMText* x = OdDbMText::cast(e).get()) return writeMText(x, out), "MTEXT";
+  if (const OdDbSolid* x = OdDbSolid::cast(e).get()) return writeFourCorners(x, out), "SOLID";
+  if (const OdDbTrace* x = OdDbTrace::cast(e).get()) return writeFourCorners(x, out), "TRACE";
+  if (const OdDbFace* x = OdDbFace::cast(e).get()) return writeFace(x, out), "3DFACE";
+  if (const OdDbSpline* x = OdDbSpline::cast(e).get()) return writeSpline(x, out), "SPLINE";
+  if (const OdDbHatch* x = OdDbHatch::cast(e).get()) return writeHatch(x, out), "HATCH";
+  if (OdDb2dPolyline::cast(e).get() || OdDb3dPolyline::cast(e).get())
+    return writeHeavyPolyline(e, out), "POLYLINE";
+  if (OdDb2dVertex::cast(e).get() || OdDb3dPolylineVertex::cast(e).get())
+    return writeVertex(e, out), "VERTEX";
+  if (const OdDbRasterImage* x = OdDbRasterImage::cast(e).get(); x && !OdDbWipeout::cast(e).get())
+    return writeImage(x, out), "IMAGE";
   *commonOnly = true;
   return "*";
 }

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "DbObject.h"
+#include "DbSpline.h"
 
 #include <string>
 #include <vector>
@@ -23,6 +24,13 @@ struct FxDxfOutGroup {
   // The first version that has the group, and the property it holds.
   int since = 0;
   const char* property = nullptr;
+  // Written whenever the record is written anew, changed or not: groups
+  // whose meaning hangs on others the drawing does not keep (corners in the
+  // plane of a normal it drops).
+  bool pinned = false;
+  // Why a change of it cannot be written (the record holds data derived
+  // from it that the writer does not write): the edit is refused.
+  const char* fixedWhy = nullptr;
 };
 
 class FxDxfOut {
@@ -38,6 +46,12 @@ class FxDxfOut {
   void subclass(const char* name) { raw(100, name); }
   // The last group needs the version `since` (it names `property`).
   void since(int version, const char* property);
+  // The last `groups` groups are pinned, or fixed (naming `property`).
+  void pin(int groups);
+  void fixed(const char* property, const char* why, int groups = 1);
+  // A text over several groups: chunks of 250 bytes in `chunkCode`, the
+  // rest in `lastCode`.
+  void longText(int chunkCode, int lastCode, const OdString& s);
   const std::vector<FxDxfOutGroup>& groups() const { return m_groups; }
   std::string joined() const;  // the groups as one text, for comparing states
 
@@ -50,6 +64,15 @@ class FxDxfOut {
 // knows its kind; entities of such kinds still have their common groups
 // written (`commonOnly` then set).
 std::string FxDxfWriteObject(const OdDbObject* object, FxDxfOut& out, bool* commonOnly);
+
+// A spline's NURBS data as the drawing holds it.
+struct FxSplineNurbs {
+  explicit FxSplineNurbs(const OdDbSpline* spline);
+  int degree = 0;
+  bool rational = false, closed = false, periodic = false;
+  OdGePoint3dArray control;
+  OdGeDoubleArray knots, weights;
+};
 
 // A double as its shortest text that reads back as the same number.
 std::string FxDxfReal(double v);

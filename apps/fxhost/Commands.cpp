@@ -43,15 +43,6 @@ QJsonObject countsJson(const std::map<std::string, int>& counts) {
   return out;
 }
 
-// "3 MLINE, 2 MESH, 1 VIEWPORT": most first.
-QString countsText(const std::map<std::string, int>& counts) {
-  std::vector<std::pair<std::string, int>> sorted(counts.begin(), counts.end());
-  std::stable_sort(sorted.begin(), sorted.end(), [](const auto& a, const auto& b) { return a.second > b.second; });
-  QStringList parts;
-  for (const auto& c : sorted) parts << QStringLiteral("%1 %2").arg(c.second).arg(QString::fromStdString(c.first));
-  return parts.join(QStringLiteral(", "));
-}
-
 // Each object is written once read, and dropped: what the output holds at
 // any time is one object's rows. In text, messages come out next to the
 // object that caused them; with --json the document is {"drawing"?,
@@ -171,10 +162,10 @@ QJsonObject FxRunFinalStep() {
   return step ? step() : QJsonObject();
 }
 
-QJsonObject FxSaveDrawing(const FxHostSession& session, const FxOptions& options, int* exitCode) {
+QJsonObject FxSaveDrawing(FxHostSession& session, const FxOptions& options, int* exitCode) {
   const QString target = options.inPlace ? options.drawing : options.saveTo;
   const FxDxfSaveResult result =
-      session.Saver()->save(target, options.inPlace ? options.drawing + QStringLiteral(".bak") : QString());
+      session.SaveDxfDrawing(target, options.inPlace ? options.drawing + QStringLiteral(".bak") : QString());
   QJsonObject out{{"file", target}};
   if (!result.ok()) {
     *exitCode = kFxExitRefused;
@@ -191,8 +182,8 @@ QJsonObject FxSaveDrawing(const FxHostSession& session, const FxOptions& options
     return out;
   }
   FxPrintError(QStringLiteral("saved %1: %2 changed%3\n")
-                   .arg(target, result.changed.empty() ? QStringLiteral("none") : countsText(result.changed),
-                        result.erased.empty() ? QString() : QStringLiteral(", %1 erased").arg(countsText(result.erased))));
+                   .arg(target, result.changed.empty() ? QStringLiteral("none") : FxCountsText(result.changed),
+                        result.erased.empty() ? QString() : QStringLiteral(", %1 erased").arg(FxCountsText(result.erased))));
   out["changed"] = countsJson(result.changed);
   out["erased"] = countsJson(result.erased);
   return out;
@@ -226,10 +217,10 @@ void FxReportDrawing(const QString& file, const FxDxfReport& report) {
   if (!report.stopped.empty()) g_drawing["readInPart"] = QString::fromStdString(report.stopped);
   if (!report.stopped.empty())
     FxPrintError(QStringLiteral("fxhost: %1: read only in part: %2\n").arg(file, QString::fromStdString(report.stopped)));
-  if (!report.skipped.empty()) FxPrintError(QStringLiteral("skipped: %1\n").arg(countsText(report.skipped)));
+  if (!report.skipped.empty()) FxPrintError(QStringLiteral("skipped: %1\n").arg(FxCountsText(report.skipped)));
   if (!report.skippedInBlocks.empty())
-    FxPrintError(QStringLiteral("skipped in blocks: %1\n").arg(countsText(report.skippedInBlocks)));
-  if (!report.dropped.empty()) FxPrintError(QStringLiteral("not kept: %1\n").arg(countsText(report.dropped)));
+    FxPrintError(QStringLiteral("skipped in blocks: %1\n").arg(FxCountsText(report.skippedInBlocks)));
+  if (!report.dropped.empty()) FxPrintError(QStringLiteral("not kept: %1\n").arg(FxCountsText(report.dropped)));
 }
 
 void FxPrint(const QString& text) { write(stdout, text); }

@@ -39,7 +39,7 @@ QJsonObject FxRunFinalStep();
 // --in-place with a backup): the count of changed objects per kind on
 // stderr and as the JSON answered; `exitCode` 1 when nothing could be
 // written (a line per refused edit, or why the write failed).
-QJsonObject FxSaveDrawing(const FxHostSession& session, const FxOptions& options, int* exitCode);
+QJsonObject FxSaveDrawing(FxHostSession& session, const FxOptions& options, int* exitCode);
 
 // Text to stdout or stderr, as UTF-8.
 void FxPrint(const QString& text);

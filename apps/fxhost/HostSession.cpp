@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cmath>
 
 // In the build tree the module and the catalogues lie next to fxhost;
@@ -67,6 +68,8 @@ bool FxHostSession::ReloadModule(QString* error) {
 }
 
 void FxHostSession::OpenSampleDrawing() {
+  m_saver.reset();
+  m_dxfPath.clear();
   m_db = FxCreateSampleDrawing(m_samples);
   for (const FxSampleObject& s : m_samples) m_labels.emplace(OdUInt64(s.handle), s.label);
   m_document = std::make_unique<CFxDocument>(m_db.get());
@@ -93,6 +96,7 @@ bool FxHostSession::OpenDxfDrawing(const QString& path, QString* error, bool pro
   }
   m_saver.reset();
   if (forSaving) m_saver = std::make_unique<FxDxfSaver>(bytes.toStdString(), db.get());
+  m_dxfPath = path;
   m_db = db;
   m_samples.clear();
   m_labels.clear();
@@ -101,6 +105,25 @@ bool FxHostSession::OpenDxfDrawing(const QString& path, QString* error, bool pro
   m_document = std::make_unique<CFxDocument>(m_db.get());
   SetActiveDocument(m_document.get());
   return true;
+}
+
+FxDxfSaveResult FxHostSession::SaveDxfDrawing(const QString& path, const QString& backup) {
+  FxDxfSaveResult result;
+  if (!m_saver) {
+    result.error = "the drawing was not read from a DXF file for saving";
+    return result;
+  }
+  result = m_saver->save(path, backup);
+  if (result.ok()) m_dxfPath = path;
+  return result;
+}
+
+QString FxCountsText(const std::map<std::string, int>& counts) {
+  std::vector<std::pair<std::string, int>> sorted(counts.begin(), counts.end());
+  std::stable_sort(sorted.begin(), sorted.end(), [](const auto& a, const auto& b) { return a.second > b.second; });
+  QStringList parts;
+  for (const auto& c : sorted) parts << QStringLiteral("%1 %2").arg(c.second).arg(QString::fromStdString(c.first));
+  return parts.join(QStringLiteral(", "));
 }
 
 void FxHostSession::RotateUcs(double degrees) {

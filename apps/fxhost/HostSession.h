@@ -38,6 +38,12 @@ class FxHostSession {
   bool OpenDxfDrawing(const QString& path, QString* error, bool progress = false, bool forSaving = false);
   // Saves the DXF drawing opened for saving; null otherwise.
   const FxDxfSaver* Saver() const { return m_saver.get(); }
+  // Saves the drawing opened for saving to `path` (with `backup`, the file
+  // there kept under that name first). Once saved, `path` is the drawing's
+  // file and its contents what later edits are measured against.
+  FxDxfSaveResult SaveDxfDrawing(const QString& path, const QString& backup = QString());
+  // The DXF file the drawing was read from or last saved to; "" for the sample.
+  const QString& DxfPath() const { return m_dxfPath; }
   // What reading the DXF file left out; empty for the sample.
   const FxDxfReport& DxfReport() const { return m_dxf; }
   // Rotates the drawing's current UCS about the Z axis.
@@ -67,7 +73,11 @@ class FxHostSession {
   std::unordered_map<OdUInt64, std::string> m_labels;  // by handle; none when no object has a label
   FxDxfReport m_dxf;
   std::unique_ptr<FxDxfSaver> m_saver;
+  QString m_dxfPath;
 };
+
+// "3 LINE, 2 TEXT": counts per kind, most first.
+QString FxCountsText(const std::map<std::string, int>& counts);
 
 // Where the module is looked for by default: next to the executable, else
 // where the install rules put it relative to the executable.

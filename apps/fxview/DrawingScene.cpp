@@ -3,6 +3,7 @@
 #include "Readout.h"
 
 #include "DbClasses.h"
+#include "DxfWriter.h"
 #include "FxHatchPatterns.h"
 #include "GeNurbs.h"
 
@@ -342,12 +343,8 @@ void Draw(const OdDbEntity* entity, Outline& out, int depth) {
     }
     out.Polyline(points, heavy->isClosed());
   } else if (auto spline = OdDbSpline::cast(entity)) {
-    int degree = 0;
-    bool rational = false, closed = false, periodic = false;
-    OdGePoint3dArray control;
-    OdGeDoubleArray knots, weights;
-    double controlTolerance = 0, knotTolerance = 0;
-    spline->getNurbsData(degree, rational, closed, periodic, control, knots, weights, controlTolerance, knotTolerance);
+    const FxSplineNurbs nurbs(spline.get());
+    const auto& [degree, rational, closed, periodic, control, knots, weights] = nurbs;
     if (degree > 0 && control.size() > unsigned(degree) && knots.size() == control.size() + degree + 1)
       out.Polyline(odgeNurbsSamples(degree, control, knots, rational ? weights : OdGeDoubleArray(), knots.last()), false);
   } else if (auto point = OdDbPoint::cast(entity)) {

@@ -18,16 +18,6 @@
 #include <algorithm>
 #include <functional>
 
-namespace {
-
-QString Counts(const std::map<std::string, int>& counts) {
-  QStringList parts;
-  for (const auto& [kind, count] : counts) parts << QStringLiteral("%1 %2").arg(count).arg(QString::fromStdString(kind));
-  return parts.join(QStringLiteral(", "));
-}
-
-}  // namespace
-
 FxMainWindow::FxMainWindow(FxHostSession& session, QWidget* parent)
     : QMainWindow(parent), m_session(session), m_view(new FxDrawingView), m_palette(new FxPalettePanel),
       m_listing(new QPlainTextEdit), m_objects(new QListWidget) {
@@ -58,18 +48,60 @@ FxMainWindow::FxMainWindow(FxHostSession& session, QWidget* parent)
 }
 
 bool FxMainWindow::OpenDrawing(const QString& file, QString* error) {
-  if (!m_session.OpenDxfDrawing(file, error)) return false;
+  if (!m_session.OpenDxfDrawing(file, error, false, true)) return false;
   const FxDxfReport& report = m_session.DxfReport();
   QString status = tr("%1: %2 entities shown").arg(file).arg(report.entities.size());
-  if (!report.skipped.empty()) status += tr("; skipped: %1").arg(Counts(report.skipped));
+  if (!report.skipped.empty()) status += tr("; skipped: %1").arg(FxCountsText(report.skipped));
   if (!report.stopped.empty()) status += tr("; read in part: %1").arg(QString::fromStdString(report.stopped));
   Shown(status);
+  UpdateSaveActions();
   return true;
 }
 
 void FxMainWindow::OpenSample() {
   m_session.OpenSampleDrawing();
   Shown(tr("The sample drawing"));
+  UpdateSaveActions();
+}
+
+void FxMainWindow::UpdateSaveActions() {
+  const bool saveable = m_session.Saver() != nullptr;
+  m_save->setEnabled(saveable);
+  m_saveAs->setEnabled(saveable);
+  // A saved file is the one read with the edits patched in; the sample was
+  // never read from one, so there is nothing to patch.
+  const QString why = saveable ? QString() : tr("Only a drawing read from a DXF file can be saved");
+  m_save->setToolTip(why.isEmpty() ? m_save->text() : why);
+  m_saveAs->setToolTip(why.isEmpty() ? m_saveAs->text() : why);
+  setWindowFilePath(m_session.DxfPath());
+}
+
+bool FxMainWindow::Save() { return SaveAs(m_session.DxfPath()); }
+
+bool FxMainWindow::SaveAs(const QString& file) {
+  if (!m_session.Saver() || file.isEmpty()) return false;
+  const FxDxfSaveResult result = m_session.SaveDxfDrawing(file);
+  if (!result.ok()) {
+    QStringList lines;
+    for (const std::string& line : result.refused) lines << QString::fromStdString(line);
+    if (!result.error.empty()) lines << tr("%1: %2").arg(file, QString::fromStdString(result.error));
+    // Not modal to the application: the window goes on while it is read.
+    auto* box = new QMessageBox(QMessageBox::Warning, tr("Not saved"),
+                                result.refused.empty() ? tr("The drawing could not be written:")
+                                                       : tr("The file cannot hold these edits; nothing was written:"),
+                                QMessageBox::Ok, this);
+    box->setObjectName(QStringLiteral("notSaved"));
+    box->setInformativeText(lines.join(QLatin1Char('\n')));
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
+    return false;
+  }
+  QString status = result.changed.empty() ? tr("Saved %1: nothing changed").arg(file)
+                                          : tr("Saved %1: %2 changed").arg(file, FxCountsText(result.changed));
+  if (!result.erased.empty()) status += tr("; %1 erased").arg(FxCountsText(result.erased));
+  statusBar()->showMessage(status);
+  UpdateSaveActions();
+  return true;
 }
 
 void FxMainWindow::Shown(const QString& what) {
@@ -217,12 +249,23 @@ void FxMainWindow::BuildLanguageMenu(QMenu* settings) {
 
 void FxMainWindow::BuildMenus() {
   QMenu* file = menuBar()->addMenu(tr("&File"));
+  file->setToolTipsVisible(true);  // why Save is off
   file->addAction(tr("&Open DXF..."), this, [this] {
     const QString name = QFileDialog::getOpenFileName(this, tr("Open a drawing"), QString(), tr("DXF drawings (*.dxf)"));
     QString error;
     if (!name.isEmpty() && !OpenDrawing(name, &error)) QMessageBox::warning(this, tr("Open"), error);
   }, QKeySequence::Open);
   file->addAction(tr("&Sample drawing"), this, [this] { OpenSample(); });
+  file->addSeparator();
+  m_save = file->addAction(tr("&Save"), this, [this] { Save(); }, QKeySequence::Save);
+  m_save->setObjectName(QStringLiteral("save"));
+  m_saveAs = file->addAction(tr("Save &as..."), this, [this] {
+    const QString name = QFileDialog::getSaveFileName(this, tr("Save the drawing as"), m_session.DxfPath(),
+                                                      tr("DXF drawings (*.dxf)"));
+    if (!name.isEmpty()) SaveAs(name);
+  }, QKeySequence::SaveAs);
+  m_saveAs->setObjectName(QStringLiteral("saveAs"));
+  UpdateSaveActions();
   file->addSeparator();
   file->addAction(tr("&Quit"), qApp, &QApplication::quit, QKeySequence::Quit);
 

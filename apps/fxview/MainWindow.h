@@ -25,6 +25,16 @@ class FxMainWindow : public QMainWindow {
   bool OpenDrawing(const QString& file, QString* error);
   void OpenSample();
 
+  // Saves the edits into the drawing's DXF file (Save) or into another file
+  // (Save as), patching the file read. A save that cannot be made shows why
+  // in a message box and writes nothing; a save says in the status bar what
+  // it wrote, and the file written becomes the drawing's file. Only a drawing
+  // read from a DXF file can be saved: the sample has no file to patch.
+  bool Save();
+  bool SaveAs(const QString& file);
+  QAction* SaveAction() const { return m_save; }
+  QAction* SaveAsAction() const { return m_saveAs; }
+
   // Shows the module's rows in a language: "" for the module's own English,
   // else one of the built catalogues ("de"). The module translates its rows
   // when it builds them, so it is loaded anew under the new catalogues; the
@@ -50,6 +60,8 @@ class FxMainWindow : public QMainWindow {
   void ObjectsChosen();
 
   void BuildLanguageMenu(QMenu* settings);
+  // Save and Save as on for a drawing read from a DXF file only.
+  void UpdateSaveActions();
 
   FxHostSession& m_session;
   struct Catalogues {
@@ -57,6 +69,8 @@ class FxMainWindow : public QMainWindow {
   };
   std::unique_ptr<Catalogues> m_catalogues;  // installed; none for English
   QActionGroup* m_languages;
+  QAction* m_save = nullptr;
+  QAction* m_saveAs = nullptr;
   FxDrawingView* m_view;
   FxPalettePanel* m_palette;
   QPlainTextEdit* m_listing;

@@ -34,7 +34,8 @@ void writeAll(const QString& path, const std::string& bytes) {
 
 // The byte range of the record that has group `code` = `value` (5: its
 // handle; 2: a table record's name), found by a reading of our own; an
-// INSERT with the attributes that follow it (they turn with it).
+// INSERT with the attributes that follow it (they turn with it), a
+// POLYLINE with its vertices (their elevation is the polyline's).
 std::pair<std::size_t, std::size_t> recordRange(const std::string& file, int code, const std::string& value,
                                                 const std::string& kind) {
   std::vector<std::pair<std::string, std::string>> groups;
@@ -60,8 +61,8 @@ std::pair<std::size_t, std::size_t> recordRange(const std::string& file, int cod
     bool hit = false;
     for (; j < groups.size() && groups[j].first != "0"; ++j)
       hit = hit || (groups[j].first == std::to_string(code) && groups[j].second == value);
-    while (hit && kind == "INSERT" && j < groups.size() &&
-           (groups[j].second == "ATTRIB" || groups[j].second == "SEQEND"))
+    while (hit && (kind == "INSERT" || kind == "POLYLINE") && j < groups.size() &&
+           (groups[j].second == "ATTRIB" || groups[j].second == "VERTEX" || groups[j].second == "SEQEND"))
       for (++j; j < groups.size() && groups[j].first != "0";) ++j;
     if (hit) return {at[i], at[j]};
   }
@@ -105,7 +106,7 @@ struct EditCase {
   const char* key;
   const char* object;     // what fxhost edits
   const char* row;
-  const char* value;
+  std::string value;
   const char* ezdxf;      // ezdxf's reading of the edited value
   const char* expected;
   const char* alsoShows;  // another object whose rows show the edit ("" none)
@@ -124,9 +125,24 @@ const EditCase kEdits[] = {
     {"INSERT", 5, "D9", "D9", "Rotation", "60", "e.dxf.rotation", "60", ""},
     {"ATTRIB", 2, "NUMBER", "D9", "NUMBER", "D-202",
      "[a.dxf.text for a in e.attribs if a.dxf.tag == 'NUMBER'][0]", "D-202", "D9"},
-    // Kinds the writer writes the common groups of.
-    {"HATCH", 5, "14D", "14D", "LineColor", "5", "e.dxf.color", "5", ""},
+    {"MTEXT", 5, "D8", "D8", "Text Height", "2.25", "e.dxf.char_height", "2.25", ""},
+    {"MTEXT", 5, "D8", "D8", "Rotation", "30", "round(e.get_rotation(), 9)", "30.0", ""},
+    {"MTEXT", 5, "D8", "D8", "Contents", "Lange Zeile über 250 Bytes: " + std::string(300, 'x') + " Ende",
+     "e.text[-12:]", "xxxxxxx Ende", ""},
+    {"SOLID", 5, "D3", "D3", "Vertex Y", "71.5", "e.dxf.vtx0[1]", "71.5", ""},
+    {"TRACE", 5, "D4", "D4", "Vertex X", "1.5", "e.dxf.vtx0[0]", "1.5", ""},
+    {"3DFACE", 5, "D5", "D5", "Edge 2", "Visible", "e.dxf.invisible", "0", ""},
+    {"3DFACE", 5, "D5", "D5", "Vertex Z", "3", "e.dxf.vtx0[2]", "3", ""},
+    {"SPLINE", 5, "D0", "D0", "Control point X", "1.5", "e.control_points[0][0]", "1.5", ""},
     {"SPLINE", 5, "D0", "D0", "Layer", "Walls", "e.dxf.layer", "Walls", ""},
+    {"HATCH", 5, "14D", "14D", "LineColor", "5", "e.dxf.color", "5", ""},
+    {"HATCH", 5, "14D", "14D", "Elevation", "4", "e.dxf.elevation[2]", "4", ""},
+    {"HATCH", 5, "14D", "14D", "Internal region detection", "Outer", "e.dxf.hatch_style", "1", ""},
+    {"POLYLINE", 5, "A9", "A9", "Elevation", "2.5", "e.dxf.elevation[2]", "2.5", ""},
+    {"VERTEX", 5, "AB", "A9", "Vertex X", "21", "e.vertices[0].dxf.location[0]", "21", ""},
+    {"IMAGE", 5, "152", "152", "Brightness", "70", "e.dxf.brightness", "70", ""},
+    {"IMAGE", 5, "152", "152", "Width", "8", "e.dxf.u_pixel[0] * e.dxf.image_size[0]", "8", ""},
+    {"ATTDEF", 5, "96", "96", "Prompt", "Nummer der Tür", "e.dxf.prompt", "Nummer der Tür", ""},
 };
 
 class DxfSave : public ::testing::TestWithParam<EditCase> {};
@@ -137,7 +153,7 @@ TEST_P(DxfSave, EditReadBackAndEveryOtherByteKept) {
   const QString out = dir.filePath(QStringLiteral("out.dxf"));
   const fxtest::HostRun set =
       fxtest::fxhost({QStringLiteral("--drawing"), kKinds, QStringLiteral("set"), QString::fromUtf8(c.object),
-                      QString::fromUtf8(c.row), QString::fromUtf8(c.value), QStringLiteral("--json"),
+                      QString::fromUtf8(c.row), QString::fromStdString(c.value), QStringLiteral("--json"),
                       QStringLiteral("--save"), out});
   ASSERT_EQ(set.exitCode, 0) << set.err.toStdString();
   const QJsonObject report = set.json();
@@ -160,23 +176,25 @@ TEST_P(DxfSave, EditReadBackAndEveryOtherByteKept) {
             before.substr(range.first, range.second - range.first));
 
   // fxhost reads the edit as it showed it, and every other object as before.
+  const QJsonObject shown = report[QStringLiteral("after")].toObject();
+  const fxtest::HostRun again = fxtest::fxhost(
+      {QStringLiteral("--drawing"), out, QStringLiteral("show"), QString::fromUtf8(c.object), QStringLiteral("--json")});
+  bool found = false;
+  const QJsonArray objects = again.json()[QStringLiteral("objects")].toArray();
+  ASSERT_EQ(objects.size(), 1) << again.err.toStdString();
+  for (const QJsonValue& row : objects[0][QStringLiteral("properties")].toArray())
+    if (row[QStringLiteral("name")] == shown[QStringLiteral("name")] &&
+        row[QStringLiteral("category")] == shown[QStringLiteral("category")]) {
+      EXPECT_EQ(row[QStringLiteral("text")], shown[QStringLiteral("text")]) << c.row;
+      found = true;
+    }
+  EXPECT_TRUE(found) << c.row;
   const std::map<QString, QJsonValue> was = rowsByObject(kKinds), is = rowsByObject(out);
   ASSERT_EQ(was.size(), is.size());
-  const QJsonObject shown = report[QStringLiteral("after")].toObject();
-  bool found = false;
   for (const auto& object : is) {
-    if (object.first == QString::fromUtf8(c.object) || object.first == QString::fromUtf8(c.alsoShows)) {
-      for (const QJsonValue& row : object.second.toArray())
-        if (row[QStringLiteral("name")] == shown[QStringLiteral("name")] &&
-            row[QStringLiteral("category")] == shown[QStringLiteral("category")]) {
-          EXPECT_EQ(row[QStringLiteral("text")], shown[QStringLiteral("text")]) << c.row;
-          found = true;
-        }
-      continue;
-    }
+    if (object.first == QString::fromUtf8(c.object) || object.first == QString::fromUtf8(c.alsoShows)) continue;
     EXPECT_EQ(object.second, was.at(object.first)) << "object " << object.first.toStdString();
   }
-  EXPECT_TRUE(found) << c.row;
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, DxfSave, ::testing::ValuesIn(kEdits), [](const auto& info) {
@@ -247,15 +265,22 @@ TEST(DxfSaveFiles, RefusalsAndFailedWritesLeaveNoFile) {
   const QString old = dir.filePath(QStringLiteral("r2000.dxf"));
   writeAll(old, r2000);
   const QString out = dir.filePath(QStringLiteral("out.dxf"));
+  // Properties the version lacks, and edits whose groups the record derives
+  // other data from that the writer does not write (a hatch's pattern lines).
   struct Case {
+    const QString& file;
+    const char* object;
     const char* row;
     const char* value;
     const char* named;
   };
-  for (const Case& c : {Case{"Transparency", "40", "98 (LINE): Transparency needs AC1018"},
-                        Case{"LineColor", "10,20,30", "98 (LINE): Color needs AC1018"}}) {
+  for (const Case& c : {Case{old, "98", "Transparency", "40", "98 (LINE): Transparency needs AC1018"},
+                        Case{old, "98", "LineColor", "10,20,30", "98 (LINE): Color needs AC1018"},
+                        Case{old, "96", "Lock position", "Yes", "96 (ATTDEF): Lock position needs AC1024"},
+                        Case{kKinds, "14E", "Scale", "3", "14E (HATCH): Pattern scale: the pattern's lines"},
+                        Case{kKinds, "14D", "Pattern name", "ANSI31", "14D (HATCH): Pattern name: the pattern's"}}) {
     const fxtest::HostRun run =
-        fxtest::fxhost({QStringLiteral("--drawing"), old, QStringLiteral("set"), QStringLiteral("98"),
+        fxtest::fxhost({QStringLiteral("--drawing"), c.file, QStringLiteral("set"), QString::fromUtf8(c.object),
                         QString::fromUtf8(c.row), QString::fromUtf8(c.value), QStringLiteral("--save"), out});
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_EQ(run.err.count('\n'), 1) << run.err.toStdString();

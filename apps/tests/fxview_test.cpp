@@ -5,11 +5,15 @@
 #include "MainWindow.h"
 
 #include "DbClasses.h"
+#include "FxDxfDrawing.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QAction>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QStatusBar>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <cmath>
@@ -294,6 +298,71 @@ class FxViewTest : public QObject {
     view()->SetSelection({object("A2")});
     QVERIFY(!palette()->findItems(QStringLiteral("Allgemein"), Qt::MatchExactly).isEmpty());
     QVERIFY(!palette()->findItems(QStringLiteral("Geometrie"), Qt::MatchExactly).isEmpty());
+  }
+
+  // Save as writes the edit made through the palette into a new file that the
+  // DXF reader reads it back from; a second save is measured against the
+  // first; a save the file cannot hold shows why and writes nothing. It
+  // leaves an edit no file can hold: the sample is opened at its end.
+  void saveAsWritesThePalettesEditsAndARefusalWritesNothing() {
+    QTemporaryDir dir;
+    const QString out = dir.filePath(QStringLiteral("out.dxf"));
+    QVERIFY(m_window->SaveAction()->isEnabled() && m_window->SaveAsAction()->isEnabled());
+    const auto readBack = [](const QString& file, const char* handle) {
+      CFxDatabasePtr db(new CFxDatabase, kOdRxObjAttach);
+      const FxDxfReport report = FxReadDxfFile(file, db.get());
+      OdDbObjectPtr object = db->getOdDbObjectId(OdDbHandle(QString::fromLatin1(handle).toULongLong(nullptr, 16)))
+                                 .openObject();
+      return std::make_pair(report.error, OdDbCirclePtr(OdDbCircle::cast(object.get())));
+    };
+    const auto edit = [this](const char* handle, const char* row, const char* value) {
+      view()->SetSelection({object(handle)});
+      const int at = palette()->Palette()->Find(QString::fromLatin1(row));
+      QVERIFY(at >= 0);
+      QString message;
+      QVERIFY2(palette()->Edit(at, QString::fromLatin1(value), &message), qPrintable(message));
+    };
+    const QString status0 = m_window->statusBar()->currentMessage();
+
+    edit("A2", "Radius", "6.5");
+    QVERIFY(m_window->SaveAs(out));
+    auto [error, saved] = readBack(out, "A2");
+    QCOMPARE(QString::fromStdString(error), QString());
+    QVERIFY(saved.get());
+    QCOMPARE(saved->radius(), 6.5);
+    QVERIFY(m_window->statusBar()->currentMessage() != status0);
+    QCOMPARE(m_window->windowFilePath(), out);
+
+    // Save writes into the file saved last, and only what changed since.
+    edit("A2", "Radius", "7.25");
+    QVERIFY(m_window->Save());
+    if (!g_language)
+      QCOMPARE(m_window->statusBar()->currentMessage(), QStringLiteral("Saved %1: 1 CIRCLE changed").arg(out));
+    QCOMPARE(readBack(out, "A2").second->radius(), 7.25);
+    QFile file(out);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray written = file.readAll();
+    file.close();
+
+    // A hyperlink has no group in a DXF record: refused, by handle, in a box.
+    edit("A2", "Hyperlink", "https://example.invalid");
+    const QString refused = dir.filePath(QStringLiteral("refused.dxf"));
+    QVERIFY(!m_window->SaveAs(refused));
+    QVERIFY(!QFile::exists(refused));
+    auto* box = m_window->findChild<QMessageBox*>(QStringLiteral("notSaved"));
+    QVERIFY(box);
+    QVERIFY2(box->informativeText().contains(QStringLiteral("A2 (CIRCLE)")), qPrintable(box->informativeText()));
+    QVERIFY(!m_window->Save());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), written);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("out.dxf")});
+    for (QMessageBox* shown : m_window->findChildren<QMessageBox*>(QStringLiteral("notSaved"))) shown->close();
+    QTRY_VERIFY(!m_window->findChild<QMessageBox*>(QStringLiteral("notSaved")));
+
+    // The sample drawing has no file to patch.
+    m_window->OpenSample();
+    QVERIFY(!m_window->SaveAction()->isEnabled() && !m_window->SaveAsAction()->isEnabled());
+    QVERIFY(!m_window->SaveAs(refused));
   }
 
   // Last, as it opens the sample: with the sheet shown and nothing selected
