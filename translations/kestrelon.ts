@@ -2639,6 +2639,10 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Path</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Brightness</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2656,10 +2660,6 @@
     </message>
     <message>
         <source>Show clipped</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Path</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

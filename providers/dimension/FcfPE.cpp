@@ -5,9 +5,28 @@ ODRX_DEFINE_MEMBERS(CFxFcfPE, CFxEntityPE, RXIMPL_CONSTR)
 fx::DescriptorList CFxFcfPE::s_Names;
 
 namespace {
+long SetFcfAnnotative(OdDbObject* object, const CFxPropertyDescription* desc, const CFxVariant& value,
+                      const CFxVariant& context);
+
 using Fcf = OdDbFcf;
 using namespace fx::dimension;
 
+}  // namespace
+
+void CFxFcfPE::GetPropertyNamesDynamic(const OdDbObject* object, CKestrelonContainerPtr& container) {
+  fx::Retype(container, fx::kMisc, kDimStyle, fx::kObjectId, CFxPropertyType::kDimStyleGUID);
+  fx::Retype(container, fx::kText, fx::row::kTextStyle, fx::kObjectId, CFxPropertyType::kTextStyleGUID);
+  if (fx::Readable<Fcf>(object).isNull()) return;
+  fx::AddDynamicRows(container, AnnotativeRows<Fcf, &SetFcfAnnotative>(fx::IsAnnotative(object)), "CFxFcfPE");
+}
+
+namespace {
+long SetFcfAnnotative(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value, const CFxVariant&) {
+  long tag = 0;
+  if (fx::Writable<Fcf>(object).isNull() || !fx::ChosenTag(value, tag)) return fx::kRefused;
+  CFxObjectAnnotationContext::UpdateDimensionsOverrides(object->objectId(), tag == fx::kYes.tag);
+  return fx::kApplied;
+}
 }  // namespace
 
 const fx::Rows& CFxFcfPE::Table() {
@@ -27,19 +46,4 @@ const fx::Rows& CFxFcfPE::Table() {
                                                "Lines_Arrows_DimLineColor"),
   });
   return rows;
-}
-
-void CFxFcfPE::GetPropertyNamesDynamic(const OdDbObject* object, CKestrelonContainerPtr& container) {
-  fx::Retype(container, fx::kMisc, kDimStyle, fx::kObjectId, CFxPropertyType::kDimStyleGUID);
-  fx::Retype(container, fx::kText, fx::row::kTextStyle, fx::kObjectId, CFxPropertyType::kTextStyleGUID);
-  if (fx::Readable<Fcf>(object).isNull()) return;
-  fx::AddDynamicRows(container, AnnotativeRows<Fcf, &CFxFcfPE::SetAnnotative>(fx::IsAnnotative(object)), "CFxFcfPE");
-}
-
-long CFxFcfPE::SetAnnotative(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value,
-                             const CFxVariant&) {
-  long tag = 0;
-  if (fx::Writable<Fcf>(object).isNull() || !fx::ChosenTag(value, tag)) return fx::kRefused;
-  CFxObjectAnnotationContext::UpdateDimensionsOverrides(object->objectId(), tag == fx::kYes.tag);
-  return fx::kApplied;
 }

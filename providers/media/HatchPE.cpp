@@ -13,6 +13,18 @@ ODRX_DEFINE_MEMBERS(CFxHatchPE, CFxEntityPE, RXIMPL_CONSTR)
 fx::DescriptorList CFxHatchPE::s_Names;
 
 namespace {
+CFxVariant GetPatternType(const OdDbObject* object, const CFxPropertyDescription* desc, const CFxVariant& context);
+CFxVariant GetPatternName(const OdDbObject* object, const CFxPropertyDescription* desc, const CFxVariant& context);
+CFxVariant GetCentered(const OdDbObject* object, const CFxPropertyDescription* desc, const CFxVariant& context);
+CFxVariant GetAdditiveArea(const OdDbObject* object, const CFxPropertyDescription* desc, const CFxVariant& context);
+CFxVariant GetAdditiveAreaOf(const OdArray<OdDbObjectId>& objects, const CFxPropertyDescription* desc);
+long SetPatternType(OdDbObject* object, const CFxPropertyDescription* desc, const CFxVariant& value,
+                    const CFxVariant& context);
+long SetPatternName(OdDbObject* object, const CFxPropertyDescription* desc, const CFxVariant& value,
+                    const CFxVariant& context);
+bool IsPatternNameReadOnly(const OdDbObject* object, const CFxPropertyDescription* desc);
+bool IsSpacingReadOnly(const OdDbObject* object, const CFxPropertyDescription* desc);
+
 using H = OdDbHatch;
 
 const char* const kPattern = QT_TRANSLATE_NOOP("property_groups", "Pattern");
@@ -115,17 +127,17 @@ const fx::Rows& PatternRows() {
   using Ty = CFxPropertyType;
   static const Rows rows = fx::Table({
       {kPattern, QT_TRANSLATE_NOOP("property_types", "Type"), kAuto, nullptr, "Pattern_Type",
-       &CFxHatchPE::GetPatternType, &CFxHatchPE::SetPatternType},
+       &GetPatternType, &SetPatternType},
       {kPattern, QT_TRANSLATE_NOOP("property_types", "Pattern name"), kAuto, nullptr, "Pattern_PatternName",
-       &CFxHatchPE::GetPatternName, &CFxHatchPE::SetPatternName, &CFxHatchPE::IsPatternNameReadOnly},
+       &GetPatternName, &SetPatternName, &IsPatternNameReadOnly},
       {kPattern, QT_TRANSLATE_NOOP("property_types", "Angle"), kDouble, &Ty::kAngleGUID, "Pattern_Angle",
        &GetDouble<H, &PatternAngle>, &SetDouble<H, &H::setPatternAngle>},
       {kPattern, QT_TRANSLATE_NOOP("property_types", "Scale"), kDouble, nullptr, "Pattern_Scale",
        &GetDouble<H, &H::patternScale, false>, &SetDouble<H, &H::setPatternScale, fx::kPositiveInput>,
-       &CFxHatchPE::IsPatternNameReadOnly},
+       &IsPatternNameReadOnly},
       {kPattern, QT_TRANSLATE_NOOP("property_types", "Spacing"), kDouble, nullptr, "Pattern_Spacing",
        &GetDouble<H, &H::patternSpace>, &SetDouble<H, &H::setPatternSpace, fx::kPositiveInput>,
-       &CFxHatchPE::IsSpacingReadOnly},
+       &IsSpacingReadOnly},
   });
   return rows;
 }
@@ -142,7 +154,7 @@ const fx::Rows& GradientRows() {
       {kPattern, QT_TRANSLATE_NOOP("property_types", "Gradient Angle"), kDouble, &Ty::kAngleGUID,
        "Pattern_GradientAngle", &GetDouble<H, &H::gradientAngle>},
       {kPattern, QT_TRANSLATE_NOOP("property_types", "Centered"), kAuto, nullptr, "Pattern_Centered",
-       &CFxHatchPE::GetCentered},
+       &GetCentered},
   });
   return rows;
 }
@@ -155,32 +167,13 @@ const fx::AnnotativeGroup& HatchAnnotativeGroup() {
 const fx::Rows& AdditiveAreaRows() {
   using namespace fx;
   static const Rows rows = {Row{kGeometry, QT_TRANSLATE_NOOP("property_types", "Additive area"), kAuto, nullptr,
-                                "Geometry_AdditiveArea", &CFxHatchPE::GetAdditiveArea, nullptr, nullptr,
-                                &CFxHatchPE::GetAdditiveAreaOf,
+                                "Geometry_AdditiveArea", &GetAdditiveArea, nullptr, nullptr,
+                                &GetAdditiveAreaOf,
                                 QT_TRANSLATE_NOOP("CFxHatchPE", "Get additive area")}};
   return rows;
 }
 
 }  // namespace
-
-const fx::Rows& CFxHatchPE::Table() {
-  using namespace fx;
-  using Ty = CFxPropertyType;
-  static const Rows rows = fx::Table({
-      {kPattern, QT_TRANSLATE_NOOP("property_types", "Origin X"), kDouble, &Ty::kCoordinateXGUID,
-       "Pattern_OriginX", &GetOrigin<0>, &SetOrigin<0>},
-      {kPattern, QT_TRANSLATE_NOOP("property_types", "Origin Y"), kDouble, &Ty::kCoordinateYGUID,
-       "Pattern_OriginY", &GetOrigin<1>, &SetOrigin<1>},
-      {kPattern, QT_TRANSLATE_NOOP("property_types", "Associative"), kAuto, nullptr, "General_Associative",
-       &GetFlagChoice<H, &H::associative, kYes, kNo>, &SetAssociative},
-      ListChoice<H, &H::hatchStyle, &H::setHatchStyle, kIslandStyles>(
-          kPattern, QT_TRANSLATE_NOOP("property_types", "Internal region detection"), "Pattern_IslandDetection"),
-      {kGeometry, QT_TRANSLATE_NOOP("property_types", "Elevation"), kAuto, nullptr, "Geometry_Elevation",
-       &GetDouble<H, &H::elevation>, &SetDouble<H, &H::setElevation>},
-      {kGeometry, row::kArea, kAuto, nullptr, "Geometry_Area", &GetArea<H>},
-  });
-  return rows;
-}
 
 CFxString CFxHatchPE::GetClassNameW(const OdDbObject* object) const {
   if (IsGradient(object)) return QCoreApplication::translate("entity_types", "Gradient");
@@ -195,8 +188,9 @@ void CFxHatchPE::GetPropertyNamesDynamic(const OdDbObject* object, CKestrelonCon
   fx::AddDynamicRows(container, AdditiveAreaRows(), "CFxHatchPE");
 }
 
+namespace {
 // Custom only when the library offers custom patterns, or the hatch has one.
-CFxVariant CFxHatchPE::GetPatternType(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
+CFxVariant GetPatternType(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
   OdDbHatchPtr hatch = fx::Readable<OdDbHatch>(object);
   if (hatch.isNull()) return CFxVariant();
   std::vector<CFxString> custom;
@@ -208,7 +202,7 @@ CFxVariant CFxHatchPE::GetPatternType(const OdDbObject* object, const CFxPropert
 
 // The library's patterns of the hatch's type by their shown names, tagged
 // by position; a pattern the library does not list follows them, chosen.
-CFxVariant CFxHatchPE::GetPatternName(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
+CFxVariant GetPatternName(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
   OdDbHatchPtr hatch = fx::Readable<OdDbHatch>(object);
   if (hatch.isNull()) return CFxVariant();
   const CFxString own = DisplayedName(fx::ToQString(hatch->patternName()));
@@ -228,24 +222,24 @@ CFxVariant CFxHatchPE::GetPatternName(const OdDbObject* object, const CFxPropert
   return CFxVariant(list);
 }
 
-CFxVariant CFxHatchPE::GetCentered(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
+CFxVariant GetCentered(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
   OdDbHatchPtr hatch = fx::Readable<OdDbHatch>(object);
   return hatch.get() ? fx::YesNoList(hatch->gradientShift() == 0.0) : CFxVariant();
 }
 
-CFxVariant CFxHatchPE::GetAdditiveArea(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
+CFxVariant GetAdditiveArea(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
   OdDbHatchPtr hatch = fx::Readable<OdDbHatch>(object);
   return hatch.get() ? CFxVariant(fx::AdditiveArea(hatch.get()), true) : CFxVariant();
 }
 
-CFxVariant CFxHatchPE::GetAdditiveAreaOf(const OdArray<OdDbObjectId>& objects, const CFxPropertyDescription*) {
+// The union's area over the objects, a Double.
+CFxVariant GetAdditiveAreaOf(const OdArray<OdDbObjectId>& objects, const CFxPropertyDescription*) {
   return CFxVariant(fx::AdditiveArea(objects), true);
 }
 
 // "No" removes the tie to the boundary objects; the command line says so
 // when there was one.
-long CFxHatchPE::SetAssociative(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value,
-                                const CFxVariant&) {
+long SetAssociative(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value, const CFxVariant&) {
   OdDbHatchPtr hatch = fx::Writable<OdDbHatch>(object);
   long tag = 0;
   if (hatch.isNull() || !fx::ChosenTag(value, tag)) return fx::kRefused;
@@ -261,8 +255,7 @@ long CFxHatchPE::SetAssociative(OdDbObject* object, const CFxPropertyDescription
 // A predefined or custom type takes the library's first pattern of that
 // kind; a library that fails or lists nothing leaves the hatch as it is.
 // The type it has already keeps the hatch's own pattern.
-long CFxHatchPE::SetPatternType(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value,
-                                const CFxVariant&) {
+long SetPatternType(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value, const CFxVariant&) {
   OdDbHatchPtr hatch = fx::Writable<OdDbHatch>(object);
   long tag = 0;
   if (hatch.isNull() || !fx::ChosenTag(value, tag)) return fx::kRefused;
@@ -280,8 +273,7 @@ long CFxHatchPE::SetPatternType(OdDbObject* object, const CFxPropertyDescription
 // The chosen element's tag is its place in the library's list, which gives
 // the full name (the shown one may have lost a prefix); the hatch's own
 // pattern at the end of the list and unknown tags change nothing.
-long CFxHatchPE::SetPatternName(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value,
-                                const CFxVariant&) {
+long SetPatternName(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value, const CFxVariant&) {
   OdDbHatchPtr hatch = fx::Writable<OdDbHatch>(object);
   long tag = 0;
   if (hatch.isNull() || !fx::ChosenTag(value, tag)) return fx::kRefused;
@@ -294,10 +286,30 @@ long CFxHatchPE::SetPatternName(OdDbObject* object, const CFxPropertyDescription
 
 // Name and scale belong to a library pattern; a user-defined one has its
 // spacing instead.
-bool CFxHatchPE::IsPatternNameReadOnly(const OdDbObject* object, const CFxPropertyDescription*) {
+bool IsPatternNameReadOnly(const OdDbObject* object, const CFxPropertyDescription*) {
   return IsGradient(object) || IsUserDefined(object);
 }
 
-bool CFxHatchPE::IsSpacingReadOnly(const OdDbObject* object, const CFxPropertyDescription*) {
+bool IsSpacingReadOnly(const OdDbObject* object, const CFxPropertyDescription*) {
   return IsGradient(object) || !IsUserDefined(object);
+}
+}  // namespace
+
+const fx::Rows& CFxHatchPE::Table() {
+  using namespace fx;
+  using Ty = CFxPropertyType;
+  static const Rows rows = fx::Table({
+      {kPattern, QT_TRANSLATE_NOOP("property_types", "Origin X"), kDouble, &Ty::kCoordinateXGUID,
+       "Pattern_OriginX", &GetOrigin<0>, &SetOrigin<0>},
+      {kPattern, QT_TRANSLATE_NOOP("property_types", "Origin Y"), kDouble, &Ty::kCoordinateYGUID,
+       "Pattern_OriginY", &GetOrigin<1>, &SetOrigin<1>},
+      {kPattern, QT_TRANSLATE_NOOP("property_types", "Associative"), kAuto, nullptr, "General_Associative",
+       &GetFlagChoice<H, &H::associative, kYes, kNo>, &SetAssociative},
+      ListChoice<H, &H::hatchStyle, &H::setHatchStyle, kIslandStyles>(
+          kPattern, QT_TRANSLATE_NOOP("property_types", "Internal region detection"), "Pattern_IslandDetection"),
+      {kGeometry, QT_TRANSLATE_NOOP("property_types", "Elevation"), kAuto, nullptr, "Geometry_Elevation",
+       &GetDouble<H, &H::elevation>, &SetDouble<H, &H::setElevation>},
+      {kGeometry, row::kArea, kAuto, nullptr, "Geometry_Area", &GetArea<H>},
+  });
+  return rows;
 }

@@ -13,6 +13,22 @@ ODRX_DEFINE_MEMBERS(CFxViewportPE, CFxEntityPE, RXIMPL_CONSTR)
 fx::DescriptorList CFxViewportPE::s_Names;
 
 namespace {
+CFxVariant GetStandardScale(const OdDbObject* object, const CFxPropertyDescription* desc, const CFxVariant& context);
+CFxVariant GetAnnotationScale(const OdDbObject* object, const CFxPropertyDescription* desc, const CFxVariant& context);
+CFxVariant GetUcsName(const OdDbObject* object, const CFxPropertyDescription* desc, const CFxVariant& context);
+CFxVariant GetLinkedToSheetView(const OdDbObject* object, const CFxPropertyDescription* desc,
+                                const CFxVariant& context);
+long SetOn(OdDbObject* object, const CFxPropertyDescription* desc, const CFxVariant& value, const CFxVariant& context);
+long SetStandardScale(OdDbObject* object, const CFxPropertyDescription* desc, const CFxVariant& value,
+                      const CFxVariant& context);
+long SetCustomScale(OdDbObject* object, const CFxPropertyDescription* desc, const CFxVariant& value,
+                    const CFxVariant& context);
+long SetAnnotationScale(OdDbObject* object, const CFxPropertyDescription* desc, const CFxVariant& value,
+                        const CFxVariant& context);
+bool IsViewReadOnly(const OdDbObject* object, const CFxPropertyDescription* desc);
+bool IsScaleReadOnly(const OdDbObject* object, const CFxPropertyDescription* desc);
+bool IsViewportAnnotationScaleReadOnly(const OdDbObject* object, const CFxPropertyDescription* desc);
+
 using Vp = OdDbViewport;
 
 const char* const kView = QT_TRANSLATE_NOOP("property_groups", "View");
@@ -20,7 +36,6 @@ const char* const kView = QT_TRANSLATE_NOOP("property_groups", "View");
 const fx::Axes kViewCenter = {{{QT_TRANSLATE_NOOP("property_types", "Center X"), "View_CenterX"},
                                {QT_TRANSLATE_NOOP("property_types", "Center Y"), "View_CenterY"},
                                {QT_TRANSLATE_NOOP("property_types", "Center Z"), "View_CenterZ"}}};
-
 
 // The coordinate-system icon lists put "Yes" first with tag 0.
 const fx::Choice kIconYes = {QT_TRANSLATE_NOOP("property_values", "Yes"), 0};
@@ -87,7 +102,7 @@ template <int Axis>
 fx::Row CenterRow() {
   return {kView, kViewCenter[Axis].name, fx::kDouble, fx::kCoordinateGuid[Axis], kViewCenter[Axis].icon,
           &GetCenter<Axis>, &fx::SetUcsCoordinate<Vp, &Vp::centerPoint, &Vp::setCenterPoint, Axis>,
-          &CFxViewportPE::IsViewReadOnly};
+          &IsViewReadOnly};
 }
 
 template <auto Set>
@@ -139,21 +154,6 @@ std::vector<CFxString> AnnotationScaleNames(const Vp* viewport) {
 }
 }  // namespace
 
-const fx::Rows& CFxViewportPE::Table() {
-  using namespace fx;
-  using Ty = CFxPropertyType;
-  static const Rows rows = fx::Table({
-      CenterRow<0>(),
-      CenterRow<1>(),
-      CenterRow<2>(),
-      {kView, row::kHeight, kDouble, &Ty::kHeightGUID, "View_Height", &GetHeight, &SetSize<&Vp::setHeight>,
-       &IsViewReadOnly},
-      {kView, row::kWidth, kDouble, &Ty::kWidthGUID, "View_Width", &GetWidth, &SetSize<&Vp::setWidth>,
-       &IsViewReadOnly},
-  });
-  return rows;
-}
-
 void CFxViewportPE::GetPropertyNamesDynamic(const OdDbObject* object, CKestrelonContainerPtr& container) {
   using namespace fx;
   if (!object || Vp::cast(object).isNull()) return;
@@ -161,7 +161,7 @@ void CFxViewportPE::GetPropertyNamesDynamic(const OdDbObject* object, CKestrelon
       kMisc, QT_TRANSLATE_NOOP("property_types", "CCS per viewport"), "Misc_UcsPerViewport");
   const Row annotationScale = {kMisc, QT_TRANSLATE_NOOP("property_types", "Annotation Scale"), kCollection, nullptr,
                                "Misc_annotative", &GetAnnotationScale, &SetAnnotationScale,
-                               &IsAnnotationScaleReadOnly};
+                               &IsViewportAnnotationScaleReadOnly};
   static const Rows sheet = fx::Table({
       {kMisc, QT_TRANSLATE_NOOP("property_types", "On"), kAuto, nullptr, "Misc_On",
        &GetFlagChoice<Vp, &IsOnFlag, kYes, kNo>, &SetOn},
@@ -193,15 +193,16 @@ void CFxViewportPE::GetPropertyNamesDynamic(const OdDbObject* object, CKestrelon
   AddDynamicRows(container, insideViewport ? inside : sheet, "CFxViewportPE");
 }
 
+namespace {
 // The viewport being worked in shows the size of its current view.
-CFxVariant CFxViewportPE::GetHeight(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
+CFxVariant GetViewportHeight(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
   OdDbViewportPtr viewport = fx::Readable<Vp>(object);
   if (viewport.isNull()) return CFxVariant();
   if (IsWorkedIn(viewport.get()) && ACTIVE_DOCUMENT()) return CFxVariant(ACTIVE_DOCUMENT()->GetCurrentViewSize().y, true);
   return CFxVariant(viewport->height(), true);
 }
 
-CFxVariant CFxViewportPE::GetWidth(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
+CFxVariant GetViewportWidth(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
   OdDbViewportPtr viewport = fx::Readable<Vp>(object);
   if (viewport.isNull()) return CFxVariant();
   if (IsWorkedIn(viewport.get()) && ACTIVE_DOCUMENT()) return CFxVariant(ACTIVE_DOCUMENT()->GetCurrentViewSize().x, true);
@@ -210,8 +211,7 @@ CFxVariant CFxViewportPE::GetWidth(const OdDbObject* object, const CFxPropertyDe
 
 // "Scaled to fit", "Custom scale", then the drawing's scales; among scales
 // of the viewport's ratio the one named like its annotation scale wins.
-CFxVariant CFxViewportPE::GetStandardScale(const OdDbObject* object, const CFxPropertyDescription*,
-                                           const CFxVariant&) {
+CFxVariant GetStandardScale(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
   OdDbViewportPtr viewport = fx::Readable<Vp>(object);
   if (viewport.isNull()) return CFxVariant();
   const CFxScaleList scales(viewport->database(), CFxObjectAnnotationContext::m_bXRefScales, 2);
@@ -236,8 +236,7 @@ CFxVariant CFxViewportPE::GetStandardScale(const OdDbObject* object, const CFxPr
   return CFxVariant(list);
 }
 
-CFxVariant CFxViewportPE::GetAnnotationScale(const OdDbObject* object, const CFxPropertyDescription*,
-                                             const CFxVariant&) {
+CFxVariant GetAnnotationScale(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
   OdDbViewportPtr viewport = fx::Readable<Vp>(object);
   if (viewport.isNull()) return CFxVariant();
   const std::vector<CFxString> names = AnnotationScaleNames(viewport.get());
@@ -251,7 +250,7 @@ CFxVariant CFxViewportPE::GetAnnotationScale(const OdDbObject* object, const CFx
   return CFxVariant(list);
 }
 
-CFxVariant CFxViewportPE::GetUcsName(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
+CFxVariant GetUcsName(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
   OdDbViewportPtr viewport = fx::Readable<Vp>(object);
   if (viewport.isNull()) return CFxVariant();
   OdDbObjectPtr record = viewport->ucsName().openObject();
@@ -259,13 +258,12 @@ CFxVariant CFxViewportPE::GetUcsName(const OdDbObject* object, const CFxProperty
   return ucs.get() ? CFxVariant(fx::ToQString(ucs->getName())) : CFxVariant();
 }
 
-CFxVariant CFxViewportPE::GetLinkedToSheetView(const OdDbObject*, const CFxPropertyDescription*, const CFxVariant&) {
+CFxVariant GetLinkedToSheetView(const OdDbObject*, const CFxPropertyDescription*, const CFxVariant&) {
   return CFxVariant();
 }
 
 // The overall viewport of a layout shows the sheet: it stays on.
-long CFxViewportPE::SetOn(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value,
-                          const CFxVariant&) {
+long SetOn(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value, const CFxVariant&) {
   OdDbViewportPtr viewport = fx::Writable<Vp>(object);
   long tag = 0;
   if (viewport.isNull() || !fx::ChosenTag(value, tag)) return fx::kRefused;
@@ -278,8 +276,7 @@ long CFxViewportPE::SetOn(OdDbObject* object, const CFxPropertyDescription*, con
 }
 
 // The two tags of its own, or a scale object of the drawing with a scale.
-long CFxViewportPE::SetStandardScale(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value,
-                                     const CFxVariant&) {
+long SetStandardScale(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value, const CFxVariant&) {
   OdDbViewportPtr viewport = fx::Writable<Vp>(object);
   if (viewport.isNull() || value.GetType() != CFxVariant::kCollectionElement) return fx::kRefused;
   const CFxVariant& tag = value.GetCollectionElement().GetTag();
@@ -298,8 +295,7 @@ long CFxViewportPE::SetStandardScale(OdDbObject* object, const CFxPropertyDescri
 }
 
 // A negative scale is told of; 0 and what is no number are refused silently.
-long CFxViewportPE::SetCustomScale(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value,
-                                   const CFxVariant&) {
+long SetCustomScale(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value, const CFxVariant&) {
   OdDbViewportPtr viewport = fx::Writable<Vp>(object);
   if (viewport.isNull() || !fx::IsFiniteDouble(value) || value.GetDouble() == 0.0) return fx::kRefused;
   if (value.GetDouble() < 0.0) return fx::Refuse(QT_TRANSLATE_NOOP("errors", "Invalid input"));
@@ -311,8 +307,7 @@ long CFxViewportPE::SetCustomScale(OdDbObject* object, const CFxPropertyDescript
 
 // A scale of the drawing by name: the active viewport changes the drawing's
 // current scale; another takes the scale, and its factor unless locked.
-long CFxViewportPE::SetAnnotationScale(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value,
-                                       const CFxVariant&) {
+long SetAnnotationScale(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value, const CFxVariant&) {
   OdDbViewportPtr viewport = fx::Writable<Vp>(object);
   if (viewport.isNull() || value.GetType() != CFxVariant::kCollectionElement) return fx::kRefused;
   const CFxVariant& chosen = value.GetCollectionElement().GetValue();
@@ -338,19 +333,35 @@ long CFxViewportPE::SetAnnotationScale(OdDbObject* object, const CFxPropertyDesc
 
 // The centre and size of the viewport being worked in are its view's: they
 // are shown, not set.
-bool CFxViewportPE::IsViewReadOnly(const OdDbObject* object, const CFxPropertyDescription*) {
+bool IsViewReadOnly(const OdDbObject* object, const CFxPropertyDescription*) {
   OdDbViewportPtr viewport = fx::Readable<Vp>(object);
   return viewport.isNull() || HasClipEntity(viewport.get()) || IsOverallViewport(viewport.get()) ||
          IsWorkedIn(viewport.get());
 }
 
-bool CFxViewportPE::IsScaleReadOnly(const OdDbObject* object, const CFxPropertyDescription*) {
+bool IsScaleReadOnly(const OdDbObject* object, const CFxPropertyDescription*) {
   OdDbViewportPtr viewport = fx::Readable<Vp>(object);
   return viewport.isNull() || HasClipEntity(viewport.get()) || viewport->isLocked();
 }
 
-bool CFxViewportPE::IsAnnotationScaleReadOnly(const OdDbObject* object, const CFxPropertyDescription*) {
+bool IsViewportAnnotationScaleReadOnly(const OdDbObject* object, const CFxPropertyDescription*) {
   OdDbViewportPtr viewport = fx::Readable<Vp>(object);
   if (viewport.isNull() || HasClipEntity(viewport.get())) return true;
   return IsOverallViewport(viewport.get()) || (!IsModelSpaceActive(viewport.get()) && viewport->isLocked());
+}
+}  // namespace
+
+const fx::Rows& CFxViewportPE::Table() {
+  using namespace fx;
+  using Ty = CFxPropertyType;
+  static const Rows rows = fx::Table({
+      CenterRow<0>(),
+      CenterRow<1>(),
+      CenterRow<2>(),
+      {kView, row::kHeight, kDouble, &Ty::kHeightGUID, "View_Height", &GetViewportHeight, &SetSize<&Vp::setHeight>,
+       &IsViewReadOnly},
+      {kView, row::kWidth, kDouble, &Ty::kWidthGUID, "View_Width", &GetViewportWidth, &SetSize<&Vp::setWidth>,
+       &IsViewReadOnly},
+  });
+  return rows;
 }
