@@ -149,10 +149,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>AlignedDimension</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>ArcLengthDimension</source>
         <translation type="unfinished"></translation>
     </message>
@@ -177,6 +173,14 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>AlignedDimension</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RotatedDimension</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>OrdinateDimension</source>
         <translation type="unfinished"></translation>
     </message>
@@ -186,10 +190,6 @@
     </message>
     <message>
         <source>RadialDimension</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>RotatedDimension</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
