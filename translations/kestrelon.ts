@@ -1455,6 +1455,34 @@
 <context>
     <name>property_types</name>
     <message>
+        <source>LineColor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Layer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LineStyle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PrintStyle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LineWeight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hyperlink</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transparency</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Thickness</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2060,34 +2088,6 @@
     </message>
     <message>
         <source>Alt suppress zeros inches</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>LineColor</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Layer</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>LineStyle</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>PrintStyle</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>LineWeight</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Hyperlink</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Transparency</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

@@ -1,5 +1,6 @@
 #include "providers/objects/ViewportTableRecordPE.h"
 
+#include "framework/FxGeneralRows.h"
 #include "framework/FxObjectRows.h"
 #include "framework/domain/FxStrings.h"
 #include "providers/objects/ObjectRows.h"
@@ -62,12 +63,17 @@ CFxVariant ReadSetting(const OdDbObject* object, F read) {
   return db ? read(*db) : CFxVariant();
 }
 
-// The drawing to write a setting to, when the record is open for write and
-// the value of the kind the row takes; null otherwise.
-OdDbDatabase* SettingTarget(OdDbObject* object, const CFxVariant& value, CFxVariant::Type kind) {
+// The drawing to write a setting to, when the record is open for write;
+// null otherwise.
+OdDbDatabase* SettingDrawing(OdDbObject* object) {
   OdDbViewportTableRecordPtr record = Writable<OdDbViewportTableRecord>(object);
-  if (record.isNull() || value.GetType() != kind) return nullptr;
-  return WriteDrawing(record.get());
+  return record.isNull() ? nullptr : WriteDrawing(record.get());
+}
+
+// The same, when the value is also of the kind the row takes.
+OdDbDatabase* SettingTarget(OdDbObject* object, const CFxVariant& value, CFxVariant::Type kind) {
+  OdDbDatabase* db = SettingDrawing(object);
+  return value.GetType() == kind ? db : nullptr;
 }
 
 // A record of class T of this drawing, open for read; null for a null,
@@ -80,8 +86,7 @@ OdSmartPtr<T> RecordOf(OdDbDatabase* db, const OdDbObjectId& id) {
 }
 
 bool UsesColorPlotStyles(const OdDbObject* object) {
-  OdDbDatabase* db = object ? WriteDrawing(object) : nullptr;
-  return !db || db->getPSTYLEMODE();
+  return fx::general::UsesColorPlotStyles(object ? WriteDrawing(object) : nullptr);
 }
 
 // The style sheet of the layout the user works in; empty for none.
@@ -102,40 +107,36 @@ std::vector<CFxString> StyleSheets(OdDbDatabase* db) {
 
 const fx::Choice kNone = {QT_TRANSLATE_NOOP("property_values", "None"), 0};
 
-CFxVariant GetViewportTableRecordColor(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
+CFxVariant GetCurrentColor(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
   return ReadSetting(object, [](OdDbDatabase& db) { return CFxVariant(db.getCECOLOR()); });
 }
 
-CFxVariant GetViewportTableRecordLayer(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
+CFxVariant GetCurrentLayer(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
   return ReadSetting(object, [](OdDbDatabase& db) { return CFxVariant(db.getCLAYER()); });
 }
 
-CFxVariant GetViewportTableRecordLinetype(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
+CFxVariant GetCurrentLinetype(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
   return ReadSetting(object, [](OdDbDatabase& db) { return CFxVariant(db.getCELTYPE()); });
 }
 
-CFxVariant GetViewportTableRecordLinetypeScale(const OdDbObject* object, const CFxPropertyDescription*,
-                                               const CFxVariant&) {
+CFxVariant GetCurrentLinetypeScale(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
   return ReadSetting(object, [](OdDbDatabase& db) { return CFxVariant(db.getCELTSCALE(), false); });
 }
 
-CFxVariant GetViewportTableRecordLineweight(const OdDbObject* object, const CFxPropertyDescription*,
-                                            const CFxVariant&) {
+CFxVariant GetCurrentLineweight(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
   return ReadSetting(object, [](OdDbDatabase& db) { return CFxVariant(long(db.getCELWEIGHT())); });
 }
 
-CFxVariant GetViewportTableRecordHyperlink(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
+CFxVariant GetCurrentHyperlink(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
   return Readable<OdDbViewportTableRecord>(object).get() ? CFxVariant(CFxString()) : CFxVariant();
 }
 
-CFxVariant GetViewportTableRecordTransparency(const OdDbObject* object, const CFxPropertyDescription*,
-                                              const CFxVariant&) {
+CFxVariant GetCurrentTransparency(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
   return ReadSetting(object, [](OdDbDatabase& db) { return CFxVariant(db.getCETRANSPARENCY()); });
 }
 
-CFxVariant GetViewportTableRecordPlotStyle(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
-  return ReadSetting(object,
-                     [](OdDbDatabase& db) { return CFxVariant(fx::ToQString(db.getCPLOTSTYLE())); });
+CFxVariant GetCurrentPlotStyle(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
+  return ReadSetting(object, [](OdDbDatabase& db) { return CFxVariant(fx::ToQString(db.getCPLOTSTYLE())); });
 }
 
 // "None" (tag 0) first, then the style sheets (tags from 1), the layout's
@@ -202,11 +203,11 @@ CFxVariant GetAnnotationScale(const OdDbObject* object, const CFxPropertyDescrip
   });
 }
 
-long SetViewportTableRecordColor(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value,
-                                 const CFxVariant&) {
-  OdDbDatabase* db = SettingTarget(object, value, CFxVariant::kColor);
-  if (!db) return fx::kRefused;
-  db->setCECOLOR(value.GetColor());
+long SetCurrentColor(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value, const CFxVariant&) {
+  OdDbDatabase* db = SettingDrawing(object);
+  OdCmColor color;
+  if (!db || !fx::general::TakeColor(value, color)) return fx::kRefused;
+  db->setCECOLOR(color);
   return fx::kApplied;
 }
 
@@ -214,8 +215,7 @@ long SetViewportTableRecordColor(OdDbObject* object, const CFxPropertyDescriptio
 // A frozen or reference-dependent layer cannot be made current: the warning
 // says why and nothing changes. An off layer becomes current after a
 // warning, with the layer state kept so the change can be taken back.
-long SetViewportTableRecordLayer(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value,
-                                 const CFxVariant&) {
+long SetCurrentLayer(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value, const CFxVariant&) {
   OdDbDatabase* db = SettingTarget(object, value, CFxVariant::kObjectId);
   const OdDbObjectId id = value.GetId();
   if (!db || id.isNull() || id.database() != db) return fx::kRefused;
@@ -236,16 +236,15 @@ long SetViewportTableRecordLayer(OdDbObject* object, const CFxPropertyDescriptio
   return fx::kApplied;
 }
 
-long SetViewportTableRecordLinetype(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value,
-                                    const CFxVariant&) {
+long SetCurrentLinetype(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value, const CFxVariant&) {
   OdDbDatabase* db = SettingTarget(object, value, CFxVariant::kObjectId);
   if (!db || RecordOf<OdDbLinetypeTableRecord>(db, value.GetId()).isNull()) return fx::kRefused;
   db->setCELTYPE(value.GetId());
   return fx::kApplied;
 }
 
-long SetViewportTableRecordLinetypeScale(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value,
-                                         const CFxVariant&) {
+long SetCurrentLinetypeScale(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value,
+                             const CFxVariant&) {
   OdDbDatabase* db = SettingTarget(object, value, CFxVariant::kDouble);
   if (!db) return fx::kRefused;
   const double scale = value.GetDouble();
@@ -255,31 +254,31 @@ long SetViewportTableRecordLinetypeScale(OdDbObject* object, const CFxPropertyDe
   return fx::kApplied;
 }
 
-long SetViewportTableRecordLineweight(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value,
-                                      const CFxVariant&) {
-  OdDbDatabase* db = SettingTarget(object, value, CFxVariant::kInt32);
-  const long weight = value.GetInt32();
-  if (!db || !fx::IsLineWeight(weight)) return fx::kRefused;
-  db->setCELWEIGHT(OdDb::LineWeight(weight));
+long SetCurrentLineweight(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value,
+                          const CFxVariant&) {
+  OdDbDatabase* db = SettingDrawing(object);
+  OdDb::LineWeight weight = OdDb::kLnWtByLayer;
+  if (!db || !fx::general::TakeLineweight(value, weight)) return fx::kRefused;
+  db->setCELWEIGHT(weight);
   return fx::kApplied;
 }
 
 // New objects take no hyperlink from the drawing: text is taken and kept nowhere.
-long SetViewportTableRecordHyperlink(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value,
-                                     const CFxVariant&) {
+long SetCurrentHyperlink(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value,
+                         const CFxVariant&) {
   return SettingTarget(object, value, CFxVariant::kString) ? fx::kApplied : fx::kRefused;
 }
 
-long SetViewportTableRecordTransparency(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value,
-                                        const CFxVariant&) {
+long SetCurrentTransparency(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value,
+                            const CFxVariant&) {
   OdDbDatabase* db = SettingTarget(object, value, CFxVariant::kTransparency);
   if (!db || value.GetTransparency().method() == OdCmTransparency::kErrorValue) return fx::kRefused;
   db->setCETRANSPARENCY(value.GetTransparency());
   return fx::kApplied;
 }
 
-long SetViewportTableRecordPlotStyle(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value,
-                                     const CFxVariant&) {
+long SetCurrentPlotStyle(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value,
+                         const CFxVariant&) {
   OdDbDatabase* db = SettingTarget(object, value, CFxVariant::kString);
   if (!db) return fx::kRefused;
   db->setCPLOTSTYLE(fx::ToOdString(value.GetString()));
@@ -321,10 +320,8 @@ long SetAnnotationScale(OdDbObject* object, const CFxPropertyDescription*, const
   return fx::kApplied;
 }
 
-bool IsViewportTableRecordLinetypeScaleReadOnly(const OdDbObject*, const CFxPropertyDescription*) { return false; }
-
 // Plot styles are named only in drawings that use named plot styles.
-bool IsViewportTableRecordPlotStyleReadOnly(const OdDbObject* object, const CFxPropertyDescription*) {
+bool IsCurrentPlotStyleReadOnly(const OdDbObject* object, const CFxPropertyDescription*) {
   return UsesColorPlotStyles(object);
 }
 }  // namespace
@@ -333,24 +330,19 @@ const fx::Rows& CFxViewportTableRecordPE::Table() {
   using namespace fx;
   using T = CFxPropertyType;
   using V = OdDbViewportTableRecord;
-  static const Rows rows = {
-      {kGeneral, QT_TRANSLATE_NOOP("property_types", "LineColor"), kColor, nullptr, "General_Color", &GetViewportTableRecordColor,
-       &SetViewportTableRecordColor},
-      {kGeneral, QT_TRANSLATE_NOOP("property_types", "Layer"), kObjectId, &T::kLayerGUID, "General_Layer",
-       &GetViewportTableRecordLayer, &SetViewportTableRecordLayer},
-      {kGeneral, QT_TRANSLATE_NOOP("property_types", "LineStyle"), kObjectId, &T::kLinetypeGUID, "General_Linetype",
-       &GetViewportTableRecordLinetype, &SetViewportTableRecordLinetype},
-      {kGeneral, QT_TRANSLATE_NOOP("property_types", "LineScale"), kDouble, nullptr, "General_LinetypeScale",
-       &GetViewportTableRecordLinetypeScale, &SetViewportTableRecordLinetypeScale, &IsViewportTableRecordLinetypeScaleReadOnly},
-      {kGeneral, QT_TRANSLATE_NOOP("property_types", "LineWeight"), kInt32, &T::kLineweightGUID, "General_Lineweight",
-       &GetViewportTableRecordLineweight, &SetViewportTableRecordLineweight},
-      {kGeneral, QT_TRANSLATE_NOOP("property_types", "Hyperlink"), kString, &T::kHyperlinkGUID, "General_Hyperlink",
-       &GetViewportTableRecordHyperlink, &SetViewportTableRecordHyperlink},
-      // Declared String, read as a Transparency: the custom type picks the editor.
-      {kGeneral, QT_TRANSLATE_NOOP("property_types", "Transparency"), kString, &T::kTransparencyGUID,
-       "General_Transparency", &GetViewportTableRecordTransparency, &SetViewportTableRecordTransparency},
-      {kPrintStyle, row::kStyle, kString, &T::kPlotStyleGUID, "Plot_style_PlotStyle", &GetViewportTableRecordPlotStyle,
-       &SetViewportTableRecordPlotStyle, &IsViewportTableRecordPlotStyleReadOnly},
+  static const Rows rows = fx::Table({
+      general::GeneralRows({
+          {&GetCurrentColor, &SetCurrentColor},
+          {&GetCurrentLayer, &SetCurrentLayer},
+          {&GetCurrentLinetype, &SetCurrentLinetype},
+          {&GetCurrentLinetypeScale, &SetCurrentLinetypeScale, &CFxPropertyPEImpl::IsReadOnlyFalse},
+          {},  // the plot style: under "PrintStyle", below
+          {&GetCurrentLineweight, &SetCurrentLineweight},
+          {&GetCurrentHyperlink, &SetCurrentHyperlink},
+          {&GetCurrentTransparency, &SetCurrentTransparency},
+      }),
+      {kPrintStyle, row::kStyle, kString, &T::kPlotStyleGUID, "Plot_style_PlotStyle", &GetCurrentPlotStyle,
+       &SetCurrentPlotStyle, &IsCurrentPlotStyleReadOnly},
       {kPrintStyle, QT_TRANSLATE_NOOP("property_types", "Table"), kCollection, nullptr, "Plot_style_PlotStyleTable",
        &GetPlotStyleTable, &SetPlotStyleTable},
       {kPrintStyle, QT_TRANSLATE_NOOP("property_types", "Type"), kString, nullptr, "Plot_style_PlotStyleType",
@@ -370,6 +362,6 @@ const fx::Rows& CFxViewportTableRecordPE::Table() {
       YesNo<V, &V::isUcsSavedWithViewport, &V::setUcsPerViewport>(
           kMisc, QT_TRANSLATE_NOOP("property_types", "CCS per View Tile"), "Misc_UcsPerViewport"),
       {kMisc, QT_TRANSLATE_NOOP("property_types", "CCS name"), kAuto, nullptr, "Misc_UcsName", &GetUcsName},
-  };
+  });
   return rows;
 }
