@@ -8,10 +8,6 @@ ODRX_DEFINE_MEMBERS(CFxDimensionPE, CFxEntityPE, RXIMPL_CONSTR)
 fx::DescriptorList CFxDimensionPE::s_Names;
 
 namespace {
-CFxVariant GetAnnotative(const OdDbObject* object, const CFxPropertyDescription* desc, const CFxVariant& context);
-long SetDimensionAnnotative(OdDbObject* object, const CFxPropertyDescription* desc, const CFxVariant& value,
-                            const CFxVariant& context);
-
 using T = OdDbDimension;
 using namespace fx::dimension;
 
@@ -47,6 +43,17 @@ void IconsOfInspectionRows(const CKestrelonContainerPtr& container) {
   }
 }
 
+CFxVariant GetAnnotative(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
+  return fx::Readable<T>(object).get() ? fx::YesNoList(fx::IsAnnotative(object)) : CFxVariant();
+}
+
+long SetDimensionAnnotative(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value,
+                            const CFxVariant&) {
+  long tag = 0;
+  if (fx::Writable<T>(object).isNull() || !fx::ChosenTag(value, tag)) return fx::kRefused;
+  CFxObjectAnnotationContext::UpdateDimensionsOverrides(object->objectId(), tag == fx::kYes.tag);
+  return fx::kApplied;
+}
 }  // namespace
 
 void CFxDimensionPE::GetPropertyNamesDynamic(const OdDbObject* object, CKestrelonContainerPtr& container) {
@@ -104,10 +111,6 @@ CFxVariant GetInspectionFrameShape(const OdDbObject* object, const CFxPropertyDe
   const long selected = (frame & 1) ? 1 : (frame & 2) ? 2 : 0;
   return ChoicesAt("CFxDimensionPE",
                    {kInspectionFrameShape[0], kInspectionFrameShape[1], kInspectionFrameShape[2]}, selected);
-}
-
-CFxVariant GetAnnotative(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
-  return fx::Readable<T>(object).get() ? fx::YesNoList(fx::IsAnnotative(object)) : CFxVariant();
 }
 
 // A new style replaces the dimension's overrides and decides whether it
@@ -208,14 +211,6 @@ long SetInspectionFrameShape(OdDbObject* object, const CFxPropertyDescription*, 
       dim->setInspectionFrame((dim->inspectionFrame() & ~7) | int(tag));
       break;
     }
-  return fx::kApplied;
-}
-
-long SetDimensionAnnotative(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value,
-                            const CFxVariant&) {
-  long tag = 0;
-  if (fx::Writable<T>(object).isNull() || !fx::ChosenTag(value, tag)) return fx::kRefused;
-  CFxObjectAnnotationContext::UpdateDimensionsOverrides(object->objectId(), tag == fx::kYes.tag);
   return fx::kApplied;
 }
 

@@ -5,12 +5,15 @@ ODRX_DEFINE_MEMBERS(CFxFcfPE, CFxEntityPE, RXIMPL_CONSTR)
 fx::DescriptorList CFxFcfPE::s_Names;
 
 namespace {
-long SetFcfAnnotative(OdDbObject* object, const CFxPropertyDescription* desc, const CFxVariant& value,
-                      const CFxVariant& context);
-
 using Fcf = OdDbFcf;
 using namespace fx::dimension;
 
+long SetFcfAnnotative(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value, const CFxVariant&) {
+  long tag = 0;
+  if (fx::Writable<Fcf>(object).isNull() || !fx::ChosenTag(value, tag)) return fx::kRefused;
+  CFxObjectAnnotationContext::UpdateDimensionsOverrides(object->objectId(), tag == fx::kYes.tag);
+  return fx::kApplied;
+}
 }  // namespace
 
 void CFxFcfPE::GetPropertyNamesDynamic(const OdDbObject* object, CKestrelonContainerPtr& container) {
@@ -19,15 +22,6 @@ void CFxFcfPE::GetPropertyNamesDynamic(const OdDbObject* object, CKestrelonConta
   if (fx::Readable<Fcf>(object).isNull()) return;
   fx::AddDynamicRows(container, AnnotativeRows<Fcf, &SetFcfAnnotative>(fx::IsAnnotative(object)), "CFxFcfPE");
 }
-
-namespace {
-long SetFcfAnnotative(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value, const CFxVariant&) {
-  long tag = 0;
-  if (fx::Writable<Fcf>(object).isNull() || !fx::ChosenTag(value, tag)) return fx::kRefused;
-  CFxObjectAnnotationContext::UpdateDimensionsOverrides(object->objectId(), tag == fx::kYes.tag);
-  return fx::kApplied;
-}
-}  // namespace
 
 const fx::Rows& CFxFcfPE::Table() {
   using namespace fx;

@@ -7,9 +7,6 @@ ODRX_DEFINE_MEMBERS(CFxLeaderPE, CFxEntityPE, RXIMPL_CONSTR)
 fx::DescriptorList CFxLeaderPE::s_Names;
 
 namespace {
-long SetLeaderAnnotative(OdDbObject* object, const CFxPropertyDescription* desc, const CFxVariant& value,
-                         const CFxVariant& context);
-
 using Ld = OdDbLeader;
 using namespace fx::dimension;
 
@@ -52,6 +49,13 @@ fx::Row VertexRow() {
                  kLeaderVertex[Axis].icon, &GetVertex<Axis>, &SetVertex<Axis>};
 }
 
+long SetLeaderAnnotative(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value,
+                         const CFxVariant&) {
+  long tag = 0;
+  if (fx::Writable<Ld>(object).isNull() || !fx::ChosenTag(value, tag)) return fx::kRefused;
+  CFxObjectAnnotationContext::UpdateDimensionsOverrides(object->objectId(), tag == fx::kYes.tag);
+  return fx::kApplied;
+}
 }  // namespace
 
 void CFxLeaderPE::GetPropertyNamesDynamic(const OdDbObject* object, CKestrelonContainerPtr& container) {
@@ -101,13 +105,6 @@ long SetLeaderArrow(OdDbObject* object, const CFxPropertyDescription*, const CFx
   return fx::kApplied;
 }
 
-long SetLeaderAnnotative(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value,
-                         const CFxVariant&) {
-  long tag = 0;
-  if (fx::Writable<Ld>(object).isNull() || !fx::ChosenTag(value, tag)) return fx::kRefused;
-  CFxObjectAnnotationContext::UpdateDimensionsOverrides(object->objectId(), tag == fx::kYes.tag);
-  return fx::kApplied;
-}
 }  // namespace
 
 const fx::Rows& CFxLeaderPE::Table() {

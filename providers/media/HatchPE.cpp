@@ -13,18 +13,6 @@ ODRX_DEFINE_MEMBERS(CFxHatchPE, CFxEntityPE, RXIMPL_CONSTR)
 fx::DescriptorList CFxHatchPE::s_Names;
 
 namespace {
-CFxVariant GetPatternType(const OdDbObject* object, const CFxPropertyDescription* desc, const CFxVariant& context);
-CFxVariant GetPatternName(const OdDbObject* object, const CFxPropertyDescription* desc, const CFxVariant& context);
-CFxVariant GetCentered(const OdDbObject* object, const CFxPropertyDescription* desc, const CFxVariant& context);
-CFxVariant GetAdditiveArea(const OdDbObject* object, const CFxPropertyDescription* desc, const CFxVariant& context);
-CFxVariant GetAdditiveAreaOf(const OdArray<OdDbObjectId>& objects, const CFxPropertyDescription* desc);
-long SetPatternType(OdDbObject* object, const CFxPropertyDescription* desc, const CFxVariant& value,
-                    const CFxVariant& context);
-long SetPatternName(OdDbObject* object, const CFxPropertyDescription* desc, const CFxVariant& value,
-                    const CFxVariant& context);
-bool IsPatternNameReadOnly(const OdDbObject* object, const CFxPropertyDescription* desc);
-bool IsSpacingReadOnly(const OdDbObject* object, const CFxPropertyDescription* desc);
-
 using H = OdDbHatch;
 
 const char* const kPattern = QT_TRANSLATE_NOOP("property_groups", "Pattern");
@@ -122,73 +110,6 @@ CFxVariant GetGradientColor(const OdDbObject* object, const CFxPropertyDescripti
   return Index < int(colors.size()) ? CFxVariant(colors[Index]) : CFxVariant();
 }
 
-const fx::Rows& PatternRows() {
-  using namespace fx;
-  using Ty = CFxPropertyType;
-  static const Rows rows = fx::Table({
-      {kPattern, QT_TRANSLATE_NOOP("property_types", "Type"), kAuto, nullptr, "Pattern_Type",
-       &GetPatternType, &SetPatternType},
-      {kPattern, QT_TRANSLATE_NOOP("property_types", "Pattern name"), kAuto, nullptr, "Pattern_PatternName",
-       &GetPatternName, &SetPatternName, &IsPatternNameReadOnly},
-      {kPattern, QT_TRANSLATE_NOOP("property_types", "Angle"), kDouble, &Ty::kAngleGUID, "Pattern_Angle",
-       &GetDouble<H, &PatternAngle>, &SetDouble<H, &H::setPatternAngle>},
-      {kPattern, QT_TRANSLATE_NOOP("property_types", "Scale"), kDouble, nullptr, "Pattern_Scale",
-       &GetDouble<H, &H::patternScale, false>, &SetDouble<H, &H::setPatternScale, fx::kPositiveInput>,
-       &IsPatternNameReadOnly},
-      {kPattern, QT_TRANSLATE_NOOP("property_types", "Spacing"), kDouble, nullptr, "Pattern_Spacing",
-       &GetDouble<H, &H::patternSpace>, &SetDouble<H, &H::setPatternSpace, fx::kPositiveInput>,
-       &IsSpacingReadOnly},
-  });
-  return rows;
-}
-
-// Shown, not edited: a gradient is edited in the host's gradient dialog.
-const fx::Rows& GradientRows() {
-  using namespace fx;
-  using Ty = CFxPropertyType;
-  static const Rows rows = fx::Table({
-      {kPattern, QT_TRANSLATE_NOOP("property_types", "Color 1"), kColor, &Ty::kHatchColorGUID,
-       "Pattern_Color1and2", &GetGradientColor<0>},
-      {kPattern, QT_TRANSLATE_NOOP("property_types", "Color 2"), kColor, &Ty::kHatchColorGUID,
-       "Pattern_Color1and2", &GetGradientColor<1>},
-      {kPattern, QT_TRANSLATE_NOOP("property_types", "Gradient Angle"), kDouble, &Ty::kAngleGUID,
-       "Pattern_GradientAngle", &GetDouble<H, &H::gradientAngle>},
-      {kPattern, QT_TRANSLATE_NOOP("property_types", "Centered"), kAuto, nullptr, "Pattern_Centered",
-       &GetCentered},
-  });
-  return rows;
-}
-
-const fx::AnnotativeGroup& HatchAnnotativeGroup() {
-  static const fx::AnnotativeGroup group(fx::AnnotativeRow<H>(kPattern), {fx::AnnotationScaleRow<H>(kPattern)});
-  return group;
-}
-
-const fx::Rows& AdditiveAreaRows() {
-  using namespace fx;
-  static const Rows rows = {Row{kGeometry, QT_TRANSLATE_NOOP("property_types", "Additive area"), kAuto, nullptr,
-                                "Geometry_AdditiveArea", &GetAdditiveArea, nullptr, nullptr,
-                                &GetAdditiveAreaOf,
-                                QT_TRANSLATE_NOOP("CFxHatchPE", "Get additive area")}};
-  return rows;
-}
-
-}  // namespace
-
-CFxString CFxHatchPE::GetClassNameW(const OdDbObject* object) const {
-  if (IsGradient(object)) return QCoreApplication::translate("entity_types", "Gradient");
-  return fx::Provider<CFxHatchPE, CFxEntityPE, OdDbHatch>::GetClassNameW(object);
-}
-
-void CFxHatchPE::GetPropertyNamesDynamic(const OdDbObject* object, CKestrelonContainerPtr& container) {
-  OdDbHatchPtr hatch = fx::Readable<OdDbHatch>(object);
-  if (hatch.isNull()) return;
-  fx::AddDynamicRows(container, hatch->isGradient() ? GradientRows() : PatternRows(), "CFxHatchPE");
-  fx::AddDynamicRows(container, HatchAnnotativeGroup().For(fx::IsAnnotative(object)), "CFxHatchPE");
-  fx::AddDynamicRows(container, AdditiveAreaRows(), "CFxHatchPE");
-}
-
-namespace {
 // Custom only when the library offers custom patterns, or the hatch has one.
 CFxVariant GetPatternType(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
   OdDbHatchPtr hatch = fx::Readable<OdDbHatch>(object);
@@ -220,36 +141,6 @@ CFxVariant GetPatternName(const OdDbObject* object, const CFxPropertyDescription
     list.Add(CFxVariantCollectionElement(CFxVariant(own), CFxVariant(long(names.size()))));
   }
   return CFxVariant(list);
-}
-
-CFxVariant GetCentered(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
-  OdDbHatchPtr hatch = fx::Readable<OdDbHatch>(object);
-  return hatch.get() ? fx::YesNoList(hatch->gradientShift() == 0.0) : CFxVariant();
-}
-
-CFxVariant GetAdditiveArea(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
-  OdDbHatchPtr hatch = fx::Readable<OdDbHatch>(object);
-  return hatch.get() ? CFxVariant(fx::AdditiveArea(hatch.get()), true) : CFxVariant();
-}
-
-// The union's area over the objects, a Double.
-CFxVariant GetAdditiveAreaOf(const OdArray<OdDbObjectId>& objects, const CFxPropertyDescription*) {
-  return CFxVariant(fx::AdditiveArea(objects), true);
-}
-
-// "No" removes the tie to the boundary objects; the command line says so
-// when there was one.
-long SetAssociative(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value, const CFxVariant&) {
-  OdDbHatchPtr hatch = fx::Writable<OdDbHatch>(object);
-  long tag = 0;
-  if (hatch.isNull() || !fx::ChosenTag(value, tag)) return fx::kRefused;
-  if (tag == fx::kYes.tag) {
-    hatch->setAssociative(true);
-  } else if (tag == fx::kNo.tag && hatch->associative()) {
-    hatch->setAssociative(false);
-    GetFxSystemServices()->WriteLine(QCoreApplication::translate("errors", "Hatch boundary relation removed."));
-  }
-  return fx::kApplied;
 }
 
 // A predefined or custom type takes the library's first pattern of that
@@ -293,6 +184,105 @@ bool IsPatternNameReadOnly(const OdDbObject* object, const CFxPropertyDescriptio
 bool IsSpacingReadOnly(const OdDbObject* object, const CFxPropertyDescription*) {
   return IsGradient(object) || !IsUserDefined(object);
 }
+
+const fx::Rows& PatternRows() {
+  using namespace fx;
+  using Ty = CFxPropertyType;
+  static const Rows rows = fx::Table({
+      {kPattern, QT_TRANSLATE_NOOP("property_types", "Type"), kAuto, nullptr, "Pattern_Type",
+       &GetPatternType, &SetPatternType},
+      {kPattern, QT_TRANSLATE_NOOP("property_types", "Pattern name"), kAuto, nullptr, "Pattern_PatternName",
+       &GetPatternName, &SetPatternName, &IsPatternNameReadOnly},
+      {kPattern, QT_TRANSLATE_NOOP("property_types", "Angle"), kDouble, &Ty::kAngleGUID, "Pattern_Angle",
+       &GetDouble<H, &PatternAngle>, &SetDouble<H, &H::setPatternAngle>},
+      {kPattern, QT_TRANSLATE_NOOP("property_types", "Scale"), kDouble, nullptr, "Pattern_Scale",
+       &GetDouble<H, &H::patternScale, false>, &SetDouble<H, &H::setPatternScale, fx::kPositiveInput>,
+       &IsPatternNameReadOnly},
+      {kPattern, QT_TRANSLATE_NOOP("property_types", "Spacing"), kDouble, nullptr, "Pattern_Spacing",
+       &GetDouble<H, &H::patternSpace>, &SetDouble<H, &H::setPatternSpace, fx::kPositiveInput>,
+       &IsSpacingReadOnly},
+  });
+  return rows;
+}
+
+CFxVariant GetCentered(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
+  OdDbHatchPtr hatch = fx::Readable<OdDbHatch>(object);
+  return hatch.get() ? fx::YesNoList(hatch->gradientShift() == 0.0) : CFxVariant();
+}
+
+// Shown, not edited: a gradient is edited in the host's gradient dialog.
+const fx::Rows& GradientRows() {
+  using namespace fx;
+  using Ty = CFxPropertyType;
+  static const Rows rows = fx::Table({
+      {kPattern, QT_TRANSLATE_NOOP("property_types", "Color 1"), kColor, &Ty::kHatchColorGUID,
+       "Pattern_Color1and2", &GetGradientColor<0>},
+      {kPattern, QT_TRANSLATE_NOOP("property_types", "Color 2"), kColor, &Ty::kHatchColorGUID,
+       "Pattern_Color1and2", &GetGradientColor<1>},
+      {kPattern, QT_TRANSLATE_NOOP("property_types", "Gradient Angle"), kDouble, &Ty::kAngleGUID,
+       "Pattern_GradientAngle", &GetDouble<H, &H::gradientAngle>},
+      {kPattern, QT_TRANSLATE_NOOP("property_types", "Centered"), kAuto, nullptr, "Pattern_Centered",
+       &GetCentered},
+  });
+  return rows;
+}
+
+const fx::AnnotativeGroup& HatchAnnotativeGroup() {
+  static const fx::AnnotativeGroup group(fx::AnnotativeRow<H>(kPattern), {fx::AnnotationScaleRow<H>(kPattern)});
+  return group;
+}
+
+CFxVariant GetAdditiveArea(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
+  OdDbHatchPtr hatch = fx::Readable<OdDbHatch>(object);
+  return hatch.get() ? CFxVariant(fx::AdditiveArea(hatch.get()), true) : CFxVariant();
+}
+
+// The union's area over the objects, a Double.
+CFxVariant GetAdditiveAreaOf(const OdArray<OdDbObjectId>& objects, const CFxPropertyDescription*) {
+  return CFxVariant(fx::AdditiveArea(objects), true);
+}
+
+const fx::Rows& AdditiveAreaRows() {
+  using namespace fx;
+  static const Rows rows = {Row{kGeometry, QT_TRANSLATE_NOOP("property_types", "Additive area"), kAuto, nullptr,
+                                "Geometry_AdditiveArea", &GetAdditiveArea, nullptr, nullptr,
+                                &GetAdditiveAreaOf,
+                                QT_TRANSLATE_NOOP("CFxHatchPE", "Get additive area")}};
+  return rows;
+}
+
+}  // namespace
+
+CFxString CFxHatchPE::GetClassNameW(const OdDbObject* object) const {
+  if (IsGradient(object)) return QCoreApplication::translate("entity_types", "Gradient");
+  return fx::Provider<CFxHatchPE, CFxEntityPE, OdDbHatch>::GetClassNameW(object);
+}
+
+void CFxHatchPE::GetPropertyNamesDynamic(const OdDbObject* object, CKestrelonContainerPtr& container) {
+  OdDbHatchPtr hatch = fx::Readable<OdDbHatch>(object);
+  if (hatch.isNull()) return;
+  fx::AddDynamicRows(container, hatch->isGradient() ? GradientRows() : PatternRows(), "CFxHatchPE");
+  fx::AddDynamicRows(container, HatchAnnotativeGroup().For(fx::IsAnnotative(object)), "CFxHatchPE");
+  fx::AddDynamicRows(container, AdditiveAreaRows(), "CFxHatchPE");
+}
+
+namespace {
+
+// "No" removes the tie to the boundary objects; the command line says so
+// when there was one.
+long SetAssociative(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value, const CFxVariant&) {
+  OdDbHatchPtr hatch = fx::Writable<OdDbHatch>(object);
+  long tag = 0;
+  if (hatch.isNull() || !fx::ChosenTag(value, tag)) return fx::kRefused;
+  if (tag == fx::kYes.tag) {
+    hatch->setAssociative(true);
+  } else if (tag == fx::kNo.tag && hatch->associative()) {
+    hatch->setAssociative(false);
+    GetFxSystemServices()->WriteLine(QCoreApplication::translate("errors", "Hatch boundary relation removed."));
+  }
+  return fx::kApplied;
+}
+
 }  // namespace
 
 const fx::Rows& CFxHatchPE::Table() {

@@ -13,9 +13,6 @@ ODRX_DEFINE_MEMBERS(CFxRasterImagePE, CFxEntityPE, RXIMPL_CONSTR)
 fx::DescriptorList CFxRasterImagePE::s_Names;
 
 namespace {
-CFxVariant GetRasterImageName(const OdDbObject* object, const CFxPropertyDescription* desc, const CFxVariant& context);
-CFxVariant GetPath(const OdDbObject* object, const CFxPropertyDescription* desc, const CFxVariant& context);
-
 using Img = OdDbRasterImage;
 
 struct Orientation {
@@ -109,6 +106,18 @@ const fx::Check kHeightCheck = {&fx::IsPositive, QT_TRANSLATE_NOOP("errors", "In
 const fx::Check kScaleCheck = {&fx::IsPositive,
                                QT_TRANSLATE_NOOP("errors", "Invalid argument scaleFactor in ScaleFactor property?")};
 
+CFxVariant GetRasterImageName(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
+  if (fx::Readable<Img>(object).isNull()) return CFxVariant();
+  const QFileInfo file = SourceFile(object);
+  return CFxVariant(file.filePath().isEmpty() ? QString() : file.completeBaseName());
+}
+
+CFxVariant GetPath(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
+  OdDbRasterImagePtr image = fx::Readable<Img>(object);
+  if (image.isNull()) return CFxVariant();
+  OdDbRasterImageDefPtr definition = DefinitionOf(image.get());
+  return CFxVariant(definition.get() ? fx::ToQString(definition->sourceFileName()) : QString());
+}
 }  // namespace
 
 void CFxRasterImagePE::GetPropertyNamesDynamic(const OdDbObject* object, CKestrelonContainerPtr& container) {
@@ -149,19 +158,6 @@ CFxVariant GetScale(const OdDbObject* object, const CFxPropertyDescription*, con
   if (!natural.known) return CFxVariant(1.0, false);
   const double width = natural.width > 0.0 && std::isfinite(natural.width) ? natural.width : 1.0;
   return CFxVariant(OrientationOf(image.get()).u.length() / width, false);
-}
-
-CFxVariant GetRasterImageName(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
-  if (fx::Readable<Img>(object).isNull()) return CFxVariant();
-  const QFileInfo file = SourceFile(object);
-  return CFxVariant(file.filePath().isEmpty() ? QString() : file.completeBaseName());
-}
-
-CFxVariant GetPath(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
-  OdDbRasterImagePtr image = fx::Readable<Img>(object);
-  if (image.isNull()) return CFxVariant();
-  OdDbRasterImageDefPtr definition = DefinitionOf(image.get());
-  return CFxVariant(definition.get() ? fx::ToQString(definition->sourceFileName()) : QString());
 }
 
 // Turns both edges about their normal from the current angle to the new one.

@@ -13,22 +13,6 @@ ODRX_DEFINE_MEMBERS(CFxViewportPE, CFxEntityPE, RXIMPL_CONSTR)
 fx::DescriptorList CFxViewportPE::s_Names;
 
 namespace {
-CFxVariant GetStandardScale(const OdDbObject* object, const CFxPropertyDescription* desc, const CFxVariant& context);
-CFxVariant GetAnnotationScale(const OdDbObject* object, const CFxPropertyDescription* desc, const CFxVariant& context);
-CFxVariant GetUcsName(const OdDbObject* object, const CFxPropertyDescription* desc, const CFxVariant& context);
-CFxVariant GetLinkedToSheetView(const OdDbObject* object, const CFxPropertyDescription* desc,
-                                const CFxVariant& context);
-long SetOn(OdDbObject* object, const CFxPropertyDescription* desc, const CFxVariant& value, const CFxVariant& context);
-long SetStandardScale(OdDbObject* object, const CFxPropertyDescription* desc, const CFxVariant& value,
-                      const CFxVariant& context);
-long SetCustomScale(OdDbObject* object, const CFxPropertyDescription* desc, const CFxVariant& value,
-                    const CFxVariant& context);
-long SetAnnotationScale(OdDbObject* object, const CFxPropertyDescription* desc, const CFxVariant& value,
-                        const CFxVariant& context);
-bool IsViewReadOnly(const OdDbObject* object, const CFxPropertyDescription* desc);
-bool IsScaleReadOnly(const OdDbObject* object, const CFxPropertyDescription* desc);
-bool IsViewportAnnotationScaleReadOnly(const OdDbObject* object, const CFxPropertyDescription* desc);
-
 using Vp = OdDbViewport;
 
 const char* const kView = QT_TRANSLATE_NOOP("property_groups", "View");
@@ -98,6 +82,14 @@ CFxVariant GetCenter(const OdDbObject* object, const CFxPropertyDescription*, co
   return CFxVariant(fx::ToUcs(object, viewport->centerPoint())[Axis], true);
 }
 
+// The centre and size of the viewport being worked in are its view's: they
+// are shown, not set.
+bool IsViewReadOnly(const OdDbObject* object, const CFxPropertyDescription*) {
+  OdDbViewportPtr viewport = fx::Readable<Vp>(object);
+  return viewport.isNull() || HasClipEntity(viewport.get()) || IsOverallViewport(viewport.get()) ||
+         IsWorkedIn(viewport.get());
+}
+
 template <int Axis>
 fx::Row CenterRow() {
   return {kView, kViewCenter[Axis].name, fx::kDouble, fx::kCoordinateGuid[Axis], kViewCenter[Axis].icon,
@@ -151,62 +143,6 @@ std::vector<CFxString> AnnotationScaleNames(const Vp* viewport) {
   const CFxString own = ShownAnnotationScale(viewport);
   if (!own.isEmpty() && std::find(names.begin(), names.end(), own) == names.end()) names.push_back(own);
   return names;
-}
-}  // namespace
-
-void CFxViewportPE::GetPropertyNamesDynamic(const OdDbObject* object, CKestrelonContainerPtr& container) {
-  using namespace fx;
-  if (!object || Vp::cast(object).isNull()) return;
-  const Row ucsPerViewport = YesNo<Vp, &Vp::isUcsSavedWithViewport, &Vp::setUcsPerViewport>(
-      kMisc, QT_TRANSLATE_NOOP("property_types", "CCS per viewport"), "Misc_UcsPerViewport");
-  const Row annotationScale = {kMisc, QT_TRANSLATE_NOOP("property_types", "Annotation Scale"), kCollection, nullptr,
-                               "Misc_annotative", &GetAnnotationScale, &SetAnnotationScale,
-                               &IsViewportAnnotationScaleReadOnly};
-  static const Rows sheet = fx::Table({
-      {kMisc, QT_TRANSLATE_NOOP("property_types", "On"), kAuto, nullptr, "Misc_On",
-       &GetFlagChoice<Vp, &IsOnFlag, kYes, kNo>, &SetOn},
-      {kMisc, QT_TRANSLATE_NOOP("property_types", "Clipped"), kAuto, nullptr, "Misc_Clipped",
-       &GetFlagChoice<Vp, &Vp::isNonRectClipOn, kYes, kNo>},
-      YesNo<Vp, &Vp::isLocked, &SetLockedFlag>(kMisc, QT_TRANSLATE_NOOP("property_types", "Display locked"),
-                                             "Misc_DisplayLocked"),
-      {kMisc, QT_TRANSLATE_NOOP("property_types", "Standard scale"), kAuto, nullptr, "Misc_StandardScale",
-       &GetStandardScale, &SetStandardScale, &IsScaleReadOnly},
-      {kMisc, QT_TRANSLATE_NOOP("property_types", "Custom scale"), kAuto, nullptr, "Misc_CustomScale",
-       &GetDouble<Vp, &Vp::customScale, false>, &SetCustomScale, &IsScaleReadOnly},
-      ucsPerViewport,
-      ListChoice<Vp, &Vp::shadePlot, &Vp::setShadePlot, kShadePlots>(
-          kMisc, QT_TRANSLATE_NOOP("property_types", "Shade print"), "Misc_ShadePlot"),
-      {kMisc, QT_TRANSLATE_NOOP("property_types", "Linked to sheet view"), kAuto, nullptr, "Misc_LinkedToSheetView",
-       &GetLinkedToSheetView},
-      annotationScale,
-  });
-  static const Rows inside = fx::Table({
-      FlagChoice<Vp, &Vp::isUcsIconVisible, &Vp::setUcsIconVisible, kIconYes, kIconNo>(
-          kMisc, QT_TRANSLATE_NOOP("property_types", "CS icon on"), "Misc_UcsIconOn"),
-      FlagChoice<Vp, &Vp::isUcsIconAtOrigin, &Vp::setUcsIconAtOrigin, kIconYes, kIconNo>(
-          kMisc, QT_TRANSLATE_NOOP("property_types", "CS icon at origin"), "Misc_UcsIconAtOrigin"),
-      ucsPerViewport,
-      {kMisc, QT_TRANSLATE_NOOP("property_types", "CCS name"), kAuto, nullptr, "Misc_UcsName", &GetUcsName},
-      annotationScale,
-  });
-  const bool insideViewport = ACTIVE_DOCUMENT() && ACTIVE_DOCUMENT()->IsInLayoutViewport();
-  AddDynamicRows(container, insideViewport ? inside : sheet, "CFxViewportPE");
-}
-
-namespace {
-// The viewport being worked in shows the size of its current view.
-CFxVariant GetViewportHeight(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
-  OdDbViewportPtr viewport = fx::Readable<Vp>(object);
-  if (viewport.isNull()) return CFxVariant();
-  if (IsWorkedIn(viewport.get()) && ACTIVE_DOCUMENT()) return CFxVariant(ACTIVE_DOCUMENT()->GetCurrentViewSize().y, true);
-  return CFxVariant(viewport->height(), true);
-}
-
-CFxVariant GetViewportWidth(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
-  OdDbViewportPtr viewport = fx::Readable<Vp>(object);
-  if (viewport.isNull()) return CFxVariant();
-  if (IsWorkedIn(viewport.get()) && ACTIVE_DOCUMENT()) return CFxVariant(ACTIVE_DOCUMENT()->GetCurrentViewSize().x, true);
-  return CFxVariant(viewport->width(), true);
 }
 
 // "Scaled to fit", "Custom scale", then the drawing's scales; among scales
@@ -331,14 +267,6 @@ long SetAnnotationScale(OdDbObject* object, const CFxPropertyDescription*, const
   return fx::Result(viewport->setAnnotationScale(scale.get()));
 }
 
-// The centre and size of the viewport being worked in are its view's: they
-// are shown, not set.
-bool IsViewReadOnly(const OdDbObject* object, const CFxPropertyDescription*) {
-  OdDbViewportPtr viewport = fx::Readable<Vp>(object);
-  return viewport.isNull() || HasClipEntity(viewport.get()) || IsOverallViewport(viewport.get()) ||
-         IsWorkedIn(viewport.get());
-}
-
 bool IsScaleReadOnly(const OdDbObject* object, const CFxPropertyDescription*) {
   OdDbViewportPtr viewport = fx::Readable<Vp>(object);
   return viewport.isNull() || HasClipEntity(viewport.get()) || viewport->isLocked();
@@ -349,6 +277,63 @@ bool IsViewportAnnotationScaleReadOnly(const OdDbObject* object, const CFxProper
   if (viewport.isNull() || HasClipEntity(viewport.get())) return true;
   return IsOverallViewport(viewport.get()) || (!IsModelSpaceActive(viewport.get()) && viewport->isLocked());
 }
+}  // namespace
+
+void CFxViewportPE::GetPropertyNamesDynamic(const OdDbObject* object, CKestrelonContainerPtr& container) {
+  using namespace fx;
+  if (!object || Vp::cast(object).isNull()) return;
+  const Row ucsPerViewport = YesNo<Vp, &Vp::isUcsSavedWithViewport, &Vp::setUcsPerViewport>(
+      kMisc, QT_TRANSLATE_NOOP("property_types", "CCS per viewport"), "Misc_UcsPerViewport");
+  const Row annotationScale = {kMisc, QT_TRANSLATE_NOOP("property_types", "Annotation Scale"), kCollection, nullptr,
+                               "Misc_annotative", &GetAnnotationScale, &SetAnnotationScale,
+                               &IsViewportAnnotationScaleReadOnly};
+  static const Rows sheet = fx::Table({
+      {kMisc, QT_TRANSLATE_NOOP("property_types", "On"), kAuto, nullptr, "Misc_On",
+       &GetFlagChoice<Vp, &IsOnFlag, kYes, kNo>, &SetOn},
+      {kMisc, QT_TRANSLATE_NOOP("property_types", "Clipped"), kAuto, nullptr, "Misc_Clipped",
+       &GetFlagChoice<Vp, &Vp::isNonRectClipOn, kYes, kNo>},
+      YesNo<Vp, &Vp::isLocked, &SetLockedFlag>(kMisc, QT_TRANSLATE_NOOP("property_types", "Display locked"),
+                                             "Misc_DisplayLocked"),
+      {kMisc, QT_TRANSLATE_NOOP("property_types", "Standard scale"), kAuto, nullptr, "Misc_StandardScale",
+       &GetStandardScale, &SetStandardScale, &IsScaleReadOnly},
+      {kMisc, QT_TRANSLATE_NOOP("property_types", "Custom scale"), kAuto, nullptr, "Misc_CustomScale",
+       &GetDouble<Vp, &Vp::customScale, false>, &SetCustomScale, &IsScaleReadOnly},
+      ucsPerViewport,
+      ListChoice<Vp, &Vp::shadePlot, &Vp::setShadePlot, kShadePlots>(
+          kMisc, QT_TRANSLATE_NOOP("property_types", "Shade print"), "Misc_ShadePlot"),
+      {kMisc, QT_TRANSLATE_NOOP("property_types", "Linked to sheet view"), kAuto, nullptr, "Misc_LinkedToSheetView",
+       &GetLinkedToSheetView},
+      annotationScale,
+  });
+  static const Rows inside = fx::Table({
+      FlagChoice<Vp, &Vp::isUcsIconVisible, &Vp::setUcsIconVisible, kIconYes, kIconNo>(
+          kMisc, QT_TRANSLATE_NOOP("property_types", "CS icon on"), "Misc_UcsIconOn"),
+      FlagChoice<Vp, &Vp::isUcsIconAtOrigin, &Vp::setUcsIconAtOrigin, kIconYes, kIconNo>(
+          kMisc, QT_TRANSLATE_NOOP("property_types", "CS icon at origin"), "Misc_UcsIconAtOrigin"),
+      ucsPerViewport,
+      {kMisc, QT_TRANSLATE_NOOP("property_types", "CCS name"), kAuto, nullptr, "Misc_UcsName", &GetUcsName},
+      annotationScale,
+  });
+  const bool insideViewport = ACTIVE_DOCUMENT() && ACTIVE_DOCUMENT()->IsInLayoutViewport();
+  AddDynamicRows(container, insideViewport ? inside : sheet, "CFxViewportPE");
+}
+
+namespace {
+// The viewport being worked in shows the size of its current view.
+CFxVariant GetViewportHeight(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
+  OdDbViewportPtr viewport = fx::Readable<Vp>(object);
+  if (viewport.isNull()) return CFxVariant();
+  if (IsWorkedIn(viewport.get()) && ACTIVE_DOCUMENT()) return CFxVariant(ACTIVE_DOCUMENT()->GetCurrentViewSize().y, true);
+  return CFxVariant(viewport->height(), true);
+}
+
+CFxVariant GetViewportWidth(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
+  OdDbViewportPtr viewport = fx::Readable<Vp>(object);
+  if (viewport.isNull()) return CFxVariant();
+  if (IsWorkedIn(viewport.get()) && ACTIVE_DOCUMENT()) return CFxVariant(ACTIVE_DOCUMENT()->GetCurrentViewSize().x, true);
+  return CFxVariant(viewport->width(), true);
+}
+
 }  // namespace
 
 const fx::Rows& CFxViewportPE::Table() {

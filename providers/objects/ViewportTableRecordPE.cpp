@@ -19,23 +19,9 @@ ODRX_DEFINE_MEMBERS(CFxViewportTableRecordPE, CFxPropertyPEImpl, RXIMPL_CONSTR)
 fx::DescriptorList CFxViewportTableRecordPE::s_Names;
 
 namespace {
-CFxVariant GetAnnotationScale(const OdDbObject* object, const CFxPropertyDescription* desc, const CFxVariant& context);
-long SetAnnotationScale(OdDbObject* object, const CFxPropertyDescription* desc, const CFxVariant& value,
-                        const CFxVariant& context);
-
 const char* const kPrintStyle = QT_TRANSLATE_NOOP("property_groups", "PrintStyle");
 const char* const kView = QT_TRANSLATE_NOOP("property_groups", "View");
-}  // namespace
 
-void CFxViewportTableRecordPE::GetPropertyNamesDynamic(const OdDbObject*, CKestrelonContainerPtr& container) {
-  static const fx::Rows rows = {
-      {fx::kMisc, QT_TRANSLATE_NOOP("property_types", "Annotation Scale"), fx::kCollection, nullptr,
-       "Misc_annotative", &GetAnnotationScale, &SetAnnotationScale},
-  };
-  fx::AddDynamicRows(container, rows, "CFxViewportTableRecordPE");
-}
-
-namespace {
 using fx::Readable;
 using fx::Writable;
 
@@ -325,6 +311,14 @@ bool IsCurrentPlotStyleReadOnly(const OdDbObject* object, const CFxPropertyDescr
   return UsesColorPlotStyles(object);
 }
 }  // namespace
+
+void CFxViewportTableRecordPE::GetPropertyNamesDynamic(const OdDbObject*, CKestrelonContainerPtr& container) {
+  static const fx::Rows rows = {
+      {fx::kMisc, QT_TRANSLATE_NOOP("property_types", "Annotation Scale"), fx::kCollection, nullptr,
+       "Misc_annotative", &GetAnnotationScale, &SetAnnotationScale},
+  };
+  fx::AddDynamicRows(container, rows, "CFxViewportTableRecordPE");
+}
 
 const fx::Rows& CFxViewportTableRecordPE::Table() {
   using namespace fx;

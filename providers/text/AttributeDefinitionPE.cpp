@@ -7,20 +7,8 @@ ODRX_DEFINE_MEMBERS(CFxAttributeDefinitionPE, CFxEntityPE, RXIMPL_CONSTR)
 fx::DescriptorList CFxAttributeDefinitionPE::s_Names;
 
 namespace {
-CFxVariant GetAttributeDefinitionJustify(const OdDbObject* object, const CFxPropertyDescription* desc,
-                                         const CFxVariant& context);
-long SetAttributeDefinitionJustify(OdDbObject* object, const CFxPropertyDescription* desc, const CFxVariant& value,
-                                   const CFxVariant& context);
-CFxVariant GetAttributeDefinitionWidth(const OdDbObject* object, const CFxPropertyDescription* desc,
-                                       const CFxVariant& context);
-long SetWidth(OdDbObject* object, const CFxPropertyDescription* desc, const CFxVariant& value,
-              const CFxVariant& context);
-bool IsMultiline(const OdDbObject* object, const CFxPropertyDescription* desc);
-bool IsSingleLine(const OdDbObject* object, const CFxPropertyDescription* desc);
-
 using T = OdDbText;
 using A = OdDbAttributeDefinition;
-typedef CFxAttributeDefinitionPE P;
 using namespace fx::text;
 
 OdDbMTextPtr MTextOf(const OdDbObject* object) {
@@ -38,6 +26,41 @@ long EditMText(OdDbObject* object, const CFxPropertyDescription* desc, const CFx
   const long result = set(mtext.get(), desc, value, context);
   if (result == fx::kApplied) def->setMTextAttributeDefinition(mtext.get());
   return result;
+}
+
+// The single-line layout rows do not apply to a multiline definition,
+// and "Width" applies to nothing else.
+bool IsMultiline(const OdDbObject* object, const CFxPropertyDescription*) { return MTextOf(object).get() != nullptr; }
+
+bool IsSingleLine(const OdDbObject* object, const CFxPropertyDescription*) {
+  OdDbAttributeDefinitionPtr def = fx::Readable<A>(object);
+  return def.get() && !def->isMTextAttributeDefinition();
+}
+
+// "Justify": the text's justification, or the attachment of a multiline
+// definition.
+CFxVariant GetAttributeDefinitionJustify(const OdDbObject* object, const CFxPropertyDescription* desc,
+                                         const CFxVariant& context) {
+  OdDbMTextPtr mtext = MTextOf(object);
+  if (mtext.isNull()) return fx::text::GetJustify(object, desc, context);
+  return fx::ChoiceList(std::begin(kAttachments), std::end(kAttachments), mtext->attachment());
+}
+
+long SetAttributeDefinitionJustify(OdDbObject* object, const CFxPropertyDescription* desc, const CFxVariant& value,
+                                   const CFxVariant& context) {
+  if (IsSingleLine(object, desc)) return fx::text::SetJustify(object, desc, value, context);
+  return EditMText(object, desc, value, context, &SetAttachment);
+}
+
+// "Width": the width of a multiline definition's text.
+CFxVariant GetAttributeDefinitionWidth(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
+  OdDbMTextPtr mtext = MTextOf(object);
+  return mtext.get() ? CFxVariant(mtext->width(), true) : CFxVariant();
+}
+
+long SetWidth(OdDbObject* object, const CFxPropertyDescription* desc, const CFxVariant& value,
+              const CFxVariant& context) {
+  return EditMText(object, desc, value, context, &SetMTextWidth);
 }
 
 const fx::Rows& LayoutRows() {
@@ -70,43 +93,6 @@ void CFxAttributeDefinitionPE::GetPropertyNamesDynamic(const OdDbObject* object,
   fx::AddDynamicRows(container, LayoutRows(), "CFxAttributeDefinitionPE");
   fx::AddDynamicRows(container, TextAnnotativeGroup().For(annotative), "CFxAttributeDefinitionPE");
 }
-
-namespace {
-// "Justify": the text's justification, or the attachment of a multiline
-// definition.
-CFxVariant GetAttributeDefinitionJustify(const OdDbObject* object, const CFxPropertyDescription* desc,
-                                         const CFxVariant& context) {
-  OdDbMTextPtr mtext = MTextOf(object);
-  if (mtext.isNull()) return fx::text::GetJustify(object, desc, context);
-  return fx::ChoiceList(std::begin(kAttachments), std::end(kAttachments), mtext->attachment());
-}
-
-long SetAttributeDefinitionJustify(OdDbObject* object, const CFxPropertyDescription* desc, const CFxVariant& value,
-                                   const CFxVariant& context) {
-  if (IsSingleLine(object, desc)) return fx::text::SetJustify(object, desc, value, context);
-  return EditMText(object, desc, value, context, &SetAttachment);
-}
-
-// "Width": the width of a multiline definition's text.
-CFxVariant GetAttributeDefinitionWidth(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
-  OdDbMTextPtr mtext = MTextOf(object);
-  return mtext.get() ? CFxVariant(mtext->width(), true) : CFxVariant();
-}
-
-long SetWidth(OdDbObject* object, const CFxPropertyDescription* desc, const CFxVariant& value,
-              const CFxVariant& context) {
-  return EditMText(object, desc, value, context, &SetMTextWidth);
-}
-
-// The single-line layout rows do not apply to a multiline definition,
-// and "Width" applies to nothing else.
-bool IsMultiline(const OdDbObject* object, const CFxPropertyDescription*) { return MTextOf(object).get() != nullptr; }
-
-bool IsSingleLine(const OdDbObject* object, const CFxPropertyDescription*) {
-  OdDbAttributeDefinitionPtr def = fx::Readable<A>(object);
-  return def.get() && !def->isMTextAttributeDefinition();
-}
-}  // namespace
 
 const fx::Rows& CFxAttributeDefinitionPE::Table() {
   using namespace fx;
