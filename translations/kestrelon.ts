@@ -149,10 +149,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>AlignedDimension</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>ArcLengthDimension</source>
         <translation type="unfinished"></translation>
     </message>
@@ -177,6 +173,14 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>AlignedDimension</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RotatedDimension</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>OrdinateDimension</source>
         <translation type="unfinished"></translation>
     </message>
@@ -186,10 +190,6 @@
     </message>
     <message>
         <source>RadialDimension</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>RotatedDimension</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1455,6 +1455,34 @@
 <context>
     <name>property_types</name>
     <message>
+        <source>LineColor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Layer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LineStyle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PrintStyle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LineWeight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hyperlink</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transparency</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Thickness</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2063,34 +2091,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>LineColor</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Layer</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>LineStyle</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>PrintStyle</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>LineWeight</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Hyperlink</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Transparency</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Start Angle</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2639,6 +2639,10 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Path</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Brightness</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2656,10 +2660,6 @@
     </message>
     <message>
         <source>Show clipped</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Path</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

@@ -1,5 +1,7 @@
 #include "framework/domain/FxCurves.h"
 
+#include "framework/domain/FxGeometry.h"
+
 namespace fx {
 
 double ArcSweep(const OdDbArc* arc) { return NormalizedAngle(arc->endAngle() - arc->startAngle()); }

@@ -9,7 +9,6 @@
 #include "framework/domain/FxStrings.h"
 #include "providers/blocks/BlockRows.h"
 
-
 #include "DbPolyline.h"
 
 #include <algorithm>
@@ -22,6 +21,19 @@ ODRX_DEFINE_MEMBERS(CFxBlockReferencePE, CFxEntityPE, RXIMPL_CONSTR)
 fx::DescriptorList CFxBlockReferencePE::s_Names;
 
 namespace {
+CFxVariant GetAttribute(const OdDbObject* object, const CFxPropertyDescription* desc, const CFxVariant& context);
+long SetAttribute(OdDbObject* object, const CFxPropertyDescription* desc, const CFxVariant& value,
+                  const CFxVariant& context);
+bool IsAttributeReadOnly(const OdDbObject* object, const CFxPropertyDescription* desc);
+CFxVariant GetDynamicProperty(const OdDbObject* object, const CFxPropertyDescription* desc, const CFxVariant& context);
+long SetDynamicProperty(OdDbObject* object, const CFxPropertyDescription* desc, const CFxVariant& value,
+                        const CFxVariant& context);
+bool IsDynamicPropertyReadOnly(const OdDbObject* object, const CFxPropertyDescription* desc);
+CFxVariant GetCloudShape(const OdDbObject* object, const CFxPropertyDescription* desc, const CFxVariant& context);
+CFxVariant GetCloudRadius(const OdDbObject* object, const CFxPropertyDescription* desc, const CFxVariant& context);
+long SetCloudRadius(OdDbObject* object, const CFxPropertyDescription* desc, const CFxVariant& value,
+                    const CFxVariant& context);
+
 using T = OdDbBlockReference;
 using Dyn = fx::DynamicProperty;
 using namespace fx::blocks;
@@ -62,9 +74,9 @@ const fx::Rows& CloudRows() {
   using namespace fx;
   static const Rows rows = Table({
       {kCloudSettings, QT_TRANSLATE_NOOP("property_types", "Shape"), kAuto, nullptr, "Misc_Name",
-       &CFxBlockReferencePE::GetCloudShape},
+       &GetCloudShape},
       {kCloudSettings, QT_TRANSLATE_NOOP("property_types", "Radius"), kDouble, nullptr, "Geometry_Radius",
-       &CFxBlockReferencePE::GetCloudRadius, &CFxBlockReferencePE::SetCloudRadius},
+       &GetCloudRadius, &SetCloudRadius},
       PositionRows(row::kPosition),
       ScaleRows<true>(false),
   });
@@ -145,9 +157,7 @@ bool IsOnLockedLayer(const OdDbEntity& entity) {
 
 void AddAttributeRows(const T& reference, CKestrelonContainerPtr& container) {
   static const fx::Row kAttributeRow = {kBlockAttributes, nullptr, fx::kString, &CFxPropertyType::kAttributeGUID,
-                                        nullptr, &CFxBlockReferencePE::GetAttribute,
-                                        &CFxBlockReferencePE::SetAttribute,
-                                        &CFxBlockReferencePE::IsAttributeReadOnly, nullptr,
+                                        nullptr, &GetAttribute, &SetAttribute, &IsAttributeReadOnly, nullptr,
                                         QT_TRANSLATE_NOOP("property_descriptions",
                                                           "Specifies the BlockAttribute value.")};
   std::map<CFxString, OdUInt32> count;
@@ -187,9 +197,9 @@ void AddDynamicBlockRows(const T& reference, CKestrelonContainerPtr& container) 
                            fx::kAuto,
                            property.kind == Dyn::kAngle ? &CFxPropertyType::kAngleGUID : nullptr,
                            nullptr,
-                           &CFxBlockReferencePE::GetDynamicProperty,
-                           &CFxBlockReferencePE::SetDynamicProperty,
-                           &CFxBlockReferencePE::IsDynamicPropertyReadOnly};
+                           &GetDynamicProperty,
+                           &SetDynamicProperty,
+                           &IsDynamicPropertyReadOnly};
     auto row = std::make_unique<CFxDynBlockDescription>(i, name);
     fx::FillPayloadRow(*row, shape, name);
     row->SetDescription(fx::ToQString(property.description));
@@ -263,8 +273,6 @@ bool TypedDynamicValue(const fx::DynamicProperty& property, const CFxVariant& va
 
 }  // namespace
 
-const fx::Rows& CFxBlockReferencePE::Table() { return fx::NoRows(); }
-
 CFxString CFxBlockReferencePE::GetClassNameW(const OdDbObject* object) const {
   auto p = fx::Readable<T>(object);
   return QCoreApplication::translate("entity_types", p.get() ? fx::BlockReferenceKind(*p) : kDisplayName);
@@ -282,15 +290,17 @@ void CFxBlockReferencePE::GetPropertyNamesDynamic(const OdDbObject* object, CKes
     fx::AddDynamicRows(container, BlockAnnotativeGroup().For(IsDefinitionAnnotative(*p)), kContext);
 }
 
-CFxVariant CFxBlockReferencePE::GetAttribute(const OdDbObject* object, const CFxPropertyDescription* desc,
-                                             const CFxVariant&) {
+namespace {
+// Attribute rows (CFxAttributeDescription): the attribute of the row's
+// tag and occurrence; none once it is gone.
+CFxVariant GetAttribute(const OdDbObject* object, const CFxPropertyDescription* desc, const CFxVariant&) {
   auto p = fx::Readable<T>(object);
   OdDbAttributePtr attribute = p.get() ? OpenAttribute(FindAttribute(*p, desc)) : OdDbAttributePtr();
   return attribute.get() ? CFxVariant(fx::ToQString(attribute->textString())) : CFxVariant();
 }
 
-long CFxBlockReferencePE::SetAttribute(OdDbObject* object, const CFxPropertyDescription* desc,
-                                       const CFxVariant& value, const CFxVariant&) {
+// Keeps the attribute's fields whose codes the new text still holds.
+long SetAttribute(OdDbObject* object, const CFxPropertyDescription* desc, const CFxVariant& value, const CFxVariant&) {
   auto p = fx::Writable<T>(object);
   if (p.isNull() || value.GetType() != CFxVariant::kString) return fx::kRefused;
   OdDbAttributePtr attribute = OpenAttribute(FindAttribute(*p, desc));
@@ -302,14 +312,16 @@ long CFxBlockReferencePE::SetAttribute(OdDbObject* object, const CFxPropertyDesc
   return set ? fx::kApplied : fx::kRefused;
 }
 
-bool CFxBlockReferencePE::IsAttributeReadOnly(const OdDbObject* object, const CFxPropertyDescription* desc) {
+// Read-only on a locked layer, and when the attribute is gone.
+bool IsAttributeReadOnly(const OdDbObject* object, const CFxPropertyDescription* desc) {
   auto p = fx::Readable<T>(object);
   OdDbAttributePtr attribute = p.get() ? OpenAttribute(FindAttribute(*p, desc)) : OdDbAttributePtr();
   return attribute.isNull() || IsOnLockedLayer(*attribute);
 }
 
-CFxVariant CFxBlockReferencePE::GetDynamicProperty(const OdDbObject* object, const CFxPropertyDescription* desc,
-                                                   const CFxVariant&) {
+// Dynamic block rows (CFxDynBlockDescription): the property at the row's
+// index, as long as it carries the row's name.
+CFxVariant GetDynamicProperty(const OdDbObject* object, const CFxPropertyDescription* desc, const CFxVariant&) {
   auto p = fx::Readable<T>(object);
   if (p.isNull()) return CFxVariant();
   const Properties properties = fx::DynamicProperties(*p);
@@ -319,8 +331,8 @@ CFxVariant CFxBlockReferencePE::GetDynamicProperty(const OdDbObject* object, con
   return DynamicValue(property->kind, property->value);
 }
 
-long CFxBlockReferencePE::SetDynamicProperty(OdDbObject* object, const CFxPropertyDescription* desc,
-                                             const CFxVariant& value, const CFxVariant&) {
+long SetDynamicProperty(OdDbObject* object, const CFxPropertyDescription* desc, const CFxVariant& value,
+                        const CFxVariant&) {
   auto p = fx::Writable<T>(object);
   if (p.isNull()) return fx::kRefused;
   const Properties properties = fx::DynamicProperties(*p);
@@ -331,7 +343,7 @@ long CFxBlockReferencePE::SetDynamicProperty(OdDbObject* object, const CFxProper
   return fx::Result(fx::SetDynamicValue(*p, size_t(property - properties.data()), next));
 }
 
-bool CFxBlockReferencePE::IsDynamicPropertyReadOnly(const OdDbObject* object, const CFxPropertyDescription* desc) {
+bool IsDynamicPropertyReadOnly(const OdDbObject* object, const CFxPropertyDescription* desc) {
   auto p = fx::Readable<T>(object);
   if (p.isNull()) return true;
   const Properties properties = fx::DynamicProperties(*p);
@@ -339,25 +351,27 @@ bool CFxBlockReferencePE::IsDynamicPropertyReadOnly(const OdDbObject* object, co
   return !property || property->readOnly || property->kind == Dyn::kPoint;
 }
 
-CFxVariant CFxBlockReferencePE::GetCloudShape(const OdDbObject* object, const CFxPropertyDescription*,
-                                              const CFxVariant&) {
+// Cloud rows.
+CFxVariant GetCloudShape(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
   auto p = fx::Readable<T>(object);
   fx::Cloud cloud;
   if (p.isNull() || !fx::ReadCloud(*p, cloud)) return CFxVariant();
   return CFxVariant(fx::CloudShapeLabel(cloud.shape));
 }
 
-CFxVariant CFxBlockReferencePE::GetCloudRadius(const OdDbObject* object, const CFxPropertyDescription*,
-                                               const CFxVariant&) {
+CFxVariant GetCloudRadius(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
   auto p = fx::Readable<T>(object);
   fx::Cloud cloud;
   if (p.isNull() || !fx::ReadCloud(*p, cloud)) return CFxVariant();
   return CFxVariant(cloud.radius, true);
 }
 
-long CFxBlockReferencePE::SetCloudRadius(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value,
-                                         const CFxVariant&) {
+// Positive radii that give the outline a bounded number of arcs.
+long SetCloudRadius(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value, const CFxVariant&) {
   auto p = fx::Writable<T>(object);
   if (p.isNull() || !fx::IsFiniteDouble(value)) return fx::kRefused;
   return fx::Result(fx::SetCloudRadius(*p, value.GetDouble()));
 }
+}  // namespace
+
+const fx::Rows& CFxBlockReferencePE::Table() { return fx::NoRows(); }

@@ -21,31 +21,4 @@ public:
   CFxString GetClassNameW(const OdDbObject* object) const override;
   bool HasDynamicProperties() const override { return true; }
   void GetPropertyNamesDynamic(const OdDbObject* object, CKestrelonContainerPtr& container) override;
-
-  // Attribute rows (CFxAttributeDescription): the attribute of the row's
-  // tag and occurrence; none once it is gone.
-  static CFxVariant GetAttribute(const OdDbObject* object, const CFxPropertyDescription* desc,
-                                 const CFxVariant& context);
-  // Keeps the attribute's fields whose codes the new text still holds.
-  static long SetAttribute(OdDbObject* object, const CFxPropertyDescription* desc, const CFxVariant& value,
-                           const CFxVariant& context);
-  // Read-only on a locked layer, and when the attribute is gone.
-  static bool IsAttributeReadOnly(const OdDbObject* object, const CFxPropertyDescription* desc);
-
-  // Dynamic block rows (CFxDynBlockDescription): the property at the row's
-  // index, as long as it carries the row's name.
-  static CFxVariant GetDynamicProperty(const OdDbObject* object, const CFxPropertyDescription* desc,
-                                       const CFxVariant& context);
-  static long SetDynamicProperty(OdDbObject* object, const CFxPropertyDescription* desc, const CFxVariant& value,
-                                 const CFxVariant& context);
-  static bool IsDynamicPropertyReadOnly(const OdDbObject* object, const CFxPropertyDescription* desc);
-
-  // Cloud rows.
-  static CFxVariant GetCloudShape(const OdDbObject* object, const CFxPropertyDescription* desc,
-                                  const CFxVariant& context);
-  static CFxVariant GetCloudRadius(const OdDbObject* object, const CFxPropertyDescription* desc,
-                                   const CFxVariant& context);
-  // Positive radii that give the outline a bounded number of arcs.
-  static long SetCloudRadius(OdDbObject* object, const CFxPropertyDescription* desc, const CFxVariant& value,
-                             const CFxVariant& context);
 };

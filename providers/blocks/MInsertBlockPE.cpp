@@ -22,6 +22,24 @@ long SetCount(OdDbObject* object, const CFxVariant& value, const char* message) 
 }
 }  // namespace
 
+void CFxMInsertBlockPE::GetPropertyNames(const OdDbObject* object, CKestrelonContainerPtr& container,
+                                         const OdRxClass* objectClass, const OdRxClass* providerClass) {
+  Provider::GetPropertyNames(object, container, objectClass, providerClass);
+  fx::blocks::WrapLineScale(container);
+}
+
+namespace {
+// 1 to 32767; other counts are refused with "Invalid value for property
+// Columns" ("... Rows").
+long SetColumns(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value, const CFxVariant&) {
+  return SetCount<&MI::setColumns>(object, value, QT_TRANSLATE_NOOP("errors", "Invalid value for property Columns"));
+}
+
+long SetRows(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value, const CFxVariant&) {
+  return SetCount<&MI::setRows>(object, value, QT_TRANSLATE_NOOP("errors", "Invalid value for property Rows"));
+}
+}  // namespace
+
 const fx::Rows& CFxMInsertBlockPE::Table() {
   using namespace fx;
   using namespace fx::blocks;
@@ -46,20 +64,4 @@ const fx::Rows& CFxMInsertBlockPE::Table() {
        &GetBlockUnitScale},
   });
   return rows;
-}
-
-void CFxMInsertBlockPE::GetPropertyNames(const OdDbObject* object, CKestrelonContainerPtr& container,
-                                         const OdRxClass* objectClass, const OdRxClass* providerClass) {
-  Provider::GetPropertyNames(object, container, objectClass, providerClass);
-  fx::blocks::WrapLineScale(container);
-}
-
-long CFxMInsertBlockPE::SetColumns(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value,
-                                   const CFxVariant&) {
-  return SetCount<&MI::setColumns>(object, value, QT_TRANSLATE_NOOP("errors", "Invalid value for property Columns"));
-}
-
-long CFxMInsertBlockPE::SetRows(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value,
-                                const CFxVariant&) {
-  return SetCount<&MI::setRows>(object, value, QT_TRANSLATE_NOOP("errors", "Invalid value for property Rows"));
 }

@@ -17,11 +17,4 @@ public:
   // The list, and the General linetype scale made editable for multiple inserts.
   void GetPropertyNames(const OdDbObject* object, CKestrelonContainerPtr& container, const OdRxClass* objectClass,
                         const OdRxClass* providerClass) override;
-
-  // 1 to 32767; other counts are refused with "Invalid value for property
-  // Columns" ("... Rows").
-  static long SetColumns(OdDbObject* object, const CFxPropertyDescription* desc, const CFxVariant& value,
-                         const CFxVariant& context);
-  static long SetRows(OdDbObject* object, const CFxPropertyDescription* desc, const CFxVariant& value,
-                      const CFxVariant& context);
 };

@@ -13,6 +13,79 @@ using namespace fx::dimension;
 enum CenterMark { kMark, kLine, kNoMark };
 // The size a mark or line gets when it is turned on from none.
 constexpr double kDefaultCenterMark = 0.09;
+
+CFxVariant GetCenterMark(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
+  OdDbDimensionPtr dim = fx::Readable<T>(object);
+  if (dim.isNull()) return CFxVariant();
+  const double size = dim->dimcen();
+  return fx::ChoiceList(std::begin(kCenterMarks), std::end(kCenterMarks),
+                        size > 0.0 ? kMark : size < 0.0 ? kLine : kNoMark);
+}
+
+// Marks are kept as a positive dimcen, lines as a negative one, none as 0.
+long SetCenterMark(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value, const CFxVariant&) {
+  OdDbDimensionPtr dim = fx::Writable<T>(object);
+  long tag = 0;
+  if (dim.isNull() || !fx::ChosenTag(value, tag)) return fx::kRefused;
+  if (tag == kNoMark) {
+    dim->setDimcen(0.0);
+  } else if (tag == kMark || tag == kLine) {
+    const double size = dim->dimcen() == 0.0 ? kDefaultCenterMark : std::fabs(dim->dimcen());
+    dim->setDimcen(tag == kMark ? size : -size);
+  }
+  return fx::kApplied;
+}
+
+CFxVariant GetCenterMarkSize(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
+  OdDbDimensionPtr dim = fx::Readable<T>(object);
+  return dim.get() ? CFxVariant(std::fabs(dim->dimcen()), true) : CFxVariant();
+}
+
+long SetCenterMarkSize(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value, const CFxVariant&) {
+  OdDbDimensionPtr dim = fx::Writable<T>(object);
+  if (dim.isNull() || !fx::IsFiniteDouble(value)) return fx::kRefused;
+  return fx::Checked(kSizeAboveZero, value.GetDouble(), [&dim](double size) {
+    dim->setDimcen(dim->dimcen() < 0.0 ? -size : size);
+    return fx::kApplied;
+  });
+}
+
+bool IsCenterMarkSizeReadOnly(const OdDbObject* object, const CFxPropertyDescription*) {
+  OdDbDimensionPtr dim = fx::Readable<T>(object);
+  return dim.isNull() || dim->dimcen() == 0.0;
+}
+
+// The extension arc of radial and diametric dimensions; nothing for others.
+CFxVariant GetExtArc(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
+  bool on = false;
+  if (OdDbRadialDimensionPtr radial = fx::Readable<OdDbRadialDimension>(object))
+    on = radial->extArcOn();
+  else if (OdDbDiametricDimensionPtr diametric = fx::Readable<OdDbDiametricDimension>(object))
+    on = diametric->extArcOn();
+  else
+    return CFxVariant();
+  return fx::ChoiceList({kOnTrue, kOffFalse}, on ? kOnTrue.tag : kOffFalse.tag);
+}
+
+long SetExtArc(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value, const CFxVariant&) {
+  long tag = 0;
+  if (fx::Writable<T>(object).isNull() || !fx::ChosenTag(value, tag)) return fx::kRefused;
+  if (tag != kOnTrue.tag && tag != kOffFalse.tag) return fx::kApplied;
+  if (OdDbRadialDimensionPtr radial = OdDbRadialDimension::cast(object))
+    radial->setExtArcOn(tag == kOnTrue.tag);
+  else if (OdDbDiametricDimensionPtr diametric = OdDbDiametricDimension::cast(object))
+    diametric->setExtArcOn(tag == kOnTrue.tag);
+  return fx::kApplied;
+}
+
+// The fit setting's label, as text.
+CFxVariant GetFitText(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
+  OdDbDimensionPtr dim = fx::Readable<T>(object);
+  if (dim.isNull()) return CFxVariant();
+  const int fit = dim->dimatfit();
+  return CFxVariant(fit >= 0 && fit < int(std::size(kFits)) ? QCoreApplication::translate("property_values", kFits[fit].label)
+                                                            : CFxString());
+}
 }  // namespace
 
 const fx::Rows& CFxDimension1ArrowPE::Table() {
@@ -47,82 +120,4 @@ const fx::Rows& CFxDimension1ArrowPE::Table() {
       UnitRowsAfterMeasurement(),
   });
   return rows;
-}
-
-CFxVariant CFxDimension1ArrowPE::GetCenterMark(const OdDbObject* object, const CFxPropertyDescription*,
-                                               const CFxVariant&) {
-  OdDbDimensionPtr dim = fx::Readable<T>(object);
-  if (dim.isNull()) return CFxVariant();
-  const double size = dim->dimcen();
-  return fx::ChoiceList(std::begin(kCenterMarks), std::end(kCenterMarks),
-                        size > 0.0 ? kMark : size < 0.0 ? kLine : kNoMark);
-}
-
-// Marks are kept as a positive dimcen, lines as a negative one, none as 0.
-long CFxDimension1ArrowPE::SetCenterMark(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value,
-                                         const CFxVariant&) {
-  OdDbDimensionPtr dim = fx::Writable<T>(object);
-  long tag = 0;
-  if (dim.isNull() || !fx::ChosenTag(value, tag)) return fx::kRefused;
-  if (tag == kNoMark) {
-    dim->setDimcen(0.0);
-  } else if (tag == kMark || tag == kLine) {
-    const double size = dim->dimcen() == 0.0 ? kDefaultCenterMark : std::fabs(dim->dimcen());
-    dim->setDimcen(tag == kMark ? size : -size);
-  }
-  return fx::kApplied;
-}
-
-CFxVariant CFxDimension1ArrowPE::GetCenterMarkSize(const OdDbObject* object, const CFxPropertyDescription*,
-                                                   const CFxVariant&) {
-  OdDbDimensionPtr dim = fx::Readable<T>(object);
-  return dim.get() ? CFxVariant(std::fabs(dim->dimcen()), true) : CFxVariant();
-}
-
-long CFxDimension1ArrowPE::SetCenterMarkSize(OdDbObject* object, const CFxPropertyDescription*,
-                                             const CFxVariant& value, const CFxVariant&) {
-  OdDbDimensionPtr dim = fx::Writable<T>(object);
-  if (dim.isNull() || !fx::IsFiniteDouble(value)) return fx::kRefused;
-  return fx::Checked(kSizeAboveZero, value.GetDouble(), [&dim](double size) {
-    dim->setDimcen(dim->dimcen() < 0.0 ? -size : size);
-    return fx::kApplied;
-  });
-}
-
-bool CFxDimension1ArrowPE::IsCenterMarkSizeReadOnly(const OdDbObject* object, const CFxPropertyDescription*) {
-  OdDbDimensionPtr dim = fx::Readable<T>(object);
-  return dim.isNull() || dim->dimcen() == 0.0;
-}
-
-CFxVariant CFxDimension1ArrowPE::GetExtArc(const OdDbObject* object, const CFxPropertyDescription*,
-                                           const CFxVariant&) {
-  bool on = false;
-  if (OdDbRadialDimensionPtr radial = fx::Readable<OdDbRadialDimension>(object))
-    on = radial->extArcOn();
-  else if (OdDbDiametricDimensionPtr diametric = fx::Readable<OdDbDiametricDimension>(object))
-    on = diametric->extArcOn();
-  else
-    return CFxVariant();
-  return fx::ChoiceList({kOnTrue, kOffFalse}, on ? kOnTrue.tag : kOffFalse.tag);
-}
-
-long CFxDimension1ArrowPE::SetExtArc(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value,
-                                     const CFxVariant&) {
-  long tag = 0;
-  if (fx::Writable<T>(object).isNull() || !fx::ChosenTag(value, tag)) return fx::kRefused;
-  if (tag != kOnTrue.tag && tag != kOffFalse.tag) return fx::kApplied;
-  if (OdDbRadialDimensionPtr radial = OdDbRadialDimension::cast(object))
-    radial->setExtArcOn(tag == kOnTrue.tag);
-  else if (OdDbDiametricDimensionPtr diametric = OdDbDiametricDimension::cast(object))
-    diametric->setExtArcOn(tag == kOnTrue.tag);
-  return fx::kApplied;
-}
-
-CFxVariant CFxDimension1ArrowPE::GetFitText(const OdDbObject* object, const CFxPropertyDescription*,
-                                            const CFxVariant&) {
-  OdDbDimensionPtr dim = fx::Readable<T>(object);
-  if (dim.isNull()) return CFxVariant();
-  const int fit = dim->dimatfit();
-  return CFxVariant(fit >= 0 && fit < int(std::size(kFits)) ? QCoreApplication::translate("property_values", kFits[fit].label)
-                                                            : CFxString());
 }

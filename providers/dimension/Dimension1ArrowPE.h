@@ -14,22 +14,4 @@ public:
   static const fx::Rows& Table();
 
   void GetPropertyNamesDynamic(const OdDbObject*, CKestrelonContainerPtr&) override {}
-
-  static CFxVariant GetCenterMark(const OdDbObject* object, const CFxPropertyDescription* desc,
-                                  const CFxVariant& context);
-  static long SetCenterMark(OdDbObject* object, const CFxPropertyDescription* desc, const CFxVariant& value,
-                            const CFxVariant& context);
-  static CFxVariant GetCenterMarkSize(const OdDbObject* object, const CFxPropertyDescription* desc,
-                                      const CFxVariant& context);
-  static long SetCenterMarkSize(OdDbObject* object, const CFxPropertyDescription* desc, const CFxVariant& value,
-                                const CFxVariant& context);
-  static bool IsCenterMarkSizeReadOnly(const OdDbObject* object, const CFxPropertyDescription* desc);
-  // The extension arc of radial and diametric dimensions; nothing for others.
-  static CFxVariant GetExtArc(const OdDbObject* object, const CFxPropertyDescription* desc,
-                              const CFxVariant& context);
-  static long SetExtArc(OdDbObject* object, const CFxPropertyDescription* desc, const CFxVariant& value,
-                        const CFxVariant& context);
-  // The fit setting's label, as text.
-  static CFxVariant GetFitText(const OdDbObject* object, const CFxPropertyDescription* desc,
-                               const CFxVariant& context);
 };

@@ -43,6 +43,208 @@ void IconsOfInspectionRows(const CKestrelonContainerPtr& container) {
   }
 }
 
+CFxVariant GetAnnotative(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
+  return fx::Readable<T>(object).get() ? fx::YesNoList(fx::IsAnnotative(object)) : CFxVariant();
+}
+
+long SetDimensionAnnotative(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value,
+                            const CFxVariant&) {
+  long tag = 0;
+  if (fx::Writable<T>(object).isNull() || !fx::ChosenTag(value, tag)) return fx::kRefused;
+  CFxObjectAnnotationContext::UpdateDimensionsOverrides(object->objectId(), tag == fx::kYes.tag);
+  return fx::kApplied;
+}
+}  // namespace
+
+void CFxDimensionPE::GetPropertyNamesDynamic(const OdDbObject* object, CKestrelonContainerPtr& container) {
+  fx::Retype(container, fx::kMisc, kDimStyle, fx::kObjectId, CFxPropertyType::kDimStyleGUID);
+  fx::Retype(container, fx::kText, fx::row::kTextStyle, fx::kObjectId, CFxPropertyType::kTextStyleGUID);
+  IconsOfInspectionRows(container);
+  if (fx::Readable<T>(object).isNull()) return;
+  fx::AddDynamicRows(container, AnnotativeRows<T, &SetDimensionAnnotative, &GetAnnotative>(fx::IsAnnotative(object)), "CFxDimensionPE");
+}
+
+namespace {
+CFxVariant GetAssociative(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
+  if (fx::Readable<T>(object).isNull()) return CFxVariant();
+  return CFxVariant(QCoreApplication::translate("property_values",
+                                                fx::IsAssociativeDimension(object) ? fx::kYes.label : fx::kNo.label));
+}
+
+// Without a background fill the colour reads as none.
+CFxVariant GetFillColor(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
+  OdDbDimensionPtr dim = fx::Readable<T>(object);
+  if (dim.isNull()) return CFxVariant();
+  return CFxVariant(dim->dimtfill() == 0 ? OdCmColor(OdCmEntityColor::kNone) : dim->getBgrndTxtColor());
+}
+
+CFxVariant GetDimensionDecimalSeparator(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
+  OdDbDimensionPtr dim = fx::Readable<T>(object);
+  return dim.get() ? CFxVariant(CFxString(QChar(ushort(dim->dimdsep())))) : CFxVariant();
+}
+
+// The tolerance display of a dimension: 0 none, 1 symmetrical, 2
+// deviation, 3 limits, 4 basic.
+int ToleranceDisplay(const OdDbDimension& dim) {
+  if (dim.dimgap() < 0.0) return kBasic;
+  if (dim.dimtol()) return dim.dimtp() == dim.dimtm() ? kSymmetrical : kDeviation;
+  return dim.dimlim() ? kLimits : kNone;
+}
+
+CFxVariant GetToleranceDisplay(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
+  OdDbDimensionPtr dim = fx::Readable<T>(object);
+  return dim.get()
+             ? fx::ChoiceList(std::begin(kToleranceDisplays), std::end(kToleranceDisplays), ToleranceDisplay(*dim))
+             : CFxVariant();
+}
+
+CFxVariant GetInspectionFrame(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
+  OdDbDimensionPtr dim = fx::Readable<T>(object);
+  if (dim.isNull()) return CFxVariant();
+  return ChoicesAt("CFxDimensionPE", {kInspectionFrame[0], kInspectionFrame[1]}, dim->inspection() ? 0 : 1);
+}
+
+CFxVariant GetInspectionFrameShape(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
+  OdDbDimensionPtr dim = fx::Readable<T>(object);
+  if (dim.isNull()) return CFxVariant();
+  const int frame = dim->inspectionFrame();
+  const long selected = (frame & 1) ? 1 : (frame & 2) ? 2 : 0;
+  return ChoicesAt("CFxDimensionPE",
+                   {kInspectionFrameShape[0], kInspectionFrameShape[1], kInspectionFrameShape[2]}, selected);
+}
+
+// A new style replaces the dimension's overrides and decides whether it
+// is annotative.
+long SetDimStyle(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value, const CFxVariant&) {
+  OdDbDimensionPtr dim = fx::Writable<T>(object);
+  if (dim.isNull() || value.GetType() != CFxVariant::kObjectId) return fx::kRefused;
+  const OdDbObjectId style = value.GetId();
+  if (style.isNull()) return fx::kApplied;
+  if (!IsRecordOf<OdDbDimStyleTableRecord>(style, dim.get())) return fx::kRefused;
+  dim->setDimensionStyle(style);
+  dim->setDimstyleData(style);
+  CFxObjectAnnotationContext::SetAnnotativeByStyle(dim->objectId());
+  return fx::kApplied;
+}
+
+// Fill mode: 0 none, 1 the drawing's background, 2 the colour.
+long SetFillColor(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value, const CFxVariant&) {
+  OdDbDimensionPtr dim = fx::Writable<T>(object);
+  if (dim.isNull() || value.GetType() != CFxVariant::kColor) return fx::kRefused;
+  const OdCmColor color = value.GetColor();
+  const OdInt16 mode = color.colorMethod() == OdCmEntityColor::kNone         ? 0
+                       : color.colorMethod() == OdCmEntityColor::kForeground ? 1
+                                                                             : 2;
+  dim->setBgrndTxtColor(color, mode);
+  return fx::kApplied;
+}
+
+long SetPositionX(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value, const CFxVariant&) {
+  return SetTextPositionAxis<0>(object, value);
+}
+
+long SetPositionY(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value, const CFxVariant&) {
+  return SetTextPositionAxis<1>(object, value);
+}
+
+// A constraint dimension shows its constraint's expression; it keeps it.
+long SetTextOverride(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value, const CFxVariant&) {
+  OdDbDimensionPtr dim = fx::Writable<T>(object);
+  if (dim.isNull() || value.GetType() != CFxVariant::kString) return fx::kRefused;
+  if (dim->isConstraintObject()) return fx::kApplied;
+  dim->setDimensionText(fx::ToOdString(value.GetString()));
+  return fx::kApplied;
+}
+
+long SetDecimalSeparator(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value,
+                         const CFxVariant&) {
+  OdDbDimensionPtr dim = fx::Writable<T>(object);
+  if (dim.isNull() || value.GetType() != CFxVariant::kString) return fx::kRefused;
+  const CFxString text = value.GetString();
+  if (text.size() != 1) return fx::Refuse(QT_TRANSLATE_NOOP("errors", "Decimal separator must be one character"));
+  dim->setDimdsep(OdInt16(text.at(0).unicode()));
+  return fx::kApplied;
+}
+
+long SetToleranceDisplay(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value,
+                         const CFxVariant&) {
+  OdDbDimensionPtr dim = fx::Writable<T>(object);
+  long tag = 0;
+  if (dim.isNull() || !fx::ChosenTag(value, tag)) return fx::kRefused;
+  if (tag < kNone || tag > kBasic) return fx::kApplied;
+  const double gap = std::fabs(dim->dimgap());
+  dim->setDimgap(gap);
+  dim->setDimtol(tag == kSymmetrical || tag == kDeviation);
+  dim->setDimlim(tag == kLimits);
+  if (tag == kSymmetrical) dim->setDimtm(dim->dimtp());
+  if (tag == kDeviation && dim->dimtm() == dim->dimtp()) dim->setDimtm(dim->dimtp() + kApart);
+  // A gap of 0 cannot carry the sign: a tiny one does.
+  if (tag == kBasic) dim->setDimgap(gap > 0.0 ? -gap : -kApart);
+  return fx::kApplied;
+}
+
+// A symmetrical tolerance stays symmetrical.
+long SetToleranceLimitUpper(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value,
+                            const CFxVariant&) {
+  OdDbDimensionPtr dim = fx::Writable<T>(object);
+  if (dim.isNull() || !fx::IsFiniteDouble(value)) return fx::kRefused;
+  if (dim->dimtol() && dim->dimtm() == dim->dimtp()) dim->setDimtm(value.GetDouble());
+  dim->setDimtp(value.GetDouble());
+  return fx::kApplied;
+}
+
+long SetInspectionFrame(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value, const CFxVariant&) {
+  OdDbDimensionPtr dim = fx::Writable<T>(object);
+  long tag = 0;
+  if (dim.isNull() || !fx::ChosenTag(value, tag)) return fx::kRefused;
+  if (tag == 1 || tag == 0) dim->setInspection(tag == 1);
+  return fx::kApplied;
+}
+
+long SetInspectionFrameShape(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value,
+                             const CFxVariant&) {
+  OdDbDimensionPtr dim = fx::Writable<T>(object);
+  long tag = 0;
+  if (dim.isNull() || !fx::ChosenTag(value, tag)) return fx::kRefused;
+  for (const fx::Choice& shape : kInspectionFrameShape)
+    if (shape.tag == tag) {
+      dim->setInspectionFrame((dim->inspectionFrame() & ~7) | int(tag));
+      break;
+    }
+  return fx::kApplied;
+}
+
+bool IsTextOverrideReadOnly(const OdDbObject* object, const CFxPropertyDescription*) {
+  CFxConstraintUtils* utils = GetConstraintUtils();
+  CFxConstraintManager* manager = utils ? utils->GetConstraintManager() : nullptr;
+  return manager && object && manager->HasConstraints(object->database());
+}
+
+bool IsDimScaleOverallReadOnly(const OdDbObject* object, const CFxPropertyDescription*) {
+  return fx::IsAnnotative(object);
+}
+
+bool IsToleranceLimitLowerReadOnly(const OdDbObject* object, const CFxPropertyDescription*) {
+  OdDbDimensionPtr dim = fx::Readable<T>(object);
+  if (dim.isNull()) return true;
+  const int display = ToleranceDisplay(*dim);
+  return display == kNone || display == kSymmetrical || display == kBasic;
+}
+
+bool IsToleranceLimitUpperReadOnly(const OdDbObject* object, const CFxPropertyDescription*) {
+  OdDbDimensionPtr dim = fx::Readable<T>(object);
+  if (dim.isNull()) return true;
+  const int display = ToleranceDisplay(*dim);
+  return display == kNone || display == kBasic;
+}
+
+// Tolerance precisions, primary and alternate: editable for a tolerance
+// that is shown (not "Basic") or for limits.
+bool IsTolerancePrecisionReadOnly(const OdDbObject* object, const CFxPropertyDescription*) {
+  OdDbDimensionPtr dim = fx::Readable<T>(object);
+  if (dim.isNull()) return true;
+  return !((dim->dimtol() && dim->dimgap() >= 0.0) || ToleranceDisplay(*dim) == kLimits);
+}
 }  // namespace
 
 const fx::Rows& CFxDimensionPE::Table() {
@@ -78,7 +280,7 @@ const fx::Rows& CFxDimensionPE::Table() {
       ListChoice<T, &T::dimtmove, &T::setDimtmove, kTextMovements>(
           kFit, QT_TRANSLATE_NOOP("property_types", "Text movement"), "Fit_TextMovement"),
       {kPrimaryUnits, QT_TRANSLATE_NOOP("property_types", "Decimal separator"), kAuto, nullptr,
-       "Primary_units_DecimalSeparator", &GetDecimalSeparator, &SetDecimalSeparator},
+       "Primary_units_DecimalSeparator", &GetDimensionDecimalSeparator, &SetDecimalSeparator},
       DimDouble<T, &T::dimrnd, &T::setDimrnd, kSize>(kPrimaryUnits, QT_TRANSLATE_NOOP("property_types", "Dim Roundoff"),
                                                      "Primary_units_Roundoff"),
       PostPart<T, &T::dimpost, &T::setDimpost, true>(kPrimaryUnits, QT_TRANSLATE_NOOP("property_types", "Dim prefix"),
@@ -116,213 +318,4 @@ const fx::Rows& CFxDimensionPE::Table() {
        &SetInspectionFrameShape},
   });
   return rows;
-}
-
-void CFxDimensionPE::GetPropertyNamesDynamic(const OdDbObject* object, CKestrelonContainerPtr& container) {
-  fx::Retype(container, fx::kMisc, kDimStyle, fx::kObjectId, CFxPropertyType::kDimStyleGUID);
-  fx::Retype(container, fx::kText, fx::row::kTextStyle, fx::kObjectId, CFxPropertyType::kTextStyleGUID);
-  IconsOfInspectionRows(container);
-  if (fx::Readable<T>(object).isNull()) return;
-  fx::AddDynamicRows(container, AnnotativeRows<T, &CFxDimensionPE::SetAnnotative, &CFxDimensionPE::GetAnnotative>(fx::IsAnnotative(object)), "CFxDimensionPE");
-}
-
-CFxVariant CFxDimensionPE::GetAssociative(const OdDbObject* object, const CFxPropertyDescription*,
-                                          const CFxVariant&) {
-  if (fx::Readable<T>(object).isNull()) return CFxVariant();
-  return CFxVariant(QCoreApplication::translate("property_values",
-                                                fx::IsAssociativeDimension(object) ? fx::kYes.label : fx::kNo.label));
-}
-
-// Without a background fill the colour reads as none.
-CFxVariant CFxDimensionPE::GetFillColor(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
-  OdDbDimensionPtr dim = fx::Readable<T>(object);
-  if (dim.isNull()) return CFxVariant();
-  return CFxVariant(dim->dimtfill() == 0 ? OdCmColor(OdCmEntityColor::kNone) : dim->getBgrndTxtColor());
-}
-
-CFxVariant CFxDimensionPE::GetDecimalSeparator(const OdDbObject* object, const CFxPropertyDescription*,
-                                               const CFxVariant&) {
-  OdDbDimensionPtr dim = fx::Readable<T>(object);
-  return dim.get() ? CFxVariant(CFxString(QChar(ushort(dim->dimdsep())))) : CFxVariant();
-}
-
-int CFxDimensionPE::ToleranceDisplay(const OdDbDimension& dim) {
-  if (dim.dimgap() < 0.0) return kBasic;
-  if (dim.dimtol()) return dim.dimtp() == dim.dimtm() ? kSymmetrical : kDeviation;
-  return dim.dimlim() ? kLimits : kNone;
-}
-
-CFxVariant CFxDimensionPE::GetToleranceDisplay(const OdDbObject* object, const CFxPropertyDescription*,
-                                               const CFxVariant&) {
-  OdDbDimensionPtr dim = fx::Readable<T>(object);
-  return dim.get() ? fx::ChoiceList(std::begin(kToleranceDisplays), std::end(kToleranceDisplays),
-                                    ToleranceDisplay(*dim))
-                   : CFxVariant();
-}
-
-CFxVariant CFxDimensionPE::GetInspectionFrame(const OdDbObject* object, const CFxPropertyDescription*,
-                                              const CFxVariant&) {
-  OdDbDimensionPtr dim = fx::Readable<T>(object);
-  if (dim.isNull()) return CFxVariant();
-  return ChoicesAt("CFxDimensionPE", {kInspectionFrame[0], kInspectionFrame[1]}, dim->inspection() ? 0 : 1);
-}
-
-CFxVariant CFxDimensionPE::GetInspectionFrameShape(const OdDbObject* object, const CFxPropertyDescription*,
-                                                   const CFxVariant&) {
-  OdDbDimensionPtr dim = fx::Readable<T>(object);
-  if (dim.isNull()) return CFxVariant();
-  const int frame = dim->inspectionFrame();
-  const long selected = (frame & 1) ? 1 : (frame & 2) ? 2 : 0;
-  return ChoicesAt("CFxDimensionPE",
-                   {kInspectionFrameShape[0], kInspectionFrameShape[1], kInspectionFrameShape[2]}, selected);
-}
-
-CFxVariant CFxDimensionPE::GetAnnotative(const OdDbObject* object, const CFxPropertyDescription*,
-                                         const CFxVariant&) {
-  return fx::Readable<T>(object).get() ? fx::YesNoList(fx::IsAnnotative(object)) : CFxVariant();
-}
-
-// A new style replaces the dimension's overrides and decides whether it
-// is annotative.
-long CFxDimensionPE::SetDimStyle(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value,
-                                 const CFxVariant&) {
-  OdDbDimensionPtr dim = fx::Writable<T>(object);
-  if (dim.isNull() || value.GetType() != CFxVariant::kObjectId) return fx::kRefused;
-  const OdDbObjectId style = value.GetId();
-  if (style.isNull()) return fx::kApplied;
-  if (!IsRecordOf<OdDbDimStyleTableRecord>(style, dim.get())) return fx::kRefused;
-  dim->setDimensionStyle(style);
-  dim->setDimstyleData(style);
-  CFxObjectAnnotationContext::SetAnnotativeByStyle(dim->objectId());
-  return fx::kApplied;
-}
-
-// Fill mode: 0 none, 1 the drawing's background, 2 the colour.
-long CFxDimensionPE::SetFillColor(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value,
-                                  const CFxVariant&) {
-  OdDbDimensionPtr dim = fx::Writable<T>(object);
-  if (dim.isNull() || value.GetType() != CFxVariant::kColor) return fx::kRefused;
-  const OdCmColor color = value.GetColor();
-  const OdInt16 mode = color.colorMethod() == OdCmEntityColor::kNone         ? 0
-                       : color.colorMethod() == OdCmEntityColor::kForeground ? 1
-                                                                             : 2;
-  dim->setBgrndTxtColor(color, mode);
-  return fx::kApplied;
-}
-
-long CFxDimensionPE::SetPositionX(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value,
-                                  const CFxVariant&) {
-  return SetTextPositionAxis<0>(object, value);
-}
-
-long CFxDimensionPE::SetPositionY(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value,
-                                  const CFxVariant&) {
-  return SetTextPositionAxis<1>(object, value);
-}
-
-// A constraint dimension shows its constraint's expression; it keeps it.
-long CFxDimensionPE::SetTextOverride(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value,
-                                     const CFxVariant&) {
-  OdDbDimensionPtr dim = fx::Writable<T>(object);
-  if (dim.isNull() || value.GetType() != CFxVariant::kString) return fx::kRefused;
-  if (dim->isConstraintObject()) return fx::kApplied;
-  dim->setDimensionText(fx::ToOdString(value.GetString()));
-  return fx::kApplied;
-}
-
-long CFxDimensionPE::SetDecimalSeparator(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value,
-                                         const CFxVariant&) {
-  OdDbDimensionPtr dim = fx::Writable<T>(object);
-  if (dim.isNull() || value.GetType() != CFxVariant::kString) return fx::kRefused;
-  const CFxString text = value.GetString();
-  if (text.size() != 1) return fx::Refuse(QT_TRANSLATE_NOOP("errors", "Decimal separator must be one character"));
-  dim->setDimdsep(OdInt16(text.at(0).unicode()));
-  return fx::kApplied;
-}
-
-long CFxDimensionPE::SetToleranceDisplay(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value,
-                                         const CFxVariant&) {
-  OdDbDimensionPtr dim = fx::Writable<T>(object);
-  long tag = 0;
-  if (dim.isNull() || !fx::ChosenTag(value, tag)) return fx::kRefused;
-  if (tag < kNone || tag > kBasic) return fx::kApplied;
-  const double gap = std::fabs(dim->dimgap());
-  dim->setDimgap(gap);
-  dim->setDimtol(tag == kSymmetrical || tag == kDeviation);
-  dim->setDimlim(tag == kLimits);
-  if (tag == kSymmetrical) dim->setDimtm(dim->dimtp());
-  if (tag == kDeviation && dim->dimtm() == dim->dimtp()) dim->setDimtm(dim->dimtp() + kApart);
-  // A gap of 0 cannot carry the sign: a tiny one does.
-  if (tag == kBasic) dim->setDimgap(gap > 0.0 ? -gap : -kApart);
-  return fx::kApplied;
-}
-
-// A symmetrical tolerance stays symmetrical.
-long CFxDimensionPE::SetToleranceLimitUpper(OdDbObject* object, const CFxPropertyDescription*,
-                                            const CFxVariant& value, const CFxVariant&) {
-  OdDbDimensionPtr dim = fx::Writable<T>(object);
-  if (dim.isNull() || !fx::IsFiniteDouble(value)) return fx::kRefused;
-  if (dim->dimtol() && dim->dimtm() == dim->dimtp()) dim->setDimtm(value.GetDouble());
-  dim->setDimtp(value.GetDouble());
-  return fx::kApplied;
-}
-
-long CFxDimensionPE::SetInspectionFrame(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value,
-                                        const CFxVariant&) {
-  OdDbDimensionPtr dim = fx::Writable<T>(object);
-  long tag = 0;
-  if (dim.isNull() || !fx::ChosenTag(value, tag)) return fx::kRefused;
-  if (tag == 1 || tag == 0) dim->setInspection(tag == 1);
-  return fx::kApplied;
-}
-
-long CFxDimensionPE::SetInspectionFrameShape(OdDbObject* object, const CFxPropertyDescription*,
-                                             const CFxVariant& value, const CFxVariant&) {
-  OdDbDimensionPtr dim = fx::Writable<T>(object);
-  long tag = 0;
-  if (dim.isNull() || !fx::ChosenTag(value, tag)) return fx::kRefused;
-  for (const fx::Choice& shape : kInspectionFrameShape)
-    if (shape.tag == tag) {
-      dim->setInspectionFrame((dim->inspectionFrame() & ~7) | int(tag));
-      break;
-    }
-  return fx::kApplied;
-}
-
-long CFxDimensionPE::SetAnnotative(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value,
-                                   const CFxVariant&) {
-  long tag = 0;
-  if (fx::Writable<T>(object).isNull() || !fx::ChosenTag(value, tag)) return fx::kRefused;
-  CFxObjectAnnotationContext::UpdateDimensionsOverrides(object->objectId(), tag == fx::kYes.tag);
-  return fx::kApplied;
-}
-
-bool CFxDimensionPE::IsTextOverrideReadOnly(const OdDbObject* object, const CFxPropertyDescription*) {
-  CFxConstraintUtils* utils = GetConstraintUtils();
-  CFxConstraintManager* manager = utils ? utils->GetConstraintManager() : nullptr;
-  return manager && object && manager->HasConstraints(object->database());
-}
-
-bool CFxDimensionPE::IsDimScaleOverallReadOnly(const OdDbObject* object, const CFxPropertyDescription*) {
-  return fx::IsAnnotative(object);
-}
-
-bool CFxDimensionPE::IsToleranceLimitLowerReadOnly(const OdDbObject* object, const CFxPropertyDescription*) {
-  OdDbDimensionPtr dim = fx::Readable<T>(object);
-  if (dim.isNull()) return true;
-  const int display = ToleranceDisplay(*dim);
-  return display == kNone || display == kSymmetrical || display == kBasic;
-}
-
-bool CFxDimensionPE::IsToleranceLimitUpperReadOnly(const OdDbObject* object, const CFxPropertyDescription*) {
-  OdDbDimensionPtr dim = fx::Readable<T>(object);
-  if (dim.isNull()) return true;
-  const int display = ToleranceDisplay(*dim);
-  return display == kNone || display == kBasic;
-}
-
-bool CFxDimensionPE::IsTolerancePrecisionReadOnly(const OdDbObject* object, const CFxPropertyDescription*) {
-  OdDbDimensionPtr dim = fx::Readable<T>(object);
-  if (dim.isNull()) return true;
-  return !((dim->dimtol() && dim->dimgap() >= 0.0) || ToleranceDisplay(*dim) == kLimits);
 }

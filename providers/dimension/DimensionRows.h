@@ -7,6 +7,7 @@
 #pragma once
 
 #include "framework/FxAnnotative.h"
+#include "framework/FxGeneralRows.h"
 #include "framework/domain/FxDimVars.h"
 #include "framework/FxObjectRows.h"
 #include "framework/FxValues.h"
@@ -57,8 +58,9 @@ CFxVariant GetColorValue(const OdDbObject* object, const CFxPropertyDescription*
 template <class T, auto Set>
 long SetColorValue(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value, const CFxVariant&) {
   OdSmartPtr<T> p = Writable<T>(object);
-  if (p.isNull() || value.GetType() != CFxVariant::kColor) return fx::kRefused;
-  return detail::Apply<Set>(p.get(), value.GetColor());
+  OdCmColor color;
+  if (p.isNull() || !general::TakeColor(value, color)) return fx::kRefused;
+  return detail::Apply<Set>(p.get(), color);
 }
 
 template <class T, auto Get, auto Set>
@@ -71,10 +73,9 @@ template <class T, auto Set>
 long SetLineweightValue(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value,
                         const CFxVariant&) {
   OdSmartPtr<T> p = Writable<T>(object);
-  if (p.isNull() || value.GetType() != CFxVariant::kInt32) return fx::kRefused;
-  const long weight = value.GetInt32();
-  if (!IsLineWeight(weight)) return fx::kRefused;
-  return detail::Apply<Set>(p.get(), OdDb::LineWeight(weight));
+  OdDb::LineWeight weight = OdDb::kLnWtByLayer;
+  if (p.isNull() || !general::TakeLineweight(value, weight)) return fx::kRefused;
+  return detail::Apply<Set>(p.get(), weight);
 }
 
 template <class T, auto Get, auto Set>

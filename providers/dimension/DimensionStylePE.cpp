@@ -52,10 +52,76 @@ CFxVariant YesNoValue(bool yes) {
 }
 
 bool HoldsBelowMarker(const R& style) { return fx::ToQString(style.dimpost()).contains(QLatin1String("\\X")); }
+
+CFxVariant GetDimensionStyleDecimalSeparator(const OdDbObject* object, const CFxPropertyDescription*,
+                                             const CFxVariant&) {
+  OdDbDimStyleTableRecordPtr style = Readable<R>(object);
+  return style.get() ? CFxVariant(CFxString(QChar(ushort(style->dimdsep())))) : CFxVariant();
+}
+
+// "\X" in the primary text puts the alternate units below it.
+CFxVariant GetAfterPrimaryUnits(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
+  OdDbDimStyleTableRecordPtr style = Readable<R>(object);
+  return style.get() ? YesNoValue(!HoldsBelowMarker(*style)) : CFxVariant();
+}
+
+CFxVariant GetBelowPrimaryUnits(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
+  OdDbDimStyleTableRecordPtr style = Readable<R>(object);
+  return style.get() ? YesNoValue(HoldsBelowMarker(*style)) : CFxVariant();
+}
+
+CFxVariant GetFollowSheet(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
+  OdDbDimStyleTableRecordPtr style = Readable<R>(object);
+  return style.get() ? YesNoValue(style->dimlfac() < 0.0) : CFxVariant();
+}
+
+CFxVariant GetFixedLength(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
+  OdDbDimStyleTableRecordPtr style = Readable<R>(object);
+  if (style.isNull()) return CFxVariant();
+  return CFxVariant(CFxVariantCollectionElement(YesNoValue(style->dimfxlon()), CFxVariant(style->dimfxl(), true)));
+}
+
+CFxVariant GetTextFill(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
+  OdDbDimStyleTableRecordPtr style = Readable<R>(object);
+  if (style.isNull()) return CFxVariant();
+  switch (style->dimtfill()) {
+    case 0: return CFxVariant(OdCmColor(OdCmEntityColor::kNone));
+    case 1: return CFxVariant(OdCmColor(OdCmEntityColor::kForeground));
+    default: return CFxVariant(style->dimtfillclr());
+  }
+}
+
+CFxVariant GetFrameText(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
+  OdDbDimStyleTableRecordPtr style = Readable<R>(object);
+  return style.get() ? YesNoValue(style->dimgap() < 0.0) : CFxVariant();
+}
+
+// 1 horizontal inside, else 0 horizontal outside, 2 aligned with the line.
+CFxVariant GetTextAlignment(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
+  OdDbDimStyleTableRecordPtr style = Readable<R>(object);
+  if (style.isNull()) return CFxVariant();
+  return CFxVariant(long(style->dimtih() ? 1 : style->dimtoh() ? 0 : 2));
+}
+
+// 0 none, 1 symmetrical, 2 deviation, 3 limits, 4 basic.
+CFxVariant GetToleranceCalculation(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
+  OdDbDimStyleTableRecordPtr style = Readable<R>(object);
+  if (style.isNull()) return CFxVariant();
+  const bool tol = style->dimtol(), lim = style->dimlim(), basic = style->dimgap() < 0.0;
+  long code = 3;
+  if (!tol && !lim && !basic) code = 0;
+  if (tol && !lim) code = style->dimtm() == style->dimtp() ? 1 : 2;
+  if (basic && !tol) code = lim ? 3 : 4;
+  return CFxVariant(code);
+}
+
+CFxVariant GetDimensionStyleName(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
+  OdDbDimStyleTableRecordPtr style = Readable<R>(object);
+  return style.get() ? CFxVariant(fx::ToQString(style->getName())) : CFxVariant();
+}
 }  // namespace
 
 const fx::Rows& CFxDimensionStylePE::Table() {
-  using S = CFxDimensionStylePE;
   static const Rows rows = fx::Table({
       ArrowElement<&R::dimblk1>("Start arrow"),
       ArrowElement<&R::dimblk2>("End errow"),
@@ -79,8 +145,8 @@ const fx::Rows& CFxDimensionStylePE::Table() {
       Int<&R::dimaltz>("Dual Dimensions Hide trailing zeros"),
       Int<&R::dimaltz>("Dual Dimensions Hide zeros feet"),
       Int<&R::dimaltz>("Dual Dimensions Hide zeros inches"),
-      Shown("Dual Dimensions After primary units", kString, &S::GetAfterPrimaryUnits),
-      Shown("Dual Dimensions Below primary units", kString, &S::GetBelowPrimaryUnits),
+      Shown("Dual Dimensions After primary units", kString, &GetAfterPrimaryUnits),
+      Shown("Dual Dimensions Below primary units", kString, &GetBelowPrimaryUnits),
       Int<&R::dimatfit>("FitDimensionsGeometryAutomatic"),
       Int<&R::dimatfit>("FitDimensionsGeometryArrows"),
       Int<&R::dimatfit>("FitDimensionsGeometryArrows"),
@@ -97,11 +163,11 @@ const fx::Rows& CFxDimensionStylePE::Table() {
       Int<&R::dimlunit>("LinearDimensionsFormat"),
       Int<&R::dimdec>("LinearDimensionsPrecision"),
       Int<&R::dimfrac>("LinearDimensionsFractionalDisplay"),
-      Shown("LinearDimensionsDecimalSeparator", kString, &S::GetDecimalSeparator),
+      Shown("LinearDimensionsDecimalSeparator", kString, &GetDimensionStyleDecimalSeparator),
       Real<&R::dimrnd>("LinearDimensionsRoundToTheNearest"),
       Text<&R::dimpost>("Linear Dimensions Prefix"),
       Real<&R::dimlfac>("LinearDimensionsScaleFactor"),
-      Shown("LinearDimensionsFollowSheet", kString, &S::GetFollowSheet),
+      Shown("LinearDimensionsFollowSheet", kString, &GetFollowSheet),
       Int<&R::dimzin>("Linear Dimensions Hide leading zeros"),
       Int<&R::dimzin>("Linear Dimensions Hide trailing zeros"),
       Int<&R::dimzin>("Linear Dimensions Hide zeros feet"),
@@ -121,22 +187,22 @@ const fx::Rows& CFxDimensionStylePE::Table() {
       Real<&R::dimexe>("ExtLineDimensionsDistPastDimLines"),
       YesNoText<&R::dimse1>("ExtLineDimensionsSuppressExtLine1"),
       YesNoText<&R::dimse2>("ExtLineDimensionsSuppressExtLine2"),
-      Shown("ExtLineDimensionsOffsetFixedLength_Length", kCollectionElement, &S::GetFixedLength),
+      Shown("ExtLineDimensionsOffsetFixedLength_Length", kCollectionElement, &GetFixedLength),
       Real<&R::dimcen>("CenterMarkDisplay"),
       Real<&R::dimjogang>("RadiusDimensionJog"),
       Id<&R::dimtxsty>("TextDimensionTextStyle"),
       Colour<&R::dimclrt>("TextDimensionTextColor"),
-      Shown("TextDimensionTextFill", kColor, &S::GetTextFill),
+      Shown("TextDimensionTextFill", kColor, &GetTextFill),
       Real<&R::dimtxt>("TextDimensionTextHeight"),
       Real<&R::dimtfac>("TextDimensionTextFractionalScale"),
-      Shown("TextDimensionTextFrameDimensionText", kString, &S::GetFrameText),
+      Shown("TextDimensionTextFrameDimensionText", kString, &GetFrameText),
       Int<&R::dimjust>("TextDimensionTextHorizontalPostion"),
       Int<&R::dimtad>("TextDimensionTextVerticalPostion"),
       Real<&R::dimgap>("TextDimensionTextOffsetFromDimLine"),
-      Shown("TextDimensionTextAlignmentUseISOStandard", kInt32, &S::GetTextAlignment),
-      Shown("TextDimensionTextAlignmentAlignHorizontally", kInt32, &S::GetTextAlignment),
-      Shown("TextDimensionTextAlignmentAlignWithWimensionLines", kInt32, &S::GetTextAlignment),
-      Shown("ToleranceSettingsCalculation", kInt32, &S::GetToleranceCalculation),
+      Shown("TextDimensionTextAlignmentUseISOStandard", kInt32, &GetTextAlignment),
+      Shown("TextDimensionTextAlignmentAlignHorizontally", kInt32, &GetTextAlignment),
+      Shown("TextDimensionTextAlignmentAlignWithWimensionLines", kInt32, &GetTextAlignment),
+      Shown("ToleranceSettingsCalculation", kInt32, &GetToleranceCalculation),
       Int<&R::dimtdec>("ToleranceSettingsPrecision"),
       Real<&R::dimtp>("ToleranceSettingsMaximumValue"),
       Real<&R::dimtm>("ToleranceSettingsMinimumValue"),
@@ -151,82 +217,7 @@ const fx::Rows& CFxDimensionStylePE::Table() {
       Int<&R::dimalttz>("ToleranceSettingsDualDimHideTrailingZeroes"),
       Int<&R::dimalttz>("ToleranceSettingsDualDimHideZeroFeet"),
       Int<&R::dimalttz>("ToleranceSettingsDualDimHideZeroInches"),
-      Shown("DimensionStyleName", kString, &S::GetName),
+      Shown("DimensionStyleName", kString, &GetDimensionStyleName),
   });
   return rows;
-}
-
-CFxVariant CFxDimensionStylePE::GetDecimalSeparator(const OdDbObject* object, const CFxPropertyDescription*,
-                                                    const CFxVariant&) {
-  OdDbDimStyleTableRecordPtr style = Readable<R>(object);
-  return style.get() ? CFxVariant(CFxString(QChar(ushort(style->dimdsep())))) : CFxVariant();
-}
-
-// "\X" in the primary text puts the alternate units below it.
-CFxVariant CFxDimensionStylePE::GetAfterPrimaryUnits(const OdDbObject* object, const CFxPropertyDescription*,
-                                                     const CFxVariant&) {
-  OdDbDimStyleTableRecordPtr style = Readable<R>(object);
-  return style.get() ? YesNoValue(!HoldsBelowMarker(*style)) : CFxVariant();
-}
-
-CFxVariant CFxDimensionStylePE::GetBelowPrimaryUnits(const OdDbObject* object, const CFxPropertyDescription*,
-                                                     const CFxVariant&) {
-  OdDbDimStyleTableRecordPtr style = Readable<R>(object);
-  return style.get() ? YesNoValue(HoldsBelowMarker(*style)) : CFxVariant();
-}
-
-CFxVariant CFxDimensionStylePE::GetFollowSheet(const OdDbObject* object, const CFxPropertyDescription*,
-                                               const CFxVariant&) {
-  OdDbDimStyleTableRecordPtr style = Readable<R>(object);
-  return style.get() ? YesNoValue(style->dimlfac() < 0.0) : CFxVariant();
-}
-
-CFxVariant CFxDimensionStylePE::GetFixedLength(const OdDbObject* object, const CFxPropertyDescription*,
-                                               const CFxVariant&) {
-  OdDbDimStyleTableRecordPtr style = Readable<R>(object);
-  if (style.isNull()) return CFxVariant();
-  return CFxVariant(CFxVariantCollectionElement(YesNoValue(style->dimfxlon()), CFxVariant(style->dimfxl(), true)));
-}
-
-CFxVariant CFxDimensionStylePE::GetTextFill(const OdDbObject* object, const CFxPropertyDescription*,
-                                            const CFxVariant&) {
-  OdDbDimStyleTableRecordPtr style = Readable<R>(object);
-  if (style.isNull()) return CFxVariant();
-  switch (style->dimtfill()) {
-    case 0: return CFxVariant(OdCmColor(OdCmEntityColor::kNone));
-    case 1: return CFxVariant(OdCmColor(OdCmEntityColor::kForeground));
-    default: return CFxVariant(style->dimtfillclr());
-  }
-}
-
-CFxVariant CFxDimensionStylePE::GetFrameText(const OdDbObject* object, const CFxPropertyDescription*,
-                                             const CFxVariant&) {
-  OdDbDimStyleTableRecordPtr style = Readable<R>(object);
-  return style.get() ? YesNoValue(style->dimgap() < 0.0) : CFxVariant();
-}
-
-// 1 horizontal inside, else 0 horizontal outside, 2 aligned with the line.
-CFxVariant CFxDimensionStylePE::GetTextAlignment(const OdDbObject* object, const CFxPropertyDescription*,
-                                                 const CFxVariant&) {
-  OdDbDimStyleTableRecordPtr style = Readable<R>(object);
-  if (style.isNull()) return CFxVariant();
-  return CFxVariant(long(style->dimtih() ? 1 : style->dimtoh() ? 0 : 2));
-}
-
-// 0 none, 1 symmetrical, 2 deviation, 3 limits, 4 basic.
-CFxVariant CFxDimensionStylePE::GetToleranceCalculation(const OdDbObject* object, const CFxPropertyDescription*,
-                                                        const CFxVariant&) {
-  OdDbDimStyleTableRecordPtr style = Readable<R>(object);
-  if (style.isNull()) return CFxVariant();
-  const bool tol = style->dimtol(), lim = style->dimlim(), basic = style->dimgap() < 0.0;
-  long code = 3;
-  if (!tol && !lim && !basic) code = 0;
-  if (tol && !lim) code = style->dimtm() == style->dimtp() ? 1 : 2;
-  if (basic && !tol) code = lim ? 3 : 4;
-  return CFxVariant(code);
-}
-
-CFxVariant CFxDimensionStylePE::GetName(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
-  OdDbDimStyleTableRecordPtr style = Readable<R>(object);
-  return style.get() ? CFxVariant(fx::ToQString(style->getName())) : CFxVariant();
 }

@@ -12,24 +12,4 @@ public:
   static constexpr bool kTranslated = false;
   static fx::DescriptorList s_Names;
   static const fx::Rows& Table();
-
-  static CFxVariant GetDecimalSeparator(const OdDbObject* object, const CFxPropertyDescription* desc,
-                                        const CFxVariant& context);
-  static CFxVariant GetAfterPrimaryUnits(const OdDbObject* object, const CFxPropertyDescription* desc,
-                                         const CFxVariant& context);
-  static CFxVariant GetBelowPrimaryUnits(const OdDbObject* object, const CFxPropertyDescription* desc,
-                                         const CFxVariant& context);
-  static CFxVariant GetFollowSheet(const OdDbObject* object, const CFxPropertyDescription* desc,
-                                   const CFxVariant& context);
-  static CFxVariant GetFixedLength(const OdDbObject* object, const CFxPropertyDescription* desc,
-                                   const CFxVariant& context);
-  static CFxVariant GetTextFill(const OdDbObject* object, const CFxPropertyDescription* desc,
-                                const CFxVariant& context);
-  static CFxVariant GetFrameText(const OdDbObject* object, const CFxPropertyDescription* desc,
-                                 const CFxVariant& context);
-  static CFxVariant GetTextAlignment(const OdDbObject* object, const CFxPropertyDescription* desc,
-                                     const CFxVariant& context);
-  static CFxVariant GetToleranceCalculation(const OdDbObject* object, const CFxPropertyDescription* desc,
-                                            const CFxVariant& context);
-  static CFxVariant GetName(const OdDbObject* object, const CFxPropertyDescription* desc, const CFxVariant& context);
 };

@@ -16,7 +16,4 @@ public:
 
   bool HasDynamicProperties() const override { return true; }
   void GetPropertyNamesDynamic(const OdDbObject* object, CKestrelonContainerPtr& container) override;
-
-  static long SetAnnotative(OdDbObject* object, const CFxPropertyDescription* desc, const CFxVariant& value,
-                            const CFxVariant& context);
 };

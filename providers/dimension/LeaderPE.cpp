@@ -49,51 +49,30 @@ fx::Row VertexRow() {
                  kLeaderVertex[Axis].icon, &GetVertex<Axis>, &SetVertex<Axis>};
 }
 
-}  // namespace
-
-const fx::Rows& CFxLeaderPE::Table() {
-  using namespace fx;
-  static const Rows rows = fx::Table({
-      {kGeneral, QT_TRANSLATE_NOOP("property_types", "Associative"), kAuto, nullptr, "General_Associative",
-       &GetAssociativeText<Ld>},
-      VertexList<Ld, &Ld::numVertices>(),
-      VertexRow<0>(),
-      VertexRow<1>(),
-      VertexRow<2>(),
-      {kMisc, kLeaderStyle, kAuto, nullptr, "Misc_DimStyle", &GetObjectId<Ld, &Ld::dimensionStyle>,
-       &SetStyleWithScale<Ld>},
-      {kMisc, QT_TRANSLATE_NOOP("property_types", "Type"), kAuto, nullptr, "Misc_LeaderType", &GetType, &SetType},
-      {kLinesArrows, QT_TRANSLATE_NOOP("property_types", "Arrow"), kAuto, nullptr, "Lines_Arrows_Arrow1", &GetArrow,
-       &SetArrow},
-      DimDouble<Ld, &Ld::dimasz, &Ld::setDimasz, kNotNegative>(
-          kLinesArrows, QT_TRANSLATE_NOOP("property_types", "Arrow size"), "Lines_Arrows_ArrowSize"),
-      DimLineweight<Ld, &Ld::dimlwd, &Ld::setDimlwd>(kLinesArrows, QT_TRANSLATE_NOOP("property_types", "DimLine LWeight"),
-                                                  "Lines_Arrows_DimLineWeight"),
-      DimColor<Ld, &Ld::dimclrd, &Ld::setDimclrd>(kLinesArrows, QT_TRANSLATE_NOOP("property_types", "DimLine LColor"),
-                                               "Lines_Arrows_DimLineColor", kAuto),
-      DimDouble<Ld, &Ld::dimscale, &Ld::setDimscale, kNotNegative, false>(
-          kFit, QT_TRANSLATE_NOOP("property_types", "DimScale overall"), "Fit_DimScaleOverall",
-          &IsAnnotationScaledReadOnly),
-      DimDouble<Ld, &Ld::dimgap, &Ld::setDimgap>(kText, QT_TRANSLATE_NOOP("property_types", "Text offset"), "Text_Offset"),
-  });
-  return rows;
+long SetLeaderAnnotative(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value,
+                         const CFxVariant&) {
+  long tag = 0;
+  if (fx::Writable<Ld>(object).isNull() || !fx::ChosenTag(value, tag)) return fx::kRefused;
+  CFxObjectAnnotationContext::UpdateDimensionsOverrides(object->objectId(), tag == fx::kYes.tag);
+  return fx::kApplied;
 }
+}  // namespace
 
 void CFxLeaderPE::GetPropertyNamesDynamic(const OdDbObject* object, CKestrelonContainerPtr& container) {
   fx::Retype(container, fx::kMisc, kLeaderStyle, fx::kObjectId, CFxPropertyType::kDimStyleGUID);
   if (fx::Readable<Ld>(object).isNull()) return;
-  fx::AddDynamicRows(container, AnnotativeRows<Ld, &CFxLeaderPE::SetAnnotative>(fx::IsAnnotative(object)), "CFxLeaderPE");
+  fx::AddDynamicRows(container, AnnotativeRows<Ld, &SetLeaderAnnotative>(fx::IsAnnotative(object)), "CFxLeaderPE");
 }
 
-CFxVariant CFxLeaderPE::GetType(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
+namespace {
+CFxVariant GetLeaderType(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
   OdDbLeaderPtr leader = fx::Readable<Ld>(object);
   if (leader.isNull()) return CFxVariant();
   const long type = (leader->isSplined() ? kSplineBit : 0) | (leader->hasArrowHead() ? kArrowBit : 0);
   return fx::ChoiceList(std::begin(kLeaderTypes), std::end(kLeaderTypes), type);
 }
 
-long CFxLeaderPE::SetType(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value,
-                          const CFxVariant&) {
+long SetLeaderType(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value, const CFxVariant&) {
   OdDbLeaderPtr leader = fx::Writable<Ld>(object);
   long tag = 0;
   if (leader.isNull() || !fx::ChosenTag(value, tag)) return fx::kRefused;
@@ -109,14 +88,13 @@ long CFxLeaderPE::SetType(OdDbObject* object, const CFxPropertyDescription*, con
   return fx::kApplied;
 }
 
-CFxVariant CFxLeaderPE::GetArrow(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
+CFxVariant GetLeaderArrow(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
   OdDbLeaderPtr leader = fx::Readable<Ld>(object);
   return leader.get() ? ArrowList(leader->dimldrblk()) : CFxVariant();
 }
 
 // The first and last entries stand for the default arrowhead (no block).
-long CFxLeaderPE::SetArrow(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value,
-                           const CFxVariant&) {
+long SetLeaderArrow(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value, const CFxVariant&) {
   OdDbLeaderPtr leader = fx::Writable<Ld>(object);
   long tag = 0;
   if (leader.isNull() || !fx::ChosenTag(value, tag)) return fx::kRefused;
@@ -127,10 +105,32 @@ long CFxLeaderPE::SetArrow(OdDbObject* object, const CFxPropertyDescription*, co
   return fx::kApplied;
 }
 
-long CFxLeaderPE::SetAnnotative(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value,
-                                const CFxVariant&) {
-  long tag = 0;
-  if (fx::Writable<Ld>(object).isNull() || !fx::ChosenTag(value, tag)) return fx::kRefused;
-  CFxObjectAnnotationContext::UpdateDimensionsOverrides(object->objectId(), tag == fx::kYes.tag);
-  return fx::kApplied;
+}  // namespace
+
+const fx::Rows& CFxLeaderPE::Table() {
+  using namespace fx;
+  static const Rows rows = fx::Table({
+      {kGeneral, QT_TRANSLATE_NOOP("property_types", "Associative"), kAuto, nullptr, "General_Associative",
+       &GetAssociativeText<Ld>},
+      VertexList<Ld, &Ld::numVertices>(),
+      VertexRow<0>(),
+      VertexRow<1>(),
+      VertexRow<2>(),
+      {kMisc, kLeaderStyle, kAuto, nullptr, "Misc_DimStyle", &GetObjectId<Ld, &Ld::dimensionStyle>,
+       &SetStyleWithScale<Ld>},
+      {kMisc, QT_TRANSLATE_NOOP("property_types", "Type"), kAuto, nullptr, "Misc_LeaderType", &GetLeaderType, &SetLeaderType},
+      {kLinesArrows, QT_TRANSLATE_NOOP("property_types", "Arrow"), kAuto, nullptr, "Lines_Arrows_Arrow1", &GetLeaderArrow,
+       &SetLeaderArrow},
+      DimDouble<Ld, &Ld::dimasz, &Ld::setDimasz, kNotNegative>(
+          kLinesArrows, QT_TRANSLATE_NOOP("property_types", "Arrow size"), "Lines_Arrows_ArrowSize"),
+      DimLineweight<Ld, &Ld::dimlwd, &Ld::setDimlwd>(kLinesArrows, QT_TRANSLATE_NOOP("property_types", "DimLine LWeight"),
+                                                  "Lines_Arrows_DimLineWeight"),
+      DimColor<Ld, &Ld::dimclrd, &Ld::setDimclrd>(kLinesArrows, QT_TRANSLATE_NOOP("property_types", "DimLine LColor"),
+                                               "Lines_Arrows_DimLineColor", kAuto),
+      DimDouble<Ld, &Ld::dimscale, &Ld::setDimscale, kNotNegative, false>(
+          kFit, QT_TRANSLATE_NOOP("property_types", "DimScale overall"), "Fit_DimScaleOverall",
+          &IsAnnotationScaledReadOnly),
+      DimDouble<Ld, &Ld::dimgap, &Ld::setDimgap>(kText, QT_TRANSLATE_NOOP("property_types", "Text offset"), "Text_Offset"),
+  });
+  return rows;
 }

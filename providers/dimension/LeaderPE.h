@@ -17,14 +17,4 @@ public:
 
   bool HasDynamicProperties() const override { return true; }
   void GetPropertyNamesDynamic(const OdDbObject* object, CKestrelonContainerPtr& container) override;
-
-  static CFxVariant GetType(const OdDbObject* object, const CFxPropertyDescription* desc, const CFxVariant& context);
-  static long SetType(OdDbObject* object, const CFxPropertyDescription* desc, const CFxVariant& value,
-                      const CFxVariant& context);
-  static CFxVariant GetArrow(const OdDbObject* object, const CFxPropertyDescription* desc,
-                             const CFxVariant& context);
-  static long SetArrow(OdDbObject* object, const CFxPropertyDescription* desc, const CFxVariant& value,
-                       const CFxVariant& context);
-  static long SetAnnotative(OdDbObject* object, const CFxPropertyDescription* desc, const CFxVariant& value,
-                            const CFxVariant& context);
 };

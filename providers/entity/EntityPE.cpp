@@ -1,7 +1,7 @@
 #include "providers/entity/EntityPE.h"
 
 #include "FxUtils.h"
-#include "framework/FxRowNames.h"
+#include "framework/FxGeneralRows.h"
 #include "framework/FxValues.h"
 #include "framework/domain/FxStrings.h"
 
@@ -12,27 +12,16 @@ ODRX_DEFINE_MEMBERS(CFxEntityPE, CFxPropertyPEImpl, RXIMPL_CONSTR)
 fx::DescriptorList CFxEntityPE::s_Names;
 
 const fx::Rows& CFxEntityPE::Table() {
-  using namespace fx;
-  using T = CFxPropertyType;
-  static const Rows rows = {
-      {kGeneral, QT_TRANSLATE_NOOP("property_types", "LineColor"), kColor, nullptr, "General_Color", &GetColor,
-       &SetColor},
-      {kGeneral, QT_TRANSLATE_NOOP("property_types", "Layer"), kObjectId, &T::kLayerGUID, "General_Layer", &GetLayer,
-       &SetLayer},
-      {kGeneral, QT_TRANSLATE_NOOP("property_types", "LineStyle"), kObjectId, &T::kLinetypeGUID, "General_Linetype",
-       &GetLinetype, &SetLinetype},
-      {kGeneral, row::kLineScale, kDouble, nullptr, "General_LinetypeScale",
-       &GetLinetypeScale, &SetLinetypeScale, &IsLinetypeScaleReadOnly},
-      {kGeneral, QT_TRANSLATE_NOOP("property_types", "PrintStyle"), kString, &T::kPlotStyleGUID, "General_PlotStyle",
-       &GetPlotStyle, &SetPlotStyle, &IsPlotStyleReadOnly},
-      {kGeneral, QT_TRANSLATE_NOOP("property_types", "LineWeight"), kInt32, &T::kLineweightGUID, "General_Lineweight",
-       &GetLineweight, &SetLineweight},
-      {kGeneral, QT_TRANSLATE_NOOP("property_types", "Hyperlink"), kString, &T::kHyperlinkGUID, "General_Hyperlink",
-       &GetHyperlink, &SetHyperlink},
-      // Declared String, read as a Transparency: the custom type picks the editor.
-      {kGeneral, QT_TRANSLATE_NOOP("property_types", "Transparency"), kString, &T::kTransparencyGUID,
-       "General_Transparency", &GetTransparency, &SetTransparency},
-  };
+  static const fx::Rows rows = fx::general::GeneralRows({
+      {&GetColor, &SetColor},
+      {&GetLayer, &SetLayer},
+      {&GetLinetype, &SetLinetype},
+      {&GetLinetypeScale, &SetLinetypeScale, &IsLinetypeScaleReadOnly},
+      {&GetPlotStyle, &SetPlotStyle, &IsPlotStyleReadOnly},
+      {&GetLineweight, &SetLineweight},
+      {&GetHyperlink, &SetHyperlink},
+      {&GetTransparency, &SetTransparency},
+  });
   return rows;
 }
 
@@ -107,11 +96,12 @@ CFxVariant CFxEntityPE::GetTransparency(const OdDbObject* object, const CFxPrope
 
 long CFxEntityPE::SetColor(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value,
                            const CFxVariant&) {
-  OdDbEntityPtr e = Target(object, value, CFxVariant::kColor);
-  if (e.isNull()) return fx::kRefused;
+  OdDbEntityPtr e = Writable<OdDbEntity>(object);
+  OdCmColor color;
+  if (e.isNull() || !fx::general::TakeColor(value, color)) return fx::kRefused;
   // Curves and polyface meshes pass the colour on to their vertices.
   const bool subents = e->isKindOf(OdDbCurve::desc()) || e->isKindOf(OdDbPolyFaceMesh::desc());
-  return fx::Result(e->setColor(value.GetColor(), subents));
+  return fx::Result(e->setColor(color, subents));
 }
 
 long CFxEntityPE::SetLayer(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value,
@@ -150,10 +140,10 @@ long CFxEntityPE::SetPlotStyle(OdDbObject* object, const CFxPropertyDescription*
 
 long CFxEntityPE::SetLineweight(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value,
                                 const CFxVariant&) {
-  OdDbEntityPtr e = Target(object, value, CFxVariant::kInt32);
-  // Only lineweight values may become an OdDb::LineWeight.
-  if (e.isNull() || !fx::IsLineWeight(value.GetInt32())) return fx::kRefused;
-  return fx::Result(e->setLineWeight(OdDb::LineWeight(value.GetInt32()), true));
+  OdDbEntityPtr e = Writable<OdDbEntity>(object);
+  OdDb::LineWeight weight = OdDb::kLnWtByLayer;
+  if (e.isNull() || !fx::general::TakeLineweight(value, weight)) return fx::kRefused;
+  return fx::Result(e->setLineWeight(weight, true));
 }
 
 long CFxEntityPE::SetHyperlink(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value,
@@ -175,6 +165,5 @@ bool CFxEntityPE::IsLinetypeScaleReadOnly(const OdDbObject*, const CFxPropertyDe
 
 // Plot styles are named only in drawings that use named plot styles.
 bool CFxEntityPE::IsPlotStyleReadOnly(const OdDbObject* object, const CFxPropertyDescription*) {
-  OdDbDatabase* db = object ? object->database() : nullptr;
-  return !db || db->getPSTYLEMODE();
+  return fx::general::UsesColorPlotStyles(object ? object->database() : nullptr);
 }

@@ -12,6 +12,21 @@ double Diameter(const C* c) { return 2.0 * c->radius(); }
 void SetDiameter(C* c, double diameter) { c->setRadius(diameter * 0.5); }
 double Circumference(const C* c) { return Oda2PI * c->radius(); }
 void SetCircumference(C* c, double length) { c->setRadius(length / Oda2PI); }
+
+// The area as text (AreaValue); the radius follows.
+// A text that reads as 0, or does not read at all, is refused.
+long SetArea(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value, const CFxVariant&) {
+  OdDbCirclePtr circle = fx::Writable<OdDbCircle>(object);
+  double area = 0.0;
+  if (circle.isNull() || value.GetType() != CFxVariant::kString || !fx::ParseArea(value.GetString(), area) ||
+      area == 0.0 || !std::isfinite(area))
+    return fx::kRefused;
+  // The text it shows (rounded to the drawing's precision): the radius stays.
+  double shown = 0.0;
+  if (circle->getArea(shown) == eOk && value == fx::AreaValue(shown, CFxVariant())) return fx::kApplied;
+  circle->setRadius(std::sqrt(std::fabs(area) / OdaPI));
+  return fx::kApplied;
+}
 }  // namespace
 
 const fx::Rows& CFxCirclePE::Table() {
@@ -29,19 +44,4 @@ const fx::Rows& CFxCirclePE::Table() {
       UcsVector<C, &C::normal>(kGeometry, row::kNormal),
   });
   return rows;
-}
-
-// A text that reads as 0, or does not read at all, is refused.
-long CFxCirclePE::SetArea(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value,
-                          const CFxVariant&) {
-  OdDbCirclePtr circle = fx::Writable<OdDbCircle>(object);
-  double area = 0.0;
-  if (circle.isNull() || value.GetType() != CFxVariant::kString || !fx::ParseArea(value.GetString(), area) ||
-      area == 0.0 || !std::isfinite(area))
-    return fx::kRefused;
-  // The text it shows (rounded to the drawing's precision): the radius stays.
-  double shown = 0.0;
-  if (circle->getArea(shown) == eOk && value == fx::AreaValue(shown, CFxVariant())) return fx::kApplied;
-  circle->setRadius(std::sqrt(std::fabs(area) / OdaPI));
-  return fx::kApplied;
 }

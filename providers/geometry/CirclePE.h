@@ -12,8 +12,4 @@ public:
   static constexpr const char* kDisplayName = QT_TRANSLATE_NOOP("entity_types", "Circle");
   static fx::DescriptorList s_Names;
   static const fx::Rows& Table();
-
-  // The area as text (AreaValue); the radius follows.
-  static long SetArea(OdDbObject* object, const CFxPropertyDescription* desc, const CFxVariant& value,
-                      const CFxVariant& context);
 };

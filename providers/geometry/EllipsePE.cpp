@@ -42,6 +42,26 @@ double WithinTurn(double angle) {
 }
 
 bool ClosesUp(double angle, double other) { return std::fabs(angle - WithinTurn(other)) < 1e-10; }
+
+// Refuse, with "Degenerate geometry", an angle that would close the arc
+// up on itself. An end angle of 0 means a full turn.
+long SetStartAngle(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value, const CFxVariant&) {
+  OdDbEllipsePtr ellipse = fx::Writable<E>(object);
+  if (ellipse.isNull() || !fx::IsFiniteDouble(value)) return fx::kRefused;
+  const double start = value.GetDouble();
+  if (ClosesUp(start, ellipse->endAngle())) return fx::Refuse(QT_TRANSLATE_NOOP("errors", "Degenerate geometry"));
+  ellipse->setStartAngle(start);
+  return fx::kApplied;
+}
+
+long SetEndAngle(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value, const CFxVariant&) {
+  OdDbEllipsePtr ellipse = fx::Writable<E>(object);
+  if (ellipse.isNull() || !fx::IsFiniteDouble(value)) return fx::kRefused;
+  const double end = value.GetDouble() == 0.0 ? Oda2PI : value.GetDouble();
+  if (ClosesUp(end, ellipse->startAngle())) return fx::Refuse(QT_TRANSLATE_NOOP("errors", "Degenerate geometry"));
+  ellipse->setEndAngle(end);
+  return fx::kApplied;
+}
 }  // namespace
 
 const fx::Rows& CFxEllipsePE::Table() {
@@ -82,24 +102,4 @@ const fx::Rows& CFxEllipsePE::Table() {
       UcsVector<E, &E::minorAxis>(kGeometry, kMinorAxis, true),
   });
   return rows;
-}
-
-long CFxEllipsePE::SetStartAngle(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value,
-                                 const CFxVariant&) {
-  OdDbEllipsePtr ellipse = fx::Writable<E>(object);
-  if (ellipse.isNull() || !fx::IsFiniteDouble(value)) return fx::kRefused;
-  const double start = value.GetDouble();
-  if (ClosesUp(start, ellipse->endAngle())) return fx::Refuse(QT_TRANSLATE_NOOP("errors", "Degenerate geometry"));
-  ellipse->setStartAngle(start);
-  return fx::kApplied;
-}
-
-long CFxEllipsePE::SetEndAngle(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value,
-                               const CFxVariant&) {
-  OdDbEllipsePtr ellipse = fx::Writable<E>(object);
-  if (ellipse.isNull() || !fx::IsFiniteDouble(value)) return fx::kRefused;
-  const double end = value.GetDouble() == 0.0 ? Oda2PI : value.GetDouble();
-  if (ClosesUp(end, ellipse->startAngle())) return fx::Refuse(QT_TRANSLATE_NOOP("errors", "Degenerate geometry"));
-  ellipse->setEndAngle(end);
-  return fx::kApplied;
 }

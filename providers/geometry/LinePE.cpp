@@ -16,6 +16,21 @@ CFxVariant GetDelta(const OdDbObject* object, const CFxPropertyDescription*, con
   if (line.isNull()) return CFxVariant();
   return CFxVariant(fx::ToUcs(object, line->endPoint())[Axis] - fx::ToUcs(object, line->startPoint())[Axis], true);
 }
+
+// Length in WCS, in three dimensions.
+CFxVariant GetLength(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
+  auto line = fx::Readable<OdDbLine>(object);
+  return line.get() ? CFxVariant(line->startPoint().distanceTo(line->endPoint()), true) : CFxVariant();
+}
+
+// Direction of the line's projection on the UCS XY plane, in [0, 2pi); a
+// projection shorter than 1e-10 has angle 0.
+CFxVariant GetAngle(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
+  auto line = fx::Readable<OdDbLine>(object);
+  if (line.isNull()) return CFxVariant();
+  OdGePoint3d s = fx::ToUcs(object, line->startPoint()), e = fx::ToUcs(object, line->endPoint());
+  return CFxVariant(fx::PlanarAngle(e.x - s.x, e.y - s.y), true);
+}
 }  // namespace
 
 const fx::Rows& CFxLinePE::Table() {
@@ -36,19 +51,4 @@ const fx::Rows& CFxLinePE::Table() {
        &GetAngle},
   });
   return rows;
-}
-
-// Length in WCS, in three dimensions.
-CFxVariant CFxLinePE::GetLength(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
-  auto line = fx::Readable<OdDbLine>(object);
-  return line.get() ? CFxVariant(line->startPoint().distanceTo(line->endPoint()), true) : CFxVariant();
-}
-
-// Direction of the line's projection on the UCS XY plane, in [0, 2pi); a
-// projection shorter than 1e-10 has angle 0.
-CFxVariant CFxLinePE::GetAngle(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
-  auto line = fx::Readable<OdDbLine>(object);
-  if (line.isNull()) return CFxVariant();
-  OdGePoint3d s = fx::ToUcs(object, line->startPoint()), e = fx::ToUcs(object, line->endPoint());
-  return CFxVariant(fx::PlanarAngle(e.x - s.x, e.y - s.y), true);
 }

@@ -11,7 +11,4 @@ public:
   static constexpr const char* kDisplayName = QT_TRANSLATE_NOOP("entity_types", "Line");
   static fx::DescriptorList s_Names;
   static const fx::Rows& Table();
-
-  static CFxVariant GetLength(const OdDbObject* object, const CFxPropertyDescription* desc, const CFxVariant& context);
-  static CFxVariant GetAngle(const OdDbObject* object, const CFxPropertyDescription* desc, const CFxVariant& context);
 };

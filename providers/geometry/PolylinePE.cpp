@@ -61,6 +61,22 @@ long SetSegmentWidth(OdDbObject* object, const CFxPropertyDescription*, const CF
   widths[End] = value.GetDouble();
   return fx::Result(polyline->setWidthsAt(unsigned(index), widths[0], widths[1]));
 }
+
+// The constant width; without one, the width every segment has from start
+// to end, or nothing (the palette shows the row as varying).
+CFxVariant GetPolylineGlobalWidth(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
+  OdDbPolylinePtr polyline = fx::Readable<P>(object);
+  if (polyline.isNull()) return CFxVariant();
+  if (polyline->getConstantWidth() != 0.0) return CFxVariant(polyline->getConstantWidth(), true);
+  double width = 0.0, end = 0.0;
+  if (polyline->numVerts() == 0 || polyline->getWidthsAt(0, width, end) != eOk || end != width) return CFxVariant();
+  for (unsigned i = 1; i < SegmentCount(polyline.get()); ++i) {
+    double s = 0.0, e = 0.0;
+    polyline->getWidthsAt(i, s, e);
+    if (s != width || e != width) return CFxVariant();
+  }
+  return CFxVariant(width, true);
+}
 }  // namespace
 
 const fx::Rows& CFxPolylinePE::Table() {
@@ -78,7 +94,7 @@ const fx::Rows& CFxPolylinePE::Table() {
        "Geometry_EndSegmentWidth", &GetSegmentWidth<1>, &SetSegmentWidth<1>},
       // A negative width goes to the polyline as typed.
       {kGeometry, QT_TRANSLATE_NOOP("property_types", "Global width"), kAuto, nullptr, "Geometry_GlobalWidth",
-       &GetGlobalWidth, &SetDouble<P, &P::setConstantWidth>},
+       &GetPolylineGlobalWidth, &SetDouble<P, &P::setConstantWidth>},
       {kGeometry, QT_TRANSLATE_NOOP("property_types", "Elevation"), kAuto, nullptr, "Geometry_Elevation",
        &GetDouble<P, &P::elevation>, &SetDouble<P, &P::setElevation>},
       {kGeometry, row::kArea, kAuto, nullptr, "Geometry_Area", &GetAreaText<P>},
@@ -88,20 +104,4 @@ const fx::Rows& CFxPolylinePE::Table() {
           kMisc, QT_TRANSLATE_NOOP("property_types", "LineStyleGen"), "Misc_LTGeneration"),
   });
   return rows;
-}
-
-// The constant width; without one, the width every segment has from start
-// to end, or nothing (the palette shows the row as varying).
-CFxVariant CFxPolylinePE::GetGlobalWidth(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
-  OdDbPolylinePtr polyline = fx::Readable<P>(object);
-  if (polyline.isNull()) return CFxVariant();
-  if (polyline->getConstantWidth() != 0.0) return CFxVariant(polyline->getConstantWidth(), true);
-  double width = 0.0, end = 0.0;
-  if (polyline->numVerts() == 0 || polyline->getWidthsAt(0, width, end) != eOk || end != width) return CFxVariant();
-  for (unsigned i = 1; i < SegmentCount(polyline.get()); ++i) {
-    double s = 0.0, e = 0.0;
-    polyline->getWidthsAt(i, s, e);
-    if (s != width || e != width) return CFxVariant();
-  }
-  return CFxVariant(width, true);
 }

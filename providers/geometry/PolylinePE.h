@@ -14,7 +14,4 @@ public:
   static constexpr const char* kDisplayName = QT_TRANSLATE_NOOP("entity_types", "PolyLine");
   static fx::DescriptorList s_Names;
   static const fx::Rows& Table();
-
-  static CFxVariant GetGlobalWidth(const OdDbObject* object, const CFxPropertyDescription* desc,
-                                   const CFxVariant& context);
 };

@@ -110,24 +110,104 @@ CFxVariant GetGradientColor(const OdDbObject* object, const CFxPropertyDescripti
   return Index < int(colors.size()) ? CFxVariant(colors[Index]) : CFxVariant();
 }
 
+// Custom only when the library offers custom patterns, or the hatch has one.
+CFxVariant GetPatternType(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
+  OdDbHatchPtr hatch = fx::Readable<OdDbHatch>(object);
+  if (hatch.isNull()) return CFxVariant();
+  std::vector<CFxString> custom;
+  const bool offersCustom = PatternNames(object, OdDbHatch::kCustomDefined, custom) && !custom.empty();
+  if (offersCustom || hatch->patternType() == OdDbHatch::kCustomDefined)
+    return fx::ChoiceList({kUserDefined, kPredefined, kCustomPattern}, hatch->patternType());
+  return fx::ChoiceList({kUserDefined, kPredefined}, hatch->patternType());
+}
+
+// The library's patterns of the hatch's type by their shown names, tagged
+// by position; a pattern the library does not list follows them, chosen.
+CFxVariant GetPatternName(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
+  OdDbHatchPtr hatch = fx::Readable<OdDbHatch>(object);
+  if (hatch.isNull()) return CFxVariant();
+  const CFxString own = DisplayedName(fx::ToQString(hatch->patternName()));
+  if (hatch->patternType() == OdDbHatch::kUserDefined) return CFxVariant(fx::ToQString(hatch->patternName()));
+  std::vector<CFxString> names;
+  PatternNames(object, hatch->patternType(), names);
+  CFxVariantCollection list(-1);
+  for (size_t i = 0; i < names.size(); ++i) {
+    const CFxString shown = DisplayedName(names[i]);
+    if (list.GetCurrent() < 0 && shown == own) list.SetCurrent(long(i));
+    list.Add(CFxVariantCollectionElement(CFxVariant(shown), CFxVariant(long(i))));
+  }
+  if (list.GetCurrent() < 0) {
+    list.SetCurrent(long(names.size()));
+    list.Add(CFxVariantCollectionElement(CFxVariant(own), CFxVariant(long(names.size()))));
+  }
+  return CFxVariant(list);
+}
+
+// A predefined or custom type takes the library's first pattern of that
+// kind; a library that fails or lists nothing leaves the hatch as it is.
+// The type it has already keeps the hatch's own pattern.
+long SetPatternType(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value, const CFxVariant&) {
+  OdDbHatchPtr hatch = fx::Writable<OdDbHatch>(object);
+  long tag = 0;
+  if (hatch.isNull() || !fx::ChosenTag(value, tag)) return fx::kRefused;
+  if (tag == hatch->patternType()) return fx::kApplied;
+  if (tag == OdDbHatch::kUserDefined) {
+    hatch->setPattern(OdDbHatch::kUserDefined, fx::ToOdString(kUserDefinedName));
+    return fx::kApplied;
+  }
+  if (tag != OdDbHatch::kPreDefined && tag != OdDbHatch::kCustomDefined) return fx::kApplied;
+  std::vector<CFxString> names;
+  if (!PatternNames(object, tag, names) || names.empty()) return fx::kRefused;
+  return ApplyPattern(hatch.get(), OdDbHatch::HatchPatternType(tag), names.front());
+}
+
+// The chosen element's tag is its place in the library's list, which gives
+// the full name (the shown one may have lost a prefix); the hatch's own
+// pattern at the end of the list and unknown tags change nothing.
+long SetPatternName(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value, const CFxVariant&) {
+  OdDbHatchPtr hatch = fx::Writable<OdDbHatch>(object);
+  long tag = 0;
+  if (hatch.isNull() || !fx::ChosenTag(value, tag)) return fx::kRefused;
+  std::vector<CFxString> names;
+  if (hatch->patternType() == OdDbHatch::kUserDefined || !PatternNames(object, hatch->patternType(), names))
+    return fx::kRefused;
+  if (tag < 0 || tag >= long(names.size())) return fx::kApplied;
+  return ApplyPattern(hatch.get(), hatch->patternType(), names[size_t(tag)]);
+}
+
+// Name and scale belong to a library pattern; a user-defined one has its
+// spacing instead.
+bool IsPatternNameReadOnly(const OdDbObject* object, const CFxPropertyDescription*) {
+  return IsGradient(object) || IsUserDefined(object);
+}
+
+bool IsSpacingReadOnly(const OdDbObject* object, const CFxPropertyDescription*) {
+  return IsGradient(object) || !IsUserDefined(object);
+}
+
 const fx::Rows& PatternRows() {
   using namespace fx;
   using Ty = CFxPropertyType;
   static const Rows rows = fx::Table({
       {kPattern, QT_TRANSLATE_NOOP("property_types", "Type"), kAuto, nullptr, "Pattern_Type",
-       &CFxHatchPE::GetPatternType, &CFxHatchPE::SetPatternType},
+       &GetPatternType, &SetPatternType},
       {kPattern, QT_TRANSLATE_NOOP("property_types", "Pattern name"), kAuto, nullptr, "Pattern_PatternName",
-       &CFxHatchPE::GetPatternName, &CFxHatchPE::SetPatternName, &CFxHatchPE::IsPatternNameReadOnly},
+       &GetPatternName, &SetPatternName, &IsPatternNameReadOnly},
       {kPattern, QT_TRANSLATE_NOOP("property_types", "Angle"), kDouble, &Ty::kAngleGUID, "Pattern_Angle",
        &GetDouble<H, &PatternAngle>, &SetDouble<H, &H::setPatternAngle>},
       {kPattern, QT_TRANSLATE_NOOP("property_types", "Scale"), kDouble, nullptr, "Pattern_Scale",
        &GetDouble<H, &H::patternScale, false>, &SetDouble<H, &H::setPatternScale, fx::kPositiveInput>,
-       &CFxHatchPE::IsPatternNameReadOnly},
+       &IsPatternNameReadOnly},
       {kPattern, QT_TRANSLATE_NOOP("property_types", "Spacing"), kDouble, nullptr, "Pattern_Spacing",
        &GetDouble<H, &H::patternSpace>, &SetDouble<H, &H::setPatternSpace, fx::kPositiveInput>,
-       &CFxHatchPE::IsSpacingReadOnly},
+       &IsSpacingReadOnly},
   });
   return rows;
+}
+
+CFxVariant GetCentered(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
+  OdDbHatchPtr hatch = fx::Readable<OdDbHatch>(object);
+  return hatch.get() ? fx::YesNoList(hatch->gradientShift() == 0.0) : CFxVariant();
 }
 
 // Shown, not edited: a gradient is edited in the host's gradient dialog.
@@ -142,7 +222,7 @@ const fx::Rows& GradientRows() {
       {kPattern, QT_TRANSLATE_NOOP("property_types", "Gradient Angle"), kDouble, &Ty::kAngleGUID,
        "Pattern_GradientAngle", &GetDouble<H, &H::gradientAngle>},
       {kPattern, QT_TRANSLATE_NOOP("property_types", "Centered"), kAuto, nullptr, "Pattern_Centered",
-       &CFxHatchPE::GetCentered},
+       &GetCentered},
   });
   return rows;
 }
@@ -152,13 +232,55 @@ const fx::AnnotativeGroup& HatchAnnotativeGroup() {
   return group;
 }
 
+CFxVariant GetAdditiveArea(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
+  OdDbHatchPtr hatch = fx::Readable<OdDbHatch>(object);
+  return hatch.get() ? CFxVariant(fx::AdditiveArea(hatch.get()), true) : CFxVariant();
+}
+
+// The union's area over the objects, a Double.
+CFxVariant GetAdditiveAreaOf(const OdArray<OdDbObjectId>& objects, const CFxPropertyDescription*) {
+  return CFxVariant(fx::AdditiveArea(objects), true);
+}
+
 const fx::Rows& AdditiveAreaRows() {
   using namespace fx;
   static const Rows rows = {Row{kGeometry, QT_TRANSLATE_NOOP("property_types", "Additive area"), kAuto, nullptr,
-                                "Geometry_AdditiveArea", &CFxHatchPE::GetAdditiveArea, nullptr, nullptr,
-                                &CFxHatchPE::GetAdditiveAreaOf,
+                                "Geometry_AdditiveArea", &GetAdditiveArea, nullptr, nullptr,
+                                &GetAdditiveAreaOf,
                                 QT_TRANSLATE_NOOP("CFxHatchPE", "Get additive area")}};
   return rows;
+}
+
+}  // namespace
+
+CFxString CFxHatchPE::GetClassNameW(const OdDbObject* object) const {
+  if (IsGradient(object)) return QCoreApplication::translate("entity_types", "Gradient");
+  return fx::Provider<CFxHatchPE, CFxEntityPE, OdDbHatch>::GetClassNameW(object);
+}
+
+void CFxHatchPE::GetPropertyNamesDynamic(const OdDbObject* object, CKestrelonContainerPtr& container) {
+  OdDbHatchPtr hatch = fx::Readable<OdDbHatch>(object);
+  if (hatch.isNull()) return;
+  fx::AddDynamicRows(container, hatch->isGradient() ? GradientRows() : PatternRows(), "CFxHatchPE");
+  fx::AddDynamicRows(container, HatchAnnotativeGroup().For(fx::IsAnnotative(object)), "CFxHatchPE");
+  fx::AddDynamicRows(container, AdditiveAreaRows(), "CFxHatchPE");
+}
+
+namespace {
+
+// "No" removes the tie to the boundary objects; the command line says so
+// when there was one.
+long SetAssociative(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value, const CFxVariant&) {
+  OdDbHatchPtr hatch = fx::Writable<OdDbHatch>(object);
+  long tag = 0;
+  if (hatch.isNull() || !fx::ChosenTag(value, tag)) return fx::kRefused;
+  if (tag == fx::kYes.tag) {
+    hatch->setAssociative(true);
+  } else if (tag == fx::kNo.tag && hatch->associative()) {
+    hatch->setAssociative(false);
+    GetFxSystemServices()->WriteLine(QCoreApplication::translate("errors", "Hatch boundary relation removed."));
+  }
+  return fx::kApplied;
 }
 
 }  // namespace
@@ -180,124 +302,4 @@ const fx::Rows& CFxHatchPE::Table() {
       {kGeometry, row::kArea, kAuto, nullptr, "Geometry_Area", &GetArea<H>},
   });
   return rows;
-}
-
-CFxString CFxHatchPE::GetClassNameW(const OdDbObject* object) const {
-  if (IsGradient(object)) return QCoreApplication::translate("entity_types", "Gradient");
-  return fx::Provider<CFxHatchPE, CFxEntityPE, OdDbHatch>::GetClassNameW(object);
-}
-
-void CFxHatchPE::GetPropertyNamesDynamic(const OdDbObject* object, CKestrelonContainerPtr& container) {
-  OdDbHatchPtr hatch = fx::Readable<OdDbHatch>(object);
-  if (hatch.isNull()) return;
-  fx::AddDynamicRows(container, hatch->isGradient() ? GradientRows() : PatternRows(), "CFxHatchPE");
-  fx::AddDynamicRows(container, HatchAnnotativeGroup().For(fx::IsAnnotative(object)), "CFxHatchPE");
-  fx::AddDynamicRows(container, AdditiveAreaRows(), "CFxHatchPE");
-}
-
-// Custom only when the library offers custom patterns, or the hatch has one.
-CFxVariant CFxHatchPE::GetPatternType(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
-  OdDbHatchPtr hatch = fx::Readable<OdDbHatch>(object);
-  if (hatch.isNull()) return CFxVariant();
-  std::vector<CFxString> custom;
-  const bool offersCustom = PatternNames(object, OdDbHatch::kCustomDefined, custom) && !custom.empty();
-  if (offersCustom || hatch->patternType() == OdDbHatch::kCustomDefined)
-    return fx::ChoiceList({kUserDefined, kPredefined, kCustomPattern}, hatch->patternType());
-  return fx::ChoiceList({kUserDefined, kPredefined}, hatch->patternType());
-}
-
-// The library's patterns of the hatch's type by their shown names, tagged
-// by position; a pattern the library does not list follows them, chosen.
-CFxVariant CFxHatchPE::GetPatternName(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
-  OdDbHatchPtr hatch = fx::Readable<OdDbHatch>(object);
-  if (hatch.isNull()) return CFxVariant();
-  const CFxString own = DisplayedName(fx::ToQString(hatch->patternName()));
-  if (hatch->patternType() == OdDbHatch::kUserDefined) return CFxVariant(fx::ToQString(hatch->patternName()));
-  std::vector<CFxString> names;
-  PatternNames(object, hatch->patternType(), names);
-  CFxVariantCollection list(-1);
-  for (size_t i = 0; i < names.size(); ++i) {
-    const CFxString shown = DisplayedName(names[i]);
-    if (list.GetCurrent() < 0 && shown == own) list.SetCurrent(long(i));
-    list.Add(CFxVariantCollectionElement(CFxVariant(shown), CFxVariant(long(i))));
-  }
-  if (list.GetCurrent() < 0) {
-    list.SetCurrent(long(names.size()));
-    list.Add(CFxVariantCollectionElement(CFxVariant(own), CFxVariant(long(names.size()))));
-  }
-  return CFxVariant(list);
-}
-
-CFxVariant CFxHatchPE::GetCentered(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
-  OdDbHatchPtr hatch = fx::Readable<OdDbHatch>(object);
-  return hatch.get() ? fx::YesNoList(hatch->gradientShift() == 0.0) : CFxVariant();
-}
-
-CFxVariant CFxHatchPE::GetAdditiveArea(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
-  OdDbHatchPtr hatch = fx::Readable<OdDbHatch>(object);
-  return hatch.get() ? CFxVariant(fx::AdditiveArea(hatch.get()), true) : CFxVariant();
-}
-
-CFxVariant CFxHatchPE::GetAdditiveAreaOf(const OdArray<OdDbObjectId>& objects, const CFxPropertyDescription*) {
-  return CFxVariant(fx::AdditiveArea(objects), true);
-}
-
-// "No" removes the tie to the boundary objects; the command line says so
-// when there was one.
-long CFxHatchPE::SetAssociative(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value,
-                                const CFxVariant&) {
-  OdDbHatchPtr hatch = fx::Writable<OdDbHatch>(object);
-  long tag = 0;
-  if (hatch.isNull() || !fx::ChosenTag(value, tag)) return fx::kRefused;
-  if (tag == fx::kYes.tag) {
-    hatch->setAssociative(true);
-  } else if (tag == fx::kNo.tag && hatch->associative()) {
-    hatch->setAssociative(false);
-    GetFxSystemServices()->WriteLine(QCoreApplication::translate("errors", "Hatch boundary relation removed."));
-  }
-  return fx::kApplied;
-}
-
-// A predefined or custom type takes the library's first pattern of that
-// kind; a library that fails or lists nothing leaves the hatch as it is.
-// The type it has already keeps the hatch's own pattern.
-long CFxHatchPE::SetPatternType(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value,
-                                const CFxVariant&) {
-  OdDbHatchPtr hatch = fx::Writable<OdDbHatch>(object);
-  long tag = 0;
-  if (hatch.isNull() || !fx::ChosenTag(value, tag)) return fx::kRefused;
-  if (tag == hatch->patternType()) return fx::kApplied;
-  if (tag == OdDbHatch::kUserDefined) {
-    hatch->setPattern(OdDbHatch::kUserDefined, fx::ToOdString(kUserDefinedName));
-    return fx::kApplied;
-  }
-  if (tag != OdDbHatch::kPreDefined && tag != OdDbHatch::kCustomDefined) return fx::kApplied;
-  std::vector<CFxString> names;
-  if (!PatternNames(object, tag, names) || names.empty()) return fx::kRefused;
-  return ApplyPattern(hatch.get(), OdDbHatch::HatchPatternType(tag), names.front());
-}
-
-// The chosen element's tag is its place in the library's list, which gives
-// the full name (the shown one may have lost a prefix); the hatch's own
-// pattern at the end of the list and unknown tags change nothing.
-long CFxHatchPE::SetPatternName(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value,
-                                const CFxVariant&) {
-  OdDbHatchPtr hatch = fx::Writable<OdDbHatch>(object);
-  long tag = 0;
-  if (hatch.isNull() || !fx::ChosenTag(value, tag)) return fx::kRefused;
-  std::vector<CFxString> names;
-  if (hatch->patternType() == OdDbHatch::kUserDefined || !PatternNames(object, hatch->patternType(), names))
-    return fx::kRefused;
-  if (tag < 0 || tag >= long(names.size())) return fx::kApplied;
-  return ApplyPattern(hatch.get(), hatch->patternType(), names[size_t(tag)]);
-}
-
-// Name and scale belong to a library pattern; a user-defined one has its
-// spacing instead.
-bool CFxHatchPE::IsPatternNameReadOnly(const OdDbObject* object, const CFxPropertyDescription*) {
-  return IsGradient(object) || IsUserDefined(object);
-}
-
-bool CFxHatchPE::IsSpacingReadOnly(const OdDbObject* object, const CFxPropertyDescription*) {
-  return IsGradient(object) || !IsUserDefined(object);
 }

@@ -20,26 +20,4 @@ public:
   CFxString GetClassNameW(const OdDbObject* object) const override;
   bool HasDynamicProperties() const override { return true; }
   void GetPropertyNamesDynamic(const OdDbObject* object, CKestrelonContainerPtr& container) override;
-
-  static CFxVariant GetPatternType(const OdDbObject* object, const CFxPropertyDescription* desc,
-                                   const CFxVariant& context);
-  static CFxVariant GetPatternName(const OdDbObject* object, const CFxPropertyDescription* desc,
-                                   const CFxVariant& context);
-  static CFxVariant GetCentered(const OdDbObject* object, const CFxPropertyDescription* desc,
-                                const CFxVariant& context);
-  static CFxVariant GetAdditiveArea(const OdDbObject* object, const CFxPropertyDescription* desc,
-                                    const CFxVariant& context);
-
-  static long SetAssociative(OdDbObject* object, const CFxPropertyDescription* desc, const CFxVariant& value,
-                             const CFxVariant& context);
-  static long SetPatternType(OdDbObject* object, const CFxPropertyDescription* desc, const CFxVariant& value,
-                             const CFxVariant& context);
-  static long SetPatternName(OdDbObject* object, const CFxPropertyDescription* desc, const CFxVariant& value,
-                             const CFxVariant& context);
-
-  static bool IsPatternNameReadOnly(const OdDbObject* object, const CFxPropertyDescription* desc);
-  static bool IsSpacingReadOnly(const OdDbObject* object, const CFxPropertyDescription* desc);
-
-  // The union's area over the objects, a Double.
-  static CFxVariant GetAdditiveAreaOf(const OdArray<OdDbObjectId>& objects, const CFxPropertyDescription* desc);
 };

@@ -90,12 +90,137 @@ double StartLimit(const Lt* light) { return Attenuation(light).startLimit(); }
 double EndLimit(const Lt* light) { return Attenuation(light).endLimit(); }
 }  // namespace
 
+void CFxLightPE::GetPropertyNamesDynamic(const OdDbObject* object, CKestrelonContainerPtr& container) {
+  if (!object || Lt::cast(object).isNull()) return;
+  static const fx::Rows target =
+      fx::UcsPoint<Lt, &Lt::targetLocation, &Lt::setTargetLocation>(fx::kGeometry, kTarget);
+  fx::AddDynamicRows(container, target, "CFxLightPE");
+}
+
+namespace {
+CFxVariant GetLightType(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
+  OdDbLightPtr light = fx::Readable<Lt>(object);
+  if (light.isNull()) return CFxVariant();
+  long current = -1;
+  for (long i = 0; i < long(std::size(kLightTypes)); ++i)
+    if (kLightTypes[i] == light->lightType()) current = kTypes[i].tag;
+  return fx::ChoiceList(std::begin(kTypes), std::end(kTypes), current);
+}
+
+CFxVariant GetFilterColor(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
+  OdDbLightPtr light = fx::Readable<Lt>(object);
+  return light.get() ? CFxVariant(light->lightColor()) : CFxVariant();
+}
+
+// Lights that point at something: spot, web and distant lights.
+CFxVariant GetTargeted(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
+  OdDbLightPtr light = fx::Readable<Lt>(object);
+  if (light.isNull()) return CFxVariant();
+  const bool targeted = light->lightType() != Lt::kPointLight;
+  return fx::ChoiceList({kLightYes, kLightNo}, targeted ? kLightYes.tag : kLightNo.tag);
+}
+
+CFxVariant GetAttenuationType(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
+  OdDbLightPtr light = fx::Readable<Lt>(object);
+  if (light.isNull()) return CFxVariant();
+  const char* text = QT_TRANSLATE_NOOP("property_values", "None");
+  switch (light->lightAttenuation().attenuationType()) {
+    case OdGiLightAttenuation::kInverseLinear: text = QT_TRANSLATE_NOOP("property_values", "Inverse Linear"); break;
+    case OdGiLightAttenuation::kInverseSquare: text = QT_TRANSLATE_NOOP("property_values", "Inverse Square"); break;
+    default: break;
+  }
+  return CFxVariant(QCoreApplication::translate("property_values", text));
+}
+
+// The sizes read as they are written: no translation.
+CFxVariant GetMapSize(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
+  OdDbLightPtr light = fx::Readable<Lt>(object);
+  if (light.isNull()) return CFxVariant();
+  // Sizes in pixels, shown as numbers.
+  return fx::ChoiceList(std::begin(kMapSizes), std::end(kMapSizes), light->shadowParameters().shadowMapSize(), false);
+}
+
+long SetLightName(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value, const CFxVariant&) {
+  OdDbLightPtr light = fx::Writable<Lt>(object);
+  if (light.isNull() || value.GetType() != CFxVariant::kString || value.GetString().isEmpty()) return fx::kRefused;
+  const CFxString name = value.GetString();
+  for (const char* c = kInvalidNameCharacters; *c; ++c)
+    if (name.contains(QLatin1Char(*c))) {
+      GetFxSystemServices()->MessageBox(
+          QCoreApplication::translate("errors",
+                                      "Invalid characters in name. The following characters are not valid in light "
+                                      "names: <>/\\\"':;?|,=`"),
+          QCoreApplication::translate("errors", "Invalid Name"), 0);
+      return fx::kRefused;
+    }
+  return fx::Result(light->setName(fx::ToOdString(name)));
+}
+
+long SetLightType(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value, const CFxVariant&) {
+  OdDbLightPtr light = fx::Writable<Lt>(object);
+  long tag = 0;
+  if (light.isNull() || !fx::ChosenTag(value, tag)) return fx::kRefused;
+  if (tag < 0 || tag >= long(std::size(kLightTypes))) return fx::kApplied;
+  return fx::Result(light->setLightType(kLightTypes[tag]));
+}
+
+long SetFilterColor(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value, const CFxVariant&) {
+  OdDbLightPtr light = fx::Writable<Lt>(object);
+  if (light.isNull() || value.GetType() != CFxVariant::kColor) return fx::kRefused;
+  light->setLightColor(value.GetColor());
+  return fx::kApplied;
+}
+
+// Whether a light has a target follows from its type: the choice is shown
+// and taken, never stored.
+long SetTargeted(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value, const CFxVariant&) {
+  long tag = 0;
+  return fx::Writable<Lt>(object).get() && fx::ChosenTag(value, tag) ? fx::kApplied : fx::kRefused;
+}
+
+// Only the sizes of the list are stored.
+long SetMapSize(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value, const CFxVariant&) {
+  long tag = 0;
+  if (!fx::ChosenTag(value, tag)) return fx::kRefused;
+  return ChangeShadows(object, [tag](Shadows& p) {
+    if (!IsMapSize(tag)) return false;
+    p.setShadowMapSize(OdUInt16(tag));
+    return true;
+  });
+}
+
+long SetSoftness(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value, const CFxVariant&) {
+  if (value.GetType() != CFxVariant::kInt32) return fx::kRefused;
+  const long softness = value.GetInt32();
+  return ChangeShadows(object, [softness](Shadows& p) {
+    if (!IsShadowSoftness(softness)) return false;
+    p.setShadowMapSoftness(OdUInt8(softness));
+    return true;
+  });
+}
+
+bool IsShadowsReadOnly(const OdDbObject* object, const CFxPropertyDescription*) {
+  OdDbLightPtr light = fx::Readable<Lt>(object);
+  return light.isNull() || !light->isOn();
+}
+
+bool IsShadowTypeReadOnly(const OdDbObject* object, const CFxPropertyDescription*) {
+  OdDbLightPtr light = fx::Readable<Lt>(object);
+  return light.isNull() || !light->isOn() || !ShadowsOn(light.get());
+}
+
+bool IsShadowMapReadOnly(const OdDbObject* object, const CFxPropertyDescription*) {
+  OdDbLightPtr light = fx::Readable<Lt>(object);
+  return light.isNull() || !IsSoft(light.get());
+}
+}  // namespace
+
 const fx::Rows& CFxLightPE::Table() {
   using namespace fx;
   static const Rows rows = fx::Table({
       {kGeneral, QT_TRANSLATE_NOOP("property_types", "Name"), kString, nullptr, "General_Name",
-       &GetText<Lt, &Lt::name>, &SetName, &CFxPropertyPEImpl::IsReadOnlyFalse},
-      {kGeneral, QT_TRANSLATE_NOOP("property_types", "Type"), kCollection, nullptr, "General_Type", &GetType, &SetType,
+       &GetText<Lt, &Lt::name>, &SetLightName, &CFxPropertyPEImpl::IsReadOnlyFalse},
+      {kGeneral, QT_TRANSLATE_NOOP("property_types", "Type"), kCollection, nullptr, "General_Type", &GetLightType, &SetLightType,
        &CFxPropertyPEImpl::IsReadOnlyFalse},
       {kGeneral, QT_TRANSLATE_NOOP("property_types", "On/Off Status"), kCollection, nullptr, "General_OnOffStatus",
        &GetFlagChoice<Lt, &Lt::isOn, kOn, kOff>, &SetFlagChoice<Lt, &Lt::setOn, kOn, kOff>,
@@ -130,134 +255,4 @@ const fx::Rows& CFxLightPE::Table() {
        "Render_Shadow_Details_Softness", &GetInt<Lt, &Softness>, &SetSoftness, &IsShadowMapReadOnly},
   });
   return rows;
-}
-
-void CFxLightPE::GetPropertyNamesDynamic(const OdDbObject* object, CKestrelonContainerPtr& container) {
-  if (!object || Lt::cast(object).isNull()) return;
-  static const fx::Rows target =
-      fx::UcsPoint<Lt, &Lt::targetLocation, &Lt::setTargetLocation>(fx::kGeometry, kTarget);
-  fx::AddDynamicRows(container, target, "CFxLightPE");
-}
-
-CFxVariant CFxLightPE::GetType(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
-  OdDbLightPtr light = fx::Readable<Lt>(object);
-  if (light.isNull()) return CFxVariant();
-  long current = -1;
-  for (long i = 0; i < long(std::size(kLightTypes)); ++i)
-    if (kLightTypes[i] == light->lightType()) current = kTypes[i].tag;
-  return fx::ChoiceList(std::begin(kTypes), std::end(kTypes), current);
-}
-
-CFxVariant CFxLightPE::GetFilterColor(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
-  OdDbLightPtr light = fx::Readable<Lt>(object);
-  return light.get() ? CFxVariant(light->lightColor()) : CFxVariant();
-}
-
-// Lights that point at something: spot, web and distant lights.
-CFxVariant CFxLightPE::GetTargeted(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
-  OdDbLightPtr light = fx::Readable<Lt>(object);
-  if (light.isNull()) return CFxVariant();
-  const bool targeted = light->lightType() != Lt::kPointLight;
-  return fx::ChoiceList({kLightYes, kLightNo}, targeted ? kLightYes.tag : kLightNo.tag);
-}
-
-CFxVariant CFxLightPE::GetAttenuationType(const OdDbObject* object, const CFxPropertyDescription*,
-                                          const CFxVariant&) {
-  OdDbLightPtr light = fx::Readable<Lt>(object);
-  if (light.isNull()) return CFxVariant();
-  const char* text = QT_TRANSLATE_NOOP("property_values", "None");
-  switch (light->lightAttenuation().attenuationType()) {
-    case OdGiLightAttenuation::kInverseLinear: text = QT_TRANSLATE_NOOP("property_values", "Inverse Linear"); break;
-    case OdGiLightAttenuation::kInverseSquare: text = QT_TRANSLATE_NOOP("property_values", "Inverse Square"); break;
-    default: break;
-  }
-  return CFxVariant(QCoreApplication::translate("property_values", text));
-}
-
-// The sizes read as they are written: no translation.
-CFxVariant CFxLightPE::GetMapSize(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
-  OdDbLightPtr light = fx::Readable<Lt>(object);
-  if (light.isNull()) return CFxVariant();
-  // Sizes in pixels, shown as numbers.
-  return fx::ChoiceList(std::begin(kMapSizes), std::end(kMapSizes), light->shadowParameters().shadowMapSize(), false);
-}
-
-long CFxLightPE::SetName(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value,
-                         const CFxVariant&) {
-  OdDbLightPtr light = fx::Writable<Lt>(object);
-  if (light.isNull() || value.GetType() != CFxVariant::kString || value.GetString().isEmpty()) return fx::kRefused;
-  const CFxString name = value.GetString();
-  for (const char* c = kInvalidNameCharacters; *c; ++c)
-    if (name.contains(QLatin1Char(*c))) {
-      GetFxSystemServices()->MessageBox(
-          QCoreApplication::translate("errors",
-                                      "Invalid characters in name. The following characters are not valid in light "
-                                      "names: <>/\\\"':;?|,=`"),
-          QCoreApplication::translate("errors", "Invalid Name"), 0);
-      return fx::kRefused;
-    }
-  return fx::Result(light->setName(fx::ToOdString(name)));
-}
-
-long CFxLightPE::SetType(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value,
-                         const CFxVariant&) {
-  OdDbLightPtr light = fx::Writable<Lt>(object);
-  long tag = 0;
-  if (light.isNull() || !fx::ChosenTag(value, tag)) return fx::kRefused;
-  if (tag < 0 || tag >= long(std::size(kLightTypes))) return fx::kApplied;
-  return fx::Result(light->setLightType(kLightTypes[tag]));
-}
-
-long CFxLightPE::SetFilterColor(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value,
-                                const CFxVariant&) {
-  OdDbLightPtr light = fx::Writable<Lt>(object);
-  if (light.isNull() || value.GetType() != CFxVariant::kColor) return fx::kRefused;
-  light->setLightColor(value.GetColor());
-  return fx::kApplied;
-}
-
-// Whether a light has a target follows from its type: the choice is shown
-// and taken, never stored.
-long CFxLightPE::SetTargeted(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value,
-                             const CFxVariant&) {
-  long tag = 0;
-  return fx::Writable<Lt>(object).get() && fx::ChosenTag(value, tag) ? fx::kApplied : fx::kRefused;
-}
-
-// Only the sizes of the list are stored.
-long CFxLightPE::SetMapSize(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value,
-                            const CFxVariant&) {
-  long tag = 0;
-  if (!fx::ChosenTag(value, tag)) return fx::kRefused;
-  return ChangeShadows(object, [tag](Shadows& p) {
-    if (!IsMapSize(tag)) return false;
-    p.setShadowMapSize(OdUInt16(tag));
-    return true;
-  });
-}
-
-long CFxLightPE::SetSoftness(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value,
-                             const CFxVariant&) {
-  if (value.GetType() != CFxVariant::kInt32) return fx::kRefused;
-  const long softness = value.GetInt32();
-  return ChangeShadows(object, [softness](Shadows& p) {
-    if (!IsShadowSoftness(softness)) return false;
-    p.setShadowMapSoftness(OdUInt8(softness));
-    return true;
-  });
-}
-
-bool CFxLightPE::IsShadowsReadOnly(const OdDbObject* object, const CFxPropertyDescription*) {
-  OdDbLightPtr light = fx::Readable<Lt>(object);
-  return light.isNull() || !light->isOn();
-}
-
-bool CFxLightPE::IsShadowTypeReadOnly(const OdDbObject* object, const CFxPropertyDescription*) {
-  OdDbLightPtr light = fx::Readable<Lt>(object);
-  return light.isNull() || !light->isOn() || !ShadowsOn(light.get());
-}
-
-bool CFxLightPE::IsShadowMapReadOnly(const OdDbObject* object, const CFxPropertyDescription*) {
-  OdDbLightPtr light = fx::Readable<Lt>(object);
-  return light.isNull() || !IsSoft(light.get());
 }

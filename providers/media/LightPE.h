@@ -17,31 +17,4 @@ public:
 
   bool HasDynamicProperties() const override { return true; }
   void GetPropertyNamesDynamic(const OdDbObject* object, CKestrelonContainerPtr& container) override;
-
-  static CFxVariant GetType(const OdDbObject* object, const CFxPropertyDescription* desc, const CFxVariant& context);
-  static CFxVariant GetFilterColor(const OdDbObject* object, const CFxPropertyDescription* desc,
-                                   const CFxVariant& context);
-  static CFxVariant GetTargeted(const OdDbObject* object, const CFxPropertyDescription* desc,
-                                const CFxVariant& context);
-  static CFxVariant GetAttenuationType(const OdDbObject* object, const CFxPropertyDescription* desc,
-                                       const CFxVariant& context);
-  static CFxVariant GetMapSize(const OdDbObject* object, const CFxPropertyDescription* desc,
-                               const CFxVariant& context);
-
-  static long SetName(OdDbObject* object, const CFxPropertyDescription* desc, const CFxVariant& value,
-                      const CFxVariant& context);
-  static long SetType(OdDbObject* object, const CFxPropertyDescription* desc, const CFxVariant& value,
-                      const CFxVariant& context);
-  static long SetFilterColor(OdDbObject* object, const CFxPropertyDescription* desc, const CFxVariant& value,
-                             const CFxVariant& context);
-  static long SetTargeted(OdDbObject* object, const CFxPropertyDescription* desc, const CFxVariant& value,
-                          const CFxVariant& context);
-  static long SetMapSize(OdDbObject* object, const CFxPropertyDescription* desc, const CFxVariant& value,
-                         const CFxVariant& context);
-  static long SetSoftness(OdDbObject* object, const CFxPropertyDescription* desc, const CFxVariant& value,
-                          const CFxVariant& context);
-
-  static bool IsShadowsReadOnly(const OdDbObject* object, const CFxPropertyDescription* desc);
-  static bool IsShadowTypeReadOnly(const OdDbObject* object, const CFxPropertyDescription* desc);
-  static bool IsShadowMapReadOnly(const OdDbObject* object, const CFxPropertyDescription* desc);
 };

@@ -70,30 +70,8 @@ const fx::Choice kQualities[] = {
     {QT_TRANSLATE_NOOP("property_values", "Low graphics"), OdDbOle2Frame::kLowGraphics},
     {QT_TRANSLATE_NOOP("property_values", "High graphics"), OdDbOle2Frame::kHighGraphics},
 };
-}  // namespace
 
-const fx::Rows& CFxOle2FramePE::Table() {
-  using namespace fx;
-  static const Rows rows = fx::Table({
-      UcsPoint<Ole, &LowerLeft, &MoveTo>(kGeometry, row::kPosition),
-      {kGeometry, row::kWidth, kAuto, nullptr, "Geometry_Width", &GetDouble<Ole, &EdgeWidth>, &SetWidth},
-      {kGeometry, row::kHeight, kAuto, nullptr, "Geometry_Height", &GetDouble<Ole, &EdgeHeight>, &SetHeight},
-      {kGeometry, QT_TRANSLATE_NOOP("property_types", "Scale width %"), kAuto, nullptr, "Geometry_ScaleWidth",
-       &GetDouble<Ole, &Ole::scaleWidth, false>, &SetScaleWidth},
-      {kGeometry, QT_TRANSLATE_NOOP("property_types", "Scale height %"), kAuto, nullptr, "Geometry_ScaleHeight",
-       &GetDouble<Ole, &Ole::scaleHeight, false>, &SetScaleHeight},
-      YesNo<Ole, &Ole::lockAspect, &Ole::setLockAspect>(kGeometry, QT_TRANSLATE_NOOP("property_types", "Lock aspect ratio"),
-                                                  "Geometry_LockAspect"),
-      {kMisc, QT_TRANSLATE_NOOP("property_types", "Type"), kAuto, nullptr, "Misc_Type", &GetType},
-      {kMisc, QT_TRANSLATE_NOOP("property_types", "Print quality"), kAuto, nullptr, "Misc_PlotQuality",
-       &GetPrintQuality, &SetPrintQuality},
-      {kMisc, QT_TRANSLATE_NOOP("property_types", "Source application"), kAuto, nullptr, "Misc_SourceApplication",
-       &GetText<Ole, &Ole::getUserType>},
-  });
-  return rows;
-}
-
-CFxVariant CFxOle2FramePE::GetType(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
+CFxVariant GetOle2FrameType(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
   OdDbOle2FramePtr frame = fx::Readable<Ole>(object);
   if (frame.isNull()) return CFxVariant();
   const char* text = QT_TRANSLATE_NOOP("property_values", "Unknown");
@@ -107,41 +85,57 @@ CFxVariant CFxOle2FramePE::GetType(const OdDbObject* object, const CFxPropertyDe
 }
 
 // Quality 3 is the host's other way of asking for high graphics.
-CFxVariant CFxOle2FramePE::GetPrintQuality(const OdDbObject* object, const CFxPropertyDescription*,
-                                           const CFxVariant&) {
+CFxVariant GetPrintQuality(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
   OdDbOle2FramePtr frame = fx::Readable<Ole>(object);
   if (frame.isNull()) return CFxVariant();
   const long quality = frame->outputQuality() == 3 ? long(Ole::kHighGraphics) : long(frame->outputQuality());
   return fx::ChoiceList(std::begin(kQualities), std::end(kQualities), quality);
 }
 
-long CFxOle2FramePE::SetWidth(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value,
-                              const CFxVariant&) {
+long SetOle2FrameWidth(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value, const CFxVariant&) {
   return ResizeEdge(object, value, &EdgeWidth, &Ole::scaleWidth, &Ole::setScaleWidth);
 }
 
-long CFxOle2FramePE::SetHeight(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value,
-                               const CFxVariant&) {
+long SetOle2FrameHeight(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value, const CFxVariant&) {
   return ResizeEdge(object, value, &EdgeHeight, &Ole::scaleHeight, &Ole::setScaleHeight);
 }
 
-long CFxOle2FramePE::SetScaleWidth(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value,
-                                   const CFxVariant&) {
+long SetScaleWidth(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value, const CFxVariant&) {
   return SetScale(object, value, &Ole::setScaleWidth);
 }
 
-long CFxOle2FramePE::SetScaleHeight(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value,
-                                    const CFxVariant&) {
+long SetScaleHeight(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value, const CFxVariant&) {
   return SetScale(object, value, &Ole::setScaleHeight);
 }
 
 // Only the three qualities of the list are stored.
-long CFxOle2FramePE::SetPrintQuality(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value,
-                                     const CFxVariant&) {
+long SetPrintQuality(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value, const CFxVariant&) {
   OdDbOle2FramePtr frame = fx::Writable<Ole>(object);
   long tag = 0;
   if (frame.isNull() || !fx::ChosenTag(value, tag)) return fx::kRefused;
   if (tag < Ole::kMonochrome || tag > Ole::kHighGraphics) return fx::kRefused;
   frame->setOutputQuality(OdUInt8(tag));
   return fx::kApplied;
+}
+}  // namespace
+
+const fx::Rows& CFxOle2FramePE::Table() {
+  using namespace fx;
+  static const Rows rows = fx::Table({
+      UcsPoint<Ole, &LowerLeft, &MoveTo>(kGeometry, row::kPosition),
+      {kGeometry, row::kWidth, kAuto, nullptr, "Geometry_Width", &GetDouble<Ole, &EdgeWidth>, &SetOle2FrameWidth},
+      {kGeometry, row::kHeight, kAuto, nullptr, "Geometry_Height", &GetDouble<Ole, &EdgeHeight>, &SetOle2FrameHeight},
+      {kGeometry, QT_TRANSLATE_NOOP("property_types", "Scale width %"), kAuto, nullptr, "Geometry_ScaleWidth",
+       &GetDouble<Ole, &Ole::scaleWidth, false>, &SetScaleWidth},
+      {kGeometry, QT_TRANSLATE_NOOP("property_types", "Scale height %"), kAuto, nullptr, "Geometry_ScaleHeight",
+       &GetDouble<Ole, &Ole::scaleHeight, false>, &SetScaleHeight},
+      YesNo<Ole, &Ole::lockAspect, &Ole::setLockAspect>(kGeometry, QT_TRANSLATE_NOOP("property_types", "Lock aspect ratio"),
+                                                  "Geometry_LockAspect"),
+      {kMisc, QT_TRANSLATE_NOOP("property_types", "Type"), kAuto, nullptr, "Misc_Type", &GetOle2FrameType},
+      {kMisc, QT_TRANSLATE_NOOP("property_types", "Print quality"), kAuto, nullptr, "Misc_PlotQuality",
+       &GetPrintQuality, &SetPrintQuality},
+      {kMisc, QT_TRANSLATE_NOOP("property_types", "Source application"), kAuto, nullptr, "Misc_SourceApplication",
+       &GetText<Ole, &Ole::getUserType>},
+  });
+  return rows;
 }

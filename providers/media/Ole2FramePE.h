@@ -13,19 +13,4 @@ public:
   static constexpr const char* kDisplayName = QT_TRANSLATE_NOOP("entity_types", "OLE");
   static fx::DescriptorList s_Names;
   static const fx::Rows& Table();
-
-  static CFxVariant GetType(const OdDbObject* object, const CFxPropertyDescription* desc, const CFxVariant& context);
-  static CFxVariant GetPrintQuality(const OdDbObject* object, const CFxPropertyDescription* desc,
-                                    const CFxVariant& context);
-
-  static long SetWidth(OdDbObject* object, const CFxPropertyDescription* desc, const CFxVariant& value,
-                       const CFxVariant& context);
-  static long SetHeight(OdDbObject* object, const CFxPropertyDescription* desc, const CFxVariant& value,
-                        const CFxVariant& context);
-  static long SetScaleWidth(OdDbObject* object, const CFxPropertyDescription* desc, const CFxVariant& value,
-                            const CFxVariant& context);
-  static long SetScaleHeight(OdDbObject* object, const CFxPropertyDescription* desc, const CFxVariant& value,
-                             const CFxVariant& context);
-  static long SetPrintQuality(OdDbObject* object, const CFxPropertyDescription* desc, const CFxVariant& value,
-                              const CFxVariant& context);
 };

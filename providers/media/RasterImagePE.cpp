@@ -106,6 +106,107 @@ const fx::Check kHeightCheck = {&fx::IsPositive, QT_TRANSLATE_NOOP("errors", "In
 const fx::Check kScaleCheck = {&fx::IsPositive,
                                QT_TRANSLATE_NOOP("errors", "Invalid argument scaleFactor in ScaleFactor property?")};
 
+CFxVariant GetRasterImageName(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
+  if (fx::Readable<Img>(object).isNull()) return CFxVariant();
+  const QFileInfo file = SourceFile(object);
+  return CFxVariant(file.filePath().isEmpty() ? QString() : file.completeBaseName());
+}
+
+CFxVariant GetPath(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
+  OdDbRasterImagePtr image = fx::Readable<Img>(object);
+  if (image.isNull()) return CFxVariant();
+  OdDbRasterImageDefPtr definition = DefinitionOf(image.get());
+  return CFxVariant(definition.get() ? fx::ToQString(definition->sourceFileName()) : QString());
+}
+}  // namespace
+
+void CFxRasterImagePE::GetPropertyNamesDynamic(const OdDbObject* object, CKestrelonContainerPtr& container) {
+  using namespace fx;
+  // A wipeout has no picture file.
+  if (!object || !Img::cast(object).get() || OdDbWipeout::cast(object).get()) return;
+  static const Rows file = {
+      {kMisc, QT_TRANSLATE_NOOP("property_types", "Name"), kString, nullptr, nullptr, &GetRasterImageName},
+      {kMisc, QT_TRANSLATE_NOOP("property_types", "Path"), kString, nullptr, nullptr, &GetPath},
+  };
+  AddDynamicRows(container, file, "CFxRasterImagePE");
+}
+
+namespace {
+CFxVariant GetRotation(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
+  OdDbRasterImagePtr image = fx::Readable<Img>(object);
+  if (image.isNull()) return CFxVariant();
+  const OdGeVector3d u = OrientationOf(image.get()).u;
+  return CFxVariant(fx::PlanarAngle(u.x, u.y), true);
+}
+
+CFxVariant GetRasterImageWidth(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
+  OdDbRasterImagePtr image = fx::Readable<Img>(object);
+  return image.get() ? CFxVariant(OrientationOf(image.get()).u.length(), true) : CFxVariant();
+}
+
+CFxVariant GetRasterImageHeight(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
+  OdDbRasterImagePtr image = fx::Readable<Img>(object);
+  return image.get() ? CFxVariant(OrientationOf(image.get()).v.length(), true) : CFxVariant();
+}
+
+// Length of U against the natural width; 1 without a definition, and a
+// natural width that is no positive length counts as 1.
+CFxVariant GetScale(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
+  OdDbRasterImagePtr image = fx::Readable<Img>(object);
+  if (image.isNull()) return CFxVariant();
+  const NaturalSize natural = NaturalSizeOf(image.get());
+  if (!natural.known) return CFxVariant(1.0, false);
+  const double width = natural.width > 0.0 && std::isfinite(natural.width) ? natural.width : 1.0;
+  return CFxVariant(OrientationOf(image.get()).u.length() / width, false);
+}
+
+// Turns both edges about their normal from the current angle to the new one.
+long SetRotation(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value, const CFxVariant&) {
+  OdDbRasterImagePtr image = fx::Writable<Img>(object);
+  if (image.isNull() || !fx::IsFiniteDouble(value)) return fx::kRefused;
+  const Orientation o = OrientationOf(image.get());
+  if (!HasArea(o)) return fx::kRefused;
+  const double turn = value.GetDouble() - fx::PlanarAngle(o.u.x, o.u.y);
+  const OdGeMatrix3d rotation = OdGeMatrix3d::rotation(turn, o.u.crossProduct(o.v).normal());
+  return fx::Result(image->setOrientation(o.origin, rotation * o.u, rotation * o.v));
+}
+
+// The width changes, the proportions stay.
+long SetRasterImageWidth(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value,
+                         const CFxVariant&) {
+  OdDbRasterImagePtr image = fx::Writable<Img>(object);
+  if (image.isNull() || value.GetType() != CFxVariant::kDouble) return fx::kRefused;
+  return fx::Checked(kWidthCheck, value.GetDouble(), [&image](double width) -> long {
+    const Orientation o = OrientationOf(image.get());
+    if (!HasArea(o)) return fx::kRefused;
+    return Resize(image.get(), width, o.v.length() / o.u.length() * width);
+  });
+}
+
+long SetRasterImageHeight(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value,
+                          const CFxVariant&) {
+  OdDbRasterImagePtr image = fx::Writable<Img>(object);
+  if (image.isNull() || value.GetType() != CFxVariant::kDouble) return fx::kRefused;
+  return fx::Checked(kHeightCheck, value.GetDouble(), [&image](double height) -> long {
+    const Orientation o = OrientationOf(image.get());
+    if (!HasArea(o)) return fx::kRefused;
+    return Resize(image.get(), o.u.length() / o.v.length() * height, height);
+  });
+}
+
+// Scale times the natural size. Without a definition the image has no
+// natural size and its scale reads 1 whatever its size: an edit could not
+// read back, so it is refused.
+long SetRasterImageScale(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value,
+                         const CFxVariant&) {
+  OdDbRasterImagePtr image = fx::Writable<Img>(object);
+  if (image.isNull() || value.GetType() != CFxVariant::kDouble) return fx::kRefused;
+  return fx::Checked(kScaleCheck, value.GetDouble(), [&image](double scale) -> long {
+    const NaturalSize natural = NaturalSizeOf(image.get());
+    if (!natural.known || !(natural.width > 0.0) || !(natural.height > 0.0)) return fx::kRefused;
+    return Resize(image.get(), scale * natural.width, scale * natural.height);
+  });
+}
 }  // namespace
 
 const fx::Rows& CFxRasterImagePE::Table() {
@@ -121,12 +222,12 @@ const fx::Rows& CFxRasterImagePE::Table() {
       UcsPoint<Img, &ImageOrigin, &SetImageOrigin>(kGeometry, row::kPosition, &CFxPropertyPEImpl::IsReadOnlyFalse),
       {kGeometry, QT_TRANSLATE_NOOP("property_types", "Rotation"), kDouble, &Ty::kAngleGUID, "Geometry_Rotation",
        &GetRotation, &SetRotation, &CFxPropertyPEImpl::IsReadOnlyFalse},
-      {kGeometry, row::kWidth, kAuto, nullptr, "Geometry_Width", &GetWidth, &SetWidth,
+      {kGeometry, row::kWidth, kAuto, nullptr, "Geometry_Width", &GetRasterImageWidth, &SetRasterImageWidth,
        &CFxPropertyPEImpl::IsReadOnlyFalse},
-      {kGeometry, row::kHeight, kAuto, nullptr, "Geometry_Height", &GetHeight, &SetHeight,
+      {kGeometry, row::kHeight, kAuto, nullptr, "Geometry_Height", &GetRasterImageHeight, &SetRasterImageHeight,
        &CFxPropertyPEImpl::IsReadOnlyFalse},
       {kGeometry, QT_TRANSLATE_NOOP("property_types", "Scale"), kAuto, nullptr, "Geometry_ScaleMask", &GetScale,
-       &SetScale, &CFxPropertyPEImpl::IsReadOnlyFalse},
+       &SetRasterImageScale, &CFxPropertyPEImpl::IsReadOnlyFalse},
       YesNo<Img, &DisplayOption<Img::kShow>, &SetDisplayOption<Img::kShow>>(
           kMisc, QT_TRANSLATE_NOOP("property_types", "Show image"), "Misc_ShowImage"),
       YesNo<Img, &DisplayOption<Img::kClip>, &SetDisplayOption<Img::kClip>>(
@@ -135,105 +236,4 @@ const fx::Rows& CFxRasterImagePE::Table() {
           kMisc, QT_TRANSLATE_NOOP("property_types", "Transparency"), "Misc_Transparency"),
   });
   return rows;
-}
-
-void CFxRasterImagePE::GetPropertyNamesDynamic(const OdDbObject* object, CKestrelonContainerPtr& container) {
-  using namespace fx;
-  // A wipeout has no picture file.
-  if (!object || !Img::cast(object).get() || OdDbWipeout::cast(object).get()) return;
-  static const Rows file = {
-      {kMisc, QT_TRANSLATE_NOOP("property_types", "Name"), kString, nullptr, nullptr, &GetName},
-      {kMisc, QT_TRANSLATE_NOOP("property_types", "Path"), kString, nullptr, nullptr, &GetPath},
-  };
-  AddDynamicRows(container, file, "CFxRasterImagePE");
-}
-
-CFxVariant CFxRasterImagePE::GetRotation(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
-  OdDbRasterImagePtr image = fx::Readable<Img>(object);
-  if (image.isNull()) return CFxVariant();
-  const OdGeVector3d u = OrientationOf(image.get()).u;
-  return CFxVariant(fx::PlanarAngle(u.x, u.y), true);
-}
-
-CFxVariant CFxRasterImagePE::GetWidth(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
-  OdDbRasterImagePtr image = fx::Readable<Img>(object);
-  return image.get() ? CFxVariant(OrientationOf(image.get()).u.length(), true) : CFxVariant();
-}
-
-CFxVariant CFxRasterImagePE::GetHeight(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
-  OdDbRasterImagePtr image = fx::Readable<Img>(object);
-  return image.get() ? CFxVariant(OrientationOf(image.get()).v.length(), true) : CFxVariant();
-}
-
-// Length of U against the natural width; 1 without a definition, and a
-// natural width that is no positive length counts as 1.
-CFxVariant CFxRasterImagePE::GetScale(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
-  OdDbRasterImagePtr image = fx::Readable<Img>(object);
-  if (image.isNull()) return CFxVariant();
-  const NaturalSize natural = NaturalSizeOf(image.get());
-  if (!natural.known) return CFxVariant(1.0, false);
-  const double width = natural.width > 0.0 && std::isfinite(natural.width) ? natural.width : 1.0;
-  return CFxVariant(OrientationOf(image.get()).u.length() / width, false);
-}
-
-CFxVariant CFxRasterImagePE::GetName(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
-  if (fx::Readable<Img>(object).isNull()) return CFxVariant();
-  const QFileInfo file = SourceFile(object);
-  return CFxVariant(file.filePath().isEmpty() ? QString() : file.completeBaseName());
-}
-
-CFxVariant CFxRasterImagePE::GetPath(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
-  OdDbRasterImagePtr image = fx::Readable<Img>(object);
-  if (image.isNull()) return CFxVariant();
-  OdDbRasterImageDefPtr definition = DefinitionOf(image.get());
-  return CFxVariant(definition.get() ? fx::ToQString(definition->sourceFileName()) : QString());
-}
-
-// Turns both edges about their normal from the current angle to the new one.
-long CFxRasterImagePE::SetRotation(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value,
-                                   const CFxVariant&) {
-  OdDbRasterImagePtr image = fx::Writable<Img>(object);
-  if (image.isNull() || !fx::IsFiniteDouble(value)) return fx::kRefused;
-  const Orientation o = OrientationOf(image.get());
-  if (!HasArea(o)) return fx::kRefused;
-  const double turn = value.GetDouble() - fx::PlanarAngle(o.u.x, o.u.y);
-  const OdGeMatrix3d rotation = OdGeMatrix3d::rotation(turn, o.u.crossProduct(o.v).normal());
-  return fx::Result(image->setOrientation(o.origin, rotation * o.u, rotation * o.v));
-}
-
-// The width changes, the proportions stay.
-long CFxRasterImagePE::SetWidth(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value,
-                                const CFxVariant&) {
-  OdDbRasterImagePtr image = fx::Writable<Img>(object);
-  if (image.isNull() || value.GetType() != CFxVariant::kDouble) return fx::kRefused;
-  return fx::Checked(kWidthCheck, value.GetDouble(), [&image](double width) -> long {
-    const Orientation o = OrientationOf(image.get());
-    if (!HasArea(o)) return fx::kRefused;
-    return Resize(image.get(), width, o.v.length() / o.u.length() * width);
-  });
-}
-
-long CFxRasterImagePE::SetHeight(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value,
-                                 const CFxVariant&) {
-  OdDbRasterImagePtr image = fx::Writable<Img>(object);
-  if (image.isNull() || value.GetType() != CFxVariant::kDouble) return fx::kRefused;
-  return fx::Checked(kHeightCheck, value.GetDouble(), [&image](double height) -> long {
-    const Orientation o = OrientationOf(image.get());
-    if (!HasArea(o)) return fx::kRefused;
-    return Resize(image.get(), o.u.length() / o.v.length() * height, height);
-  });
-}
-
-// Scale times the natural size. Without a definition the image has no
-// natural size and its scale reads 1 whatever its size: an edit could not
-// read back, so it is refused.
-long CFxRasterImagePE::SetScale(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value,
-                                const CFxVariant&) {
-  OdDbRasterImagePtr image = fx::Writable<Img>(object);
-  if (image.isNull() || value.GetType() != CFxVariant::kDouble) return fx::kRefused;
-  return fx::Checked(kScaleCheck, value.GetDouble(), [&image](double scale) -> long {
-    const NaturalSize natural = NaturalSizeOf(image.get());
-    if (!natural.known || !(natural.width > 0.0) || !(natural.height > 0.0)) return fx::kRefused;
-    return Resize(image.get(), scale * natural.width, scale * natural.height);
-  });
 }

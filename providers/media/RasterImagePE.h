@@ -16,22 +16,4 @@ public:
 
   bool HasDynamicProperties() const override { return true; }
   void GetPropertyNamesDynamic(const OdDbObject* object, CKestrelonContainerPtr& container) override;
-
-  static CFxVariant GetRotation(const OdDbObject* object, const CFxPropertyDescription* desc,
-                                const CFxVariant& context);
-  static CFxVariant GetWidth(const OdDbObject* object, const CFxPropertyDescription* desc, const CFxVariant& context);
-  static CFxVariant GetHeight(const OdDbObject* object, const CFxPropertyDescription* desc,
-                              const CFxVariant& context);
-  static CFxVariant GetScale(const OdDbObject* object, const CFxPropertyDescription* desc, const CFxVariant& context);
-  static CFxVariant GetName(const OdDbObject* object, const CFxPropertyDescription* desc, const CFxVariant& context);
-  static CFxVariant GetPath(const OdDbObject* object, const CFxPropertyDescription* desc, const CFxVariant& context);
-
-  static long SetRotation(OdDbObject* object, const CFxPropertyDescription* desc, const CFxVariant& value,
-                          const CFxVariant& context);
-  static long SetWidth(OdDbObject* object, const CFxPropertyDescription* desc, const CFxVariant& value,
-                       const CFxVariant& context);
-  static long SetHeight(OdDbObject* object, const CFxPropertyDescription* desc, const CFxVariant& value,
-                        const CFxVariant& context);
-  static long SetScale(OdDbObject* object, const CFxPropertyDescription* desc, const CFxVariant& value,
-                       const CFxVariant& context);
 };

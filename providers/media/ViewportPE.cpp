@@ -21,7 +21,6 @@ const fx::Axes kViewCenter = {{{QT_TRANSLATE_NOOP("property_types", "Center X"),
                                {QT_TRANSLATE_NOOP("property_types", "Center Y"), "View_CenterY"},
                                {QT_TRANSLATE_NOOP("property_types", "Center Z"), "View_CenterZ"}}};
 
-
 // The coordinate-system icon lists put "Yes" first with tag 0.
 const fx::Choice kIconYes = {QT_TRANSLATE_NOOP("property_values", "Yes"), 0};
 const fx::Choice kIconNo = {QT_TRANSLATE_NOOP("property_values", "No"), 1};
@@ -83,11 +82,19 @@ CFxVariant GetCenter(const OdDbObject* object, const CFxPropertyDescription*, co
   return CFxVariant(fx::ToUcs(object, viewport->centerPoint())[Axis], true);
 }
 
+// The centre and size of the viewport being worked in are its view's: they
+// are shown, not set.
+bool IsViewReadOnly(const OdDbObject* object, const CFxPropertyDescription*) {
+  OdDbViewportPtr viewport = fx::Readable<Vp>(object);
+  return viewport.isNull() || HasClipEntity(viewport.get()) || IsOverallViewport(viewport.get()) ||
+         IsWorkedIn(viewport.get());
+}
+
 template <int Axis>
 fx::Row CenterRow() {
   return {kView, kViewCenter[Axis].name, fx::kDouble, fx::kCoordinateGuid[Axis], kViewCenter[Axis].icon,
           &GetCenter<Axis>, &fx::SetUcsCoordinate<Vp, &Vp::centerPoint, &Vp::setCenterPoint, Axis>,
-          &CFxViewportPE::IsViewReadOnly};
+          &IsViewReadOnly};
 }
 
 template <auto Set>
@@ -137,22 +144,140 @@ std::vector<CFxString> AnnotationScaleNames(const Vp* viewport) {
   if (!own.isEmpty() && std::find(names.begin(), names.end(), own) == names.end()) names.push_back(own);
   return names;
 }
-}  // namespace
 
-const fx::Rows& CFxViewportPE::Table() {
-  using namespace fx;
-  using Ty = CFxPropertyType;
-  static const Rows rows = fx::Table({
-      CenterRow<0>(),
-      CenterRow<1>(),
-      CenterRow<2>(),
-      {kView, row::kHeight, kDouble, &Ty::kHeightGUID, "View_Height", &GetHeight, &SetSize<&Vp::setHeight>,
-       &IsViewReadOnly},
-      {kView, row::kWidth, kDouble, &Ty::kWidthGUID, "View_Width", &GetWidth, &SetSize<&Vp::setWidth>,
-       &IsViewReadOnly},
-  });
-  return rows;
+// "Scaled to fit", "Custom scale", then the drawing's scales; among scales
+// of the viewport's ratio the one named like its annotation scale wins.
+CFxVariant GetStandardScale(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
+  OdDbViewportPtr viewport = fx::Readable<Vp>(object);
+  if (viewport.isNull()) return CFxVariant();
+  const CFxScaleList scales(viewport->database(), CFxObjectAnnotationContext::m_bXRefScales, 2);
+  const double custom = viewport->customScale();
+  const ViewportScale annotation = AnnotationScaleOf(viewport.get());
+  const bool annotationDiffers = !annotation.hasFactor || !SameScale(annotation.factor, custom);
+  CFxVariantCollection list(viewport->standardScale() == Vp::kScaleToFit ? 0 : 1);
+  for (const fx::Choice& c : {kScaledToFit, kCustomViewScale})
+    list.Add(CFxVariantCollectionElement(CFxVariant(QCoreApplication::translate("property_values", c.label)),
+                                         CFxVariant(c.tag)));
+  bool found = viewport->standardScale() == Vp::kScaleToFit;
+  long index = 2;
+  for (const CFxScaleList::Entry& entry : scales.Entries()) {
+    if (!found && entry.drawingUnits != 0.0 && SameScale(entry.paperUnits / entry.drawingUnits, custom) &&
+        (annotationDiffers || entry.name == annotation.name)) {
+      list.SetCurrent(index);
+      found = true;
+    }
+    list.Add(CFxVariantCollectionElement(CFxVariant(entry.name), CFxVariant(entry.id)));
+    ++index;
+  }
+  return CFxVariant(list);
 }
+
+CFxVariant GetAnnotationScale(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
+  OdDbViewportPtr viewport = fx::Readable<Vp>(object);
+  if (viewport.isNull()) return CFxVariant();
+  const std::vector<CFxString> names = AnnotationScaleNames(viewport.get());
+  const CFxString shown = ShownAnnotationScale(viewport.get());
+  // A viewport without an annotation scale has none chosen.
+  CFxVariantCollection list(-1);
+  for (size_t i = 0; i < names.size(); ++i) {
+    if (names[i] == shown) list.SetCurrent(long(i));
+    list.Add(CFxVariantCollectionElement(CFxVariant(names[i]), CFxVariant(long(i))));
+  }
+  return CFxVariant(list);
+}
+
+CFxVariant GetUcsName(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
+  OdDbViewportPtr viewport = fx::Readable<Vp>(object);
+  if (viewport.isNull()) return CFxVariant();
+  OdDbObjectPtr record = viewport->ucsName().openObject();
+  OdDbUCSTableRecordPtr ucs = OdDbUCSTableRecord::cast(record.get());
+  return ucs.get() ? CFxVariant(fx::ToQString(ucs->getName())) : CFxVariant();
+}
+
+CFxVariant GetLinkedToSheetView(const OdDbObject*, const CFxPropertyDescription*, const CFxVariant&) {
+  return CFxVariant();
+}
+
+// The overall viewport of a layout shows the sheet: it stays on.
+long SetOn(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value, const CFxVariant&) {
+  OdDbViewportPtr viewport = fx::Writable<Vp>(object);
+  long tag = 0;
+  if (viewport.isNull() || !fx::ChosenTag(value, tag)) return fx::kRefused;
+  if (tag == fx::kYes.tag) viewport->setOn();
+  if (tag == fx::kNo.tag) {
+    if (IsOverallViewport(viewport.get()) || viewport->number() == 1) return fx::kRefused;
+    viewport->setOff();
+  }
+  return fx::kApplied;
+}
+
+// The two tags of its own, or a scale object of the drawing with a scale.
+long SetStandardScale(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value, const CFxVariant&) {
+  OdDbViewportPtr viewport = fx::Writable<Vp>(object);
+  if (viewport.isNull() || value.GetType() != CFxVariant::kCollectionElement) return fx::kRefused;
+  const CFxVariant& tag = value.GetCollectionElement().GetTag();
+  if (tag.GetType() == CFxVariant::kInt32) {
+    if (tag.GetInt32() != kScaledToFit.tag && tag.GetInt32() != kCustomViewScale.tag) return fx::kRefused;
+    return fx::Result(viewport->setStandardScale(Vp::StandardScaleType(tag.GetInt32())));
+  }
+  if (tag.GetType() != CFxVariant::kObjectId) return fx::kRefused;
+  OdDbObjectPtr opened = tag.GetId().openObject();
+  OdDbScalePtr scale = OdDbScale::cast(opened.get());
+  if (scale.isNull() || !(scale->drawingUnits() > 0.0)) return fx::kRefused;
+  const double factor = scale->paperUnits() / scale->drawingUnits();
+  if (!std::isfinite(factor) || !(factor > 0.0)) return fx::kRefused;
+  viewport->setStandardScale(Vp::kCustomScale);
+  return fx::Result(viewport->setCustomScale(factor));
+}
+
+// A negative scale is told of; 0 and what is no number are refused silently.
+long SetCustomScale(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value, const CFxVariant&) {
+  OdDbViewportPtr viewport = fx::Writable<Vp>(object);
+  if (viewport.isNull() || !fx::IsFiniteDouble(value) || value.GetDouble() == 0.0) return fx::kRefused;
+  if (value.GetDouble() < 0.0) return fx::Refuse(QT_TRANSLATE_NOOP("errors", "Invalid input"));
+  // The scale it has: a viewport scaled to fit stays so.
+  if (value.GetDouble() == viewport->customScale()) return fx::kApplied;
+  viewport->setStandardScale(Vp::kCustomScale);
+  return fx::Result(viewport->setCustomScale(value.GetDouble()));
+}
+
+// A scale of the drawing by name: the active viewport changes the drawing's
+// current scale; another takes the scale, and its factor unless locked.
+long SetAnnotationScale(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value, const CFxVariant&) {
+  OdDbViewportPtr viewport = fx::Writable<Vp>(object);
+  if (viewport.isNull() || value.GetType() != CFxVariant::kCollectionElement) return fx::kRefused;
+  const CFxVariant& chosen = value.GetCollectionElement().GetValue();
+  if (chosen.GetType() != CFxVariant::kString) return fx::kRefused;
+  const CFxString name = chosen.GetString();
+  // The scale it shows: nothing changes, also where the viewport's own
+  // scale differs from it.
+  if (name == ShownAnnotationScale(viewport.get())) return fx::kApplied;
+  OdDbAnnotationScalePtr scale = CFxObjectAnnotationContext::GetByName(name, viewport->database());
+  if (scale.isNull()) return fx::kRefused;
+  double factor = 1.0;
+  if (scale->getScale(factor) != eOk) factor = 1.0;
+  if (!std::isfinite(factor) || !(factor > 0.0)) return fx::kRefused;
+  if (IsActiveViewport(viewport.get())) {
+    CFxDatabase* db = fx::HostDatabase(viewport.get());
+    if (!db) return fx::kRefused;
+    db->SetCurrentAnnotationScale(name, factor);
+    return fx::kApplied;
+  }
+  if (!viewport->isLocked()) viewport->setCustomScale(factor);
+  return fx::Result(viewport->setAnnotationScale(scale.get()));
+}
+
+bool IsScaleReadOnly(const OdDbObject* object, const CFxPropertyDescription*) {
+  OdDbViewportPtr viewport = fx::Readable<Vp>(object);
+  return viewport.isNull() || HasClipEntity(viewport.get()) || viewport->isLocked();
+}
+
+bool IsViewportAnnotationScaleReadOnly(const OdDbObject* object, const CFxPropertyDescription*) {
+  OdDbViewportPtr viewport = fx::Readable<Vp>(object);
+  if (viewport.isNull() || HasClipEntity(viewport.get())) return true;
+  return IsOverallViewport(viewport.get()) || (!IsModelSpaceActive(viewport.get()) && viewport->isLocked());
+}
+}  // namespace
 
 void CFxViewportPE::GetPropertyNamesDynamic(const OdDbObject* object, CKestrelonContainerPtr& container) {
   using namespace fx;
@@ -161,7 +286,7 @@ void CFxViewportPE::GetPropertyNamesDynamic(const OdDbObject* object, CKestrelon
       kMisc, QT_TRANSLATE_NOOP("property_types", "CCS per viewport"), "Misc_UcsPerViewport");
   const Row annotationScale = {kMisc, QT_TRANSLATE_NOOP("property_types", "Annotation Scale"), kCollection, nullptr,
                                "Misc_annotative", &GetAnnotationScale, &SetAnnotationScale,
-                               &IsAnnotationScaleReadOnly};
+                               &IsViewportAnnotationScaleReadOnly};
   static const Rows sheet = fx::Table({
       {kMisc, QT_TRANSLATE_NOOP("property_types", "On"), kAuto, nullptr, "Misc_On",
        &GetFlagChoice<Vp, &IsOnFlag, kYes, kNo>, &SetOn},
@@ -193,164 +318,35 @@ void CFxViewportPE::GetPropertyNamesDynamic(const OdDbObject* object, CKestrelon
   AddDynamicRows(container, insideViewport ? inside : sheet, "CFxViewportPE");
 }
 
+namespace {
 // The viewport being worked in shows the size of its current view.
-CFxVariant CFxViewportPE::GetHeight(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
+CFxVariant GetViewportHeight(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
   OdDbViewportPtr viewport = fx::Readable<Vp>(object);
   if (viewport.isNull()) return CFxVariant();
   if (IsWorkedIn(viewport.get()) && ACTIVE_DOCUMENT()) return CFxVariant(ACTIVE_DOCUMENT()->GetCurrentViewSize().y, true);
   return CFxVariant(viewport->height(), true);
 }
 
-CFxVariant CFxViewportPE::GetWidth(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
+CFxVariant GetViewportWidth(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
   OdDbViewportPtr viewport = fx::Readable<Vp>(object);
   if (viewport.isNull()) return CFxVariant();
   if (IsWorkedIn(viewport.get()) && ACTIVE_DOCUMENT()) return CFxVariant(ACTIVE_DOCUMENT()->GetCurrentViewSize().x, true);
   return CFxVariant(viewport->width(), true);
 }
 
-// "Scaled to fit", "Custom scale", then the drawing's scales; among scales
-// of the viewport's ratio the one named like its annotation scale wins.
-CFxVariant CFxViewportPE::GetStandardScale(const OdDbObject* object, const CFxPropertyDescription*,
-                                           const CFxVariant&) {
-  OdDbViewportPtr viewport = fx::Readable<Vp>(object);
-  if (viewport.isNull()) return CFxVariant();
-  const CFxScaleList scales(viewport->database(), CFxObjectAnnotationContext::m_bXRefScales, 2);
-  const double custom = viewport->customScale();
-  const ViewportScale annotation = AnnotationScaleOf(viewport.get());
-  const bool annotationDiffers = !annotation.hasFactor || !SameScale(annotation.factor, custom);
-  CFxVariantCollection list(viewport->standardScale() == Vp::kScaleToFit ? 0 : 1);
-  for (const fx::Choice& c : {kScaledToFit, kCustomViewScale})
-    list.Add(CFxVariantCollectionElement(CFxVariant(QCoreApplication::translate("property_values", c.label)),
-                                         CFxVariant(c.tag)));
-  bool found = viewport->standardScale() == Vp::kScaleToFit;
-  long index = 2;
-  for (const CFxScaleList::Entry& entry : scales.Entries()) {
-    if (!found && entry.drawingUnits != 0.0 && SameScale(entry.paperUnits / entry.drawingUnits, custom) &&
-        (annotationDiffers || entry.name == annotation.name)) {
-      list.SetCurrent(index);
-      found = true;
-    }
-    list.Add(CFxVariantCollectionElement(CFxVariant(entry.name), CFxVariant(entry.id)));
-    ++index;
-  }
-  return CFxVariant(list);
-}
+}  // namespace
 
-CFxVariant CFxViewportPE::GetAnnotationScale(const OdDbObject* object, const CFxPropertyDescription*,
-                                             const CFxVariant&) {
-  OdDbViewportPtr viewport = fx::Readable<Vp>(object);
-  if (viewport.isNull()) return CFxVariant();
-  const std::vector<CFxString> names = AnnotationScaleNames(viewport.get());
-  const CFxString shown = ShownAnnotationScale(viewport.get());
-  // A viewport without an annotation scale has none chosen.
-  CFxVariantCollection list(-1);
-  for (size_t i = 0; i < names.size(); ++i) {
-    if (names[i] == shown) list.SetCurrent(long(i));
-    list.Add(CFxVariantCollectionElement(CFxVariant(names[i]), CFxVariant(long(i))));
-  }
-  return CFxVariant(list);
-}
-
-CFxVariant CFxViewportPE::GetUcsName(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
-  OdDbViewportPtr viewport = fx::Readable<Vp>(object);
-  if (viewport.isNull()) return CFxVariant();
-  OdDbObjectPtr record = viewport->ucsName().openObject();
-  OdDbUCSTableRecordPtr ucs = OdDbUCSTableRecord::cast(record.get());
-  return ucs.get() ? CFxVariant(fx::ToQString(ucs->getName())) : CFxVariant();
-}
-
-CFxVariant CFxViewportPE::GetLinkedToSheetView(const OdDbObject*, const CFxPropertyDescription*, const CFxVariant&) {
-  return CFxVariant();
-}
-
-// The overall viewport of a layout shows the sheet: it stays on.
-long CFxViewportPE::SetOn(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value,
-                          const CFxVariant&) {
-  OdDbViewportPtr viewport = fx::Writable<Vp>(object);
-  long tag = 0;
-  if (viewport.isNull() || !fx::ChosenTag(value, tag)) return fx::kRefused;
-  if (tag == fx::kYes.tag) viewport->setOn();
-  if (tag == fx::kNo.tag) {
-    if (IsOverallViewport(viewport.get()) || viewport->number() == 1) return fx::kRefused;
-    viewport->setOff();
-  }
-  return fx::kApplied;
-}
-
-// The two tags of its own, or a scale object of the drawing with a scale.
-long CFxViewportPE::SetStandardScale(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value,
-                                     const CFxVariant&) {
-  OdDbViewportPtr viewport = fx::Writable<Vp>(object);
-  if (viewport.isNull() || value.GetType() != CFxVariant::kCollectionElement) return fx::kRefused;
-  const CFxVariant& tag = value.GetCollectionElement().GetTag();
-  if (tag.GetType() == CFxVariant::kInt32) {
-    if (tag.GetInt32() != kScaledToFit.tag && tag.GetInt32() != kCustomViewScale.tag) return fx::kRefused;
-    return fx::Result(viewport->setStandardScale(Vp::StandardScaleType(tag.GetInt32())));
-  }
-  if (tag.GetType() != CFxVariant::kObjectId) return fx::kRefused;
-  OdDbObjectPtr opened = tag.GetId().openObject();
-  OdDbScalePtr scale = OdDbScale::cast(opened.get());
-  if (scale.isNull() || !(scale->drawingUnits() > 0.0)) return fx::kRefused;
-  const double factor = scale->paperUnits() / scale->drawingUnits();
-  if (!std::isfinite(factor) || !(factor > 0.0)) return fx::kRefused;
-  viewport->setStandardScale(Vp::kCustomScale);
-  return fx::Result(viewport->setCustomScale(factor));
-}
-
-// A negative scale is told of; 0 and what is no number are refused silently.
-long CFxViewportPE::SetCustomScale(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value,
-                                   const CFxVariant&) {
-  OdDbViewportPtr viewport = fx::Writable<Vp>(object);
-  if (viewport.isNull() || !fx::IsFiniteDouble(value) || value.GetDouble() == 0.0) return fx::kRefused;
-  if (value.GetDouble() < 0.0) return fx::Refuse(QT_TRANSLATE_NOOP("errors", "Invalid input"));
-  // The scale it has: a viewport scaled to fit stays so.
-  if (value.GetDouble() == viewport->customScale()) return fx::kApplied;
-  viewport->setStandardScale(Vp::kCustomScale);
-  return fx::Result(viewport->setCustomScale(value.GetDouble()));
-}
-
-// A scale of the drawing by name: the active viewport changes the drawing's
-// current scale; another takes the scale, and its factor unless locked.
-long CFxViewportPE::SetAnnotationScale(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value,
-                                       const CFxVariant&) {
-  OdDbViewportPtr viewport = fx::Writable<Vp>(object);
-  if (viewport.isNull() || value.GetType() != CFxVariant::kCollectionElement) return fx::kRefused;
-  const CFxVariant& chosen = value.GetCollectionElement().GetValue();
-  if (chosen.GetType() != CFxVariant::kString) return fx::kRefused;
-  const CFxString name = chosen.GetString();
-  // The scale it shows: nothing changes, also where the viewport's own
-  // scale differs from it.
-  if (name == ShownAnnotationScale(viewport.get())) return fx::kApplied;
-  OdDbAnnotationScalePtr scale = CFxObjectAnnotationContext::GetByName(name, viewport->database());
-  if (scale.isNull()) return fx::kRefused;
-  double factor = 1.0;
-  if (scale->getScale(factor) != eOk) factor = 1.0;
-  if (!std::isfinite(factor) || !(factor > 0.0)) return fx::kRefused;
-  if (IsActiveViewport(viewport.get())) {
-    CFxDatabase* db = fx::HostDatabase(viewport.get());
-    if (!db) return fx::kRefused;
-    db->SetCurrentAnnotationScale(name, factor);
-    return fx::kApplied;
-  }
-  if (!viewport->isLocked()) viewport->setCustomScale(factor);
-  return fx::Result(viewport->setAnnotationScale(scale.get()));
-}
-
-// The centre and size of the viewport being worked in are its view's: they
-// are shown, not set.
-bool CFxViewportPE::IsViewReadOnly(const OdDbObject* object, const CFxPropertyDescription*) {
-  OdDbViewportPtr viewport = fx::Readable<Vp>(object);
-  return viewport.isNull() || HasClipEntity(viewport.get()) || IsOverallViewport(viewport.get()) ||
-         IsWorkedIn(viewport.get());
-}
-
-bool CFxViewportPE::IsScaleReadOnly(const OdDbObject* object, const CFxPropertyDescription*) {
-  OdDbViewportPtr viewport = fx::Readable<Vp>(object);
-  return viewport.isNull() || HasClipEntity(viewport.get()) || viewport->isLocked();
-}
-
-bool CFxViewportPE::IsAnnotationScaleReadOnly(const OdDbObject* object, const CFxPropertyDescription*) {
-  OdDbViewportPtr viewport = fx::Readable<Vp>(object);
-  if (viewport.isNull() || HasClipEntity(viewport.get())) return true;
-  return IsOverallViewport(viewport.get()) || (!IsModelSpaceActive(viewport.get()) && viewport->isLocked());
+const fx::Rows& CFxViewportPE::Table() {
+  using namespace fx;
+  using Ty = CFxPropertyType;
+  static const Rows rows = fx::Table({
+      CenterRow<0>(),
+      CenterRow<1>(),
+      CenterRow<2>(),
+      {kView, row::kHeight, kDouble, &Ty::kHeightGUID, "View_Height", &GetViewportHeight, &SetSize<&Vp::setHeight>,
+       &IsViewReadOnly},
+      {kView, row::kWidth, kDouble, &Ty::kWidthGUID, "View_Width", &GetViewportWidth, &SetSize<&Vp::setWidth>,
+       &IsViewReadOnly},
+  });
+  return rows;
 }

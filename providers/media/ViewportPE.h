@@ -17,29 +17,4 @@ public:
 
   bool HasDynamicProperties() const override { return true; }
   void GetPropertyNamesDynamic(const OdDbObject* object, CKestrelonContainerPtr& container) override;
-
-  static CFxVariant GetHeight(const OdDbObject* object, const CFxPropertyDescription* desc,
-                              const CFxVariant& context);
-  static CFxVariant GetWidth(const OdDbObject* object, const CFxPropertyDescription* desc, const CFxVariant& context);
-  static CFxVariant GetStandardScale(const OdDbObject* object, const CFxPropertyDescription* desc,
-                                     const CFxVariant& context);
-  static CFxVariant GetAnnotationScale(const OdDbObject* object, const CFxPropertyDescription* desc,
-                                       const CFxVariant& context);
-  static CFxVariant GetUcsName(const OdDbObject* object, const CFxPropertyDescription* desc,
-                               const CFxVariant& context);
-  static CFxVariant GetLinkedToSheetView(const OdDbObject* object, const CFxPropertyDescription* desc,
-                                         const CFxVariant& context);
-
-  static long SetOn(OdDbObject* object, const CFxPropertyDescription* desc, const CFxVariant& value,
-                    const CFxVariant& context);
-  static long SetStandardScale(OdDbObject* object, const CFxPropertyDescription* desc, const CFxVariant& value,
-                               const CFxVariant& context);
-  static long SetCustomScale(OdDbObject* object, const CFxPropertyDescription* desc, const CFxVariant& value,
-                             const CFxVariant& context);
-  static long SetAnnotationScale(OdDbObject* object, const CFxPropertyDescription* desc, const CFxVariant& value,
-                                 const CFxVariant& context);
-
-  static bool IsViewReadOnly(const OdDbObject* object, const CFxPropertyDescription* desc);
-  static bool IsScaleReadOnly(const OdDbObject* object, const CFxPropertyDescription* desc);
-  static bool IsAnnotationScaleReadOnly(const OdDbObject* object, const CFxPropertyDescription* desc);
 };

@@ -7,22 +7,10 @@ ODRX_DEFINE_MEMBERS(CFxGroupPE, CFxPropertyPEImpl, RXIMPL_CONSTR)
 
 fx::DescriptorList CFxGroupPE::s_Names;
 
-const fx::Rows& CFxGroupPE::Table() {
-  using namespace fx;
-  using namespace fx::objects;
-  using G = OdDbGroup;
-  static const Rows rows = {
-      {kGeneralAsIs, "Name", kString, nullptr, nullptr, &GetText<G, &G::name>},
-      {kGeneralAsIs, "Description", kString, nullptr, nullptr, &GetText<G, &G::description>},
-      {kGeneralAsIs, "SelectableEntities", kString, nullptr, nullptr, &GetYesNoText<G, &G::isSelectable>},
-      {kGeneralAsIs, "AllEntities", kCollection, nullptr, nullptr, &CFxGroupPE::GetAllEntities},
-  };
-  return rows;
-}
-
+namespace {
 // One element per member in group order: the group's name, tagged with the
 // member's handle.
-CFxVariant CFxGroupPE::GetAllEntities(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
+CFxVariant GetAllEntities(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
   OdDbGroupPtr group = fx::Readable<OdDbGroup>(object);
   if (group.isNull()) return CFxVariant();
   OdArray<OdDbObjectId> members;
@@ -32,4 +20,18 @@ CFxVariant CFxGroupPE::GetAllEntities(const OdDbObject* object, const CFxPropert
   for (const OdDbObjectId& id : members)
     list.Add(CFxVariantCollectionElement(name, CFxVariant(fx::ToQString(id.getHandle().ascii()))));
   return CFxVariant(list);
+}
+}  // namespace
+
+const fx::Rows& CFxGroupPE::Table() {
+  using namespace fx;
+  using namespace fx::objects;
+  using G = OdDbGroup;
+  static const Rows rows = {
+      {kGeneralAsIs, "Name", kString, nullptr, nullptr, &GetText<G, &G::name>},
+      {kGeneralAsIs, "Description", kString, nullptr, nullptr, &GetText<G, &G::description>},
+      {kGeneralAsIs, "SelectableEntities", kString, nullptr, nullptr, &GetYesNoText<G, &G::isSelectable>},
+      {kGeneralAsIs, "AllEntities", kCollection, nullptr, nullptr, &GetAllEntities},
+  };
+  return rows;
 }

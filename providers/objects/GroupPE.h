@@ -14,7 +14,4 @@ public:
   static constexpr bool kTranslated = false;
   static fx::DescriptorList s_Names;
   static const fx::Rows& Table();
-
-  static CFxVariant GetAllEntities(const OdDbObject* object, const CFxPropertyDescription* desc,
-                                   const CFxVariant& context);
 };

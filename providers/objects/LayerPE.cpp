@@ -11,40 +11,6 @@ ODRX_DEFINE_MEMBERS(CFxLayerPE, CFxPropertyPEImpl, RXIMPL_CONSTR)
 
 fx::DescriptorList CFxLayerPE::s_Names;
 
-const fx::Rows& CFxLayerPE::Table() {
-  using namespace fx;
-  using namespace fx::objects;
-  using L = OdDbLayerTableRecord;
-  using P = CFxLayerPE;
-  // The host's layer lists find these rows by their untranslated names.
-  static const Rows rows = {
-      {kGeneralAsIs, "Name", kString, nullptr, nullptr, &GetText<L, &L::getName>},
-      {kGeneralAsIs, "Color", kColor, nullptr, nullptr, &GetValue<L, static_cast<OdCmColor (L::*)() const>(&L::color)>},
-      {kGeneralAsIs, "Description", kString, nullptr, nullptr, &GetText<L, &L::description>},
-      {kGeneralAsIs, "Frozen", kString, nullptr, nullptr, &GetYesNoList<L, &L::isFrozen>},
-      {kGeneralAsIs, "Locked", kString, nullptr, nullptr, &GetYesNoList<L, &L::isLocked>},
-      {kGeneralAsIs, "Printable", kString, nullptr, nullptr, &GetYesNoList<L, &L::isPlottable>},
-      {kGeneralAsIs, "Hidden", kString, nullptr, nullptr, &GetYesNoText<L, &L::isHidden>},
-      {kGeneralAsIs, "PrintStyle", kString, nullptr, nullptr,
-       &GetText<L, static_cast<OdString (L::*)() const>(&L::plotStyleName)>},
-      {kGeneralAsIs, "LineStyle", kObjectId, nullptr, nullptr,
-       &GetValue<L, static_cast<OdDbObjectId (L::*)() const>(&L::linetypeObjectId)>},
-      {kGeneralAsIs, "LineWeight", kInt32, nullptr, nullptr,
-       &GetLong<L, static_cast<OdDb::LineWeight (L::*)() const>(&L::lineWeight)>},
-      {kGeneralAsIs, "Activate", kString, nullptr, nullptr, &P::GetActivate},
-      {kGeneralAsIs, "Show", kString, nullptr, nullptr, &P::GetShow},
-      {kGeneralAsIs, "Transparency", kInt32, nullptr, nullptr, &P::GetTransparency},
-      {kGeneralAsIs, "FrozenInNewViewport", kString, nullptr, nullptr, &GetYesNoText<L, &L::VPDFLT>},
-      {kGeneralAsIs, "FrozenInViewport", kString, nullptr, nullptr, &P::GetFrozenInViewport},
-      {kGeneralAsIs, "ColorInViewport", kColor, nullptr, nullptr, &P::GetColorInViewport},
-      {kGeneralAsIs, "PrintStyleInViewport", kString, nullptr, nullptr, &P::GetPrintStyleInViewport},
-      {kGeneralAsIs, "LinetypeInViewport", kObjectId, nullptr, nullptr, &P::GetLinetypeInViewport},
-      {kGeneralAsIs, "LineweightInViewport", kInt32, nullptr, nullptr, &P::GetLineweightInViewport},
-      {kGeneralAsIs, "TransparencyInViewport", kInt32, nullptr, nullptr, &P::GetTransparencyInViewport},
-  };
-  return rows;
-}
-
 namespace {
 using fx::Readable;
 
@@ -67,11 +33,10 @@ CFxVariant InViewport(const OdDbObject* object, F read) {
   OdDbLayerTableRecordPtr layer = Readable<OdDbLayerTableRecord>(object);
   return layer.get() ? read(*layer, ActiveViewport(*layer)) : CFxVariant();
 }
-}  // namespace
 
 // Compared by id: the current layer is never opened, so an erased or
 // missing current layer, or no drawing at all, reads "No".
-CFxVariant CFxLayerPE::GetActivate(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
+CFxVariant GetActivate(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
   OdDbLayerTableRecordPtr layer = Readable<OdDbLayerTableRecord>(object);
   if (layer.isNull()) return CFxVariant();
   OdDbDatabase* db = WorkingDatabase(*layer);
@@ -79,18 +44,17 @@ CFxVariant CFxLayerPE::GetActivate(const OdDbObject* object, const CFxPropertyDe
 }
 
 // "Yes" when the layer is shown, that is when it is not off.
-CFxVariant CFxLayerPE::GetShow(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
+CFxVariant GetShow(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
   OdDbLayerTableRecordPtr layer = Readable<OdDbLayerTableRecord>(object);
   return layer.get() ? fx::YesNoList(!layer->isOff()) : CFxVariant();
 }
 
-CFxVariant CFxLayerPE::GetTransparency(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
+CFxVariant GetLayerTransparency(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
   OdDbLayerTableRecordPtr layer = Readable<OdDbLayerTableRecord>(object);
   return layer.get() ? CFxVariant(long(fx::TransparencyPercent(layer->transparency()))) : CFxVariant();
 }
 
-CFxVariant CFxLayerPE::GetFrozenInViewport(const OdDbObject* object, const CFxPropertyDescription*,
-                                           const CFxVariant&) {
+CFxVariant GetFrozenInViewport(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
   return InViewport(object, [](const OdDbLayerTableRecord& layer, const OdDbObjectId& viewportId) {
     // Only a layout viewport freezes layers of its own; a model viewport never does.
     OdDbObjectPtr opened = viewportId.openObject();
@@ -99,37 +63,66 @@ CFxVariant CFxLayerPE::GetFrozenInViewport(const OdDbObject* object, const CFxPr
   });
 }
 
-CFxVariant CFxLayerPE::GetColorInViewport(const OdDbObject* object, const CFxPropertyDescription*,
-                                          const CFxVariant&) {
+CFxVariant GetColorInViewport(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
   return InViewport(object, [](const OdDbLayerTableRecord& layer, const OdDbObjectId& viewportId) {
     return CFxVariant(layer.color(viewportId));
   });
 }
 
-CFxVariant CFxLayerPE::GetPrintStyleInViewport(const OdDbObject* object, const CFxPropertyDescription*,
-                                               const CFxVariant&) {
+CFxVariant GetPrintStyleInViewport(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
   return InViewport(object, [](const OdDbLayerTableRecord& layer, const OdDbObjectId& viewportId) {
     return CFxVariant(fx::ToQString(layer.plotStyleName(viewportId)));
   });
 }
 
-CFxVariant CFxLayerPE::GetLinetypeInViewport(const OdDbObject* object, const CFxPropertyDescription*,
-                                             const CFxVariant&) {
+CFxVariant GetLinetypeInViewport(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
   return InViewport(object, [](const OdDbLayerTableRecord& layer, const OdDbObjectId& viewportId) {
     return CFxVariant(layer.linetypeObjectId(viewportId));
   });
 }
 
-CFxVariant CFxLayerPE::GetLineweightInViewport(const OdDbObject* object, const CFxPropertyDescription*,
-                                               const CFxVariant&) {
+CFxVariant GetLineweightInViewport(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
   return InViewport(object, [](const OdDbLayerTableRecord& layer, const OdDbObjectId& viewportId) {
     return CFxVariant(long(layer.lineWeight(viewportId)));
   });
 }
 
-CFxVariant CFxLayerPE::GetTransparencyInViewport(const OdDbObject* object, const CFxPropertyDescription*,
-                                                 const CFxVariant&) {
+CFxVariant GetTransparencyInViewport(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
   return InViewport(object, [](const OdDbLayerTableRecord& layer, const OdDbObjectId& viewportId) {
     return CFxVariant(long(fx::TransparencyPercent(layer.transparency(viewportId))));
   });
+}
+}  // namespace
+
+const fx::Rows& CFxLayerPE::Table() {
+  using namespace fx;
+  using namespace fx::objects;
+  using L = OdDbLayerTableRecord;
+  // The host's layer lists find these rows by their untranslated names.
+  static const Rows rows = {
+      {kGeneralAsIs, "Name", kString, nullptr, nullptr, &GetText<L, &L::getName>},
+      {kGeneralAsIs, "Color", kColor, nullptr, nullptr, &GetValue<L, static_cast<OdCmColor (L::*)() const>(&L::color)>},
+      {kGeneralAsIs, "Description", kString, nullptr, nullptr, &GetText<L, &L::description>},
+      {kGeneralAsIs, "Frozen", kString, nullptr, nullptr, &GetYesNoList<L, &L::isFrozen>},
+      {kGeneralAsIs, "Locked", kString, nullptr, nullptr, &GetYesNoList<L, &L::isLocked>},
+      {kGeneralAsIs, "Printable", kString, nullptr, nullptr, &GetYesNoList<L, &L::isPlottable>},
+      {kGeneralAsIs, "Hidden", kString, nullptr, nullptr, &GetYesNoText<L, &L::isHidden>},
+      {kGeneralAsIs, "PrintStyle", kString, nullptr, nullptr,
+       &GetText<L, static_cast<OdString (L::*)() const>(&L::plotStyleName)>},
+      {kGeneralAsIs, "LineStyle", kObjectId, nullptr, nullptr,
+       &GetValue<L, static_cast<OdDbObjectId (L::*)() const>(&L::linetypeObjectId)>},
+      {kGeneralAsIs, "LineWeight", kInt32, nullptr, nullptr,
+       &GetLong<L, static_cast<OdDb::LineWeight (L::*)() const>(&L::lineWeight)>},
+      {kGeneralAsIs, "Activate", kString, nullptr, nullptr, &GetActivate},
+      {kGeneralAsIs, "Show", kString, nullptr, nullptr, &GetShow},
+      {kGeneralAsIs, "Transparency", kInt32, nullptr, nullptr, &GetLayerTransparency},
+      {kGeneralAsIs, "FrozenInNewViewport", kString, nullptr, nullptr, &GetYesNoText<L, &L::VPDFLT>},
+      {kGeneralAsIs, "FrozenInViewport", kString, nullptr, nullptr, &GetFrozenInViewport},
+      {kGeneralAsIs, "ColorInViewport", kColor, nullptr, nullptr, &GetColorInViewport},
+      {kGeneralAsIs, "PrintStyleInViewport", kString, nullptr, nullptr, &GetPrintStyleInViewport},
+      {kGeneralAsIs, "LinetypeInViewport", kObjectId, nullptr, nullptr, &GetLinetypeInViewport},
+      {kGeneralAsIs, "LineweightInViewport", kInt32, nullptr, nullptr, &GetLineweightInViewport},
+      {kGeneralAsIs, "TransparencyInViewport", kInt32, nullptr, nullptr, &GetTransparencyInViewport},
+  };
+  return rows;
 }

@@ -14,22 +14,4 @@ public:
   static constexpr bool kTranslated = false;
   static fx::DescriptorList s_Names;
   static const fx::Rows& Table();
-
-  static CFxVariant GetActivate(const OdDbObject* object, const CFxPropertyDescription* desc,
-                                const CFxVariant& context);
-  static CFxVariant GetShow(const OdDbObject* object, const CFxPropertyDescription* desc, const CFxVariant& context);
-  static CFxVariant GetTransparency(const OdDbObject* object, const CFxPropertyDescription* desc,
-                                    const CFxVariant& context);
-  static CFxVariant GetFrozenInViewport(const OdDbObject* object, const CFxPropertyDescription* desc,
-                                        const CFxVariant& context);
-  static CFxVariant GetColorInViewport(const OdDbObject* object, const CFxPropertyDescription* desc,
-                                       const CFxVariant& context);
-  static CFxVariant GetPrintStyleInViewport(const OdDbObject* object, const CFxPropertyDescription* desc,
-                                            const CFxVariant& context);
-  static CFxVariant GetLinetypeInViewport(const OdDbObject* object, const CFxPropertyDescription* desc,
-                                          const CFxVariant& context);
-  static CFxVariant GetLineweightInViewport(const OdDbObject* object, const CFxPropertyDescription* desc,
-                                            const CFxVariant& context);
-  static CFxVariant GetTransparencyInViewport(const OdDbObject* object, const CFxPropertyDescription* desc,
-                                              const CFxVariant& context);
 };

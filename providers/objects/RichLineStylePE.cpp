@@ -4,31 +4,6 @@
 
 fx::DescriptorList CFxRichLineStylePE::s_Names;
 
-const fx::Rows& CFxRichLineStylePE::Table() {
-  using namespace fx;
-  using namespace fx::objects;
-  using M = OdDbMlineStyle;
-  using P = CFxRichLineStylePE;
-  static const Rows rows = {
-      {kGeneralAsIs, "Show junctions", kString, nullptr, nullptr, &GetYesNoText<M, &M::showMiters>},
-      {kGeneralAsIs, "Color", kColor, nullptr, nullptr, &P::GetColor},
-      // Radians as stored.
-      {kGeneralAsIs, "Angle start", kDouble, nullptr, nullptr, &GetDouble<M, &M::startAngle>},
-      {kGeneralAsIs, "Angle end", kDouble, nullptr, nullptr, &GetDouble<M, &M::endAngle>},
-      {kGeneralAsIs, "Start external arc", kString, nullptr, nullptr, &GetYesNoText<M, &M::startRoundCap>},
-      {kGeneralAsIs, "End external arc", kString, nullptr, nullptr, &GetYesNoText<M, &M::endRoundCap>},
-      {kGeneralAsIs, "Start internal arc", kString, nullptr, nullptr, &GetYesNoText<M, &M::startInnerArcs>},
-      {kGeneralAsIs, "End internal arc", kString, nullptr, nullptr, &GetYesNoText<M, &M::endInnerArcs>},
-      {kGeneralAsIs, "Start line", kString, nullptr, nullptr, &GetYesNoText<M, &M::startSquareCap>},
-      {kGeneralAsIs, "End line", kString, nullptr, nullptr, &GetYesNoText<M, &M::endSquareCap>},
-      {kGeneralAsIs, "LineOffset", kCollection, nullptr, nullptr, &P::GetLineOffset},
-      {kGeneralAsIs, "LineColor", kCollection, nullptr, nullptr, &P::GetLineColor},
-      {kGeneralAsIs, "LineStyleName", kCollection, nullptr, nullptr, &P::GetLineStyleName},
-      {kGeneralAsIs, "RichLineStyleName", kString, nullptr, nullptr, &GetText<M, &M::name>},
-  };
-  return rows;
-}
-
 namespace {
 struct Element {
   double offset = 0.0;
@@ -52,28 +27,49 @@ CFxVariant PerElement(const OdDbObject* object, F value) {
   }
   return fx::objects::ItemList(items);
 }
-}  // namespace
 
 // The fill colour of a filled style; the colour "None" otherwise.
-CFxVariant CFxRichLineStylePE::GetColor(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
+CFxVariant GetRichLineStyleColor(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
   OdDbMlineStylePtr style = fx::Readable<OdDbMlineStyle>(object);
   if (style.isNull()) return CFxVariant();
   return CFxVariant(style->filled() ? style->fillColor() : OdCmColor(OdCmEntityColor::kNone));
 }
 
-CFxVariant CFxRichLineStylePE::GetLineOffset(const OdDbObject* object, const CFxPropertyDescription*,
-                                             const CFxVariant&) {
+CFxVariant GetLineOffset(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
   return PerElement(object, [](const Element& e) { return CFxVariant(e.offset, true); });
 }
 
-CFxVariant CFxRichLineStylePE::GetLineColor(const OdDbObject* object, const CFxPropertyDescription*,
-                                            const CFxVariant&) {
+CFxVariant GetLineColor(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
   return PerElement(object, [](const Element& e) { return CFxVariant(e.color); });
 }
 
-CFxVariant CFxRichLineStylePE::GetLineStyleName(const OdDbObject* object, const CFxPropertyDescription*,
-                                                const CFxVariant&) {
+CFxVariant GetLineStyleName(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
   return PerElement(object, [](const Element& e) {
     return fx::objects::RecordName<OdDbLinetypeTableRecord>(e.linetypeId);
   });
+}
+}  // namespace
+
+const fx::Rows& CFxRichLineStylePE::Table() {
+  using namespace fx;
+  using namespace fx::objects;
+  using M = OdDbMlineStyle;
+  static const Rows rows = {
+      {kGeneralAsIs, "Show junctions", kString, nullptr, nullptr, &GetYesNoText<M, &M::showMiters>},
+      {kGeneralAsIs, "Color", kColor, nullptr, nullptr, &GetRichLineStyleColor},
+      // Radians as stored.
+      {kGeneralAsIs, "Angle start", kDouble, nullptr, nullptr, &GetDouble<M, &M::startAngle>},
+      {kGeneralAsIs, "Angle end", kDouble, nullptr, nullptr, &GetDouble<M, &M::endAngle>},
+      {kGeneralAsIs, "Start external arc", kString, nullptr, nullptr, &GetYesNoText<M, &M::startRoundCap>},
+      {kGeneralAsIs, "End external arc", kString, nullptr, nullptr, &GetYesNoText<M, &M::endRoundCap>},
+      {kGeneralAsIs, "Start internal arc", kString, nullptr, nullptr, &GetYesNoText<M, &M::startInnerArcs>},
+      {kGeneralAsIs, "End internal arc", kString, nullptr, nullptr, &GetYesNoText<M, &M::endInnerArcs>},
+      {kGeneralAsIs, "Start line", kString, nullptr, nullptr, &GetYesNoText<M, &M::startSquareCap>},
+      {kGeneralAsIs, "End line", kString, nullptr, nullptr, &GetYesNoText<M, &M::endSquareCap>},
+      {kGeneralAsIs, "LineOffset", kCollection, nullptr, nullptr, &GetLineOffset},
+      {kGeneralAsIs, "LineColor", kCollection, nullptr, nullptr, &GetLineColor},
+      {kGeneralAsIs, "LineStyleName", kCollection, nullptr, nullptr, &GetLineStyleName},
+      {kGeneralAsIs, "RichLineStyleName", kString, nullptr, nullptr, &GetText<M, &M::name>},
+  };
+  return rows;
 }

@@ -13,12 +13,4 @@ public:
   static constexpr bool kTranslated = false;
   static fx::DescriptorList s_Names;
   static const fx::Rows& Table();
-
-  static CFxVariant GetColor(const OdDbObject* object, const CFxPropertyDescription* desc, const CFxVariant& context);
-  static CFxVariant GetLineOffset(const OdDbObject* object, const CFxPropertyDescription* desc,
-                                  const CFxVariant& context);
-  static CFxVariant GetLineColor(const OdDbObject* object, const CFxPropertyDescription* desc,
-                                 const CFxVariant& context);
-  static CFxVariant GetLineStyleName(const OdDbObject* object, const CFxPropertyDescription* desc,
-                                     const CFxVariant& context);
 };

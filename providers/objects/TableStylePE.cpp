@@ -6,28 +6,6 @@
 
 fx::DescriptorList CFxTableStylePE::s_Names;
 
-const fx::Rows& CFxTableStylePE::Table() {
-  using namespace fx;
-  using namespace fx::objects;
-  using P = CFxTableStylePE;
-  using S = OdDbTableStyle;
-  // Rows 1 to 9 hold one value per cell style.
-  static const Rows rows = {
-      {kGeneralAsIs, "Align", kCollection, nullptr, nullptr, &P::GetAlign},
-      {kGeneralAsIs, "backgroundColor", kCollection, nullptr, nullptr, &P::GetBackgroundColor},
-      {kGeneralAsIs, "Color", kCollection, nullptr, nullptr, &P::GetColor},
-      {kGeneralAsIs, "textHeight", kCollection, nullptr, nullptr, &P::GetTextHeight},
-      {kGeneralAsIs, "textStyle", kCollection, nullptr, nullptr, &P::GetTextStyle},
-      {kGeneralAsIs, "horzCellMargin", kCollection, nullptr, nullptr, &P::GetHorzCellMargin},
-      {kGeneralAsIs, "vertCellMargin", kCollection, nullptr, nullptr, &P::GetVertCellMargin},
-      {kGeneralAsIs, "gridColor", kCollection, nullptr, nullptr, &P::GetGridColor},
-      {kGeneralAsIs, "gridLineWeight", kCollection, nullptr, nullptr, &P::GetGridLineWeight},
-      {kGeneralAsIs, "Direction", kCollection, nullptr, nullptr, &P::GetDirection},
-      {kGeneralAsIs, "TableStyleName", kString, nullptr, nullptr, &GetText<S, &S::name>},
-  };
-  return rows;
-}
-
 namespace {
 using fx::objects::Item;
 
@@ -63,10 +41,9 @@ CFxVariant ColorPerCellStyle(const OdDbObject* object, F color) {
     out.push_back({CFxVariant(c), fx::objects::ShowsAsNone(c)});
   });
 }
-}  // namespace
 
 // A stored alignment outside 1 to 9 shows nothing.
-CFxVariant CFxTableStylePE::GetAlign(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
+CFxVariant GetAlign(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
   return PerCellStyle(object, [](const OdDbTableStyle& s, const OdString& name, std::vector<Item>& out) {
     const int a = int(s.alignment(name));
     out.push_back({a >= 1 && a <= 9 ? CFxVariant(QCoreApplication::translate("property_values", kAlignments[a - 1]))
@@ -74,48 +51,42 @@ CFxVariant CFxTableStylePE::GetAlign(const OdDbObject* object, const CFxProperty
   });
 }
 
-CFxVariant CFxTableStylePE::GetBackgroundColor(const OdDbObject* object, const CFxPropertyDescription*,
-                                               const CFxVariant&) {
+CFxVariant GetBackgroundColor(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
   return ColorPerCellStyle(object, [](const OdDbTableStyle& s, const OdString& name) {
     return s.backgroundColor(name);
   });
 }
 
-CFxVariant CFxTableStylePE::GetColor(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
+CFxVariant GetTableStyleColor(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
   return ColorPerCellStyle(object, [](const OdDbTableStyle& s, const OdString& name) { return s.color(name); });
 }
 
-CFxVariant CFxTableStylePE::GetTextHeight(const OdDbObject* object, const CFxPropertyDescription*,
-                                          const CFxVariant&) {
+CFxVariant GetTextHeight(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
   return PerCellStyle(object, [](const OdDbTableStyle& s, const OdString& name, std::vector<Item>& out) {
     out.push_back({CFxVariant(s.textHeight(name), true)});
   });
 }
 
-CFxVariant CFxTableStylePE::GetTextStyle(const OdDbObject* object, const CFxPropertyDescription*,
-                                         const CFxVariant&) {
+CFxVariant GetTextStyle(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
   return PerCellStyle(object, [](const OdDbTableStyle& s, const OdString& name, std::vector<Item>& out) {
     out.push_back({fx::objects::RecordName<OdDbTextStyleTableRecord>(s.textStyle(name))});
   });
 }
 
-CFxVariant CFxTableStylePE::GetHorzCellMargin(const OdDbObject* object, const CFxPropertyDescription*,
-                                              const CFxVariant&) {
+CFxVariant GetHorzCellMargin(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
   return PerCellStyle(object, [](const OdDbTableStyle& s, const OdString& name, std::vector<Item>& out) {
     out.push_back({CFxVariant(s.margin(OdDb::kCellMarginLeft, name), true)});
   });
 }
 
-CFxVariant CFxTableStylePE::GetVertCellMargin(const OdDbObject* object, const CFxPropertyDescription*,
-                                              const CFxVariant&) {
+CFxVariant GetVertCellMargin(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
   return PerCellStyle(object, [](const OdDbTableStyle& s, const OdString& name, std::vector<Item>& out) {
     out.push_back({CFxVariant(s.margin(OdDb::kCellMarginTop, name), true)});
   });
 }
 
 // Per cell style, its six grid lines in turn.
-CFxVariant CFxTableStylePE::GetGridColor(const OdDbObject* object, const CFxPropertyDescription*,
-                                         const CFxVariant&) {
+CFxVariant GetGridColor(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
   return PerCellStyle(object, [](const OdDbTableStyle& s, const OdString& name, std::vector<Item>& out) {
     for (OdDb::GridLineType line : kGridLines) {
       const OdCmColor c = s.gridColor(line, name);
@@ -124,20 +95,40 @@ CFxVariant CFxTableStylePE::GetGridColor(const OdDbObject* object, const CFxProp
   });
 }
 
-CFxVariant CFxTableStylePE::GetGridLineWeight(const OdDbObject* object, const CFxPropertyDescription*,
-                                              const CFxVariant&) {
+CFxVariant GetGridLineWeight(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
   return PerCellStyle(object, [](const OdDbTableStyle& s, const OdString& name, std::vector<Item>& out) {
     for (OdDb::GridLineType line : kGridLines) out.push_back({CFxVariant(long(s.gridLineWeight(line, name)))});
   });
 }
 
 // Rows flowing from the title downwards read "Down".
-CFxVariant CFxTableStylePE::GetDirection(const OdDbObject* object, const CFxPropertyDescription*,
-                                         const CFxVariant&) {
+CFxVariant GetDirection(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
   OdDbTableStylePtr style = fx::Readable<OdDbTableStyle>(object);
   if (style.isNull()) return CFxVariant();
   static const fx::Choice kDown = {QT_TRANSLATE_NOOP("property_values", "Down"), 1};
   static const fx::Choice kUp = {QT_TRANSLATE_NOOP("property_values", "Up"), 0};
   const fx::Choice& shown = style->flowDirection() == OdDb::kTtoB ? kDown : kUp;
   return fx::ChoiceList({shown}, shown.tag);
+}
+}  // namespace
+
+const fx::Rows& CFxTableStylePE::Table() {
+  using namespace fx;
+  using namespace fx::objects;
+  using S = OdDbTableStyle;
+  // Rows 1 to 9 hold one value per cell style.
+  static const Rows rows = {
+      {kGeneralAsIs, "Align", kCollection, nullptr, nullptr, &GetAlign},
+      {kGeneralAsIs, "backgroundColor", kCollection, nullptr, nullptr, &GetBackgroundColor},
+      {kGeneralAsIs, "Color", kCollection, nullptr, nullptr, &GetTableStyleColor},
+      {kGeneralAsIs, "textHeight", kCollection, nullptr, nullptr, &GetTextHeight},
+      {kGeneralAsIs, "textStyle", kCollection, nullptr, nullptr, &GetTextStyle},
+      {kGeneralAsIs, "horzCellMargin", kCollection, nullptr, nullptr, &GetHorzCellMargin},
+      {kGeneralAsIs, "vertCellMargin", kCollection, nullptr, nullptr, &GetVertCellMargin},
+      {kGeneralAsIs, "gridColor", kCollection, nullptr, nullptr, &GetGridColor},
+      {kGeneralAsIs, "gridLineWeight", kCollection, nullptr, nullptr, &GetGridLineWeight},
+      {kGeneralAsIs, "Direction", kCollection, nullptr, nullptr, &GetDirection},
+      {kGeneralAsIs, "TableStyleName", kString, nullptr, nullptr, &GetText<S, &S::name>},
+  };
+  return rows;
 }

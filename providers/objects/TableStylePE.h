@@ -13,23 +13,4 @@ public:
   static constexpr bool kTranslated = false;
   static fx::DescriptorList s_Names;
   static const fx::Rows& Table();
-
-  static CFxVariant GetAlign(const OdDbObject* object, const CFxPropertyDescription* desc, const CFxVariant& context);
-  static CFxVariant GetBackgroundColor(const OdDbObject* object, const CFxPropertyDescription* desc,
-                                       const CFxVariant& context);
-  static CFxVariant GetColor(const OdDbObject* object, const CFxPropertyDescription* desc, const CFxVariant& context);
-  static CFxVariant GetTextHeight(const OdDbObject* object, const CFxPropertyDescription* desc,
-                                  const CFxVariant& context);
-  static CFxVariant GetTextStyle(const OdDbObject* object, const CFxPropertyDescription* desc,
-                                 const CFxVariant& context);
-  static CFxVariant GetHorzCellMargin(const OdDbObject* object, const CFxPropertyDescription* desc,
-                                      const CFxVariant& context);
-  static CFxVariant GetVertCellMargin(const OdDbObject* object, const CFxPropertyDescription* desc,
-                                      const CFxVariant& context);
-  static CFxVariant GetGridColor(const OdDbObject* object, const CFxPropertyDescription* desc,
-                                 const CFxVariant& context);
-  static CFxVariant GetGridLineWeight(const OdDbObject* object, const CFxPropertyDescription* desc,
-                                      const CFxVariant& context);
-  static CFxVariant GetDirection(const OdDbObject* object, const CFxPropertyDescription* desc,
-                                 const CFxVariant& context);
 };

@@ -6,22 +6,9 @@ ODRX_DEFINE_MEMBERS(CFxViewTableRecordPE, CFxPropertyPEImpl, RXIMPL_CONSTR)
 
 fx::DescriptorList CFxViewTableRecordPE::s_Names;
 
-const fx::Rows& CFxViewTableRecordPE::Table() {
-  using namespace fx;
-  using namespace fx::objects;
-  using V = OdDbViewTableRecord;
-  static const Rows rows = {
-      {kGeneralAsIs, "Window", kCollection, nullptr, nullptr, &CFxViewTableRecordPE::GetWindow},
-      {kGeneralAsIs, "Name", kString, nullptr, nullptr, &GetText<V, &V::getName>},
-      {kGeneralAsIs, "IsPaperSpace", kInt32, nullptr, nullptr, &GetLong<V, &V::isPaperspaceView>},
-      {kGeneralAsIs, "Class", kString, nullptr, nullptr, &GetText<V, &V::getCategoryName>},
-  };
-  return rows;
-}
-
+namespace {
 // The lower-left and upper-right corners of the view about its centre.
-CFxVariant CFxViewTableRecordPE::GetWindow(const OdDbObject* object, const CFxPropertyDescription*,
-                                           const CFxVariant&) {
+CFxVariant GetWindow(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
   OdDbViewTableRecordPtr view = fx::Readable<OdDbViewTableRecord>(object);
   if (view.isNull()) return CFxVariant();
   const OdGePoint2d c = view->centerPoint();
@@ -30,4 +17,18 @@ CFxVariant CFxViewTableRecordPE::GetWindow(const OdDbObject* object, const CFxPr
   corners.Add(CFxVariantCollectionElement(CFxVariant(OdGePoint2d(c.x - halfWidth, c.y - halfHeight)), CFxVariant(0L)));
   corners.Add(CFxVariantCollectionElement(CFxVariant(OdGePoint2d(c.x + halfWidth, c.y + halfHeight)), CFxVariant(1L)));
   return CFxVariant(corners);
+}
+}  // namespace
+
+const fx::Rows& CFxViewTableRecordPE::Table() {
+  using namespace fx;
+  using namespace fx::objects;
+  using V = OdDbViewTableRecord;
+  static const Rows rows = {
+      {kGeneralAsIs, "Window", kCollection, nullptr, nullptr, &GetWindow},
+      {kGeneralAsIs, "Name", kString, nullptr, nullptr, &GetText<V, &V::getName>},
+      {kGeneralAsIs, "IsPaperSpace", kInt32, nullptr, nullptr, &GetLong<V, &V::isPaperspaceView>},
+      {kGeneralAsIs, "Class", kString, nullptr, nullptr, &GetText<V, &V::getCategoryName>},
+  };
+  return rows;
 }

@@ -13,7 +13,4 @@ public:
   static constexpr bool kTranslated = false;
   static fx::DescriptorList s_Names;
   static const fx::Rows& Table();
-
-  static CFxVariant GetWindow(const OdDbObject* object, const CFxPropertyDescription* desc,
-                              const CFxVariant& context);
 };

@@ -1,5 +1,6 @@
 #include "providers/objects/ViewportTableRecordPE.h"
 
+#include "framework/FxGeneralRows.h"
 #include "framework/FxObjectRows.h"
 #include "framework/domain/FxStrings.h"
 #include "providers/objects/ObjectRows.h"
@@ -20,63 +21,7 @@ fx::DescriptorList CFxViewportTableRecordPE::s_Names;
 namespace {
 const char* const kPrintStyle = QT_TRANSLATE_NOOP("property_groups", "PrintStyle");
 const char* const kView = QT_TRANSLATE_NOOP("property_groups", "View");
-}  // namespace
 
-const fx::Rows& CFxViewportTableRecordPE::Table() {
-  using namespace fx;
-  using T = CFxPropertyType;
-  using P = CFxViewportTableRecordPE;
-  using V = OdDbViewportTableRecord;
-  static const Rows rows = {
-      {kGeneral, QT_TRANSLATE_NOOP("property_types", "LineColor"), kColor, nullptr, "General_Color", &P::GetColor,
-       &P::SetColor},
-      {kGeneral, QT_TRANSLATE_NOOP("property_types", "Layer"), kObjectId, &T::kLayerGUID, "General_Layer",
-       &P::GetLayer, &P::SetLayer},
-      {kGeneral, QT_TRANSLATE_NOOP("property_types", "LineStyle"), kObjectId, &T::kLinetypeGUID, "General_Linetype",
-       &P::GetLinetype, &P::SetLinetype},
-      {kGeneral, QT_TRANSLATE_NOOP("property_types", "LineScale"), kDouble, nullptr, "General_LinetypeScale",
-       &P::GetLinetypeScale, &P::SetLinetypeScale, &P::IsLinetypeScaleReadOnly},
-      {kGeneral, QT_TRANSLATE_NOOP("property_types", "LineWeight"), kInt32, &T::kLineweightGUID, "General_Lineweight",
-       &P::GetLineweight, &P::SetLineweight},
-      {kGeneral, QT_TRANSLATE_NOOP("property_types", "Hyperlink"), kString, &T::kHyperlinkGUID, "General_Hyperlink",
-       &P::GetHyperlink, &P::SetHyperlink},
-      // Declared String, read as a Transparency: the custom type picks the editor.
-      {kGeneral, QT_TRANSLATE_NOOP("property_types", "Transparency"), kString, &T::kTransparencyGUID,
-       "General_Transparency", &P::GetTransparency, &P::SetTransparency},
-      {kPrintStyle, row::kStyle, kString, &T::kPlotStyleGUID, "Plot_style_PlotStyle", &P::GetPlotStyle,
-       &P::SetPlotStyle, &P::IsPlotStyleReadOnly},
-      {kPrintStyle, QT_TRANSLATE_NOOP("property_types", "Table"), kCollection, nullptr, "Plot_style_PlotStyleTable",
-       &P::GetPlotStyleTable, &P::SetPlotStyleTable},
-      {kPrintStyle, QT_TRANSLATE_NOOP("property_types", "Type"), kString, nullptr, "Plot_style_PlotStyleType",
-       &P::GetPlotStyleType},
-      {kView, QT_TRANSLATE_NOOP("property_types", "Center X"), kDouble, &T::kCoordinateXGUID, "View_CenterX",
-       &P::GetCenterX},
-      {kView, QT_TRANSLATE_NOOP("property_types", "Center Y"), kDouble, &T::kCoordinateYGUID, "View_CenterY",
-       &P::GetCenterY},
-      {kView, QT_TRANSLATE_NOOP("property_types", "Center Z"), kDouble, &T::kCoordinateZGUID, "View_CenterZ",
-       &P::GetCenterZ},
-      {kView, row::kHeight, kAuto, &T::kHeightGUID, "View_Height", &GetDouble<V, &V::height>},
-      {kView, row::kWidth, kAuto, &T::kWidthGUID, "View_Width", &GetDouble<V, &V::width>},
-      YesNo<V, &V::iconEnabled, &V::setIconEnabled>(kMisc, QT_TRANSLATE_NOOP("property_types", "CS icon on"),
-                                                    "Misc_UcsIconOn"),
-      YesNo<V, &V::iconAtOrigin, &V::setIconAtOrigin>(kMisc, QT_TRANSLATE_NOOP("property_types", "CS icon at origin"),
-                                                      "Misc_UcsIconAtOrigin"),
-      YesNo<V, &V::isUcsSavedWithViewport, &V::setUcsPerViewport>(
-          kMisc, QT_TRANSLATE_NOOP("property_types", "CCS per View Tile"), "Misc_UcsPerViewport"),
-      {kMisc, QT_TRANSLATE_NOOP("property_types", "CCS name"), kAuto, nullptr, "Misc_UcsName", &P::GetUcsName},
-  };
-  return rows;
-}
-
-void CFxViewportTableRecordPE::GetPropertyNamesDynamic(const OdDbObject*, CKestrelonContainerPtr& container) {
-  static const fx::Rows rows = {
-      {fx::kMisc, QT_TRANSLATE_NOOP("property_types", "Annotation Scale"), fx::kCollection, nullptr,
-       "Misc_annotative", &GetAnnotationScale, &SetAnnotationScale},
-  };
-  fx::AddDynamicRows(container, rows, "CFxViewportTableRecordPE");
-}
-
-namespace {
 using fx::Readable;
 using fx::Writable;
 
@@ -104,12 +49,17 @@ CFxVariant ReadSetting(const OdDbObject* object, F read) {
   return db ? read(*db) : CFxVariant();
 }
 
-// The drawing to write a setting to, when the record is open for write and
-// the value of the kind the row takes; null otherwise.
-OdDbDatabase* SettingTarget(OdDbObject* object, const CFxVariant& value, CFxVariant::Type kind) {
+// The drawing to write a setting to, when the record is open for write;
+// null otherwise.
+OdDbDatabase* SettingDrawing(OdDbObject* object) {
   OdDbViewportTableRecordPtr record = Writable<OdDbViewportTableRecord>(object);
-  if (record.isNull() || value.GetType() != kind) return nullptr;
-  return WriteDrawing(record.get());
+  return record.isNull() ? nullptr : WriteDrawing(record.get());
+}
+
+// The same, when the value is also of the kind the row takes.
+OdDbDatabase* SettingTarget(OdDbObject* object, const CFxVariant& value, CFxVariant::Type kind) {
+  OdDbDatabase* db = SettingDrawing(object);
+  return value.GetType() == kind ? db : nullptr;
 }
 
 // A record of class T of this drawing, open for read; null for a null,
@@ -122,8 +72,7 @@ OdSmartPtr<T> RecordOf(OdDbDatabase* db, const OdDbObjectId& id) {
 }
 
 bool UsesColorPlotStyles(const OdDbObject* object) {
-  OdDbDatabase* db = object ? WriteDrawing(object) : nullptr;
-  return !db || db->getPSTYLEMODE();
+  return fx::general::UsesColorPlotStyles(object ? WriteDrawing(object) : nullptr);
 }
 
 // The style sheet of the layout the user works in; empty for none.
@@ -143,53 +92,42 @@ std::vector<CFxString> StyleSheets(OdDbDatabase* db) {
 }
 
 const fx::Choice kNone = {QT_TRANSLATE_NOOP("property_values", "None"), 0};
-}  // namespace
 
-CFxVariant CFxViewportTableRecordPE::GetColor(const OdDbObject* object, const CFxPropertyDescription*,
-                                              const CFxVariant&) {
+CFxVariant GetCurrentColor(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
   return ReadSetting(object, [](OdDbDatabase& db) { return CFxVariant(db.getCECOLOR()); });
 }
 
-CFxVariant CFxViewportTableRecordPE::GetLayer(const OdDbObject* object, const CFxPropertyDescription*,
-                                              const CFxVariant&) {
+CFxVariant GetCurrentLayer(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
   return ReadSetting(object, [](OdDbDatabase& db) { return CFxVariant(db.getCLAYER()); });
 }
 
-CFxVariant CFxViewportTableRecordPE::GetLinetype(const OdDbObject* object, const CFxPropertyDescription*,
-                                                 const CFxVariant&) {
+CFxVariant GetCurrentLinetype(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
   return ReadSetting(object, [](OdDbDatabase& db) { return CFxVariant(db.getCELTYPE()); });
 }
 
-CFxVariant CFxViewportTableRecordPE::GetLinetypeScale(const OdDbObject* object, const CFxPropertyDescription*,
-                                                      const CFxVariant&) {
+CFxVariant GetCurrentLinetypeScale(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
   return ReadSetting(object, [](OdDbDatabase& db) { return CFxVariant(db.getCELTSCALE(), false); });
 }
 
-CFxVariant CFxViewportTableRecordPE::GetLineweight(const OdDbObject* object, const CFxPropertyDescription*,
-                                                   const CFxVariant&) {
+CFxVariant GetCurrentLineweight(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
   return ReadSetting(object, [](OdDbDatabase& db) { return CFxVariant(long(db.getCELWEIGHT())); });
 }
 
-CFxVariant CFxViewportTableRecordPE::GetHyperlink(const OdDbObject* object, const CFxPropertyDescription*,
-                                                  const CFxVariant&) {
+CFxVariant GetCurrentHyperlink(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
   return Readable<OdDbViewportTableRecord>(object).get() ? CFxVariant(CFxString()) : CFxVariant();
 }
 
-CFxVariant CFxViewportTableRecordPE::GetTransparency(const OdDbObject* object, const CFxPropertyDescription*,
-                                                     const CFxVariant&) {
+CFxVariant GetCurrentTransparency(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
   return ReadSetting(object, [](OdDbDatabase& db) { return CFxVariant(db.getCETRANSPARENCY()); });
 }
 
-CFxVariant CFxViewportTableRecordPE::GetPlotStyle(const OdDbObject* object, const CFxPropertyDescription*,
-                                                  const CFxVariant&) {
-  return ReadSetting(object,
-                     [](OdDbDatabase& db) { return CFxVariant(fx::ToQString(db.getCPLOTSTYLE())); });
+CFxVariant GetCurrentPlotStyle(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
+  return ReadSetting(object, [](OdDbDatabase& db) { return CFxVariant(fx::ToQString(db.getCPLOTSTYLE())); });
 }
 
 // "None" (tag 0) first, then the style sheets (tags from 1), the layout's
 // own selected.
-CFxVariant CFxViewportTableRecordPE::GetPlotStyleTable(const OdDbObject* object, const CFxPropertyDescription*,
-                                                       const CFxVariant&) {
+CFxVariant GetPlotStyleTable(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
   return ReadSetting(object, [](OdDbDatabase& db) {
     const std::vector<CFxString> files = StyleSheets(&db);
     const CFxString current = fx::ToQString(CurrentStyleSheet(&db));
@@ -206,8 +144,7 @@ CFxVariant CFxViewportTableRecordPE::GetPlotStyleTable(const OdDbObject* object,
 
 // Told by the layout's style sheet: none, or the kind of plot styles the
 // drawing uses.
-CFxVariant CFxViewportTableRecordPE::GetPlotStyleType(const OdDbObject* object, const CFxPropertyDescription*,
-                                                      const CFxVariant&) {
+CFxVariant GetPlotStyleType(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
   return ReadSetting(object, [object](OdDbDatabase& db) {
     const char* type = CurrentStyleSheet(&db).isEmpty() ? kNone.label
                        : UsesColorPlotStyles(object)    ? QT_TRANSLATE_NOOP("property_values", "ByColor")
@@ -217,33 +154,28 @@ CFxVariant CFxViewportTableRecordPE::GetPlotStyleType(const OdDbObject* object, 
   });
 }
 
-CFxVariant CFxViewportTableRecordPE::GetCenterX(const OdDbObject* object, const CFxPropertyDescription*,
-                                                const CFxVariant&) {
+CFxVariant GetCenterX(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
   OdDbViewportTableRecordPtr r = Readable<OdDbViewportTableRecord>(object);
   return r.get() ? CFxVariant(r->target().x + r->centerPoint().x, true) : CFxVariant();
 }
 
-CFxVariant CFxViewportTableRecordPE::GetCenterY(const OdDbObject* object, const CFxPropertyDescription*,
-                                                const CFxVariant&) {
+CFxVariant GetCenterY(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
   OdDbViewportTableRecordPtr r = Readable<OdDbViewportTableRecord>(object);
   return r.get() ? CFxVariant(r->target().y + r->centerPoint().y, true) : CFxVariant();
 }
 
-CFxVariant CFxViewportTableRecordPE::GetCenterZ(const OdDbObject* object, const CFxPropertyDescription*,
-                                                const CFxVariant&) {
+CFxVariant GetCenterZ(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
   return Readable<OdDbViewportTableRecord>(object).get() ? CFxVariant(0.0, true) : CFxVariant();
 }
 
 // The named coordinate system's name; nothing for the world or a name that
 // no longer opens.
-CFxVariant CFxViewportTableRecordPE::GetUcsName(const OdDbObject* object, const CFxPropertyDescription*,
-                                                const CFxVariant&) {
+CFxVariant GetUcsName(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
   OdDbViewportTableRecordPtr r = Readable<OdDbViewportTableRecord>(object);
   return r.get() ? fx::objects::RecordName<OdDbUCSTableRecord>(r->ucsName()) : CFxVariant();
 }
 
-CFxVariant CFxViewportTableRecordPE::GetAnnotationScale(const OdDbObject* object, const CFxPropertyDescription*,
-                                                        const CFxVariant&) {
+CFxVariant GetAnnotationScale(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
   return ReadSetting(object, [](OdDbDatabase& db) {
     CFxDatabase* host = fx::HostDatabase(&db);
     if (!host) return CFxVariant();
@@ -257,19 +189,19 @@ CFxVariant CFxViewportTableRecordPE::GetAnnotationScale(const OdDbObject* object
   });
 }
 
-long CFxViewportTableRecordPE::SetColor(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value,
-                                        const CFxVariant&) {
-  OdDbDatabase* db = SettingTarget(object, value, CFxVariant::kColor);
-  if (!db) return fx::kRefused;
-  db->setCECOLOR(value.GetColor());
+long SetCurrentColor(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value, const CFxVariant&) {
+  OdDbDatabase* db = SettingDrawing(object);
+  OdCmColor color;
+  if (!db || !fx::general::TakeColor(value, color)) return fx::kRefused;
+  db->setCECOLOR(color);
   return fx::kApplied;
 }
 
+// Throws OdError_NotThatKindOfClass when the id is not a layer.
 // A frozen or reference-dependent layer cannot be made current: the warning
 // says why and nothing changes. An off layer becomes current after a
 // warning, with the layer state kept so the change can be taken back.
-long CFxViewportTableRecordPE::SetLayer(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value,
-                                        const CFxVariant&) {
+long SetCurrentLayer(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value, const CFxVariant&) {
   OdDbDatabase* db = SettingTarget(object, value, CFxVariant::kObjectId);
   const OdDbObjectId id = value.GetId();
   if (!db || id.isNull() || id.database() != db) return fx::kRefused;
@@ -290,16 +222,15 @@ long CFxViewportTableRecordPE::SetLayer(OdDbObject* object, const CFxPropertyDes
   return fx::kApplied;
 }
 
-long CFxViewportTableRecordPE::SetLinetype(OdDbObject* object, const CFxPropertyDescription*,
-                                           const CFxVariant& value, const CFxVariant&) {
+long SetCurrentLinetype(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value, const CFxVariant&) {
   OdDbDatabase* db = SettingTarget(object, value, CFxVariant::kObjectId);
   if (!db || RecordOf<OdDbLinetypeTableRecord>(db, value.GetId()).isNull()) return fx::kRefused;
   db->setCELTYPE(value.GetId());
   return fx::kApplied;
 }
 
-long CFxViewportTableRecordPE::SetLinetypeScale(OdDbObject* object, const CFxPropertyDescription*,
-                                                const CFxVariant& value, const CFxVariant&) {
+long SetCurrentLinetypeScale(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value,
+                             const CFxVariant&) {
   OdDbDatabase* db = SettingTarget(object, value, CFxVariant::kDouble);
   if (!db) return fx::kRefused;
   const double scale = value.GetDouble();
@@ -309,31 +240,31 @@ long CFxViewportTableRecordPE::SetLinetypeScale(OdDbObject* object, const CFxPro
   return fx::kApplied;
 }
 
-long CFxViewportTableRecordPE::SetLineweight(OdDbObject* object, const CFxPropertyDescription*,
-                                             const CFxVariant& value, const CFxVariant&) {
-  OdDbDatabase* db = SettingTarget(object, value, CFxVariant::kInt32);
-  const long weight = value.GetInt32();
-  if (!db || !fx::IsLineWeight(weight)) return fx::kRefused;
-  db->setCELWEIGHT(OdDb::LineWeight(weight));
+long SetCurrentLineweight(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value,
+                          const CFxVariant&) {
+  OdDbDatabase* db = SettingDrawing(object);
+  OdDb::LineWeight weight = OdDb::kLnWtByLayer;
+  if (!db || !fx::general::TakeLineweight(value, weight)) return fx::kRefused;
+  db->setCELWEIGHT(weight);
   return fx::kApplied;
 }
 
 // New objects take no hyperlink from the drawing: text is taken and kept nowhere.
-long CFxViewportTableRecordPE::SetHyperlink(OdDbObject* object, const CFxPropertyDescription*,
-                                            const CFxVariant& value, const CFxVariant&) {
+long SetCurrentHyperlink(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value,
+                         const CFxVariant&) {
   return SettingTarget(object, value, CFxVariant::kString) ? fx::kApplied : fx::kRefused;
 }
 
-long CFxViewportTableRecordPE::SetTransparency(OdDbObject* object, const CFxPropertyDescription*,
-                                               const CFxVariant& value, const CFxVariant&) {
+long SetCurrentTransparency(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value,
+                            const CFxVariant&) {
   OdDbDatabase* db = SettingTarget(object, value, CFxVariant::kTransparency);
   if (!db || value.GetTransparency().method() == OdCmTransparency::kErrorValue) return fx::kRefused;
   db->setCETRANSPARENCY(value.GetTransparency());
   return fx::kApplied;
 }
 
-long CFxViewportTableRecordPE::SetPlotStyle(OdDbObject* object, const CFxPropertyDescription*,
-                                            const CFxVariant& value, const CFxVariant&) {
+long SetCurrentPlotStyle(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value,
+                         const CFxVariant&) {
   OdDbDatabase* db = SettingTarget(object, value, CFxVariant::kString);
   if (!db) return fx::kRefused;
   db->setCPLOTSTYLE(fx::ToOdString(value.GetString()));
@@ -342,8 +273,7 @@ long CFxViewportTableRecordPE::SetPlotStyle(OdDbObject* object, const CFxPropert
 
 // "None" clears the layout's style sheet, another choice sets it; a tag of
 // no choice changes nothing.
-long CFxViewportTableRecordPE::SetPlotStyleTable(OdDbObject* object, const CFxPropertyDescription*,
-                                                 const CFxVariant& value, const CFxVariant&) {
+long SetPlotStyleTable(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value, const CFxVariant&) {
   OdDbViewportTableRecordPtr record = Writable<OdDbViewportTableRecord>(object);
   long tag = 0;
   if (record.isNull() || !fx::ChosenTag(value, tag)) return fx::kRefused;
@@ -363,8 +293,7 @@ long CFxViewportTableRecordPE::SetPlotStyleTable(OdDbObject* object, const CFxPr
 }
 
 // The chosen scale by its name; a name the drawing does not list is refused.
-long CFxViewportTableRecordPE::SetAnnotationScale(OdDbObject* object, const CFxPropertyDescription*,
-                                                  const CFxVariant& value, const CFxVariant&) {
+long SetAnnotationScale(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value, const CFxVariant&) {
   OdDbDatabase* db = SettingTarget(object, value, CFxVariant::kCollectionElement);
   CFxDatabase* host = fx::HostDatabase(db);
   if (!host) return fx::kRefused;
@@ -377,11 +306,56 @@ long CFxViewportTableRecordPE::SetAnnotationScale(OdDbObject* object, const CFxP
   return fx::kApplied;
 }
 
-bool CFxViewportTableRecordPE::IsLinetypeScaleReadOnly(const OdDbObject*, const CFxPropertyDescription*) {
-  return false;
+// Plot styles are named only in drawings that use named plot styles.
+bool IsCurrentPlotStyleReadOnly(const OdDbObject* object, const CFxPropertyDescription*) {
+  return UsesColorPlotStyles(object);
+}
+}  // namespace
+
+void CFxViewportTableRecordPE::GetPropertyNamesDynamic(const OdDbObject*, CKestrelonContainerPtr& container) {
+  static const fx::Rows rows = {
+      {fx::kMisc, QT_TRANSLATE_NOOP("property_types", "Annotation Scale"), fx::kCollection, nullptr,
+       "Misc_annotative", &GetAnnotationScale, &SetAnnotationScale},
+  };
+  fx::AddDynamicRows(container, rows, "CFxViewportTableRecordPE");
 }
 
-// Plot styles are named only in drawings that use named plot styles.
-bool CFxViewportTableRecordPE::IsPlotStyleReadOnly(const OdDbObject* object, const CFxPropertyDescription*) {
-  return UsesColorPlotStyles(object);
+const fx::Rows& CFxViewportTableRecordPE::Table() {
+  using namespace fx;
+  using T = CFxPropertyType;
+  using V = OdDbViewportTableRecord;
+  static const Rows rows = fx::Table({
+      general::GeneralRows({
+          {&GetCurrentColor, &SetCurrentColor},
+          {&GetCurrentLayer, &SetCurrentLayer},
+          {&GetCurrentLinetype, &SetCurrentLinetype},
+          {&GetCurrentLinetypeScale, &SetCurrentLinetypeScale, &CFxPropertyPEImpl::IsReadOnlyFalse},
+          {},  // the plot style: under "PrintStyle", below
+          {&GetCurrentLineweight, &SetCurrentLineweight},
+          {&GetCurrentHyperlink, &SetCurrentHyperlink},
+          {&GetCurrentTransparency, &SetCurrentTransparency},
+      }),
+      {kPrintStyle, row::kStyle, kString, &T::kPlotStyleGUID, "Plot_style_PlotStyle", &GetCurrentPlotStyle,
+       &SetCurrentPlotStyle, &IsCurrentPlotStyleReadOnly},
+      {kPrintStyle, QT_TRANSLATE_NOOP("property_types", "Table"), kCollection, nullptr, "Plot_style_PlotStyleTable",
+       &GetPlotStyleTable, &SetPlotStyleTable},
+      {kPrintStyle, QT_TRANSLATE_NOOP("property_types", "Type"), kString, nullptr, "Plot_style_PlotStyleType",
+       &GetPlotStyleType},
+      {kView, QT_TRANSLATE_NOOP("property_types", "Center X"), kDouble, &T::kCoordinateXGUID, "View_CenterX",
+       &GetCenterX},
+      {kView, QT_TRANSLATE_NOOP("property_types", "Center Y"), kDouble, &T::kCoordinateYGUID, "View_CenterY",
+       &GetCenterY},
+      {kView, QT_TRANSLATE_NOOP("property_types", "Center Z"), kDouble, &T::kCoordinateZGUID, "View_CenterZ",
+       &GetCenterZ},
+      {kView, row::kHeight, kAuto, &T::kHeightGUID, "View_Height", &GetDouble<V, &V::height>},
+      {kView, row::kWidth, kAuto, &T::kWidthGUID, "View_Width", &GetDouble<V, &V::width>},
+      YesNo<V, &V::iconEnabled, &V::setIconEnabled>(kMisc, QT_TRANSLATE_NOOP("property_types", "CS icon on"),
+                                                    "Misc_UcsIconOn"),
+      YesNo<V, &V::iconAtOrigin, &V::setIconAtOrigin>(kMisc, QT_TRANSLATE_NOOP("property_types", "CS icon at origin"),
+                                                      "Misc_UcsIconAtOrigin"),
+      YesNo<V, &V::isUcsSavedWithViewport, &V::setUcsPerViewport>(
+          kMisc, QT_TRANSLATE_NOOP("property_types", "CCS per View Tile"), "Misc_UcsPerViewport"),
+      {kMisc, QT_TRANSLATE_NOOP("property_types", "CCS name"), kAuto, nullptr, "Misc_UcsName", &GetUcsName},
+  });
+  return rows;
 }

@@ -240,37 +240,17 @@ bool AcceptsCount(long count, long other) {
 
 }  // namespace
 
-const fx::Rows& CFxTablePE::Table() {
-  using namespace fx;
-  using P = CFxTablePE;
-  static const Rows rows = fx::Table({
-      {kTable, QT_TRANSLATE_NOOP("property_types", "Table style"), kAuto, nullptr, "Table_TableStyle",
-       &P::GetTableStyle, &P::SetTableStyle},
-      {kTable, QT_TRANSLATE_NOOP("property_types", "Rows"), kAuto, nullptr, "Table_Rows", &GetInt<T, &T::numRows>,
-       &P::SetRows},
-      {kTable, QT_TRANSLATE_NOOP("property_types", "Columns"), kAuto, nullptr, "Table_Columns",
-       &GetInt<T, &T::numColumns>, &P::SetColumns},
-      ListChoice<T, &T::flowDirection, &T::setFlowDirection, kDirections>(
-          kTable, QT_TRANSLATE_NOOP("property_types", "Direction"), "Table_Direction"),
-      {kTable, QT_TRANSLATE_NOOP("property_types", "Table width"), kDouble, nullptr, "Table_TableWidth",
-       &GetDouble<T, &T::width>, &P::SetTableWidth},
-      {kTable, QT_TRANSLATE_NOOP("property_types", "Table height"), kDouble, nullptr, "Table_TableHeight",
-       &GetDouble<T, &T::height>, &P::SetTableHeight},
-      UcsPoint<T, &T::position, &T::setPosition>(kGeometry, row::kPosition),
-  });
-  return rows;
-}
-
 void CFxTablePE::GetPropertyNamesDynamic(const OdDbObject* object, CKestrelonContainerPtr& container) {
   auto table = Readable<T>(object);
   Cells cells;
   if (table.get() && SelectedCells(table.get(), cells)) fx::AddDynamicRows(container, CellRows(), "CFxTablePE");
 }
 
+namespace {
 // The drawing's table styles (named objects, "ACAD_TABLESTYLE") by name,
 // tagged with their ids; the table's own selected, shown after them when
 // the dictionary no longer holds it.
-CFxVariant CFxTablePE::GetTableStyle(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
+CFxVariant GetTableStyle(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
   auto table = Readable<T>(object);
   if (table.isNull()) return CFxVariant();
   CFxVariantCollection list(0);
@@ -308,8 +288,7 @@ CFxVariant CFxTablePE::GetTableStyle(const OdDbObject* object, const CFxProperty
 }
 
 // The chosen element's tag must be a table style of the table's drawing.
-long CFxTablePE::SetTableStyle(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value,
-                               const CFxVariant&) {
+long SetTableStyle(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value, const CFxVariant&) {
   auto table = Writable<T>(object);
   if (table.isNull() || value.GetType() != CFxVariant::kCollectionElement) return fx::kRefused;
   const CFxVariant& tag = value.GetCollectionElement().GetTag();
@@ -321,24 +300,23 @@ long CFxTablePE::SetTableStyle(OdDbObject* object, const CFxPropertyDescription*
   return fx::kApplied;
 }
 
-long CFxTablePE::SetRows(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value,
-                         const CFxVariant&) {
+long SetRows(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value, const CFxVariant&) {
   auto table = Writable<T>(object);
   if (table.isNull() || value.GetType() != CFxVariant::kInt32) return fx::kRefused;
   if (!AcceptsCount(value.GetInt32(), long(table->numColumns()))) return fx::Refuse(kRowsMessage);
   return fx::Result(table->setNumRows(OdUInt32(value.GetInt32())));
 }
 
-long CFxTablePE::SetColumns(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value,
-                            const CFxVariant&) {
+long SetColumns(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value, const CFxVariant&) {
   auto table = Writable<T>(object);
   if (table.isNull() || value.GetType() != CFxVariant::kInt32) return fx::kRefused;
   if (!AcceptsCount(value.GetInt32(), long(table->numRows()))) return fx::Refuse(kColumnsMessage);
   return fx::Result(table->setNumColumns(OdUInt32(value.GetInt32())));
 }
 
-long CFxTablePE::SetTableWidth(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value,
-                               const CFxVariant&) {
+// The new size is spread over the columns (rows) in proportion to their
+// widths (heights).
+long SetTableWidth(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value, const CFxVariant&) {
   auto table = Writable<T>(object);
   if (table.isNull() || !fx::IsFiniteDouble(value)) return fx::kRefused;
   if (!(value.GetDouble() > 0.0)) return fx::Refuse(kPositiveMessage);
@@ -349,8 +327,7 @@ long CFxTablePE::SetTableWidth(OdDbObject* object, const CFxPropertyDescription*
   return fx::kApplied;
 }
 
-long CFxTablePE::SetTableHeight(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value,
-                                const CFxVariant&) {
+long SetTableHeight(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value, const CFxVariant&) {
   auto table = Writable<T>(object);
   if (table.isNull() || !fx::IsFiniteDouble(value)) return fx::kRefused;
   if (!(value.GetDouble() > 0.0)) return fx::Refuse(kPositiveMessage);
@@ -359,4 +336,25 @@ long CFxTablePE::SetTableHeight(OdDbObject* object, const CFxPropertyDescription
   if (!Spread(heights, value.GetDouble())) return fx::kRefused;
   for (OdUInt32 r = 0; r < heights.size(); ++r) table->setRowHeight(r, heights[r]);
   return fx::kApplied;
+}
+}  // namespace
+
+const fx::Rows& CFxTablePE::Table() {
+  using namespace fx;
+  static const Rows rows = fx::Table({
+      {kTable, QT_TRANSLATE_NOOP("property_types", "Table style"), kAuto, nullptr, "Table_TableStyle",
+       &GetTableStyle, &SetTableStyle},
+      {kTable, QT_TRANSLATE_NOOP("property_types", "Rows"), kAuto, nullptr, "Table_Rows", &GetInt<T, &T::numRows>,
+       &SetRows},
+      {kTable, QT_TRANSLATE_NOOP("property_types", "Columns"), kAuto, nullptr, "Table_Columns",
+       &GetInt<T, &T::numColumns>, &SetColumns},
+      ListChoice<T, &T::flowDirection, &T::setFlowDirection, kDirections>(
+          kTable, QT_TRANSLATE_NOOP("property_types", "Direction"), "Table_Direction"),
+      {kTable, QT_TRANSLATE_NOOP("property_types", "Table width"), kDouble, nullptr, "Table_TableWidth",
+       &GetDouble<T, &T::width>, &SetTableWidth},
+      {kTable, QT_TRANSLATE_NOOP("property_types", "Table height"), kDouble, nullptr, "Table_TableHeight",
+       &GetDouble<T, &T::height>, &SetTableHeight},
+      UcsPoint<T, &T::position, &T::setPosition>(kGeometry, row::kPosition),
+  });
+  return rows;
 }

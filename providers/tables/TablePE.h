@@ -17,19 +17,4 @@ public:
   // The cell rows, for a table with selected cells.
   bool HasDynamicProperties() const override { return true; }
   void GetPropertyNamesDynamic(const OdDbObject* object, CKestrelonContainerPtr& container) override;
-
-  static CFxVariant GetTableStyle(const OdDbObject* object, const CFxPropertyDescription* desc,
-                                  const CFxVariant& context);
-  static long SetTableStyle(OdDbObject* object, const CFxPropertyDescription* desc, const CFxVariant& value,
-                            const CFxVariant& context);
-  static long SetRows(OdDbObject* object, const CFxPropertyDescription* desc, const CFxVariant& value,
-                      const CFxVariant& context);
-  static long SetColumns(OdDbObject* object, const CFxPropertyDescription* desc, const CFxVariant& value,
-                         const CFxVariant& context);
-  // The new size is spread over the columns (rows) in proportion to their
-  // widths (heights).
-  static long SetTableWidth(OdDbObject* object, const CFxPropertyDescription* desc, const CFxVariant& value,
-                            const CFxVariant& context);
-  static long SetTableHeight(OdDbObject* object, const CFxPropertyDescription* desc, const CFxVariant& value,
-                             const CFxVariant& context);
 };

@@ -9,6 +9,14 @@ fx::DescriptorList CFxArcAlignedTextPE::s_Names;
 namespace {
 using Aat = OdDbArcAlignedText;
 const char* const kPosition = QT_TRANSLATE_NOOP("property_groups", "Position");
+
+// Fit text spaces its characters to fill the arc.
+// Fit spreads the characters over the arc, so their spacing is not the user's.
+bool IsCharSpacingReadOnly(const OdDbObject* object, const CFxPropertyDescription*) {
+  constexpr int kFitAlignment = 1;  // of the text's OdArcTextAlignment
+  OdDbArcAlignedTextPtr text = fx::Readable<OdDbArcAlignedText>(object);
+  return text.get() && int(text->alignment()) == kFitAlignment;
+}
 }  // namespace
 
 const fx::Rows& CFxArcAlignedTextPE::Table() {
@@ -40,11 +48,4 @@ const fx::Rows& CFxArcAlignedTextPE::Table() {
        &GetDouble<Aat, &Aat::rightOffset>, &SetDouble<Aat, &Aat::setRightOffset, kNonNegative>},
   });
   return rows;
-}
-
-// Fit spreads the characters over the arc, so their spacing is not the user's.
-bool CFxArcAlignedTextPE::IsCharSpacingReadOnly(const OdDbObject* object, const CFxPropertyDescription*) {
-  constexpr int kFitAlignment = 1;  // of the text's OdArcTextAlignment
-  OdDbArcAlignedTextPtr text = fx::Readable<OdDbArcAlignedText>(object);
-  return text.get() && int(text->alignment()) == kFitAlignment;
 }

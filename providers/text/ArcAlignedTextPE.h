@@ -13,7 +13,4 @@ public:
   static constexpr const char* kDisplayName = QT_TRANSLATE_NOOP("entity_types", "ArcAlignedText");
   static fx::DescriptorList s_Names;
   static const fx::Rows& Table();
-
-  // Fit text spaces its characters to fill the arc.
-  static bool IsCharSpacingReadOnly(const OdDbObject* object, const CFxPropertyDescription* desc);
 };

@@ -9,7 +9,6 @@ fx::DescriptorList CFxAttributeDefinitionPE::s_Names;
 namespace {
 using T = OdDbText;
 using A = OdDbAttributeDefinition;
-typedef CFxAttributeDefinitionPE P;
 using namespace fx::text;
 
 OdDbMTextPtr MTextOf(const OdDbObject* object) {
@@ -29,27 +28,71 @@ long EditMText(OdDbObject* object, const CFxPropertyDescription* desc, const CFx
   return result;
 }
 
+// The single-line layout rows do not apply to a multiline definition,
+// and "Width" applies to nothing else.
+bool IsMultiline(const OdDbObject* object, const CFxPropertyDescription*) { return MTextOf(object).get() != nullptr; }
+
+bool IsSingleLine(const OdDbObject* object, const CFxPropertyDescription*) {
+  OdDbAttributeDefinitionPtr def = fx::Readable<A>(object);
+  return def.get() && !def->isMTextAttributeDefinition();
+}
+
+// "Justify": the text's justification, or the attachment of a multiline
+// definition.
+CFxVariant GetAttributeDefinitionJustify(const OdDbObject* object, const CFxPropertyDescription* desc,
+                                         const CFxVariant& context) {
+  OdDbMTextPtr mtext = MTextOf(object);
+  if (mtext.isNull()) return fx::text::GetJustify(object, desc, context);
+  return fx::ChoiceList(std::begin(kAttachments), std::end(kAttachments), mtext->attachment());
+}
+
+long SetAttributeDefinitionJustify(OdDbObject* object, const CFxPropertyDescription* desc, const CFxVariant& value,
+                                   const CFxVariant& context) {
+  if (IsSingleLine(object, desc)) return fx::text::SetJustify(object, desc, value, context);
+  return EditMText(object, desc, value, context, &SetAttachment);
+}
+
+// "Width": the width of a multiline definition's text.
+CFxVariant GetAttributeDefinitionWidth(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
+  OdDbMTextPtr mtext = MTextOf(object);
+  return mtext.get() ? CFxVariant(mtext->width(), true) : CFxVariant();
+}
+
+long SetWidth(OdDbObject* object, const CFxPropertyDescription* desc, const CFxVariant& value,
+              const CFxVariant& context) {
+  return EditMText(object, desc, value, context, &SetMTextWidth);
+}
+
 const fx::Rows& LayoutRows() {
   using namespace fx;
   static const Rows rows = {
-      {kText, QT_TRANSLATE_NOOP("property_types", "Justify"), kAuto, nullptr, "Text_Justify", &P::GetJustify,
-       &P::SetJustify},
+      {kText, QT_TRANSLATE_NOOP("property_types", "Justify"), kAuto, nullptr, "Text_Justify", &GetAttributeDefinitionJustify,
+       &SetAttributeDefinitionJustify},
       {kText, QT_TRANSLATE_NOOP("property_types", "Spacing"), kDouble, nullptr, "Text_WidthFactor",
-       &GetDouble<T, &T::widthFactor>, &SetDoubleOrKeep<T, &T::setWidthFactor>, &P::IsMultiline},
+       &GetDouble<T, &T::widthFactor>, &SetDoubleOrKeep<T, &T::setWidthFactor>, &IsMultiline},
       {kText, QT_TRANSLATE_NOOP("property_types", "Angle"), kDouble, &CFxPropertyType::kAngleGUID, "Text_Obliquing",
-       &GetAngle<T, &T::oblique>, &SetDouble<T, &T::setOblique>, &P::IsMultiline},
+       &GetAngle<T, &T::oblique>, &SetDouble<T, &T::setOblique>, &IsMultiline},
       {kMisc, QT_TRANSLATE_NOOP("property_types", "UpsideDown"), kAuto, nullptr, "Misc_UpsideDown",
-       &GetFlagChoice<T, &T::isMirroredInY, kYes, kNo>, &SetFlagChoice<T, &T::mirrorInY, kYes, kNo>, &P::IsMultiline},
+       &GetFlagChoice<T, &T::isMirroredInY, kYes, kNo>, &SetFlagChoice<T, &T::mirrorInY, kYes, kNo>, &IsMultiline},
       {kMisc, QT_TRANSLATE_NOOP("property_types", "Backward"), kAuto, nullptr, "Misc_Backward",
-       &GetFlagChoice<T, &T::isMirroredInX, kYes, kNo>, &SetFlagChoice<T, &T::mirrorInX, kYes, kNo>, &P::IsMultiline},
+       &GetFlagChoice<T, &T::isMirroredInX, kYes, kNo>, &SetFlagChoice<T, &T::mirrorInX, kYes, kNo>, &IsMultiline},
       YesNo<A, &A::isMTextAttributeDefinition, &A::convertIntoMTextAttributeDefinition>(
           kMisc, QT_TRANSLATE_NOOP("property_types", "Multilines"), "Misc_Multilines"),
       {kText, row::kWidth, kDouble, &CFxPropertyType::kWidthGUID, "Text_Width",
-       &P::GetWidth, &P::SetWidth, &P::IsSingleLine},
+       &GetAttributeDefinitionWidth, &SetWidth, &IsSingleLine},
   };
   return rows;
 }
 }  // namespace
+
+// The annotative group is the text's; an annotative definition shows its
+// height as the model height, as a text does.
+void CFxAttributeDefinitionPE::GetPropertyNamesDynamic(const OdDbObject* object, CKestrelonContainerPtr& container) {
+  const bool annotative = fx::IsAnnotative(object);
+  fx::ShowTitleFor(container, fx::kText, kHeightTitle, annotative);
+  fx::AddDynamicRows(container, LayoutRows(), "CFxAttributeDefinitionPE");
+  fx::AddDynamicRows(container, TextAnnotativeGroup().For(annotative), "CFxAttributeDefinitionPE");
+}
 
 const fx::Rows& CFxAttributeDefinitionPE::Table() {
   using namespace fx;
@@ -80,46 +123,4 @@ const fx::Rows& CFxAttributeDefinitionPE::Table() {
           kMisc, QT_TRANSLATE_NOOP("property_types", "Lock position"), "Misc_DisplayLocked"),
   });
   return rows;
-}
-
-// The annotative group is the text's; an annotative definition shows its
-// height as the model height, as a text does.
-void CFxAttributeDefinitionPE::GetPropertyNamesDynamic(const OdDbObject* object, CKestrelonContainerPtr& container) {
-  const bool annotative = fx::IsAnnotative(object);
-  fx::ShowTitleFor(container, fx::kText, kHeightTitle, annotative);
-  fx::AddDynamicRows(container, LayoutRows(), "CFxAttributeDefinitionPE");
-  fx::AddDynamicRows(container, TextAnnotativeGroup().For(annotative), "CFxAttributeDefinitionPE");
-}
-
-CFxVariant CFxAttributeDefinitionPE::GetJustify(const OdDbObject* object, const CFxPropertyDescription* desc,
-                                                const CFxVariant& context) {
-  OdDbMTextPtr mtext = MTextOf(object);
-  if (mtext.isNull()) return fx::text::GetJustify(object, desc, context);
-  return fx::ChoiceList(std::begin(kAttachments), std::end(kAttachments), mtext->attachment());
-}
-
-long CFxAttributeDefinitionPE::SetJustify(OdDbObject* object, const CFxPropertyDescription* desc,
-                                          const CFxVariant& value, const CFxVariant& context) {
-  if (IsSingleLine(object, desc)) return fx::text::SetJustify(object, desc, value, context);
-  return EditMText(object, desc, value, context, &SetAttachment);
-}
-
-CFxVariant CFxAttributeDefinitionPE::GetWidth(const OdDbObject* object, const CFxPropertyDescription*,
-                                              const CFxVariant&) {
-  OdDbMTextPtr mtext = MTextOf(object);
-  return mtext.get() ? CFxVariant(mtext->width(), true) : CFxVariant();
-}
-
-long CFxAttributeDefinitionPE::SetWidth(OdDbObject* object, const CFxPropertyDescription* desc,
-                                        const CFxVariant& value, const CFxVariant& context) {
-  return EditMText(object, desc, value, context, &SetMTextWidth);
-}
-
-bool CFxAttributeDefinitionPE::IsMultiline(const OdDbObject* object, const CFxPropertyDescription*) {
-  return MTextOf(object).get() != nullptr;
-}
-
-bool CFxAttributeDefinitionPE::IsSingleLine(const OdDbObject* object, const CFxPropertyDescription*) {
-  OdDbAttributeDefinitionPtr def = fx::Readable<A>(object);
-  return def.get() && !def->isMTextAttributeDefinition();
 }

@@ -19,19 +19,4 @@ public:
 
   bool HasDynamicProperties() const override { return true; }
   void GetPropertyNamesDynamic(const OdDbObject* object, CKestrelonContainerPtr& container) override;
-
-  // "Justify": the text's justification, or the attachment of a multiline
-  // definition.
-  static CFxVariant GetJustify(const OdDbObject* object, const CFxPropertyDescription* desc, const CFxVariant& context);
-  static long SetJustify(OdDbObject* object, const CFxPropertyDescription* desc, const CFxVariant& value,
-                         const CFxVariant& context);
-  // "Width": the width of a multiline definition's text.
-  static CFxVariant GetWidth(const OdDbObject* object, const CFxPropertyDescription* desc, const CFxVariant& context);
-  static long SetWidth(OdDbObject* object, const CFxPropertyDescription* desc, const CFxVariant& value,
-                       const CFxVariant& context);
-
-  // The single-line layout rows do not apply to a multiline definition,
-  // and "Width" applies to nothing else.
-  static bool IsMultiline(const OdDbObject* object, const CFxPropertyDescription* desc);
-  static bool IsSingleLine(const OdDbObject* object, const CFxPropertyDescription* desc);
 };

@@ -51,6 +51,60 @@ double UcsAngle() {
 
 }  // namespace
 
+void CFxMTextPE::GetPropertyNamesDynamic(const OdDbObject* object, CKestrelonContainerPtr& container) {
+  fx::Retype(container, fx::kText, fx::row::kStyle, fx::kObjectId, CFxPropertyType::kTextStyleGUID);
+  const bool annotative = fx::IsAnnotative(object);
+  fx::ShowTitleFor(container, fx::kText, kTextHeightTitle, annotative);
+  fx::ShowTitleFor(container, fx::kText, kWidthTitle, annotative);
+  fx::AddDynamicRows(container, MTextAnnotativeGroup().For(annotative), "CFxMTextPE");
+}
+
+namespace {
+// A text in columns shows the width of a column.
+CFxVariant GetMTextWidth(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
+  OdDbMTextPtr text = fx::Readable<OdDbMText>(object);
+  if (text.isNull()) return CFxVariant();
+  return CFxVariant(text->getColumnType() != OdDbMText::kNoColumns ? text->getColumnWidth() : text->width(), true);
+}
+
+CFxVariant GetMTextRotation(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
+  OdDbMTextPtr text = fx::Readable<OdDbMText>(object);
+  if (text.isNull()) return CFxVariant();
+  if (fx::IsOrientedToSheet(object)) return CFxVariant(0.0, true);
+  return CFxVariant(fx::NormalizedAngle(text->rotation() - UcsAngle()), true);
+}
+
+CFxVariant GetLineSpaceDistance(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
+  OdDbMTextPtr text = fx::Readable<OdDbMText>(object);
+  return text.get() ? CFxVariant(text->textHeight() * text->lineSpacingFactor() * fx::kMTextLineSpacing, true) : CFxVariant();
+}
+
+long SetTextHeight(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value, const CFxVariant&) {
+  OdDbMTextPtr text = fx::Writable<OdDbMText>(object);
+  if (text.isNull() || !fx::IsFiniteDouble(value) || std::fabs(value.GetDouble()) <= 1e-10) return fx::kRefused;
+  return fx::Result(UpdateTextHeight(text.get(), value.GetDouble()));
+}
+
+long SetRotation(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value, const CFxVariant&) {
+  OdDbMTextPtr text = fx::Writable<OdDbMText>(object);
+  if (text.isNull() || !fx::IsFiniteDouble(value)) return fx::kRefused;
+  text->setRotation(value.GetDouble() + UcsAngle());
+  return fx::kApplied;
+}
+
+long SetLineSpaceDistance(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value,
+                          const CFxVariant&) {
+  OdDbMTextPtr text = fx::Writable<OdDbMText>(object);
+  if (text.isNull() || !fx::IsFiniteDouble(value)) return fx::kRefused;
+  return fx::Checked(fx::kQuarterToFour, value.GetDouble() / fx::kMTextLineSpacing / text->textHeight(),
+                     [&text](double factor) { return fx::Result(text->setLineSpacingFactor(factor)); });
+}
+
+bool IsMTextRotationReadOnly(const OdDbObject* object, const CFxPropertyDescription*) {
+  return fx::IsOrientedToSheet(object);
+}
+}  // namespace
+
 const fx::Rows& CFxMTextPE::Table() {
   using namespace fx;
   using Ty = CFxPropertyType;
@@ -63,12 +117,12 @@ const fx::Rows& CFxMTextPE::Table() {
        &GetListChoice<MT, &MT::attachment, nullptr, kAttachments>, &SetAttachment},
       ListChoice<MT, &MT::flowDirection, &MT::setFlowDirection, kDirections>(
           kText, QT_TRANSLATE_NOOP("property_types", "Direction"), "Text_Direction"),
-      {kText, row::kWidth, kDouble, nullptr, "Text_Width", &GetWidth, &SetModelSize<&SetMTextWidth>,
+      {kText, row::kWidth, kDouble, nullptr, "Text_Width", &GetMTextWidth, &SetModelSize<&SetMTextWidth>,
        &IsModelSizeReadOnly},
       {kText, row::kTextHeight, kDouble, nullptr, "Text_Height", &GetDouble<MT, &MT::textHeight>,
        &SetModelSize<&SetTextHeight>, &IsModelSizeReadOnly},
       {kText, QT_TRANSLATE_NOOP("property_types", "Rotation"), kDouble, &Ty::kAngleGUID, "Text_Rotation",
-       &GetRotation, &SetRotation, &IsRotationReadOnly},
+       &GetMTextRotation, &SetRotation, &IsMTextRotationReadOnly},
       YesNo<MT, &MT::backgroundFillOn, &MT::setBackgroundFill>(
           kText, QT_TRANSLATE_NOOP("property_types", "Background mask"), "Text_BackgroundMask"),
       {kText, QT_TRANSLATE_NOOP("property_types", "Line space factor"), kAuto, nullptr, "Text_LineSpaceFactor",
@@ -80,59 +134,4 @@ const fx::Rows& CFxMTextPE::Table() {
       UcsPoint<MT, &MT::location, &MT::setLocation>(kGeometry, row::kTextPosition),
   });
   return rows;
-}
-
-void CFxMTextPE::GetPropertyNamesDynamic(const OdDbObject* object, CKestrelonContainerPtr& container) {
-  fx::Retype(container, fx::kText, fx::row::kStyle, fx::kObjectId, CFxPropertyType::kTextStyleGUID);
-  const bool annotative = fx::IsAnnotative(object);
-  fx::ShowTitleFor(container, fx::kText, kTextHeightTitle, annotative);
-  fx::ShowTitleFor(container, fx::kText, kWidthTitle, annotative);
-  fx::AddDynamicRows(container, MTextAnnotativeGroup().For(annotative), "CFxMTextPE");
-}
-
-// A text in columns shows the width of a column.
-CFxVariant CFxMTextPE::GetWidth(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
-  OdDbMTextPtr text = fx::Readable<OdDbMText>(object);
-  if (text.isNull()) return CFxVariant();
-  return CFxVariant(text->getColumnType() != OdDbMText::kNoColumns ? text->getColumnWidth() : text->width(), true);
-}
-
-CFxVariant CFxMTextPE::GetRotation(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
-  OdDbMTextPtr text = fx::Readable<OdDbMText>(object);
-  if (text.isNull()) return CFxVariant();
-  if (fx::IsOrientedToSheet(object)) return CFxVariant(0.0, true);
-  return CFxVariant(fx::NormalizedAngle(text->rotation() - UcsAngle()), true);
-}
-
-CFxVariant CFxMTextPE::GetLineSpaceDistance(const OdDbObject* object, const CFxPropertyDescription*,
-                                            const CFxVariant&) {
-  OdDbMTextPtr text = fx::Readable<OdDbMText>(object);
-  return text.get() ? CFxVariant(text->textHeight() * text->lineSpacingFactor() * fx::kMTextLineSpacing, true) : CFxVariant();
-}
-
-long CFxMTextPE::SetTextHeight(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value,
-                               const CFxVariant&) {
-  OdDbMTextPtr text = fx::Writable<OdDbMText>(object);
-  if (text.isNull() || !fx::IsFiniteDouble(value) || std::fabs(value.GetDouble()) <= 1e-10) return fx::kRefused;
-  return fx::Result(UpdateTextHeight(text.get(), value.GetDouble()));
-}
-
-long CFxMTextPE::SetRotation(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value,
-                             const CFxVariant&) {
-  OdDbMTextPtr text = fx::Writable<OdDbMText>(object);
-  if (text.isNull() || !fx::IsFiniteDouble(value)) return fx::kRefused;
-  text->setRotation(value.GetDouble() + UcsAngle());
-  return fx::kApplied;
-}
-
-long CFxMTextPE::SetLineSpaceDistance(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value,
-                                      const CFxVariant&) {
-  OdDbMTextPtr text = fx::Writable<OdDbMText>(object);
-  if (text.isNull() || !fx::IsFiniteDouble(value)) return fx::kRefused;
-  return fx::Checked(fx::kQuarterToFour, value.GetDouble() / fx::kMTextLineSpacing / text->textHeight(),
-                     [&text](double factor) { return fx::Result(text->setLineSpacingFactor(factor)); });
-}
-
-bool CFxMTextPE::IsRotationReadOnly(const OdDbObject* object, const CFxPropertyDescription*) {
-  return fx::IsOrientedToSheet(object);
 }

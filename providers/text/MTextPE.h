@@ -17,19 +17,4 @@ public:
 
   bool HasDynamicProperties() const override { return true; }
   void GetPropertyNamesDynamic(const OdDbObject* object, CKestrelonContainerPtr& container) override;
-
-  static CFxVariant GetWidth(const OdDbObject* object, const CFxPropertyDescription* desc, const CFxVariant& context);
-  static CFxVariant GetRotation(const OdDbObject* object, const CFxPropertyDescription* desc,
-                                const CFxVariant& context);
-  static CFxVariant GetLineSpaceDistance(const OdDbObject* object, const CFxPropertyDescription* desc,
-                                         const CFxVariant& context);
-
-  static long SetTextHeight(OdDbObject* object, const CFxPropertyDescription* desc, const CFxVariant& value,
-                            const CFxVariant& context);
-  static long SetRotation(OdDbObject* object, const CFxPropertyDescription* desc, const CFxVariant& value,
-                          const CFxVariant& context);
-  static long SetLineSpaceDistance(OdDbObject* object, const CFxPropertyDescription* desc, const CFxVariant& value,
-                                   const CFxVariant& context);
-
-  static bool IsRotationReadOnly(const OdDbObject* object, const CFxPropertyDescription* desc);
 };

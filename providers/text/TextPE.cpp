@@ -19,33 +19,6 @@ CFxVariant Chosen(bool yes) {
 }
 }  // namespace
 
-const fx::Rows& CFxTextPE::Table() {
-  using namespace fx;
-  using Ty = CFxPropertyType;
-  static const Rows rows = fx::Table({
-      ThicknessRow<T, kAuto>(),
-      {kText, QT_TRANSLATE_NOOP("property_types", "Contents"), kAuto, nullptr, "Text_ContentsSimple",
-       &GetText<T, &T::textString>, &SetContents},
-      {kText, row::kTextStyle, kAuto, nullptr, "Text_TextStyle", &GetObjectId<T, &T::textStyle>, &SetTextStyle},
-      {kText, QT_TRANSLATE_NOOP("property_types", "Justify"), kAuto, nullptr, "Text_Justify", &GetJustify,
-       &SetJustify},
-      HeightRow(),
-      {kText, QT_TRANSLATE_NOOP("property_types", "Rotation"), kDouble, &Ty::kAngleGUID, "Text_Rotation",
-       &GetRotation, &SetDouble<T, &T::setRotation>, &IsRotationReadOnly},
-      {kText, QT_TRANSLATE_NOOP("property_types", "Spacing"), kAuto, nullptr, "Text_WidthFactor",
-       &GetDouble<T, &T::widthFactor>, &SetDoubleOrKeep<T, &T::setWidthFactor>},
-      {kText, QT_TRANSLATE_NOOP("property_types", "Angle"), kDouble, &Ty::kAngleGUID, "Text_Obliquing",
-       &GetAngle<T, &T::oblique>, &SetDouble<T, &T::setOblique>},
-      AlignmentRows(),
-      PositionRows(kDouble),
-      {kMisc, QT_TRANSLATE_NOOP("property_types", "UpsideDown"), kAuto, nullptr, "Misc_UpsideDown", &GetUpsideDown,
-       &SetFlagChoice<T, &T::mirrorInY, kYes, kNo>, &IsUpsideDownReadOnly},
-      {kMisc, QT_TRANSLATE_NOOP("property_types", "Backward"), kAuto, nullptr, "Misc_Backward", &GetBackward,
-       &SetFlagChoice<T, &T::mirrorInX, kYes, kNo>, &IsBackwardReadOnly},
-  });
-  return rows;
-}
-
 void CFxTextPE::GetPropertyNamesDynamic(const OdDbObject* object, CKestrelonContainerPtr& container) {
   fx::Retype(container, fx::kText, fx::row::kTextStyle, fx::kObjectId, CFxPropertyType::kTextStyleGUID);
   const bool annotative = fx::IsAnnotative(object);
@@ -53,22 +26,23 @@ void CFxTextPE::GetPropertyNamesDynamic(const OdDbObject* object, CKestrelonCont
   fx::AddDynamicRows(container, TextAnnotativeGroup().For(annotative), "CFxTextPE");
 }
 
+namespace {
 // Annotative text that follows the sheet's orientation has no rotation of its own.
-CFxVariant CFxTextPE::GetRotation(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
+CFxVariant GetTextRotation(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
   OdDbTextPtr text = fx::Readable<OdDbText>(object);
   if (text.isNull()) return CFxVariant();
   return CFxVariant(fx::IsOrientedToSheet(object) ? 0.0 : fx::NormalizedAngle(text->rotation()), true);
 }
 
 // The style's flag shows where it is set; the text's own otherwise.
-CFxVariant CFxTextPE::GetUpsideDown(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
+CFxVariant GetUpsideDown(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
   OdDbTextPtr text = fx::Readable<OdDbText>(object);
   if (text.isNull()) return CFxVariant();
   OdDbTextStyleTableRecordPtr style = StyleRecord(text->textStyle());
   return fx::YesNoList((style.get() && style->isUpsideDown()) || text->isMirroredInY());
 }
 
-CFxVariant CFxTextPE::GetBackward(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
+CFxVariant GetBackward(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
   OdDbTextPtr text = fx::Readable<OdDbText>(object);
   if (text.isNull()) return CFxVariant();
   OdDbTextStyleTableRecordPtr style = StyleRecord(text->textStyle());
@@ -77,8 +51,8 @@ CFxVariant CFxTextPE::GetBackward(const OdDbObject* object, const CFxPropertyDes
 
 // The text takes the style's obliquing, width, upside-down and backward
 // settings through the rows that show them.
-long CFxTextPE::SetTextStyle(OdDbObject* object, const CFxPropertyDescription* desc, const CFxVariant& value,
-                             const CFxVariant& context) {
+long SetTextStyle(OdDbObject* object, const CFxPropertyDescription* desc, const CFxVariant& value,
+                  const CFxVariant& context) {
   OdDbTextPtr text = fx::Writable<OdDbText>(object);
   if (text.isNull() || value.GetType() != CFxVariant::kObjectId) return fx::kRefused;
   OdDbTextStyleTableRecordPtr style = StyleRecord(value.GetId());
@@ -92,12 +66,40 @@ long CFxTextPE::SetTextStyle(OdDbObject* object, const CFxPropertyDescription* d
   return fx::kApplied;
 }
 
-bool CFxTextPE::IsUpsideDownReadOnly(const OdDbObject* object, const CFxPropertyDescription*) {
+bool IsUpsideDownReadOnly(const OdDbObject* object, const CFxPropertyDescription*) {
   OdDbTextStyleTableRecordPtr style = StyleOf(object);
   return style.get() && style->isUpsideDown();
 }
 
-bool CFxTextPE::IsBackwardReadOnly(const OdDbObject* object, const CFxPropertyDescription*) {
+bool IsBackwardReadOnly(const OdDbObject* object, const CFxPropertyDescription*) {
   OdDbTextStyleTableRecordPtr style = StyleOf(object);
   return style.get() && style->isBackwards();
+}
+}  // namespace
+
+const fx::Rows& CFxTextPE::Table() {
+  using namespace fx;
+  using Ty = CFxPropertyType;
+  static const Rows rows = fx::Table({
+      ThicknessRow<T, kAuto>(),
+      {kText, QT_TRANSLATE_NOOP("property_types", "Contents"), kAuto, nullptr, "Text_ContentsSimple",
+       &GetText<T, &T::textString>, &SetContents},
+      {kText, row::kTextStyle, kAuto, nullptr, "Text_TextStyle", &GetObjectId<T, &T::textStyle>, &SetTextStyle},
+      {kText, QT_TRANSLATE_NOOP("property_types", "Justify"), kAuto, nullptr, "Text_Justify", &GetJustify,
+       &SetJustify},
+      HeightRow(),
+      {kText, QT_TRANSLATE_NOOP("property_types", "Rotation"), kDouble, &Ty::kAngleGUID, "Text_Rotation",
+       &GetTextRotation, &SetDouble<T, &T::setRotation>, &IsRotationReadOnly},
+      {kText, QT_TRANSLATE_NOOP("property_types", "Spacing"), kAuto, nullptr, "Text_WidthFactor",
+       &GetDouble<T, &T::widthFactor>, &SetDoubleOrKeep<T, &T::setWidthFactor>},
+      {kText, QT_TRANSLATE_NOOP("property_types", "Angle"), kDouble, &Ty::kAngleGUID, "Text_Obliquing",
+       &GetAngle<T, &T::oblique>, &SetDouble<T, &T::setOblique>},
+      AlignmentRows(),
+      PositionRows(kDouble),
+      {kMisc, QT_TRANSLATE_NOOP("property_types", "UpsideDown"), kAuto, nullptr, "Misc_UpsideDown", &GetUpsideDown,
+       &SetFlagChoice<T, &T::mirrorInY, kYes, kNo>, &IsUpsideDownReadOnly},
+      {kMisc, QT_TRANSLATE_NOOP("property_types", "Backward"), kAuto, nullptr, "Misc_Backward", &GetBackward,
+       &SetFlagChoice<T, &T::mirrorInX, kYes, kNo>, &IsBackwardReadOnly},
+  });
+  return rows;
 }

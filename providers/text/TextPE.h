@@ -18,17 +18,4 @@ public:
 
   bool HasDynamicProperties() const override { return true; }
   void GetPropertyNamesDynamic(const OdDbObject* object, CKestrelonContainerPtr& container) override;
-
-  static CFxVariant GetRotation(const OdDbObject* object, const CFxPropertyDescription* desc,
-                                const CFxVariant& context);
-  static CFxVariant GetUpsideDown(const OdDbObject* object, const CFxPropertyDescription* desc,
-                                  const CFxVariant& context);
-  static CFxVariant GetBackward(const OdDbObject* object, const CFxPropertyDescription* desc,
-                                const CFxVariant& context);
-
-  static long SetTextStyle(OdDbObject* object, const CFxPropertyDescription* desc, const CFxVariant& value,
-                           const CFxVariant& context);
-
-  static bool IsUpsideDownReadOnly(const OdDbObject* object, const CFxPropertyDescription* desc);
-  static bool IsBackwardReadOnly(const OdDbObject* object, const CFxPropertyDescription* desc);
 };

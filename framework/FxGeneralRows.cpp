@@ -1,0 +1,37 @@
+#include "framework/FxGeneralRows.h"
+
+#include "framework/FxValues.h"
+
+namespace fx::general {
+
+namespace {
+Row Make(const Shape& shape, const Access& access) {
+  return Row{kGeneral, shape.name, shape.kind, shape.customType, shape.icon, access.get, access.set, access.readOnly};
+}
+}  // namespace
+
+Rows GeneralRows(const Accessors& access) {
+  Rows rows = {Make(kColorRow, access.colorRow), Make(kLayerRow, access.layerRow),
+               Make(kLinetypeRow, access.linetypeRow), Make(kLinetypeScaleRow, access.linetypeScaleRow)};
+  if (access.plotStyleRow.get) rows.push_back(Make(kPlotStyleRow, access.plotStyleRow));
+  rows.push_back(Make(kLineweightRow, access.lineweightRow));
+  rows.push_back(Make(kHyperlinkRow, access.hyperlinkRow));
+  rows.push_back(Make(kTransparencyRow, access.transparencyRow));
+  return rows;
+}
+
+bool TakeColor(const CFxVariant& value, OdCmColor& color) {
+  if (value.GetType() != CFxVariant::kColor) return false;
+  color = value.GetColor();
+  return true;
+}
+
+bool TakeLineweight(const CFxVariant& value, OdDb::LineWeight& weight) {
+  if (value.GetType() != CFxVariant::kInt32 || !IsLineWeight(value.GetInt32())) return false;
+  weight = OdDb::LineWeight(value.GetInt32());
+  return true;
+}
+
+bool UsesColorPlotStyles(const OdDbDatabase* db) { return !db || db->getPSTYLEMODE(); }
+
+}  // namespace fx::general
