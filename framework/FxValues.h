@@ -301,7 +301,7 @@ long SetInt(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&
 // narrower integer type: checked before it is narrowed.
 template <class T, auto Set, long Lo, long Hi>
 long SetIntInRange(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value, const CFxVariant&) {
-  OdSmartPtr<T> p = Writable<T>(object);
+  auto p = Writable<T>(object);
   if (p.isNull() || value.GetType() != CFxVariant::kInt32) return fx::kRefused;
   const long v = value.GetInt32();
   if (v < Lo || v > Hi) return fx::kRefused;

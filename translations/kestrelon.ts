@@ -1376,11 +1376,11 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Cloud Settings</source>
+        <source>BlockAttributes</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>BlockAttributes</source>
+        <source>Cloud Settings</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

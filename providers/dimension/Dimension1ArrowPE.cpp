@@ -15,7 +15,7 @@ enum CenterMark { kMark, kLine, kNoMark };
 constexpr double kDefaultCenterMark = 0.09;
 
 CFxVariant GetCenterMark(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
-  OdDbDimensionPtr dim = fx::Readable<T>(object);
+  auto dim = fx::Readable<T>(object);
   if (dim.isNull()) return CFxVariant();
   const double size = dim->dimcen();
   return fx::ChoiceList(std::begin(kCenterMarks), std::end(kCenterMarks),
@@ -24,7 +24,7 @@ CFxVariant GetCenterMark(const OdDbObject* object, const CFxPropertyDescription*
 
 // Marks are kept as a positive dimcen, lines as a negative one, none as 0.
 long SetCenterMark(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value, const CFxVariant&) {
-  OdDbDimensionPtr dim = fx::Writable<T>(object);
+  auto dim = fx::Writable<T>(object);
   long tag = 0;
   if (dim.isNull() || !fx::ChosenTag(value, tag)) return fx::kRefused;
   if (tag == kNoMark) {
@@ -37,12 +37,12 @@ long SetCenterMark(OdDbObject* object, const CFxPropertyDescription*, const CFxV
 }
 
 CFxVariant GetCenterMarkSize(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
-  OdDbDimensionPtr dim = fx::Readable<T>(object);
+  auto dim = fx::Readable<T>(object);
   return dim.get() ? CFxVariant(std::fabs(dim->dimcen()), true) : CFxVariant();
 }
 
 long SetCenterMarkSize(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value, const CFxVariant&) {
-  OdDbDimensionPtr dim = fx::Writable<T>(object);
+  auto dim = fx::Writable<T>(object);
   if (dim.isNull() || !fx::IsFiniteDouble(value)) return fx::kRefused;
   return fx::Checked(kSizeAboveZero, value.GetDouble(), [&dim](double size) {
     dim->setDimcen(dim->dimcen() < 0.0 ? -size : size);
@@ -51,16 +51,16 @@ long SetCenterMarkSize(OdDbObject* object, const CFxPropertyDescription*, const 
 }
 
 bool IsCenterMarkSizeReadOnly(const OdDbObject* object, const CFxPropertyDescription*) {
-  OdDbDimensionPtr dim = fx::Readable<T>(object);
+  auto dim = fx::Readable<T>(object);
   return dim.isNull() || dim->dimcen() == 0.0;
 }
 
 // The extension arc of radial and diametric dimensions; nothing for others.
 CFxVariant GetExtArc(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
   bool on = false;
-  if (OdDbRadialDimensionPtr radial = fx::Readable<OdDbRadialDimension>(object))
+  if (auto radial = fx::Readable<OdDbRadialDimension>(object))
     on = radial->extArcOn();
-  else if (OdDbDiametricDimensionPtr diametric = fx::Readable<OdDbDiametricDimension>(object))
+  else if (auto diametric = fx::Readable<OdDbDiametricDimension>(object))
     on = diametric->extArcOn();
   else
     return CFxVariant();
@@ -80,7 +80,7 @@ long SetExtArc(OdDbObject* object, const CFxPropertyDescription*, const CFxVaria
 
 // The fit setting's label, as text.
 CFxVariant GetFitText(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
-  OdDbDimensionPtr dim = fx::Readable<T>(object);
+  auto dim = fx::Readable<T>(object);
   if (dim.isNull()) return CFxVariant();
   const int fit = dim->dimatfit();
   return CFxVariant(fit >= 0 && fit < int(std::size(kFits)) ? QCoreApplication::translate("property_values", kFits[fit].label)

@@ -18,7 +18,7 @@ constexpr double kApart = 1e-8;
 
 template <int Axis>
 long SetTextPositionAxis(OdDbObject* object, const CFxVariant& value) {
-  OdDbDimensionPtr dim = fx::Writable<T>(object);
+  auto dim = fx::Writable<T>(object);
   if (dim.isNull() || !fx::IsFiniteDouble(value)) return fx::kRefused;
   dim->useSetTextPosition();
   OdGePoint3d point = fx::ToUcs(object, dim->textPosition());
@@ -73,13 +73,13 @@ CFxVariant GetAssociative(const OdDbObject* object, const CFxPropertyDescription
 
 // Without a background fill the colour reads as none.
 CFxVariant GetFillColor(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
-  OdDbDimensionPtr dim = fx::Readable<T>(object);
+  auto dim = fx::Readable<T>(object);
   if (dim.isNull()) return CFxVariant();
   return CFxVariant(dim->dimtfill() == 0 ? OdCmColor(OdCmEntityColor::kNone) : dim->getBgrndTxtColor());
 }
 
 CFxVariant GetDimensionDecimalSeparator(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
-  OdDbDimensionPtr dim = fx::Readable<T>(object);
+  auto dim = fx::Readable<T>(object);
   return dim.get() ? CFxVariant(CFxString(QChar(ushort(dim->dimdsep())))) : CFxVariant();
 }
 
@@ -92,20 +92,20 @@ int ToleranceDisplay(const OdDbDimension& dim) {
 }
 
 CFxVariant GetToleranceDisplay(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
-  OdDbDimensionPtr dim = fx::Readable<T>(object);
+  auto dim = fx::Readable<T>(object);
   return dim.get()
              ? fx::ChoiceList(std::begin(kToleranceDisplays), std::end(kToleranceDisplays), ToleranceDisplay(*dim))
              : CFxVariant();
 }
 
 CFxVariant GetInspectionFrame(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
-  OdDbDimensionPtr dim = fx::Readable<T>(object);
+  auto dim = fx::Readable<T>(object);
   if (dim.isNull()) return CFxVariant();
   return ChoicesAt("CFxDimensionPE", {kInspectionFrame[0], kInspectionFrame[1]}, dim->inspection() ? 0 : 1);
 }
 
 CFxVariant GetInspectionFrameShape(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
-  OdDbDimensionPtr dim = fx::Readable<T>(object);
+  auto dim = fx::Readable<T>(object);
   if (dim.isNull()) return CFxVariant();
   const int frame = dim->inspectionFrame();
   const long selected = (frame & 1) ? 1 : (frame & 2) ? 2 : 0;
@@ -116,7 +116,7 @@ CFxVariant GetInspectionFrameShape(const OdDbObject* object, const CFxPropertyDe
 // A new style replaces the dimension's overrides and decides whether it
 // is annotative.
 long SetDimStyle(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value, const CFxVariant&) {
-  OdDbDimensionPtr dim = fx::Writable<T>(object);
+  auto dim = fx::Writable<T>(object);
   if (dim.isNull() || value.GetType() != CFxVariant::kObjectId) return fx::kRefused;
   const OdDbObjectId style = value.GetId();
   if (style.isNull()) return fx::kApplied;
@@ -129,7 +129,7 @@ long SetDimStyle(OdDbObject* object, const CFxPropertyDescription*, const CFxVar
 
 // Fill mode: 0 none, 1 the drawing's background, 2 the colour.
 long SetFillColor(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value, const CFxVariant&) {
-  OdDbDimensionPtr dim = fx::Writable<T>(object);
+  auto dim = fx::Writable<T>(object);
   if (dim.isNull() || value.GetType() != CFxVariant::kColor) return fx::kRefused;
   const OdCmColor color = value.GetColor();
   const OdInt16 mode = color.colorMethod() == OdCmEntityColor::kNone         ? 0
@@ -149,7 +149,7 @@ long SetPositionY(OdDbObject* object, const CFxPropertyDescription*, const CFxVa
 
 // A constraint dimension shows its constraint's expression; it keeps it.
 long SetTextOverride(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value, const CFxVariant&) {
-  OdDbDimensionPtr dim = fx::Writable<T>(object);
+  auto dim = fx::Writable<T>(object);
   if (dim.isNull() || value.GetType() != CFxVariant::kString) return fx::kRefused;
   if (dim->isConstraintObject()) return fx::kApplied;
   dim->setDimensionText(fx::ToOdString(value.GetString()));
@@ -158,7 +158,7 @@ long SetTextOverride(OdDbObject* object, const CFxPropertyDescription*, const CF
 
 long SetDecimalSeparator(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value,
                          const CFxVariant&) {
-  OdDbDimensionPtr dim = fx::Writable<T>(object);
+  auto dim = fx::Writable<T>(object);
   if (dim.isNull() || value.GetType() != CFxVariant::kString) return fx::kRefused;
   const CFxString text = value.GetString();
   if (text.size() != 1) return fx::Refuse(QT_TRANSLATE_NOOP("errors", "Decimal separator must be one character"));
@@ -168,7 +168,7 @@ long SetDecimalSeparator(OdDbObject* object, const CFxPropertyDescription*, cons
 
 long SetToleranceDisplay(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value,
                          const CFxVariant&) {
-  OdDbDimensionPtr dim = fx::Writable<T>(object);
+  auto dim = fx::Writable<T>(object);
   long tag = 0;
   if (dim.isNull() || !fx::ChosenTag(value, tag)) return fx::kRefused;
   if (tag < kNone || tag > kBasic) return fx::kApplied;
@@ -186,7 +186,7 @@ long SetToleranceDisplay(OdDbObject* object, const CFxPropertyDescription*, cons
 // A symmetrical tolerance stays symmetrical.
 long SetToleranceLimitUpper(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value,
                             const CFxVariant&) {
-  OdDbDimensionPtr dim = fx::Writable<T>(object);
+  auto dim = fx::Writable<T>(object);
   if (dim.isNull() || !fx::IsFiniteDouble(value)) return fx::kRefused;
   if (dim->dimtol() && dim->dimtm() == dim->dimtp()) dim->setDimtm(value.GetDouble());
   dim->setDimtp(value.GetDouble());
@@ -194,7 +194,7 @@ long SetToleranceLimitUpper(OdDbObject* object, const CFxPropertyDescription*, c
 }
 
 long SetInspectionFrame(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value, const CFxVariant&) {
-  OdDbDimensionPtr dim = fx::Writable<T>(object);
+  auto dim = fx::Writable<T>(object);
   long tag = 0;
   if (dim.isNull() || !fx::ChosenTag(value, tag)) return fx::kRefused;
   if (tag == 1 || tag == 0) dim->setInspection(tag == 1);
@@ -203,7 +203,7 @@ long SetInspectionFrame(OdDbObject* object, const CFxPropertyDescription*, const
 
 long SetInspectionFrameShape(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value,
                              const CFxVariant&) {
-  OdDbDimensionPtr dim = fx::Writable<T>(object);
+  auto dim = fx::Writable<T>(object);
   long tag = 0;
   if (dim.isNull() || !fx::ChosenTag(value, tag)) return fx::kRefused;
   for (const fx::Choice& shape : kInspectionFrameShape)
@@ -225,14 +225,14 @@ bool IsDimScaleOverallReadOnly(const OdDbObject* object, const CFxPropertyDescri
 }
 
 bool IsToleranceLimitLowerReadOnly(const OdDbObject* object, const CFxPropertyDescription*) {
-  OdDbDimensionPtr dim = fx::Readable<T>(object);
+  auto dim = fx::Readable<T>(object);
   if (dim.isNull()) return true;
   const int display = ToleranceDisplay(*dim);
   return display == kNone || display == kSymmetrical || display == kBasic;
 }
 
 bool IsToleranceLimitUpperReadOnly(const OdDbObject* object, const CFxPropertyDescription*) {
-  OdDbDimensionPtr dim = fx::Readable<T>(object);
+  auto dim = fx::Readable<T>(object);
   if (dim.isNull()) return true;
   const int display = ToleranceDisplay(*dim);
   return display == kNone || display == kBasic;
@@ -241,7 +241,7 @@ bool IsToleranceLimitUpperReadOnly(const OdDbObject* object, const CFxPropertyDe
 // Tolerance precisions, primary and alternate: editable for a tolerance
 // that is shown (not "Basic") or for limits.
 bool IsTolerancePrecisionReadOnly(const OdDbObject* object, const CFxPropertyDescription*) {
-  OdDbDimensionPtr dim = fx::Readable<T>(object);
+  auto dim = fx::Readable<T>(object);
   if (dim.isNull()) return true;
   return !((dim->dimtol() && dim->dimgap() >= 0.0) || ToleranceDisplay(*dim) == kLimits);
 }

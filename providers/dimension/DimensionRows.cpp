@@ -259,7 +259,7 @@ bool IsAngularDimension(const OdDbObject* object) {
 }
 
 bool IsExtLineFixedLengthReadOnly(const OdDbObject* object, const CFxPropertyDescription*) {
-  OdDbDimensionPtr dim = Readable<OdDbDimension>(object);
+  auto dim = Readable<OdDbDimension>(object);
   return dim.isNull() || !dim->getExtLineFixLenEnable();
 }
 
@@ -277,14 +277,14 @@ Rows FixedExtensionRows() {
 }
 
 CFxVariant GetOneArrow(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
-  OdDbDimensionPtr dim = Readable<OdDbDimension>(object);
+  auto dim = Readable<OdDbDimension>(object);
   if (dim.isNull()) return CFxVariant();
   if (!dim->dimsah()) return ArrowList(dim->dimblk());
   return ArrowList(OdDbRadialDimensionLarge::cast(object).get() ? dim->dimblk1() : dim->dimblk2());
 }
 
 long SetOneArrow(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value, const CFxVariant&) {
-  OdDbDimensionPtr dim = Writable<OdDbDimension>(object);
+  auto dim = Writable<OdDbDimension>(object);
   long tag = 0;
   if (dim.isNull() || !ChosenTag(value, tag)) return fx::kRefused;
   if (tag < 0 || tag > kCustomArrow) return fx::kApplied;

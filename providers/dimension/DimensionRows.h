@@ -51,13 +51,13 @@ const Rows& AnnotativeRows(bool annotative) {
 // Colours.
 template <class T, auto Get>
 CFxVariant GetColorValue(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
-  OdSmartPtr<T> p = Readable<T>(object);
+  auto p = Readable<T>(object);
   return p.get() ? CFxVariant(OdCmColor(std::invoke(Get, p.get()))) : CFxVariant();
 }
 
 template <class T, auto Set>
 long SetColorValue(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value, const CFxVariant&) {
-  OdSmartPtr<T> p = Writable<T>(object);
+  auto p = Writable<T>(object);
   OdCmColor color;
   if (p.isNull() || !general::TakeColor(value, color)) return fx::kRefused;
   return detail::Apply<Set>(p.get(), color);
@@ -72,7 +72,7 @@ Row DimColor(const char* category, const char* name, const char* icon, int kind 
 template <class T, auto Set>
 long SetLineweightValue(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value,
                         const CFxVariant&) {
-  OdSmartPtr<T> p = Writable<T>(object);
+  auto p = Writable<T>(object);
   OdDb::LineWeight weight = OdDb::kLnWtByLayer;
   if (p.isNull() || !general::TakeLineweight(value, weight)) return fx::kRefused;
   return detail::Apply<Set>(p.get(), weight);
@@ -95,7 +95,7 @@ bool IsRecordOf(const OdDbObjectId& id, const OdDbObject* owner) {
 // An ObjectId row over a variable holding a record (the text style).
 template <class T, auto Set, class Record>
 long SetRecordId(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value, const CFxVariant&) {
-  OdSmartPtr<T> p = Writable<T>(object);
+  auto p = Writable<T>(object);
   if (p.isNull() || value.GetType() != CFxVariant::kObjectId || !IsRecordOf<Record>(value.GetId(), p.get()))
     return fx::kRefused;
   return detail::Apply<Set>(p.get(), value.GetId());
@@ -126,7 +126,7 @@ bool IsChosenYes(const CFxVariant& value, bool& yes);
 
 template <class T, auto Get, int Mask>
 CFxVariant GetZeroToggle(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
-  OdSmartPtr<T> p = Readable<T>(object);
+  auto p = Readable<T>(object);
   if (p.isNull()) return CFxVariant();
   const bool set = (int(std::invoke(Get, p.get())) & Mask) != 0;
   return ChoicesAt("property_values", {{kYes.label, Mask}, {kNo.label, Mask}}, set ? 0 : 1);
@@ -134,7 +134,7 @@ CFxVariant GetZeroToggle(const OdDbObject* object, const CFxPropertyDescription*
 
 template <class T, auto Get, auto Set, int Mask>
 long SetZeroToggle(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value, const CFxVariant&) {
-  OdSmartPtr<T> p = Writable<T>(object);
+  auto p = Writable<T>(object);
   long tag = 0;
   if (p.isNull() || !ChosenTag(value, tag)) return fx::kRefused;
   bool yes = false;
@@ -185,13 +185,13 @@ int RemapZeroSuppression(FeetOrInches which, bool suppress, int bits);
 
 template <class T, auto Get, FeetOrInches Which>
 CFxVariant GetFeetInches(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
-  OdSmartPtr<T> p = Readable<T>(object);
+  auto p = Readable<T>(object);
   return p.get() ? YesNoList(SuppressesZero(Which, int(std::invoke(Get, p.get())))) : CFxVariant();
 }
 
 template <class T, auto Get, auto Set, FeetOrInches Which>
 long SetFeetInches(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value, const CFxVariant&) {
-  OdSmartPtr<T> p = Writable<T>(object);
+  auto p = Writable<T>(object);
   long tag = 0;
   if (p.isNull() || !ChosenTag(value, tag)) return fx::kRefused;
   if (tag != kYes.tag && tag != kNo.tag) return fx::kApplied;
@@ -226,13 +226,13 @@ inline int DecimalRow(const OdDbDimension*) { return kDecimal; }
 
 template <class T, auto RowOf, auto Get>
 CFxVariant GetPrecision(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
-  OdSmartPtr<T> p = Readable<T>(object);
+  auto p = Readable<T>(object);
   return p.get() ? PrecisionList(std::invoke(RowOf, p.get()), long(std::invoke(Get, p.get()))) : CFxVariant();
 }
 
 template <class T, auto Set>
 long SetPrecision(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value, const CFxVariant&) {
-  OdSmartPtr<T> p = Writable<T>(object);
+  auto p = Writable<T>(object);
   long tag = 0;
   if (p.isNull() || !ChosenTag(value, tag)) return fx::kRefused;
   if (tag < 0 || tag > 8) return fx::kApplied;
@@ -256,7 +256,7 @@ OdString WithSuffix(const OdString& post, const OdString& suffix);
 
 template <class T, auto Get, bool Prefix>
 CFxVariant GetPostPart(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
-  OdSmartPtr<T> p = Readable<T>(object);
+  auto p = Readable<T>(object);
   if (p.isNull()) return CFxVariant();
   const PostParts parts = SplitPost(std::invoke(Get, p.get()));
   return CFxVariant(fx::ToQString((Prefix ? parts.prefix : parts.suffix)));
@@ -264,7 +264,7 @@ CFxVariant GetPostPart(const OdDbObject* object, const CFxPropertyDescription*, 
 
 template <class T, auto Get, auto Set, bool Prefix>
 long SetPostPart(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value, const CFxVariant&) {
-  OdSmartPtr<T> p = Writable<T>(object);
+  auto p = Writable<T>(object);
   if (p.isNull() || value.GetType() != CFxVariant::kString) return fx::kRefused;
   const OdString typed = fx::ToOdString(value.GetString());
   const OdString post = std::invoke(Get, p.get());
@@ -321,7 +321,7 @@ enum ArrowEnd { kFirstArrow, kSecondArrow };
 
 template <class T, ArrowEnd End>
 CFxVariant GetArrow(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
-  OdSmartPtr<T> p = Readable<T>(object);
+  auto p = Readable<T>(object);
   if (p.isNull()) return CFxVariant();
   return ArrowList(!p->dimsah() ? p->dimblk() : End == kFirstArrow ? p->dimblk1() : p->dimblk2());
 }
@@ -339,7 +339,7 @@ void SeparateArrowheads(T* p) {
 
 template <class T, ArrowEnd End>
 long SetArrow(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value, const CFxVariant&) {
-  OdSmartPtr<T> p = Writable<T>(object);
+  auto p = Writable<T>(object);
   long tag = 0;
   if (p.isNull() || !ChosenTag(value, tag)) return fx::kRefused;
   if (tag < 0 || tag > kCustomArrow) return fx::kApplied;
@@ -402,7 +402,7 @@ inline Row ReadOnlyWhen(Row row, FxIsReadOnlyMethod test) {
 template <class T>
 long SetStyleWithScale(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value,
                        const CFxVariant&) {
-  OdSmartPtr<T> p = Writable<T>(object);
+  auto p = Writable<T>(object);
   if (p.isNull() || value.GetType() != CFxVariant::kObjectId) return fx::kRefused;
   const OdDbObjectId style = value.GetId();
   if (style.isNull()) return fx::kApplied;
@@ -426,7 +426,7 @@ CFxVariant LinetypeList(const OdDbObject* object, const OdDbObjectId& current);
 
 template <class T, auto Get>
 CFxVariant GetLinetypeChoice(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
-  OdSmartPtr<T> p = Readable<T>(object);
+  auto p = Readable<T>(object);
   return p.get() ? LinetypeList(object, std::invoke(Get, p.get())) : CFxVariant();
 }
 
@@ -434,7 +434,7 @@ CFxVariant GetLinetypeChoice(const OdDbObject* object, const CFxPropertyDescript
 template <class T, auto Set>
 long SetLinetypeChoice(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value,
                        const CFxVariant&) {
-  OdSmartPtr<T> p = Writable<T>(object);
+  auto p = Writable<T>(object);
   if (p.isNull() || value.GetType() != CFxVariant::kCollectionElement) return fx::kRefused;
   const CFxVariant& tag = value.GetCollectionElement().GetTag();
   if (tag.GetType() != CFxVariant::kObjectId || !IsRecordOf<OdDbLinetypeTableRecord>(tag.GetId(), p.get()))

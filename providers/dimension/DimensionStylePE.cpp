@@ -23,7 +23,7 @@ const wchar_t* const kArrowNames[21] = {
 // of that name, 21 for none.
 template <auto Get>
 CFxVariant GetArrowElement(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
-  OdDbDimStyleTableRecordPtr style = Readable<R>(object);
+  auto style = Readable<R>(object);
   if (style.isNull()) return CFxVariant();
   const OdString name = OdDmUtil::arrowName(std::invoke(Get, style.get()));
   long index = 0;
@@ -55,34 +55,34 @@ bool HoldsBelowMarker(const R& style) { return fx::ToQString(style.dimpost()).co
 
 CFxVariant GetDimensionStyleDecimalSeparator(const OdDbObject* object, const CFxPropertyDescription*,
                                              const CFxVariant&) {
-  OdDbDimStyleTableRecordPtr style = Readable<R>(object);
+  auto style = Readable<R>(object);
   return style.get() ? CFxVariant(CFxString(QChar(ushort(style->dimdsep())))) : CFxVariant();
 }
 
 // "\X" in the primary text puts the alternate units below it.
 CFxVariant GetAfterPrimaryUnits(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
-  OdDbDimStyleTableRecordPtr style = Readable<R>(object);
+  auto style = Readable<R>(object);
   return style.get() ? YesNoValue(!HoldsBelowMarker(*style)) : CFxVariant();
 }
 
 CFxVariant GetBelowPrimaryUnits(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
-  OdDbDimStyleTableRecordPtr style = Readable<R>(object);
+  auto style = Readable<R>(object);
   return style.get() ? YesNoValue(HoldsBelowMarker(*style)) : CFxVariant();
 }
 
 CFxVariant GetFollowSheet(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
-  OdDbDimStyleTableRecordPtr style = Readable<R>(object);
+  auto style = Readable<R>(object);
   return style.get() ? YesNoValue(style->dimlfac() < 0.0) : CFxVariant();
 }
 
 CFxVariant GetFixedLength(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
-  OdDbDimStyleTableRecordPtr style = Readable<R>(object);
+  auto style = Readable<R>(object);
   if (style.isNull()) return CFxVariant();
   return CFxVariant(CFxVariantCollectionElement(YesNoValue(style->dimfxlon()), CFxVariant(style->dimfxl(), true)));
 }
 
 CFxVariant GetTextFill(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
-  OdDbDimStyleTableRecordPtr style = Readable<R>(object);
+  auto style = Readable<R>(object);
   if (style.isNull()) return CFxVariant();
   switch (style->dimtfill()) {
     case 0: return CFxVariant(OdCmColor(OdCmEntityColor::kNone));
@@ -92,20 +92,20 @@ CFxVariant GetTextFill(const OdDbObject* object, const CFxPropertyDescription*, 
 }
 
 CFxVariant GetFrameText(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
-  OdDbDimStyleTableRecordPtr style = Readable<R>(object);
+  auto style = Readable<R>(object);
   return style.get() ? YesNoValue(style->dimgap() < 0.0) : CFxVariant();
 }
 
 // 1 horizontal inside, else 0 horizontal outside, 2 aligned with the line.
 CFxVariant GetTextAlignment(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
-  OdDbDimStyleTableRecordPtr style = Readable<R>(object);
+  auto style = Readable<R>(object);
   if (style.isNull()) return CFxVariant();
   return CFxVariant(long(style->dimtih() ? 1 : style->dimtoh() ? 0 : 2));
 }
 
 // 0 none, 1 symmetrical, 2 deviation, 3 limits, 4 basic.
 CFxVariant GetToleranceCalculation(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
-  OdDbDimStyleTableRecordPtr style = Readable<R>(object);
+  auto style = Readable<R>(object);
   if (style.isNull()) return CFxVariant();
   const bool tol = style->dimtol(), lim = style->dimlim(), basic = style->dimgap() < 0.0;
   long code = 3;
@@ -116,7 +116,7 @@ CFxVariant GetToleranceCalculation(const OdDbObject* object, const CFxPropertyDe
 }
 
 CFxVariant GetDimensionStyleName(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
-  OdDbDimStyleTableRecordPtr style = Readable<R>(object);
+  auto style = Readable<R>(object);
   return style.get() ? CFxVariant(fx::ToQString(style->getName())) : CFxVariant();
 }
 }  // namespace

@@ -66,14 +66,14 @@ void CFxLeaderPE::GetPropertyNamesDynamic(const OdDbObject* object, CKestrelonCo
 
 namespace {
 CFxVariant GetLeaderType(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
-  OdDbLeaderPtr leader = fx::Readable<Ld>(object);
+  auto leader = fx::Readable<Ld>(object);
   if (leader.isNull()) return CFxVariant();
   const long type = (leader->isSplined() ? kSplineBit : 0) | (leader->hasArrowHead() ? kArrowBit : 0);
   return fx::ChoiceList(std::begin(kLeaderTypes), std::end(kLeaderTypes), type);
 }
 
 long SetLeaderType(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value, const CFxVariant&) {
-  OdDbLeaderPtr leader = fx::Writable<Ld>(object);
+  auto leader = fx::Writable<Ld>(object);
   long tag = 0;
   if (leader.isNull() || !fx::ChosenTag(value, tag)) return fx::kRefused;
   if (tag < 0 || tag > (kSplineBit | kArrowBit)) return fx::kApplied;
@@ -89,13 +89,13 @@ long SetLeaderType(OdDbObject* object, const CFxPropertyDescription*, const CFxV
 }
 
 CFxVariant GetLeaderArrow(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
-  OdDbLeaderPtr leader = fx::Readable<Ld>(object);
+  auto leader = fx::Readable<Ld>(object);
   return leader.get() ? ArrowList(leader->dimldrblk()) : CFxVariant();
 }
 
 // The first and last entries stand for the default arrowhead (no block).
 long SetLeaderArrow(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value, const CFxVariant&) {
-  OdDbLeaderPtr leader = fx::Writable<Ld>(object);
+  auto leader = fx::Writable<Ld>(object);
   long tag = 0;
   if (leader.isNull() || !fx::ChosenTag(value, tag)) return fx::kRefused;
   if (tag < 0 || tag > kCustomArrow || IsCustomArrowLabel(value)) return fx::kApplied;

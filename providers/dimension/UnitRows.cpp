@@ -6,19 +6,19 @@ namespace {
 using T = OdDbDimension;
 
 bool IsFractionalTypeReadOnly(const OdDbObject* object, const CFxPropertyDescription*) {
-  OdDbDimensionPtr dim = Readable<T>(object);
+  auto dim = Readable<T>(object);
   return dim.isNull() || (dim->dimlunit() != 4 && dim->dimlunit() != 5);
 }
 
 // The alternate units' rows follow "Alt enabled".
 bool IsAlternateReadOnly(const OdDbObject* object, const CFxPropertyDescription*) {
-  OdDbDimensionPtr dim = Readable<T>(object);
+  auto dim = Readable<T>(object);
   return dim.isNull() || !dim->dimalt();
 }
 
 // Shown only while a tolerance is (not "Basic").
 bool IsAltTolerancePrecisionReadOnly(const OdDbObject* object, const CFxPropertyDescription*) {
-  OdDbDimensionPtr dim = Readable<T>(object);
+  auto dim = Readable<T>(object);
   return dim.isNull() || !(dim->dimtol() && dim->dimgap() >= 0.0);
 }
 

@@ -96,7 +96,7 @@ CFxVariant CFxEntityPE::GetTransparency(const OdDbObject* object, const CFxPrope
 
 long CFxEntityPE::SetColor(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value,
                            const CFxVariant&) {
-  OdDbEntityPtr e = Writable<OdDbEntity>(object);
+  auto e = Writable<OdDbEntity>(object);
   OdCmColor color;
   if (e.isNull() || !fx::general::TakeColor(value, color)) return fx::kRefused;
   // Curves and polyface meshes pass the colour on to their vertices.
@@ -140,7 +140,7 @@ long CFxEntityPE::SetPlotStyle(OdDbObject* object, const CFxPropertyDescription*
 
 long CFxEntityPE::SetLineweight(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value,
                                 const CFxVariant&) {
-  OdDbEntityPtr e = Writable<OdDbEntity>(object);
+  auto e = Writable<OdDbEntity>(object);
   OdDb::LineWeight weight = OdDb::kLnWtByLayer;
   if (e.isNull() || !fx::general::TakeLineweight(value, weight)) return fx::kRefused;
   return fx::Result(e->setLineWeight(weight, true));

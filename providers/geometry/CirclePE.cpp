@@ -16,7 +16,7 @@ void SetCircumference(C* c, double length) { c->setRadius(length / Oda2PI); }
 // The area as text (AreaValue); the radius follows.
 // A text that reads as 0, or does not read at all, is refused.
 long SetArea(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value, const CFxVariant&) {
-  OdDbCirclePtr circle = fx::Writable<OdDbCircle>(object);
+  auto circle = fx::Writable<OdDbCircle>(object);
   double area = 0.0;
   if (circle.isNull() || value.GetType() != CFxVariant::kString || !fx::ParseArea(value.GetString(), area) ||
       area == 0.0 || !std::isfinite(area))

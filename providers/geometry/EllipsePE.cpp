@@ -46,7 +46,7 @@ bool ClosesUp(double angle, double other) { return std::fabs(angle - WithinTurn(
 // Refuse, with "Degenerate geometry", an angle that would close the arc
 // up on itself. An end angle of 0 means a full turn.
 long SetStartAngle(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value, const CFxVariant&) {
-  OdDbEllipsePtr ellipse = fx::Writable<E>(object);
+  auto ellipse = fx::Writable<E>(object);
   if (ellipse.isNull() || !fx::IsFiniteDouble(value)) return fx::kRefused;
   const double start = value.GetDouble();
   if (ClosesUp(start, ellipse->endAngle())) return fx::Refuse(QT_TRANSLATE_NOOP("errors", "Degenerate geometry"));
@@ -55,7 +55,7 @@ long SetStartAngle(OdDbObject* object, const CFxPropertyDescription*, const CFxV
 }
 
 long SetEndAngle(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value, const CFxVariant&) {
-  OdDbEllipsePtr ellipse = fx::Writable<E>(object);
+  auto ellipse = fx::Writable<E>(object);
   if (ellipse.isNull() || !fx::IsFiniteDouble(value)) return fx::kRefused;
   const double end = value.GetDouble() == 0.0 ? Oda2PI : value.GetDouble();
   if (ClosesUp(end, ellipse->startAngle())) return fx::Refuse(QT_TRANSLATE_NOOP("errors", "Degenerate geometry"));

@@ -33,14 +33,14 @@ void SetElevation(P2d* p, double elevation) {
 
 template <double (V2d::*Get)() const>
 CFxVariant GetWidth(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& context) {
-  OdDb2dPolylinePtr p = Readable<P2d>(object);
+  auto p = Readable<P2d>(object);
   OdSmartPtr<V2d> v = p.get() ? Defining::OpenAt(p.get(), VertexIndex(context)) : OdSmartPtr<V2d>();
   return v.get() ? CFxVariant((v.get()->*Get)(), true) : CFxVariant();
 }
 
 template <OdResult (V2d::*Set)(double)>
 long SetWidth(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value, const CFxVariant& context) {
-  OdDb2dPolylinePtr p = Writable<P2d>(object);
+  auto p = Writable<P2d>(object);
   if (p.isNull() || !IsFiniteDouble(value)) return fx::kRefused;
   const OdDbObjectId id = Defining::IdAt(p.get(), VertexIndex(context));
   return Result(ChangeSubObject<V2d>(id, [&value](V2d* v) { return (v->*Set)(value.GetDouble()); }));
@@ -48,7 +48,7 @@ long SetWidth(OdDbObject* object, const CFxPropertyDescription*, const CFxVarian
 
 // The width every vertex starts and ends with; none when they differ.
 CFxVariant GetGlobalWidth(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
-  OdDb2dPolylinePtr p = Readable<P2d>(object);
+  auto p = Readable<P2d>(object);
   if (p.isNull()) return CFxVariant();
   bool any = false;
   double width = 0.0;
@@ -63,7 +63,7 @@ CFxVariant GetGlobalWidth(const OdDbObject* object, const CFxPropertyDescription
 }
 
 long SetGlobalWidth(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value, const CFxVariant&) {
-  OdDb2dPolylinePtr p = Writable<P2d>(object);
+  auto p = Writable<P2d>(object);
   // Every vertex takes the width or none does: the value is checked and
   // every vertex opened for write before the first one changes.
   if (p.isNull() || !IsFiniteDouble(value) || value.GetDouble() < 0.0) return fx::kRefused;

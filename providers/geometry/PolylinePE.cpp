@@ -29,7 +29,7 @@ unsigned SegmentCount(const P* polyline) {
 // One width of the segment at the current vertex: 0 its start, 1 its end.
 template <int End>
 CFxVariant GetSegmentWidth(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& context) {
-  OdDbPolylinePtr polyline = fx::Readable<P>(object);
+  auto polyline = fx::Readable<P>(object);
   long index = 0;
   double widths[2];
   if (polyline.isNull() || !fx::VertexAt(context, long(polyline->numVerts()), index) ||
@@ -43,7 +43,7 @@ CFxVariant GetSegmentWidth(const OdDbObject* object, const CFxPropertyDescriptio
 template <int End>
 long SetSegmentWidth(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value,
                      const CFxVariant& context) {
-  OdDbPolylinePtr polyline = fx::Writable<P>(object);
+  auto polyline = fx::Writable<P>(object);
   long index = 0;
   double widths[2];
   if (polyline.isNull() || !fx::IsFiniteDouble(value) || value.GetDouble() < 0.0 ||
@@ -65,7 +65,7 @@ long SetSegmentWidth(OdDbObject* object, const CFxPropertyDescription*, const CF
 // The constant width; without one, the width every segment has from start
 // to end, or nothing (the palette shows the row as varying).
 CFxVariant GetPolylineGlobalWidth(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
-  OdDbPolylinePtr polyline = fx::Readable<P>(object);
+  auto polyline = fx::Readable<P>(object);
   if (polyline.isNull()) return CFxVariant();
   if (polyline->getConstantWidth() != 0.0) return CFxVariant(polyline->getConstantWidth(), true);
   double width = 0.0, end = 0.0;

@@ -22,7 +22,7 @@ namespace fx {
 // One value of a surface's sweep options.
 template <class T, double (OdDbSweepOptions::*Get)() const, bool Units = true>
 CFxVariant GetSweepOption(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
-  OdSmartPtr<T> p = Readable<T>(object);
+  auto p = Readable<T>(object);
   if (p.isNull()) return CFxVariant();
   OdDbSweepOptions options;
   p->getSweepOptions(options);

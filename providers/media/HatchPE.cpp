@@ -61,12 +61,12 @@ long ApplyPattern(OdDbHatch* hatch, OdDbHatch::HatchPatternType type, const CFxS
 }
 
 bool IsUserDefined(const OdDbObject* object) {
-  OdDbHatchPtr hatch = fx::Readable<OdDbHatch>(object);
+  auto hatch = fx::Readable<OdDbHatch>(object);
   return hatch.get() && hatch->patternType() == OdDbHatch::kUserDefined;
 }
 
 bool IsGradient(const OdDbObject* object) {
-  OdDbHatchPtr hatch = fx::Readable<OdDbHatch>(object);
+  auto hatch = fx::Readable<OdDbHatch>(object);
   return hatch.get() && hatch->isGradient();
 }
 
@@ -81,7 +81,7 @@ OdGePoint3d WorldOrigin(const OdDbHatch& hatch) {
 
 template <int Axis>
 CFxVariant GetOrigin(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
-  OdDbHatchPtr hatch = fx::Readable<OdDbHatch>(object);
+  auto hatch = fx::Readable<OdDbHatch>(object);
   return hatch.get() ? CFxVariant(fx::ToUcs(object, WorldOrigin(*hatch))[Axis], true) : CFxVariant();
 }
 
@@ -89,7 +89,7 @@ CFxVariant GetOrigin(const OdDbObject* object, const CFxPropertyDescription*, co
 // UCS that is turned or tilted against it reads back what was typed.
 template <int Axis>
 long SetOrigin(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value, const CFxVariant&) {
-  OdDbHatchPtr hatch = fx::Writable<OdDbHatch>(object);
+  auto hatch = fx::Writable<OdDbHatch>(object);
   if (hatch.isNull() || !fx::IsFiniteDouble(value)) return fx::kRefused;
   OdGePoint3d point = fx::ToUcs(object, WorldOrigin(*hatch));
   if (point[Axis] == value.GetDouble()) return fx::kApplied;
@@ -102,7 +102,7 @@ long SetOrigin(OdDbObject* object, const CFxPropertyDescription*, const CFxVaria
 
 template <int Index>
 CFxVariant GetGradientColor(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
-  OdDbHatchPtr hatch = fx::Readable<OdDbHatch>(object);
+  auto hatch = fx::Readable<OdDbHatch>(object);
   if (hatch.isNull()) return CFxVariant();
   OdCmColorArray colors;
   OdGeDoubleArray values;
@@ -112,7 +112,7 @@ CFxVariant GetGradientColor(const OdDbObject* object, const CFxPropertyDescripti
 
 // Custom only when the library offers custom patterns, or the hatch has one.
 CFxVariant GetPatternType(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
-  OdDbHatchPtr hatch = fx::Readable<OdDbHatch>(object);
+  auto hatch = fx::Readable<OdDbHatch>(object);
   if (hatch.isNull()) return CFxVariant();
   std::vector<CFxString> custom;
   const bool offersCustom = PatternNames(object, OdDbHatch::kCustomDefined, custom) && !custom.empty();
@@ -124,7 +124,7 @@ CFxVariant GetPatternType(const OdDbObject* object, const CFxPropertyDescription
 // The library's patterns of the hatch's type by their shown names, tagged
 // by position; a pattern the library does not list follows them, chosen.
 CFxVariant GetPatternName(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
-  OdDbHatchPtr hatch = fx::Readable<OdDbHatch>(object);
+  auto hatch = fx::Readable<OdDbHatch>(object);
   if (hatch.isNull()) return CFxVariant();
   const CFxString own = DisplayedName(fx::ToQString(hatch->patternName()));
   if (hatch->patternType() == OdDbHatch::kUserDefined) return CFxVariant(fx::ToQString(hatch->patternName()));
@@ -147,7 +147,7 @@ CFxVariant GetPatternName(const OdDbObject* object, const CFxPropertyDescription
 // kind; a library that fails or lists nothing leaves the hatch as it is.
 // The type it has already keeps the hatch's own pattern.
 long SetPatternType(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value, const CFxVariant&) {
-  OdDbHatchPtr hatch = fx::Writable<OdDbHatch>(object);
+  auto hatch = fx::Writable<OdDbHatch>(object);
   long tag = 0;
   if (hatch.isNull() || !fx::ChosenTag(value, tag)) return fx::kRefused;
   if (tag == hatch->patternType()) return fx::kApplied;
@@ -165,7 +165,7 @@ long SetPatternType(OdDbObject* object, const CFxPropertyDescription*, const CFx
 // the full name (the shown one may have lost a prefix); the hatch's own
 // pattern at the end of the list and unknown tags change nothing.
 long SetPatternName(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value, const CFxVariant&) {
-  OdDbHatchPtr hatch = fx::Writable<OdDbHatch>(object);
+  auto hatch = fx::Writable<OdDbHatch>(object);
   long tag = 0;
   if (hatch.isNull() || !fx::ChosenTag(value, tag)) return fx::kRefused;
   std::vector<CFxString> names;
@@ -206,7 +206,7 @@ const fx::Rows& PatternRows() {
 }
 
 CFxVariant GetCentered(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
-  OdDbHatchPtr hatch = fx::Readable<OdDbHatch>(object);
+  auto hatch = fx::Readable<OdDbHatch>(object);
   return hatch.get() ? fx::YesNoList(hatch->gradientShift() == 0.0) : CFxVariant();
 }
 
@@ -233,7 +233,7 @@ const fx::AnnotativeGroup& HatchAnnotativeGroup() {
 }
 
 CFxVariant GetAdditiveArea(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
-  OdDbHatchPtr hatch = fx::Readable<OdDbHatch>(object);
+  auto hatch = fx::Readable<OdDbHatch>(object);
   return hatch.get() ? CFxVariant(fx::AdditiveArea(hatch.get()), true) : CFxVariant();
 }
 
@@ -259,7 +259,7 @@ CFxString CFxHatchPE::GetClassNameW(const OdDbObject* object) const {
 }
 
 void CFxHatchPE::GetPropertyNamesDynamic(const OdDbObject* object, CKestrelonContainerPtr& container) {
-  OdDbHatchPtr hatch = fx::Readable<OdDbHatch>(object);
+  auto hatch = fx::Readable<OdDbHatch>(object);
   if (hatch.isNull()) return;
   fx::AddDynamicRows(container, hatch->isGradient() ? GradientRows() : PatternRows(), "CFxHatchPE");
   fx::AddDynamicRows(container, HatchAnnotativeGroup().For(fx::IsAnnotative(object)), "CFxHatchPE");
@@ -271,7 +271,7 @@ namespace {
 // "No" removes the tie to the boundary objects; the command line says so
 // when there was one.
 long SetAssociative(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value, const CFxVariant&) {
-  OdDbHatchPtr hatch = fx::Writable<OdDbHatch>(object);
+  auto hatch = fx::Writable<OdDbHatch>(object);
   long tag = 0;
   if (hatch.isNull() || !fx::ChosenTag(value, tag)) return fx::kRefused;
   if (tag == fx::kYes.tag) {

@@ -59,7 +59,7 @@ OdUInt8 Softness(const Lt* light) { return light->shadowParameters().shadowMapSo
 // The shadow parameters with one change, written back.
 template <class F>
 long ChangeShadows(OdDbObject* object, F&& change) {
-  OdDbLightPtr light = fx::Writable<Lt>(object);
+  auto light = fx::Writable<Lt>(object);
   if (light.isNull()) return fx::kRefused;
   Shadows parameters = light->shadowParameters();
   if (!change(parameters)) return fx::kRefused;
@@ -99,7 +99,7 @@ void CFxLightPE::GetPropertyNamesDynamic(const OdDbObject* object, CKestrelonCon
 
 namespace {
 CFxVariant GetLightType(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
-  OdDbLightPtr light = fx::Readable<Lt>(object);
+  auto light = fx::Readable<Lt>(object);
   if (light.isNull()) return CFxVariant();
   long current = -1;
   for (long i = 0; i < long(std::size(kLightTypes)); ++i)
@@ -108,20 +108,20 @@ CFxVariant GetLightType(const OdDbObject* object, const CFxPropertyDescription*,
 }
 
 CFxVariant GetFilterColor(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
-  OdDbLightPtr light = fx::Readable<Lt>(object);
+  auto light = fx::Readable<Lt>(object);
   return light.get() ? CFxVariant(light->lightColor()) : CFxVariant();
 }
 
 // Lights that point at something: spot, web and distant lights.
 CFxVariant GetTargeted(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
-  OdDbLightPtr light = fx::Readable<Lt>(object);
+  auto light = fx::Readable<Lt>(object);
   if (light.isNull()) return CFxVariant();
   const bool targeted = light->lightType() != Lt::kPointLight;
   return fx::ChoiceList({kLightYes, kLightNo}, targeted ? kLightYes.tag : kLightNo.tag);
 }
 
 CFxVariant GetAttenuationType(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
-  OdDbLightPtr light = fx::Readable<Lt>(object);
+  auto light = fx::Readable<Lt>(object);
   if (light.isNull()) return CFxVariant();
   const char* text = QT_TRANSLATE_NOOP("property_values", "None");
   switch (light->lightAttenuation().attenuationType()) {
@@ -134,14 +134,14 @@ CFxVariant GetAttenuationType(const OdDbObject* object, const CFxPropertyDescrip
 
 // The sizes read as they are written: no translation.
 CFxVariant GetMapSize(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
-  OdDbLightPtr light = fx::Readable<Lt>(object);
+  auto light = fx::Readable<Lt>(object);
   if (light.isNull()) return CFxVariant();
   // Sizes in pixels, shown as numbers.
   return fx::ChoiceList(std::begin(kMapSizes), std::end(kMapSizes), light->shadowParameters().shadowMapSize(), false);
 }
 
 long SetLightName(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value, const CFxVariant&) {
-  OdDbLightPtr light = fx::Writable<Lt>(object);
+  auto light = fx::Writable<Lt>(object);
   if (light.isNull() || value.GetType() != CFxVariant::kString || value.GetString().isEmpty()) return fx::kRefused;
   const CFxString name = value.GetString();
   for (const char* c = kInvalidNameCharacters; *c; ++c)
@@ -157,7 +157,7 @@ long SetLightName(OdDbObject* object, const CFxPropertyDescription*, const CFxVa
 }
 
 long SetLightType(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value, const CFxVariant&) {
-  OdDbLightPtr light = fx::Writable<Lt>(object);
+  auto light = fx::Writable<Lt>(object);
   long tag = 0;
   if (light.isNull() || !fx::ChosenTag(value, tag)) return fx::kRefused;
   if (tag < 0 || tag >= long(std::size(kLightTypes))) return fx::kApplied;
@@ -165,7 +165,7 @@ long SetLightType(OdDbObject* object, const CFxPropertyDescription*, const CFxVa
 }
 
 long SetFilterColor(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value, const CFxVariant&) {
-  OdDbLightPtr light = fx::Writable<Lt>(object);
+  auto light = fx::Writable<Lt>(object);
   if (light.isNull() || value.GetType() != CFxVariant::kColor) return fx::kRefused;
   light->setLightColor(value.GetColor());
   return fx::kApplied;
@@ -200,17 +200,17 @@ long SetSoftness(OdDbObject* object, const CFxPropertyDescription*, const CFxVar
 }
 
 bool IsShadowsReadOnly(const OdDbObject* object, const CFxPropertyDescription*) {
-  OdDbLightPtr light = fx::Readable<Lt>(object);
+  auto light = fx::Readable<Lt>(object);
   return light.isNull() || !light->isOn();
 }
 
 bool IsShadowTypeReadOnly(const OdDbObject* object, const CFxPropertyDescription*) {
-  OdDbLightPtr light = fx::Readable<Lt>(object);
+  auto light = fx::Readable<Lt>(object);
   return light.isNull() || !light->isOn() || !ShadowsOn(light.get());
 }
 
 bool IsShadowMapReadOnly(const OdDbObject* object, const CFxPropertyDescription*) {
-  OdDbLightPtr light = fx::Readable<Lt>(object);
+  auto light = fx::Readable<Lt>(object);
   return light.isNull() || !IsSoft(light.get());
 }
 }  // namespace

@@ -52,7 +52,7 @@ long Rescale(Ole* frame, OdResult (Ole::*setScale)(double), double percent) {
 // is its length now against its scale now.
 long ResizeEdge(OdDbObject* object, const CFxVariant& value, double (*edge)(const Ole*), double (Ole::*scale)() const,
                 OdResult (Ole::*setScale)(double)) {
-  OdDbOle2FramePtr frame = fx::Writable<Ole>(object);
+  auto frame = fx::Writable<Ole>(object);
   if (frame.isNull() || !fx::IsFiniteDouble(value) || !(value.GetDouble() > 0.0)) return fx::kRefused;
   const double current = (frame.get()->*scale)(), length = edge(frame.get());
   if (!IsUsableScale(current) || !(length > 0.0)) return fx::kRefused;
@@ -60,7 +60,7 @@ long ResizeEdge(OdDbObject* object, const CFxVariant& value, double (*edge)(cons
 }
 
 long SetScale(OdDbObject* object, const CFxVariant& value, OdResult (Ole::*setScale)(double)) {
-  OdDbOle2FramePtr frame = fx::Writable<Ole>(object);
+  auto frame = fx::Writable<Ole>(object);
   if (frame.isNull() || !fx::IsFiniteDouble(value)) return fx::kRefused;
   return Rescale(frame.get(), setScale, value.GetDouble());
 }
@@ -72,7 +72,7 @@ const fx::Choice kQualities[] = {
 };
 
 CFxVariant GetOle2FrameType(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
-  OdDbOle2FramePtr frame = fx::Readable<Ole>(object);
+  auto frame = fx::Readable<Ole>(object);
   if (frame.isNull()) return CFxVariant();
   const char* text = QT_TRANSLATE_NOOP("property_values", "Unknown");
   switch (frame->getType()) {
@@ -86,7 +86,7 @@ CFxVariant GetOle2FrameType(const OdDbObject* object, const CFxPropertyDescripti
 
 // Quality 3 is the host's other way of asking for high graphics.
 CFxVariant GetPrintQuality(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
-  OdDbOle2FramePtr frame = fx::Readable<Ole>(object);
+  auto frame = fx::Readable<Ole>(object);
   if (frame.isNull()) return CFxVariant();
   const long quality = frame->outputQuality() == 3 ? long(Ole::kHighGraphics) : long(frame->outputQuality());
   return fx::ChoiceList(std::begin(kQualities), std::end(kQualities), quality);
@@ -110,7 +110,7 @@ long SetScaleHeight(OdDbObject* object, const CFxPropertyDescription*, const CFx
 
 // Only the three qualities of the list are stored.
 long SetPrintQuality(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value, const CFxVariant&) {
-  OdDbOle2FramePtr frame = fx::Writable<Ole>(object);
+  auto frame = fx::Writable<Ole>(object);
   long tag = 0;
   if (frame.isNull() || !fx::ChosenTag(value, tag)) return fx::kRefused;
   if (tag < Ole::kMonochrome || tag > Ole::kHighGraphics) return fx::kRefused;

@@ -84,7 +84,7 @@ NaturalSize NaturalSizeOf(const Img* image) {
 
 // "C:\img\plan.png" names the file plan.png on any system.
 QFileInfo SourceFile(const OdDbObject* object) {
-  OdDbRasterImagePtr image = fx::Readable<Img>(object);
+  auto image = fx::Readable<Img>(object);
   OdDbRasterImageDefPtr definition = image.get() ? DefinitionOf(image.get()) : OdDbRasterImageDefPtr();
   if (definition.isNull()) return QFileInfo();
   return QFileInfo(fx::ToQString(definition->sourceFileName()).replace(QLatin1Char('\\'), QLatin1Char('/')));
@@ -113,7 +113,7 @@ CFxVariant GetRasterImageName(const OdDbObject* object, const CFxPropertyDescrip
 }
 
 CFxVariant GetPath(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
-  OdDbRasterImagePtr image = fx::Readable<Img>(object);
+  auto image = fx::Readable<Img>(object);
   if (image.isNull()) return CFxVariant();
   OdDbRasterImageDefPtr definition = DefinitionOf(image.get());
   return CFxVariant(definition.get() ? fx::ToQString(definition->sourceFileName()) : QString());
@@ -133,26 +133,26 @@ void CFxRasterImagePE::GetPropertyNamesDynamic(const OdDbObject* object, CKestre
 
 namespace {
 CFxVariant GetRotation(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
-  OdDbRasterImagePtr image = fx::Readable<Img>(object);
+  auto image = fx::Readable<Img>(object);
   if (image.isNull()) return CFxVariant();
   const OdGeVector3d u = OrientationOf(image.get()).u;
   return CFxVariant(fx::PlanarAngle(u.x, u.y), true);
 }
 
 CFxVariant GetRasterImageWidth(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
-  OdDbRasterImagePtr image = fx::Readable<Img>(object);
+  auto image = fx::Readable<Img>(object);
   return image.get() ? CFxVariant(OrientationOf(image.get()).u.length(), true) : CFxVariant();
 }
 
 CFxVariant GetRasterImageHeight(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
-  OdDbRasterImagePtr image = fx::Readable<Img>(object);
+  auto image = fx::Readable<Img>(object);
   return image.get() ? CFxVariant(OrientationOf(image.get()).v.length(), true) : CFxVariant();
 }
 
 // Length of U against the natural width; 1 without a definition, and a
 // natural width that is no positive length counts as 1.
 CFxVariant GetScale(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
-  OdDbRasterImagePtr image = fx::Readable<Img>(object);
+  auto image = fx::Readable<Img>(object);
   if (image.isNull()) return CFxVariant();
   const NaturalSize natural = NaturalSizeOf(image.get());
   if (!natural.known) return CFxVariant(1.0, false);
@@ -162,7 +162,7 @@ CFxVariant GetScale(const OdDbObject* object, const CFxPropertyDescription*, con
 
 // Turns both edges about their normal from the current angle to the new one.
 long SetRotation(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value, const CFxVariant&) {
-  OdDbRasterImagePtr image = fx::Writable<Img>(object);
+  auto image = fx::Writable<Img>(object);
   if (image.isNull() || !fx::IsFiniteDouble(value)) return fx::kRefused;
   const Orientation o = OrientationOf(image.get());
   if (!HasArea(o)) return fx::kRefused;
@@ -174,7 +174,7 @@ long SetRotation(OdDbObject* object, const CFxPropertyDescription*, const CFxVar
 // The width changes, the proportions stay.
 long SetRasterImageWidth(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value,
                          const CFxVariant&) {
-  OdDbRasterImagePtr image = fx::Writable<Img>(object);
+  auto image = fx::Writable<Img>(object);
   if (image.isNull() || value.GetType() != CFxVariant::kDouble) return fx::kRefused;
   return fx::Checked(kWidthCheck, value.GetDouble(), [&image](double width) -> long {
     const Orientation o = OrientationOf(image.get());
@@ -185,7 +185,7 @@ long SetRasterImageWidth(OdDbObject* object, const CFxPropertyDescription*, cons
 
 long SetRasterImageHeight(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value,
                           const CFxVariant&) {
-  OdDbRasterImagePtr image = fx::Writable<Img>(object);
+  auto image = fx::Writable<Img>(object);
   if (image.isNull() || value.GetType() != CFxVariant::kDouble) return fx::kRefused;
   return fx::Checked(kHeightCheck, value.GetDouble(), [&image](double height) -> long {
     const Orientation o = OrientationOf(image.get());
@@ -199,7 +199,7 @@ long SetRasterImageHeight(OdDbObject* object, const CFxPropertyDescription*, con
 // read back, so it is refused.
 long SetRasterImageScale(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value,
                          const CFxVariant&) {
-  OdDbRasterImagePtr image = fx::Writable<Img>(object);
+  auto image = fx::Writable<Img>(object);
   if (image.isNull() || value.GetType() != CFxVariant::kDouble) return fx::kRefused;
   return fx::Checked(kScaleCheck, value.GetDouble(), [&image](double scale) -> long {
     const NaturalSize natural = NaturalSizeOf(image.get());

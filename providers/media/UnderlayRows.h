@@ -35,7 +35,7 @@ bool ItemSize(const Underlay* underlay, int axis, double& size) {
 
 template <class Definition, int Axis>
 CFxVariant GetSize(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
-  OdSmartPtr<Underlay> underlay = Readable<Underlay>(object);
+  auto underlay = Readable<Underlay>(object);
   double size = 0.0;
   return underlay.get() && ItemSize<Definition>(underlay.get(), Axis, size) ? CFxVariant(size, true) : CFxVariant();
 }
@@ -50,7 +50,7 @@ inline constexpr Check kUnderlayScale = {
 // value; a size of 0 cannot be scaled to another.
 template <class Definition, int Axis>
 long SetSize(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value, const CFxVariant&) {
-  OdSmartPtr<Underlay> underlay = Writable<Underlay>(object);
+  auto underlay = Writable<Underlay>(object);
   if (underlay.isNull() || value.GetType() != CFxVariant::kDouble) return fx::kRefused;
   return Checked(Axis == 0 ? kUnderlayWidth : kUnderlayHeight, value.GetDouble(), [&underlay](double size) -> long {
     double current = 0.0;
@@ -66,7 +66,7 @@ long SetSize(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant
 
 template <class Definition>
 bool IsSizeReadOnly(const OdDbObject* object, const CFxPropertyDescription*) {
-  OdSmartPtr<Underlay> underlay = Readable<Underlay>(object);
+  auto underlay = Readable<Underlay>(object);
   double size = 0.0;
   return underlay.isNull() || !ItemSize<Definition>(underlay.get(), 0, size);
 }
@@ -74,7 +74,7 @@ bool IsSizeReadOnly(const OdDbObject* object, const CFxPropertyDescription*) {
 inline double ScaleX(const Underlay* underlay) { return underlay->scaleFactors().sx; }
 
 inline long SetScale(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value, const CFxVariant&) {
-  OdSmartPtr<Underlay> underlay = Writable<Underlay>(object);
+  auto underlay = Writable<Underlay>(object);
   if (underlay.isNull() || value.GetType() != CFxVariant::kDouble) return fx::kRefused;
   return Checked(kUnderlayScale, value.GetDouble(), [&underlay](double scale) -> long {
     underlay->setScaleFactors(OdGeScale3d(scale));
@@ -85,7 +85,7 @@ inline long SetScale(OdDbObject* object, const CFxPropertyDescription*, const CF
 // Name, item and file of a definition of the class; empty for another.
 template <class Definition>
 CFxVariant GetDefinitionName(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
-  OdSmartPtr<Underlay> underlay = Readable<Underlay>(object);
+  auto underlay = Readable<Underlay>(object);
   if (underlay.isNull()) return CFxVariant();
   if (DefinitionOf<Definition>(underlay.get()).isNull()) return CFxVariant(CFxString());
   return CFxVariant(UnderlayDefinitionKey(underlay->definitionId()));
@@ -93,7 +93,7 @@ CFxVariant GetDefinitionName(const OdDbObject* object, const CFxPropertyDescript
 
 template <class Definition, auto Get>
 CFxVariant GetDefinitionText(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
-  OdSmartPtr<Underlay> underlay = Readable<Underlay>(object);
+  auto underlay = Readable<Underlay>(object);
   if (underlay.isNull()) return CFxVariant();
   OdSmartPtr<Definition> definition = DefinitionOf<Definition>(underlay.get());
   return CFxVariant(definition.get() ? fx::ToQString(std::invoke(Get, definition.get())) : CFxString());
@@ -101,7 +101,7 @@ CFxVariant GetDefinitionText(const OdDbObject* object, const CFxPropertyDescript
 
 // "Applied" when a layer of the file is switched off in this underlay.
 inline CFxVariant GetLayerOverride(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
-  OdSmartPtr<Underlay> underlay = Readable<Underlay>(object);
+  auto underlay = Readable<Underlay>(object);
   if (underlay.isNull()) return CFxVariant();
   bool off = false;
   for (int i = 0; i < underlay->underlayLayerCount() && !off; ++i) {

@@ -71,7 +71,7 @@ bool SameScale(double a, double b) { return std::fabs(a - b) <= 1e-6 * std::max(
 // moved by the target.
 template <int Axis>
 CFxVariant GetCenter(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
-  OdDbViewportPtr viewport = fx::Readable<Vp>(object);
+  auto viewport = fx::Readable<Vp>(object);
   if (viewport.isNull()) return CFxVariant();
   if (IsWorkedIn(viewport.get())) {
     const OdGePoint2d center = viewport->viewCenter();
@@ -85,7 +85,7 @@ CFxVariant GetCenter(const OdDbObject* object, const CFxPropertyDescription*, co
 // The centre and size of the viewport being worked in are its view's: they
 // are shown, not set.
 bool IsViewReadOnly(const OdDbObject* object, const CFxPropertyDescription*) {
-  OdDbViewportPtr viewport = fx::Readable<Vp>(object);
+  auto viewport = fx::Readable<Vp>(object);
   return viewport.isNull() || HasClipEntity(viewport.get()) || IsOverallViewport(viewport.get()) ||
          IsWorkedIn(viewport.get());
 }
@@ -99,7 +99,7 @@ fx::Row CenterRow() {
 
 template <auto Set>
 long SetSize(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value, const CFxVariant&) {
-  OdDbViewportPtr viewport = fx::Writable<Vp>(object);
+  auto viewport = fx::Writable<Vp>(object);
   if (viewport.isNull() || value.GetType() != CFxVariant::kDouble) return fx::kRefused;
   return fx::Checked(fx::kPositiveInput, value.GetDouble(),
                      [&viewport](double size) { return fx::Result((viewport.get()->*Set)(size)); });
@@ -148,7 +148,7 @@ std::vector<CFxString> AnnotationScaleNames(const Vp* viewport) {
 // "Scaled to fit", "Custom scale", then the drawing's scales; among scales
 // of the viewport's ratio the one named like its annotation scale wins.
 CFxVariant GetStandardScale(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
-  OdDbViewportPtr viewport = fx::Readable<Vp>(object);
+  auto viewport = fx::Readable<Vp>(object);
   if (viewport.isNull()) return CFxVariant();
   const CFxScaleList scales(viewport->database(), CFxObjectAnnotationContext::m_bXRefScales, 2);
   const double custom = viewport->customScale();
@@ -173,7 +173,7 @@ CFxVariant GetStandardScale(const OdDbObject* object, const CFxPropertyDescripti
 }
 
 CFxVariant GetAnnotationScale(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
-  OdDbViewportPtr viewport = fx::Readable<Vp>(object);
+  auto viewport = fx::Readable<Vp>(object);
   if (viewport.isNull()) return CFxVariant();
   const std::vector<CFxString> names = AnnotationScaleNames(viewport.get());
   const CFxString shown = ShownAnnotationScale(viewport.get());
@@ -187,7 +187,7 @@ CFxVariant GetAnnotationScale(const OdDbObject* object, const CFxPropertyDescrip
 }
 
 CFxVariant GetUcsName(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
-  OdDbViewportPtr viewport = fx::Readable<Vp>(object);
+  auto viewport = fx::Readable<Vp>(object);
   if (viewport.isNull()) return CFxVariant();
   OdDbObjectPtr record = viewport->ucsName().openObject();
   OdDbUCSTableRecordPtr ucs = OdDbUCSTableRecord::cast(record.get());
@@ -200,7 +200,7 @@ CFxVariant GetLinkedToSheetView(const OdDbObject*, const CFxPropertyDescription*
 
 // The overall viewport of a layout shows the sheet: it stays on.
 long SetOn(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value, const CFxVariant&) {
-  OdDbViewportPtr viewport = fx::Writable<Vp>(object);
+  auto viewport = fx::Writable<Vp>(object);
   long tag = 0;
   if (viewport.isNull() || !fx::ChosenTag(value, tag)) return fx::kRefused;
   if (tag == fx::kYes.tag) viewport->setOn();
@@ -213,7 +213,7 @@ long SetOn(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& 
 
 // The two tags of its own, or a scale object of the drawing with a scale.
 long SetStandardScale(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value, const CFxVariant&) {
-  OdDbViewportPtr viewport = fx::Writable<Vp>(object);
+  auto viewport = fx::Writable<Vp>(object);
   if (viewport.isNull() || value.GetType() != CFxVariant::kCollectionElement) return fx::kRefused;
   const CFxVariant& tag = value.GetCollectionElement().GetTag();
   if (tag.GetType() == CFxVariant::kInt32) {
@@ -232,7 +232,7 @@ long SetStandardScale(OdDbObject* object, const CFxPropertyDescription*, const C
 
 // A negative scale is told of; 0 and what is no number are refused silently.
 long SetCustomScale(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value, const CFxVariant&) {
-  OdDbViewportPtr viewport = fx::Writable<Vp>(object);
+  auto viewport = fx::Writable<Vp>(object);
   if (viewport.isNull() || !fx::IsFiniteDouble(value) || value.GetDouble() == 0.0) return fx::kRefused;
   if (value.GetDouble() < 0.0) return fx::Refuse(QT_TRANSLATE_NOOP("errors", "Invalid input"));
   // The scale it has: a viewport scaled to fit stays so.
@@ -244,7 +244,7 @@ long SetCustomScale(OdDbObject* object, const CFxPropertyDescription*, const CFx
 // A scale of the drawing by name: the active viewport changes the drawing's
 // current scale; another takes the scale, and its factor unless locked.
 long SetAnnotationScale(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value, const CFxVariant&) {
-  OdDbViewportPtr viewport = fx::Writable<Vp>(object);
+  auto viewport = fx::Writable<Vp>(object);
   if (viewport.isNull() || value.GetType() != CFxVariant::kCollectionElement) return fx::kRefused;
   const CFxVariant& chosen = value.GetCollectionElement().GetValue();
   if (chosen.GetType() != CFxVariant::kString) return fx::kRefused;
@@ -268,12 +268,12 @@ long SetAnnotationScale(OdDbObject* object, const CFxPropertyDescription*, const
 }
 
 bool IsScaleReadOnly(const OdDbObject* object, const CFxPropertyDescription*) {
-  OdDbViewportPtr viewport = fx::Readable<Vp>(object);
+  auto viewport = fx::Readable<Vp>(object);
   return viewport.isNull() || HasClipEntity(viewport.get()) || viewport->isLocked();
 }
 
 bool IsViewportAnnotationScaleReadOnly(const OdDbObject* object, const CFxPropertyDescription*) {
-  OdDbViewportPtr viewport = fx::Readable<Vp>(object);
+  auto viewport = fx::Readable<Vp>(object);
   if (viewport.isNull() || HasClipEntity(viewport.get())) return true;
   return IsOverallViewport(viewport.get()) || (!IsModelSpaceActive(viewport.get()) && viewport->isLocked());
 }
@@ -321,14 +321,14 @@ void CFxViewportPE::GetPropertyNamesDynamic(const OdDbObject* object, CKestrelon
 namespace {
 // The viewport being worked in shows the size of its current view.
 CFxVariant GetViewportHeight(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
-  OdDbViewportPtr viewport = fx::Readable<Vp>(object);
+  auto viewport = fx::Readable<Vp>(object);
   if (viewport.isNull()) return CFxVariant();
   if (IsWorkedIn(viewport.get()) && ACTIVE_DOCUMENT()) return CFxVariant(ACTIVE_DOCUMENT()->GetCurrentViewSize().y, true);
   return CFxVariant(viewport->height(), true);
 }
 
 CFxVariant GetViewportWidth(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
-  OdDbViewportPtr viewport = fx::Readable<Vp>(object);
+  auto viewport = fx::Readable<Vp>(object);
   if (viewport.isNull()) return CFxVariant();
   if (IsWorkedIn(viewport.get()) && ACTIVE_DOCUMENT()) return CFxVariant(ACTIVE_DOCUMENT()->GetCurrentViewSize().x, true);
   return CFxVariant(viewport->width(), true);

@@ -11,7 +11,7 @@ namespace {
 // One element per member in group order: the group's name, tagged with the
 // member's handle.
 CFxVariant GetAllEntities(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
-  OdDbGroupPtr group = fx::Readable<OdDbGroup>(object);
+  auto group = fx::Readable<OdDbGroup>(object);
   if (group.isNull()) return CFxVariant();
   OdArray<OdDbObjectId> members;
   group->allEntityIds(members);

@@ -30,14 +30,14 @@ OdDbObjectId ActiveViewport(const OdDbLayerTableRecord& layer) {
 // A value of the layer as the active viewport shows it.
 template <class F>
 CFxVariant InViewport(const OdDbObject* object, F read) {
-  OdDbLayerTableRecordPtr layer = Readable<OdDbLayerTableRecord>(object);
+  auto layer = Readable<OdDbLayerTableRecord>(object);
   return layer.get() ? read(*layer, ActiveViewport(*layer)) : CFxVariant();
 }
 
 // Compared by id: the current layer is never opened, so an erased or
 // missing current layer, or no drawing at all, reads "No".
 CFxVariant GetActivate(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
-  OdDbLayerTableRecordPtr layer = Readable<OdDbLayerTableRecord>(object);
+  auto layer = Readable<OdDbLayerTableRecord>(object);
   if (layer.isNull()) return CFxVariant();
   OdDbDatabase* db = WorkingDatabase(*layer);
   return fx::objects::YesNoText(db && !layer->objectId().isNull() && db->getCLAYER() == layer->objectId());
@@ -45,12 +45,12 @@ CFxVariant GetActivate(const OdDbObject* object, const CFxPropertyDescription*, 
 
 // "Yes" when the layer is shown, that is when it is not off.
 CFxVariant GetShow(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
-  OdDbLayerTableRecordPtr layer = Readable<OdDbLayerTableRecord>(object);
+  auto layer = Readable<OdDbLayerTableRecord>(object);
   return layer.get() ? fx::YesNoList(!layer->isOff()) : CFxVariant();
 }
 
 CFxVariant GetLayerTransparency(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
-  OdDbLayerTableRecordPtr layer = Readable<OdDbLayerTableRecord>(object);
+  auto layer = Readable<OdDbLayerTableRecord>(object);
   return layer.get() ? CFxVariant(long(fx::TransparencyPercent(layer->transparency()))) : CFxVariant();
 }
 

@@ -19,14 +19,14 @@ inline constexpr const char* kGeneralAsIs = "General";
 // A value the accessor hands back as it is: a colour, an id, a transparency.
 template <class T, auto Get>
 CFxVariant GetValue(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
-  OdSmartPtr<T> p = Readable<T>(object);
+  auto p = Readable<T>(object);
   return p.get() ? CFxVariant(std::invoke(Get, p.get())) : CFxVariant();
 }
 
 // A whole number (a lineweight, an enumeration) as an Int32.
 template <class T, auto Get>
 CFxVariant GetLong(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
-  OdSmartPtr<T> p = Readable<T>(object);
+  auto p = Readable<T>(object);
   return p.get() ? CFxVariant(long(std::invoke(Get, p.get()))) : CFxVariant();
 }
 

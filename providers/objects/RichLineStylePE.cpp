@@ -14,7 +14,7 @@ struct Element {
 // One value per element line, read once, in the style's order.
 template <class F>
 CFxVariant PerElement(const OdDbObject* object, F value) {
-  OdDbMlineStylePtr style = fx::Readable<OdDbMlineStyle>(object);
+  auto style = fx::Readable<OdDbMlineStyle>(object);
   if (style.isNull()) return CFxVariant();
   std::vector<fx::objects::Item> items;
   const int count = style->numElements();
@@ -30,7 +30,7 @@ CFxVariant PerElement(const OdDbObject* object, F value) {
 
 // The fill colour of a filled style; the colour "None" otherwise.
 CFxVariant GetRichLineStyleColor(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
-  OdDbMlineStylePtr style = fx::Readable<OdDbMlineStyle>(object);
+  auto style = fx::Readable<OdDbMlineStyle>(object);
   if (style.isNull()) return CFxVariant();
   return CFxVariant(style->filled() ? style->fillColor() : OdCmColor(OdCmEntityColor::kNone));
 }

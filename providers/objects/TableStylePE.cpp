@@ -24,7 +24,7 @@ const OdDb::GridLineType kGridLines[] = {OdDb::kHorzTop,  OdDb::kHorzInside,  Od
 // read once per call.
 template <class F>
 CFxVariant PerCellStyle(const OdDbObject* object, F items) {
-  OdDbTableStylePtr style = fx::Readable<OdDbTableStyle>(object);
+  auto style = fx::Readable<OdDbTableStyle>(object);
   if (style.isNull()) return CFxVariant();
   OdStringArray names;
   style->getCellStyles(names);
@@ -103,7 +103,7 @@ CFxVariant GetGridLineWeight(const OdDbObject* object, const CFxPropertyDescript
 
 // Rows flowing from the title downwards read "Down".
 CFxVariant GetDirection(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
-  OdDbTableStylePtr style = fx::Readable<OdDbTableStyle>(object);
+  auto style = fx::Readable<OdDbTableStyle>(object);
   if (style.isNull()) return CFxVariant();
   static const fx::Choice kDown = {QT_TRANSLATE_NOOP("property_values", "Down"), 1};
   static const fx::Choice kUp = {QT_TRANSLATE_NOOP("property_values", "Up"), 0};

@@ -9,7 +9,7 @@ fx::DescriptorList CFxViewTableRecordPE::s_Names;
 namespace {
 // The lower-left and upper-right corners of the view about its centre.
 CFxVariant GetWindow(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
-  OdDbViewTableRecordPtr view = fx::Readable<OdDbViewTableRecord>(object);
+  auto view = fx::Readable<OdDbViewTableRecord>(object);
   if (view.isNull()) return CFxVariant();
   const OdGePoint2d c = view->centerPoint();
   const double halfWidth = view->width() / 2.0, halfHeight = view->height() / 2.0;

@@ -44,7 +44,7 @@ OdDbDatabase* WriteDrawing(const OdDbObject* record) {
 // A current setting of the drawing, read through the record.
 template <class F>
 CFxVariant ReadSetting(const OdDbObject* object, F read) {
-  OdDbViewportTableRecordPtr record = Readable<OdDbViewportTableRecord>(object);
+  auto record = Readable<OdDbViewportTableRecord>(object);
   OdDbDatabase* db = record.get() ? ReadDrawing(record.get()) : nullptr;
   return db ? read(*db) : CFxVariant();
 }
@@ -52,7 +52,7 @@ CFxVariant ReadSetting(const OdDbObject* object, F read) {
 // The drawing to write a setting to, when the record is open for write;
 // null otherwise.
 OdDbDatabase* SettingDrawing(OdDbObject* object) {
-  OdDbViewportTableRecordPtr record = Writable<OdDbViewportTableRecord>(object);
+  auto record = Writable<OdDbViewportTableRecord>(object);
   return record.isNull() ? nullptr : WriteDrawing(record.get());
 }
 
@@ -155,12 +155,12 @@ CFxVariant GetPlotStyleType(const OdDbObject* object, const CFxPropertyDescripti
 }
 
 CFxVariant GetCenterX(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
-  OdDbViewportTableRecordPtr r = Readable<OdDbViewportTableRecord>(object);
+  auto r = Readable<OdDbViewportTableRecord>(object);
   return r.get() ? CFxVariant(r->target().x + r->centerPoint().x, true) : CFxVariant();
 }
 
 CFxVariant GetCenterY(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
-  OdDbViewportTableRecordPtr r = Readable<OdDbViewportTableRecord>(object);
+  auto r = Readable<OdDbViewportTableRecord>(object);
   return r.get() ? CFxVariant(r->target().y + r->centerPoint().y, true) : CFxVariant();
 }
 
@@ -171,7 +171,7 @@ CFxVariant GetCenterZ(const OdDbObject* object, const CFxPropertyDescription*, c
 // The named coordinate system's name; nothing for the world or a name that
 // no longer opens.
 CFxVariant GetUcsName(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
-  OdDbViewportTableRecordPtr r = Readable<OdDbViewportTableRecord>(object);
+  auto r = Readable<OdDbViewportTableRecord>(object);
   return r.get() ? fx::objects::RecordName<OdDbUCSTableRecord>(r->ucsName()) : CFxVariant();
 }
 
@@ -274,7 +274,7 @@ long SetCurrentPlotStyle(OdDbObject* object, const CFxPropertyDescription*, cons
 // "None" clears the layout's style sheet, another choice sets it; a tag of
 // no choice changes nothing.
 long SetPlotStyleTable(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value, const CFxVariant&) {
-  OdDbViewportTableRecordPtr record = Writable<OdDbViewportTableRecord>(object);
+  auto record = Writable<OdDbViewportTableRecord>(object);
   long tag = 0;
   if (record.isNull() || !fx::ChosenTag(value, tag)) return fx::kRefused;
   OdDbDatabase* db = WriteDrawing(record.get());

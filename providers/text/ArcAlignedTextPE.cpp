@@ -14,7 +14,7 @@ const char* const kPosition = QT_TRANSLATE_NOOP("property_groups", "Position");
 // Fit spreads the characters over the arc, so their spacing is not the user's.
 bool IsCharSpacingReadOnly(const OdDbObject* object, const CFxPropertyDescription*) {
   constexpr int kFitAlignment = 1;  // of the text's OdArcTextAlignment
-  OdDbArcAlignedTextPtr text = fx::Readable<OdDbArcAlignedText>(object);
+  auto text = fx::Readable<OdDbArcAlignedText>(object);
   return text.get() && int(text->alignment()) == kFitAlignment;
 }
 }  // namespace

@@ -12,7 +12,7 @@ using A = OdDbAttributeDefinition;
 using namespace fx::text;
 
 OdDbMTextPtr MTextOf(const OdDbObject* object) {
-  OdDbAttributeDefinitionPtr def = fx::Readable<A>(object);
+  auto def = fx::Readable<A>(object);
   return def.get() && def->isMTextAttributeDefinition() ? def->getMTextAttributeDefinition() : OdDbMTextPtr();
 }
 
@@ -20,7 +20,7 @@ OdDbMTextPtr MTextOf(const OdDbObject* object) {
 // the setter applied the value.
 long EditMText(OdDbObject* object, const CFxPropertyDescription* desc, const CFxVariant& value,
                const CFxVariant& context, FxSetMethod set) {
-  OdDbAttributeDefinitionPtr def = fx::Writable<A>(object);
+  auto def = fx::Writable<A>(object);
   OdDbMTextPtr mtext = def.get() && def->isMTextAttributeDefinition() ? def->getMTextAttributeDefinition() : nullptr;
   if (mtext.isNull()) return fx::kRefused;
   const long result = set(mtext.get(), desc, value, context);
@@ -33,7 +33,7 @@ long EditMText(OdDbObject* object, const CFxPropertyDescription* desc, const CFx
 bool IsMultiline(const OdDbObject* object, const CFxPropertyDescription*) { return MTextOf(object).get() != nullptr; }
 
 bool IsSingleLine(const OdDbObject* object, const CFxPropertyDescription*) {
-  OdDbAttributeDefinitionPtr def = fx::Readable<A>(object);
+  auto def = fx::Readable<A>(object);
   return def.get() && !def->isMTextAttributeDefinition();
 }
 

@@ -62,31 +62,31 @@ void CFxMTextPE::GetPropertyNamesDynamic(const OdDbObject* object, CKestrelonCon
 namespace {
 // A text in columns shows the width of a column.
 CFxVariant GetMTextWidth(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
-  OdDbMTextPtr text = fx::Readable<OdDbMText>(object);
+  auto text = fx::Readable<OdDbMText>(object);
   if (text.isNull()) return CFxVariant();
   return CFxVariant(text->getColumnType() != OdDbMText::kNoColumns ? text->getColumnWidth() : text->width(), true);
 }
 
 CFxVariant GetMTextRotation(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
-  OdDbMTextPtr text = fx::Readable<OdDbMText>(object);
+  auto text = fx::Readable<OdDbMText>(object);
   if (text.isNull()) return CFxVariant();
   if (fx::IsOrientedToSheet(object)) return CFxVariant(0.0, true);
   return CFxVariant(fx::NormalizedAngle(text->rotation() - UcsAngle()), true);
 }
 
 CFxVariant GetLineSpaceDistance(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
-  OdDbMTextPtr text = fx::Readable<OdDbMText>(object);
+  auto text = fx::Readable<OdDbMText>(object);
   return text.get() ? CFxVariant(text->textHeight() * text->lineSpacingFactor() * fx::kMTextLineSpacing, true) : CFxVariant();
 }
 
 long SetTextHeight(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value, const CFxVariant&) {
-  OdDbMTextPtr text = fx::Writable<OdDbMText>(object);
+  auto text = fx::Writable<OdDbMText>(object);
   if (text.isNull() || !fx::IsFiniteDouble(value) || std::fabs(value.GetDouble()) <= 1e-10) return fx::kRefused;
   return fx::Result(UpdateTextHeight(text.get(), value.GetDouble()));
 }
 
 long SetRotation(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value, const CFxVariant&) {
-  OdDbMTextPtr text = fx::Writable<OdDbMText>(object);
+  auto text = fx::Writable<OdDbMText>(object);
   if (text.isNull() || !fx::IsFiniteDouble(value)) return fx::kRefused;
   text->setRotation(value.GetDouble() + UcsAngle());
   return fx::kApplied;
@@ -94,7 +94,7 @@ long SetRotation(OdDbObject* object, const CFxPropertyDescription*, const CFxVar
 
 long SetLineSpaceDistance(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value,
                           const CFxVariant&) {
-  OdDbMTextPtr text = fx::Writable<OdDbMText>(object);
+  auto text = fx::Writable<OdDbMText>(object);
   if (text.isNull() || !fx::IsFiniteDouble(value)) return fx::kRefused;
   return fx::Checked(fx::kQuarterToFour, value.GetDouble() / fx::kMTextLineSpacing / text->textHeight(),
                      [&text](double factor) { return fx::Result(text->setLineSpacingFactor(factor)); });

@@ -9,7 +9,7 @@ using T = OdDbText;
 using namespace fx::text;
 
 OdDbTextStyleTableRecordPtr StyleOf(const OdDbObject* object) {
-  OdDbTextPtr text = fx::Readable<OdDbText>(object);
+  auto text = fx::Readable<OdDbText>(object);
   return text.get() ? StyleRecord(text->textStyle()) : OdDbTextStyleTableRecordPtr();
 }
 
@@ -29,21 +29,21 @@ void CFxTextPE::GetPropertyNamesDynamic(const OdDbObject* object, CKestrelonCont
 namespace {
 // Annotative text that follows the sheet's orientation has no rotation of its own.
 CFxVariant GetTextRotation(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
-  OdDbTextPtr text = fx::Readable<OdDbText>(object);
+  auto text = fx::Readable<OdDbText>(object);
   if (text.isNull()) return CFxVariant();
   return CFxVariant(fx::IsOrientedToSheet(object) ? 0.0 : fx::NormalizedAngle(text->rotation()), true);
 }
 
 // The style's flag shows where it is set; the text's own otherwise.
 CFxVariant GetUpsideDown(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
-  OdDbTextPtr text = fx::Readable<OdDbText>(object);
+  auto text = fx::Readable<OdDbText>(object);
   if (text.isNull()) return CFxVariant();
   OdDbTextStyleTableRecordPtr style = StyleRecord(text->textStyle());
   return fx::YesNoList((style.get() && style->isUpsideDown()) || text->isMirroredInY());
 }
 
 CFxVariant GetBackward(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
-  OdDbTextPtr text = fx::Readable<OdDbText>(object);
+  auto text = fx::Readable<OdDbText>(object);
   if (text.isNull()) return CFxVariant();
   OdDbTextStyleTableRecordPtr style = StyleRecord(text->textStyle());
   return fx::YesNoList((style.get() && style->isBackwards()) || text->isMirroredInX());
@@ -53,7 +53,7 @@ CFxVariant GetBackward(const OdDbObject* object, const CFxPropertyDescription*, 
 // settings through the rows that show them.
 long SetTextStyle(OdDbObject* object, const CFxPropertyDescription* desc, const CFxVariant& value,
                   const CFxVariant& context) {
-  OdDbTextPtr text = fx::Writable<OdDbText>(object);
+  auto text = fx::Writable<OdDbText>(object);
   if (text.isNull() || value.GetType() != CFxVariant::kObjectId) return fx::kRefused;
   OdDbTextStyleTableRecordPtr style = StyleRecord(value.GetId());
   if (style.isNull()) return fx::kRefused;

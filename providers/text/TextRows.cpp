@@ -46,14 +46,14 @@ OdGePoint3d Midpoint(const OdGePoint3d& a, const OdGePoint3d& b) { return a + (b
 
 // Left text has no alignment point.
 bool IsAlignmentReadOnly(const OdDbObject* object, const CFxPropertyDescription*) {
-  OdDbTextPtr text = Readable<OdDbText>(object);
+  auto text = Readable<OdDbText>(object);
   return text.isNull() || text->isDefaultAlignment();
 }
 
 // The position is the text's own for left, aligned and fit text; for other
 // justifications it follows from the alignment point.
 bool IsPositionReadOnly(const OdDbObject* object, const CFxPropertyDescription*) {
-  OdDbTextPtr text = Readable<OdDbText>(object);
+  auto text = Readable<OdDbText>(object);
   if (text.isNull()) return true;
   const OdDb::TextHorzMode h = text->horizontalMode();
   return !(text->isDefaultAlignment() || h == OdDb::kTextAlign || h == OdDb::kTextFit);
@@ -61,7 +61,7 @@ bool IsPositionReadOnly(const OdDbObject* object, const CFxPropertyDescription*)
 
 long SetTextAnnotative(OdDbObject* object, const CFxPropertyDescription* desc, const CFxVariant& value,
                        const CFxVariant& context) {
-  OdDbTextPtr text = Writable<OdDbText>(object);
+  auto text = Writable<OdDbText>(object);
   if (text.get() && (text->horizontalMode() == OdDb::kTextAlign || text->horizontalMode() == OdDb::kTextFit))
     return fx::kRefused;
   return SetAnnotative<OdDbText>(object, desc, value, context);
@@ -95,7 +95,7 @@ Row HeightRow() {
 }
 
 CFxVariant GetJustify(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
-  OdDbTextPtr text = Readable<OdDbText>(object);
+  auto text = Readable<OdDbText>(object);
   if (text.isNull()) return CFxVariant();
   Choice choices[15];
   for (long i = 0; i < 15; ++i) choices[i] = {kJustifications[i].label, i};
@@ -103,7 +103,7 @@ CFxVariant GetJustify(const OdDbObject* object, const CFxPropertyDescription*, c
 }
 
 long SetJustify(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value, const CFxVariant&) {
-  OdDbTextPtr text = Writable<OdDbText>(object);
+  auto text = Writable<OdDbText>(object);
   long tag = 0;
   if (text.isNull() || !ChosenTag(value, tag)) return fx::kRefused;
   if (tag < 0 || tag >= 15) return fx::kApplied;  // no entry: nothing to change
@@ -155,13 +155,13 @@ long SetJustify(OdDbObject* object, const CFxPropertyDescription*, const CFxVari
 }
 
 long SetContents(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value, const CFxVariant&) {
-  OdDbTextPtr text = Writable<OdDbText>(object);
+  auto text = Writable<OdDbText>(object);
   if (text.isNull() || value.GetType() != CFxVariant::kString) return fx::kRefused;
   return SetTextKeepingFields(*text, fx::ToOdString(value.GetString())) ? fx::kApplied : fx::kRefused;
 }
 
 bool IsRotationReadOnly(const OdDbObject* object, const CFxPropertyDescription*) {
-  OdDbTextPtr text = Readable<OdDbText>(object);
+  auto text = Readable<OdDbText>(object);
   return text.isNull() || IsTwoPoint(CurrentJustification(*text)) || IsOrientedToSheet(object);
 }
 
@@ -184,7 +184,7 @@ const AnnotativeGroup& TextAnnotativeGroup() {
 }
 
 long SetAttachment(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value, const CFxVariant&) {
-  OdDbMTextPtr text = Writable<OdDbMText>(object);
+  auto text = Writable<OdDbMText>(object);
   long tag = 0;
   if (text.isNull() || !ChosenTag(value, tag)) return fx::kRefused;
   if (tag < OdDbMText::kTopLeft || tag > OdDbMText::kBottomRight) return fx::kApplied;  // no attachment point
@@ -201,7 +201,7 @@ long SetAttachment(OdDbObject* object, const CFxPropertyDescription*, const CFxV
 }
 
 long SetMTextWidth(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value, const CFxVariant&) {
-  OdDbMTextPtr text = Writable<OdDbMText>(object);
+  auto text = Writable<OdDbMText>(object);
   if (text.isNull() || !IsFiniteDouble(value)) return fx::kRefused;
   const double width = value.GetDouble();
   if (text->getColumnType() == OdDbMText::kNoColumns) return Result(text->setWidth(width));

@@ -37,7 +37,7 @@ OdResult UpdateTextHeight(OdDbEntity* text, double height);
 // with it; any other id is refused.
 template <class T>
 long SetStyleAndUpdate(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value, const CFxVariant&) {
-  OdSmartPtr<T> p = Writable<T>(object);
+  auto p = Writable<T>(object);
   if (p.isNull() || value.GetType() != CFxVariant::kObjectId || StyleRecord(value.GetId()).isNull())
     return fx::kRefused;
   p->setTextStyle(value.GetId());
