@@ -25,8 +25,9 @@ const char* const kTable = QT_TRANSLATE_NOOP("property_groups", "Table");
 
 const char* const kRowsMessage = QT_TRANSLATE_NOOP("errors", "Invalid value for property Rows");
 const char* const kColumnsMessage = QT_TRANSLATE_NOOP("errors", "Invalid value for property Columns");
-const char* const kPositiveMessage = QT_TRANSLATE_NOOP("errors", "Value must be positive and non-zero.");
-const char* const kNonNegativeMessage = QT_TRANSLATE_NOOP("errors", "Value must be non-negative");
+constexpr fx::Check kCellPositive = {&fx::IsPositive,
+                                     QT_TRANSLATE_NOOP("errors", "Value must be positive and non-zero.")};
+constexpr fx::Check kCellNonNegative = {&fx::IsNonNegative, QT_TRANSLATE_NOOP("errors", "Value must be non-negative")};
 
 // More rows or columns than this, or more cells in all, are refused: the
 // table would be too big to draw or edit.
@@ -102,18 +103,13 @@ CFxVariant ShowCellStyle(const T* table, const OdString& current) {
 
 // Taking a value once for every selected cell.
 // A number the check takes; otherwise its message is shown.
-bool TakeChecked(const CFxVariant& value, bool (*accept)(double), const char* message, double& taken) {
+template <const fx::Check& C>
+bool TakeNumber(const T*, const CFxVariant& value, double& taken) {
   if (!fx::IsFiniteDouble(value)) return false;
-  taken = value.GetDouble();
-  if (accept(taken)) return true;
-  fx::Refuse(message);
-  return false;
-}
-bool TakePositive(const T*, const CFxVariant& value, double& taken) {
-  return TakeChecked(value, &fx::IsPositive, kPositiveMessage, taken);
-}
-bool TakeNonNegative(const T*, const CFxVariant& value, double& taken) {
-  return TakeChecked(value, &fx::IsNonNegative, kNonNegativeMessage, taken);
+  return fx::Checked(C, value.GetDouble(), [&taken](double v) {
+           taken = v;
+           return fx::kApplied;
+         }) == fx::kApplied;
 }
 bool TakeAngle(const T*, const CFxVariant& value, double& taken) {
   if (!fx::IsFiniteDouble(value)) return false;
@@ -190,26 +186,26 @@ const fx::Rows& CellRows() {
   static const Rows rows = fx::Table({
       CellRow<kEachCell, OdString, &CellStyle, &ShowCellStyle, &TakeCellStyle, &WriteCellStyle>(
           QT_TRANSLATE_NOOP("property_types", "Cell style"), kAuto, "Table_CellStyle"),
-      CellRow<kEachRow, double, &RowHeight, &ShowLength, &TakePositive, &WriteRowHeight>(
+      CellRow<kEachRow, double, &RowHeight, &ShowLength, &TakeNumber<kCellPositive>, &WriteRowHeight>(
           QT_TRANSLATE_NOOP("property_types", "Row height"), kDouble, "Table_RowHeight"),
-      CellRow<kEachColumn, double, &ColumnWidth, &ShowLength, &TakePositive, &WriteColumnWidth>(
+      CellRow<kEachColumn, double, &ColumnWidth, &ShowLength, &TakeNumber<kCellPositive>, &WriteColumnWidth>(
           QT_TRANSLATE_NOOP("property_types", "Column width"), kDouble, "Table_ColumnWidth"),
       CellRow<kEachCell, OdDb::CellAlignment, &Alignment, &ShowAlignment, &TakeAlignment, &WriteAlignment>(
           QT_TRANSLATE_NOOP("property_types", "Alignment"), kAuto, "Table_Alignment"),
       CellRow<kEachCell, OdCmColor, &Background, &ShowColor, &TakeColor, &WriteBackground>(
           QT_TRANSLATE_NOOP("property_types", "Background fill"), kColor, "Table_BackgroundFill",
           &Ty::kBackgroundColorGUID),
-      CellRow<kEachCell, double, &Margin<OdDb::kCellMarginLeft>, &ShowLength, &TakeNonNegative,
+      CellRow<kEachCell, double, &Margin<OdDb::kCellMarginLeft>, &ShowLength, &TakeNumber<kCellNonNegative>,
               &WriteMargin<OdDb::kCellMarginLeft>>(QT_TRANSLATE_NOOP("property_types", "Horizontal cell margin"),
                                                    kDouble, "Table_HorizontalMargin"),
-      CellRow<kEachCell, double, &Margin<OdDb::kCellMarginTop>, &ShowLength, &TakeNonNegative,
+      CellRow<kEachCell, double, &Margin<OdDb::kCellMarginTop>, &ShowLength, &TakeNumber<kCellNonNegative>,
               &WriteMargin<OdDb::kCellMarginTop>>(QT_TRANSLATE_NOOP("property_types", "Vertical cell margin"),
                                                   kDouble, "Table_VerticalMargin"),
       CellRow<kEachCell, OdString, &Contents, &ShowText, &TakeText, &WriteContents>(
           QT_TRANSLATE_NOOP("property_types", "Contents"), kString, "Table_Contents"),
       CellRow<kEachCell, OdDbObjectId, &TextStyle, &ShowId, &TakeTextStyle, &WriteTextStyle>(
           row::kTextStyle, kObjectId, "Table_TextStyle", &Ty::kTextStyleGUID),
-      CellRow<kEachCell, double, &TextHeight, &ShowLength, &TakePositive, &WriteTextHeight>(
+      CellRow<kEachCell, double, &TextHeight, &ShowLength, &TakeNumber<kCellPositive>, &WriteTextHeight>(
           QT_TRANSLATE_NOOP("property_types", "Text height"), kDouble, "Table_TextHeight"),
       CellRow<kEachCell, double, &Rotation, &ShowAngle, &TakeAngle, &WriteRotation>(
           QT_TRANSLATE_NOOP("property_types", "Rotation"), kDouble, "Table_Rotation", &Ty::kAngleGUID),
@@ -319,7 +315,7 @@ long SetColumns(OdDbObject* object, const CFxPropertyDescription*, const CFxVari
 long SetTableWidth(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value, const CFxVariant&) {
   auto table = Writable<T>(object);
   if (table.isNull() || !fx::IsFiniteDouble(value)) return fx::kRefused;
-  if (!(value.GetDouble() > 0.0)) return fx::Refuse(kPositiveMessage);
+  if (!(value.GetDouble() > 0.0)) return fx::Refuse(kCellPositive.message);
   std::vector<double> widths;
   for (OdUInt32 c = 0; c < table->numColumns(); ++c) widths.push_back(table->columnWidth(c));
   if (!Spread(widths, value.GetDouble())) return fx::kRefused;
@@ -330,7 +326,7 @@ long SetTableWidth(OdDbObject* object, const CFxPropertyDescription*, const CFxV
 long SetTableHeight(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value, const CFxVariant&) {
   auto table = Writable<T>(object);
   if (table.isNull() || !fx::IsFiniteDouble(value)) return fx::kRefused;
-  if (!(value.GetDouble() > 0.0)) return fx::Refuse(kPositiveMessage);
+  if (!(value.GetDouble() > 0.0)) return fx::Refuse(kCellPositive.message);
   std::vector<double> heights;
   for (OdUInt32 r = 0; r < table->numRows(); ++r) heights.push_back(table->rowHeight(r));
   if (!Spread(heights, value.GetDouble())) return fx::kRefused;
