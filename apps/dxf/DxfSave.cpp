@@ -14,6 +14,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <functional>
+#include <set>
 #include <unistd.h>
 
 using namespace fxdxf;
@@ -143,6 +144,15 @@ struct FxDxfSaver::Impl {
     std::string written;     // the writer's groups then
   };
   std::vector<Entry> entries;
+  // Objects the file has no record of (records the reader made for a name
+  // the file uses, entities read without a handle): who they are and the
+  // hash of their state then. A change of one cannot be written.
+  struct Unfiled {
+    OdDbObjectId id;
+    std::string who;
+    std::size_t full;
+  };
+  std::vector<Unfiled> unfiled;
   OdDbDatabase* db = nullptr;
 
   // The file's bytes and what the objects of `db` hold now.
@@ -162,6 +172,7 @@ struct FxDxfSaver::Impl {
   }
   std::size_t valueAt(std::size_t g) const { return std::size_t(scan.groups[g].data - bytes.data()); }
 
+  void findUnfiled();
   bool rewrite(const Entry& entry, const OdDbObject* object, std::string* record, FxDxfSaveResult* result) const;
 };
 
@@ -242,6 +253,40 @@ void FxDxfSaver::Impl::load(std::string fileBytes) {
     }
     i = j;
   }
+  findUnfiled();
+}
+
+void FxDxfSaver::Impl::findUnfiled() {
+  unfiled.clear();
+  std::set<OdUInt64> filed;
+  for (const Entry& e : entries) filed.insert(OdUInt64(e.id.getHandle()));
+  const auto walk = [&](const OdDbObjectId& tableId, const char* kind) {
+    OdDbObjectPtr table = tableId.openObject();
+    const OdDbSymbolTable* t = OdDbSymbolTable::cast(table.get()).get();
+    if (!t) return;
+    for (const OdDbObjectId& id : t->recordIds()) {
+      OdDbObjectPtr object = id.openObject();
+      const OdDbSymbolTableRecord* record = OdDbSymbolTableRecord::cast(object.get()).get();
+      if (!record) continue;
+      if (kind && !filed.count(OdUInt64(id.getHandle())))
+        unfiled.push_back({id, kind + (" " + QString::fromStdWString(record->getName().c_str()).toStdString()),
+                           textHash(state(record))});
+      if (const OdDbBlockTableRecord* block = OdDbBlockTableRecord::cast(record).get())
+        for (const OdDbObjectId& entity : block->entityIds()) {
+          if (filed.count(OdUInt64(entity.getHandle()))) continue;
+          OdDbObjectPtr e = entity.openObject();
+          if (!e.get()) continue;
+          const std::string handle = QString::fromStdWString(e->getDbHandle().ascii().c_str()).toStdString();
+          unfiled.push_back({entity, handle + " (" + QString::fromStdWString(e->isA()->name().c_str()).toStdString() + ")",
+                             textHash(state(e.get()))});
+        }
+    }
+  };
+  walk(db->getLayerTableId(), "LAYER");
+  walk(db->getLinetypeTableId(), "LTYPE");
+  walk(db->getTextStyleTableId(), "STYLE");
+  walk(db->getDimStyleTableId(), "DIMSTYLE");
+  walk(db->getBlockTableId(), nullptr);
 }
 
 FxDxfSaver::~FxDxfSaver() = default;
@@ -384,6 +429,11 @@ FxDxfSaveResult FxDxfSaver::patch(std::string* out) const {
       splices.push_back({m->begin(e.first), m->begin(e.end), std::move(record)});
       ++result.changed[e.kind];
     }
+  }
+  for (const Impl::Unfiled& u : m->unfiled) {
+    OdDbObjectPtr object = u.id.openObject(OdDb::kForRead, true);
+    if (object.get() && (object->isErased() || textHash(state(object.get())) != u.full))
+      result.refused.push_back(u.who + ": not in the file; adding records is not supported");
   }
   if (!result.refused.empty()) return result;
   std::sort(splices.begin(), splices.end(), [](const Splice& a, const Splice& b) { return a.from < b.from; });

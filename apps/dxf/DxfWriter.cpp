@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <functional>
 #include <string_view>
 
 using namespace fxdxf;
@@ -78,6 +79,13 @@ void FxDxfOut::fixed(const char* property, const char* why, int groups) {
     m_groups[i].property = property;
     m_groups[i].fixedWhy = why;
   }
+}
+
+void FxDxfOut::guard(const char* property, const char* why, const std::string& value) {
+  char digest[24];
+  std::snprintf(digest, sizeof digest, "%zx", std::hash<std::string>()(value));
+  raw(kFxDxfGuard, digest);
+  fixed(property, why);
 }
 
 void FxDxfOut::longText(int chunkCode, int lastCode, const OdString& s) {
@@ -475,6 +483,134 @@ void writeImage(const OdDbRasterImage* e, FxDxfOut& out) {
   out.integer(283, e->fade());
 }
 
+// A dimension variable's value as the state of an object writes it.
+void put(OdDbDwgFiler& f, OdInt16 v) { f.wrInt(v); }
+void put(OdDbDwgFiler& f, bool v) { f.wrBool(v); }
+void put(OdDbDwgFiler& f, double v) { f.wrDouble(v); }
+void put(OdDbDwgFiler& f, const OdString& v) { f.wrString(v); }
+void put(OdDbDwgFiler& f, const OdCmColor& v) { f.wrColor(v); }
+void put(OdDbDwgFiler& f, const OdDbObjectId& v) { f.wrId(v); }
+void put(OdDbDwgFiler& f, OdDb::LineWeight v) { f.wrInt(v); }
+
+// The variables a dimension or leader overrides: kept in the record's
+// extended data (ACAD, DSTYLE), which the writer does not write; each one
+// is guarded by its own name.
+template <class T>
+void writeDimOverrides(const T* o, FxDxfOut& out) {
+  static const char kWhy[] = "dimension variable overrides (ACAD DSTYLE) are not written";
+  OdDbObjectPtr object = o->dimensionStyle().openObject(OdDb::kForRead, true);
+  const OdDbDimStyleTableRecord* style = OdDbDimStyleTableRecord::cast(object.get()).get();
+#define FX_DIMVAR_GUARD(Type, name, Name, initial, kind)             \
+  {                                                                  \
+    OdDbDwgFiler f;                                                  \
+    if (!style || !(o->dim##name() == style->dim##name())) put(f, o->dim##name()); \
+    out.guard("dim" #name, kWhy, f.text());                          \
+  }
+  OD_DIMVAR_DEFS(FX_DIMVAR_GUARD)
+#undef FX_DIMVAR_GUARD
+}
+
+// DIMENSION, ARC_DIMENSION: the groups every dimension has, then the
+// points and angles of its kind. The block that draws it (2) is the file's
+// and is not drawn anew, so what it measures is refused; its style, text,
+// text position and rotation are written.
+std::string writeDimension(const OdDbDimension* d, FxDxfOut& out) {
+  static const char kBlock[] = "needs its dimension block drawn again";
+  const auto measured = [&](int code, const OdGePoint3d& p, const char* property) {
+    out.point(code, p);
+    out.fixed(property, kBlock, 3);
+  };
+  const auto angle = [&](int code, double radians, const char* property) {
+    out.real(code, degrees(radians));
+    out.fixed(property, kBlock);
+  };
+  const OdDbRotatedDimension* rotated = OdDbRotatedDimension::cast(d).get();
+  const OdDbAlignedDimension* aligned = OdDbAlignedDimension::cast(d).get();
+  const OdDbRadialDimension* radial = OdDbRadialDimension::cast(d).get();
+  const OdDbDiametricDimension* diametric = OdDbDiametricDimension::cast(d).get();
+  const OdDb2LineAngularDimension* twoLine = OdDb2LineAngularDimension::cast(d).get();
+  const OdDb3PointAngularDimension* threePoint = OdDb3PointAngularDimension::cast(d).get();
+  const OdDbOrdinateDimension* ordinate = OdDbOrdinateDimension::cast(d).get();
+  const OdDbArcDimension* arc = OdDbArcDimension::cast(d).get();
+  out.subclass("AcDbDimension");
+  out.text(3, recordName(d->dimensionStyle()));
+  const OdGePoint3d point10 = rotated     ? rotated->dimLinePoint()
+                              : aligned    ? aligned->dimLinePoint()
+                              : radial     ? radial->center()
+                              : diametric  ? diametric->farChordPoint()
+                              : twoLine    ? twoLine->xLine2End()
+                              : threePoint ? threePoint->arcPoint()
+                              : ordinate   ? ordinate->origin()
+                              : arc        ? arc->arcPoint()
+                                           : OdGePoint3d();
+  measured(10, point10, "Definition point");
+  out.point(11, d->textPosition());
+  if (ordinate) {
+    out.integer(70, ordinate->isUsingXAxis() ? 64 : 0, 64);
+    out.fixed("Axis", kBlock);
+  }
+  out.text(1, d->dimensionText());
+  out.real(53, degrees(d->textRotation()));
+  if (rotated || aligned) {
+    out.subclass("AcDbAlignedDimension");
+    measured(13, rotated ? rotated->xLine1Point() : aligned->xLine1Point(), "Extension line 1");
+    measured(14, rotated ? rotated->xLine2Point() : aligned->xLine2Point(), "Extension line 2");
+    if (rotated) angle(50, rotated->rotation(), "Rotation");
+    angle(52, rotated ? rotated->oblique() : aligned->oblique(), "Oblique");
+    if (rotated) out.subclass("AcDbRotatedDimension");
+  } else if (radial || diametric) {
+    out.subclass(radial ? "AcDbRadialDimension" : "AcDbDiametricDimension");
+    measured(15, radial ? radial->chordPoint() : diametric->chordPoint(), "Chord point");
+    out.real(40, radial ? radial->leaderLength() : diametric->leaderLength());
+    out.fixed("Leader length", kBlock);
+  } else if (twoLine) {
+    out.subclass("AcDb2LineAngularDimension");
+    measured(13, twoLine->xLine1Start(), "Extension line 1 start");
+    measured(14, twoLine->xLine1End(), "Extension line 1 end");
+    measured(15, twoLine->xLine2Start(), "Extension line 2 start");
+    measured(16, twoLine->arcPoint(), "Arc point");
+  } else if (threePoint || arc) {
+    out.subclass(threePoint ? "AcDb3PointAngularDimension" : "AcDbArcDimension");
+    measured(13, threePoint ? threePoint->xLine1Point() : arc->xLine1Point(), "Extension line 1");
+    measured(14, threePoint ? threePoint->xLine2Point() : arc->xLine2Point(), "Extension line 2");
+    measured(15, threePoint ? threePoint->centerPoint() : arc->centerPoint(), "Center");
+  } else if (ordinate) {
+    out.subclass("AcDbOrdinateDimension");
+    measured(13, ordinate->definingPoint(), "Defining point");
+    measured(14, ordinate->leaderEndPoint(), "Leader end point");
+  }
+  writeDimOverrides(d, out);
+  return arc ? "ARC_DIMENSION" : "DIMENSION";
+}
+
+void writeLeader(const OdDbLeader* e, FxDxfOut& out) {
+  out.subclass("AcDbLeader");
+  out.text(3, recordName(e->dimensionStyle()));
+  out.integer(71, e->hasArrowHead() ? 1 : 0);
+  out.integer(72, e->isSplined() ? 1 : 0);
+  out.integer(75, e->hasHookLine() ? 1 : 0);
+  out.integer(76, e->numVertices());
+  for (int i = 0; i < e->numVertices(); ++i) out.point(10, e->vertexAt(i));
+  writeNormal(e->normal(), out);
+  writeDimOverrides(e, out);
+}
+
+// The record keeps, per vertex, the directions of the segment and the
+// miter and the lengths along it of every element, made from the vertices,
+// the scale and the justification: the writer does not make them.
+void writeMline(const OdDbMline* e, FxDxfOut& out) {
+  static const char kSegments[] = "the segments' directions and element lengths are not written anew";
+  out.subclass("AcDbMline");
+  out.real(40, e->scale());
+  out.fixed("Scale", kSegments);
+  out.integer(70, int(e->justification()));
+  out.fixed("Justification", kSegments);
+  for (int i = 0; i < e->numVertices(); ++i) {
+    out.point(11, e->vertexAt(i));
+    out.fixed("Vertex", kSegments, 3);
+  }
+}
+
 void writeLayer(const OdDbLayerTableRecord* l, FxDxfOut& out) {
   out.subclass("AcDbLayerTableRecord");
   out.text(2, l->getName());
@@ -533,6 +669,9 @@ std::string FxDxfWriteObject(const OdDbObject* object, FxDxfOut& out, bool* comm
     return writeVertex(e, out), "VERTEX";
   if (const OdDbRasterImage* x = OdDbRasterImage::cast(e).get(); x && !OdDbWipeout::cast(e).get())
     return writeImage(x, out), "IMAGE";
+  if (const OdDbDimension* x = OdDbDimension::cast(e).get()) return writeDimension(x, out);
+  if (const OdDbLeader* x = OdDbLeader::cast(e).get()) return writeLeader(x, out), "LEADER";
+  if (const OdDbMline* x = OdDbMline::cast(e).get()) return writeMline(x, out), "MLINE";
   *commonOnly = true;
   return "*";
 }
