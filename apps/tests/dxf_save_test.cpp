@@ -143,6 +143,18 @@ const EditCase kEdits[] = {
     {"IMAGE", 5, "152", "152", "Brightness", "70", "e.dxf.brightness", "70", ""},
     {"IMAGE", 5, "152", "152", "Width", "8", "e.dxf.u_pixel[0] * e.dxf.image_size[0]", "8", ""},
     {"ATTDEF", 5, "96", "96", "Prompt", "Nummer der Tür", "e.dxf.prompt", "Nummer der Tür", ""},
+    // Dimensions of every kind the fixture has: what leaves the measured
+    // geometry (and so the dimension's block) as it is.
+    {"DIMENSION", 5, "DF", "DF", "Position x", "7", "e.dxf.text_midpoint[0]", "7", ""},
+    {"DIMENSION", 5, "EE", "EE", "Text override", "<> mm", "e.dxf.text", "<> mm", ""},
+    {"DIMENSION", 5, "FD", "FD", "Dim style", "#19F", "e.dxf.dimstyle", "EZ_RADIUS", ""},
+    {"DIMENSION", 5, "10C", "10C", "Layer", "Walls", "e.dxf.layer", "Walls", ""},
+    {"DIMENSION", 5, "116", "116", "Position y", "99.5", "e.dxf.text_midpoint[1]", "99.5", ""},
+    {"DIMENSION", 5, "120", "120", "Rotation", "15", "e.dxf.text_rotation", "15", ""},
+    {"DIMENSION", 5, "131", "131", "LineColor", "3", "e.dxf.color", "3", ""},
+    {"DIMENSION", 5, "141", "141", "Position y", "108", "e.dxf.text_midpoint[1]", "108", ""},
+    {"LEADER", 5, "14C", "14C", "Vertex x", "2", "e.vertices[0][0]", "2", ""},
+    {"MLINE", 5, "154", "154", "Layer", "Walls", "e.dxf.layer", "Walls", ""},
 };
 
 class DxfSave : public ::testing::TestWithParam<EditCase> {};
@@ -264,9 +276,27 @@ TEST(DxfSaveFiles, RefusalsAndFailedWritesLeaveNoFile) {
   r2000.replace(v, 6, "AC1015");
   const QString old = dir.filePath(QStringLiteral("r2000.dxf"));
   writeAll(old, r2000);
+  // A LINE read without a handle: the drawing's line has no record in the
+  // file (nor has the handle the reader gave it).
+  std::string unnamed = readAll(kKinds);
+  const std::size_t line = unnamed.find("\nLINE\n  5\n98\n");
+  ASSERT_NE(line, std::string::npos);
+  unnamed.erase(line + 6, 7);
+  const QString noHandle = dir.filePath(QStringLiteral("nohandle.dxf"));
+  writeAll(noHandle, unnamed);
+  std::vector<std::string> made;
+  const std::map<QString, QJsonValue> filed = rowsByObject(kKinds);
+  for (const auto& object : rowsByObject(noHandle))
+    if (!filed.count(object.first) && object.second == filed.at(QStringLiteral("98")))
+      made.push_back(object.first.toStdString());
+  ASSERT_EQ(made.size(), 1u);
+  const std::string unfiled = made[0], unfiledWhy = unfiled + " (OdDbLine): not in the file";
   const QString out = dir.filePath(QStringLiteral("out.dxf"));
-  // Properties the version lacks, and edits whose groups the record derives
-  // other data from that the writer does not write (a hatch's pattern lines).
+  // Properties the version lacks, edits whose groups the record derives
+  // other data from that the writer does not write (a hatch's pattern lines,
+  // a multiline's segments), dimension variables a dimension or leader
+  // overrides (extended data not written), and an object the file has no
+  // record of.
   struct Case {
     const QString& file;
     const char* object;
@@ -278,7 +308,12 @@ TEST(DxfSaveFiles, RefusalsAndFailedWritesLeaveNoFile) {
                         Case{old, "98", "LineColor", "10,20,30", "98 (LINE): Color needs AC1018"},
                         Case{old, "96", "Lock position", "Yes", "96 (ATTDEF): Lock position needs AC1024"},
                         Case{kKinds, "14E", "Scale", "3", "14E (HATCH): Pattern scale: the pattern's lines"},
-                        Case{kKinds, "14D", "Pattern name", "ANSI31", "14D (HATCH): Pattern name: the pattern's"}}) {
+                        Case{kKinds, "14D", "Pattern name", "ANSI31", "14D (HATCH): Pattern name: the pattern's"},
+                        Case{kKinds, "DF", "Arrow size", "0.3", "DF (DIMENSION): dimasz: dimension variable overrides"},
+                        Case{kKinds, "14C", "DimScale overall", "2", "14C (LEADER): dimscale: dimension variable"},
+                        Case{kKinds, "154", "RLine scale", "2", "154 (MLINE): Scale: the segments'"},
+                        Case{kKinds, "154", "RLine justification", "Zero", "154 (MLINE): Justification: the"},
+                        Case{noHandle, unfiled.c_str(), "LineColor", "3", unfiledWhy.c_str()}}) {
     const fxtest::HostRun run =
         fxtest::fxhost({QStringLiteral("--drawing"), c.file, QStringLiteral("set"), QString::fromUtf8(c.object),
                         QString::fromUtf8(c.row), QString::fromUtf8(c.value), QStringLiteral("--save"), out});
@@ -326,7 +361,7 @@ TEST(DxfSaveFiles, RefusalsAndFailedWritesLeaveNoFile) {
   EXPECT_EQ(QDir(subdir).entryList(QDir::Files | QDir::Hidden), QStringList());
   QStringList left = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
   left.sort();
-  EXPECT_EQ(left, (QStringList{QStringLiteral("full.dxf"), QStringLiteral("r2000.dxf")}));
+  EXPECT_EQ(left, (QStringList{QStringLiteral("full.dxf"), QStringLiteral("nohandle.dxf"), QStringLiteral("r2000.dxf")}));
 }
 
 }  // namespace
