@@ -454,24 +454,25 @@ void writeVertex(const OdDbEntity* e, FxDxfOut& out) {
 }
 
 // The file gives an image's vectors for one pixel: the image's own over
-// its size in pixels, from its definition (written with them).
-void writeImage(const OdDbRasterImage* e, FxDxfOut& out) {
-  out.subclass("AcDbRasterImage");
+// its size in pixels, from its definition (written with them). A wipeout
+// is one pixel: its vectors are its own.
+void writeImage(const OdDbRasterImage* e, bool wipeout, FxDxfOut& out) {
+  out.subclass(wipeout ? "AcDbWipeout" : "AcDbRasterImage");
   OdGePoint3d origin;
   OdGeVector3d u, v;
   e->getOrientation(origin, u, v);
-  OdDbObjectPtr object = e->imageDefId().openObject();
+  OdDbObjectPtr object = wipeout ? OdDbObjectPtr() : e->imageDefId().openObject();
   const OdDbRasterImageDef* def = OdDbRasterImageDef::cast(object.get()).get();
   const OdGeVector2d pixels = def ? def->size() : OdGeVector2d(1, 1);
   const double w = std::max(1.0, pixels.x), h = std::max(1.0, pixels.y);
   out.point(10, origin);
-  if (!def) out.fixed("Position", "the image has no definition to size it by", 3);
+  if (!def && !wipeout) out.fixed("Position", "the image has no definition to size it by", 3);
   out.point(11, OdGePoint3d() + u * (1.0 / w));
   out.pin(3);
-  if (!def) out.fixed("Orientation", "the image has no definition to size it by", 3);
+  if (!def && !wipeout) out.fixed("Orientation", "the image has no definition to size it by", 3);
   out.point(12, OdGePoint3d() + v * (1.0 / h));
   out.pin(3);
-  if (!def) out.fixed("Orientation", "the image has no definition to size it by", 3);
+  if (!def && !wipeout) out.fixed("Orientation", "the image has no definition to size it by", 3);
   out.point2d(13, w, h);
   out.pin(2);
   out.integer(70, (e->isSetDisplayOpt(OdDbRasterImage::kShow) ? 1 : 0) |
@@ -667,8 +668,10 @@ std::string FxDxfWriteObject(const OdDbObject* object, FxDxfOut& out, bool* comm
     return writeHeavyPolyline(e, out), "POLYLINE";
   if (OdDb2dVertex::cast(e).get() || OdDb3dPolylineVertex::cast(e).get())
     return writeVertex(e, out), "VERTEX";
-  if (const OdDbRasterImage* x = OdDbRasterImage::cast(e).get(); x && !OdDbWipeout::cast(e).get())
-    return writeImage(x, out), "IMAGE";
+  if (const OdDbRasterImage* x = OdDbRasterImage::cast(e).get()) {
+    const bool wipeout = OdDbWipeout::cast(e).get() != nullptr;
+    return writeImage(x, wipeout, out), wipeout ? "WIPEOUT" : "IMAGE";
+  }
   if (const OdDbDimension* x = OdDbDimension::cast(e).get()) return writeDimension(x, out);
   if (const OdDbLeader* x = OdDbLeader::cast(e).get()) return writeLeader(x, out), "LEADER";
   if (const OdDbMline* x = OdDbMline::cast(e).get()) return writeMline(x, out), "MLINE";

@@ -110,6 +110,7 @@ struct EditCase {
   const char* ezdxf;      // ezdxf's reading of the edited value
   const char* expected;
   const char* alsoShows;  // another object whose rows show the edit ("" none)
+  const char* drawing = "dxf_kinds_mm.dxf";  // under the test data
 };
 
 const EditCase kEdits[] = {
@@ -155,6 +156,8 @@ const EditCase kEdits[] = {
     {"DIMENSION", 5, "141", "141", "Position y", "108", "e.dxf.text_midpoint[1]", "108", ""},
     {"LEADER", 5, "14C", "14C", "Vertex x", "2", "e.vertices[0][0]", "2", ""},
     {"MLINE", 5, "154", "154", "Layer", "Walls", "e.dxf.layer", "Walls", ""},
+    {"WIPEOUT", 5, "5DB", "5DB", "Width", "120", "e.dxf.u_pixel[0]", "120", "", "drawings/netdxf-sample.dxf"},
+    {"WIPEOUT", 5, "5DB", "5DB", "Position Y", "-75", "e.dxf.insert[1]", "-75", "", "drawings/netdxf-sample.dxf"},
 };
 
 class DxfSave : public ::testing::TestWithParam<EditCase> {};
@@ -163,8 +166,9 @@ TEST_P(DxfSave, EditReadBackAndEveryOtherByteKept) {
   const EditCase& c = GetParam();
   QTemporaryDir dir;
   const QString out = dir.filePath(QStringLiteral("out.dxf"));
+  const QString file = kData + QLatin1Char('/') + QString::fromUtf8(c.drawing);
   const fxtest::HostRun set =
-      fxtest::fxhost({QStringLiteral("--drawing"), kKinds, QStringLiteral("set"), QString::fromUtf8(c.object),
+      fxtest::fxhost({QStringLiteral("--drawing"), file, QStringLiteral("set"), QString::fromUtf8(c.object),
                       QString::fromUtf8(c.row), QString::fromStdString(c.value), QStringLiteral("--json"),
                       QStringLiteral("--save"), out});
   ASSERT_EQ(set.exitCode, 0) << set.err.toStdString();
@@ -177,7 +181,7 @@ TEST_P(DxfSave, EditReadBackAndEveryOtherByteKept) {
   EXPECT_PRED2(sameText, ezdxf(out, QString::fromUtf8(c.object), QString::fromUtf8(c.ezdxf)), std::string(c.expected));
 
   // Outside the record, the file's bytes.
-  const std::string before = readAll(kKinds), after = readAll(out);
+  const std::string before = readAll(file), after = readAll(out);
   const auto range = recordRange(before, c.keyCode, c.key, c.kind);
   ASSERT_LT(range.first, range.second);
   EXPECT_EQ(after.substr(0, range.first), before.substr(0, range.first));
@@ -201,7 +205,7 @@ TEST_P(DxfSave, EditReadBackAndEveryOtherByteKept) {
       found = true;
     }
   EXPECT_TRUE(found) << c.row;
-  const std::map<QString, QJsonValue> was = rowsByObject(kKinds), is = rowsByObject(out);
+  const std::map<QString, QJsonValue> was = rowsByObject(file), is = rowsByObject(out);
   ASSERT_EQ(was.size(), is.size());
   for (const auto& object : is) {
     if (object.first == QString::fromUtf8(c.object) || object.first == QString::fromUtf8(c.alsoShows)) continue;
