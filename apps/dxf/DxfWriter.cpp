@@ -2,6 +2,8 @@
 
 #include "DxfGroups.h"
 
+#include <QString>
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -612,9 +614,16 @@ void writeMline(const OdDbMline* e, FxDxfOut& out) {
   }
 }
 
+// A record's name: other records and entities name it so (a layer in
+// group 8, a linetype in 6, a text style in 7); those are not written anew.
+void writeRecordName(const OdDbSymbolTableRecord* r, FxDxfOut& out) {
+  out.text(2, r->getName());
+  out.fixed("Name", "other records name it by it; a rename is not written");
+}
+
 void writeLayer(const OdDbLayerTableRecord* l, FxDxfOut& out) {
   out.subclass("AcDbLayerTableRecord");
-  out.text(2, l->getName());
+  writeRecordName(l, out);
   out.integer(70, (l->isFrozen() ? 1 : 0) | (l->isLocked() ? 4 : 0), 5);
   const OdCmColor c = l->color();
   const int index = c.isByColor() ? 7 : c.colorIndex();
@@ -630,6 +639,34 @@ void writeLayer(const OdDbLayerTableRecord* l, FxDxfOut& out) {
   out.since(kR2000, "Lineweight");
 }
 
+void writeLinetype(const OdDbLinetypeTableRecord* l, FxDxfOut& out) {
+  out.subclass("AcDbLinetypeTableRecord");
+  writeRecordName(l, out);
+  out.text(3, l->comments());
+  out.real(40, l->patternLength());
+  out.fixed("Pattern length", "the dashes (49) are not written anew");
+}
+
+// A text style; the typeface of a TrueType font is in the record's extended
+// data, which is not written.
+void writeTextStyle(const OdDbTextStyleTableRecord* s, FxDxfOut& out) {
+  out.subclass("AcDbTextStyleTableRecord");
+  writeRecordName(s, out);
+  out.integer(70, s->isVertical() ? 4 : 0, 4);
+  out.real(40, s->textSize());
+  out.real(41, s->xScale());
+  out.real(50, degrees(s->obliquingAngle()));
+  out.integer(71, (s->isBackwards() ? 2 : 0) | (s->isUpsideDown() ? 4 : 0), 6);
+  out.text(3, s->fileName());
+  out.text(4, s->bigFontFileName());
+  OdString typeface;
+  bool bold = false, italic = false;
+  int charset = 0, pitch = 0;
+  s->getFont(typeface, bold, italic, charset, pitch);
+  out.guard("Font", "the typeface (extended data) is not written",
+            QString::fromStdWString(typeface.c_str()).toStdString() + (bold ? " bold" : "") + (italic ? " italic" : ""));
+}
+
 }  // namespace
 
 FxSplineNurbs::FxSplineNurbs(const OdDbSpline* spline) {
@@ -643,6 +680,9 @@ std::string FxDxfWriteObject(const OdDbObject* object, FxDxfOut& out, bool* comm
     writeLayer(l, out);
     return "LAYER";
   }
+  if (const OdDbLinetypeTableRecord* l = OdDbLinetypeTableRecord::cast(object).get()) return writeLinetype(l, out), "LTYPE";
+  if (const OdDbTextStyleTableRecord* t = OdDbTextStyleTableRecord::cast(object).get())
+    return writeTextStyle(t, out), "STYLE";
   const OdDbEntity* e = OdDbEntity::cast(object).get();
   if (!e) return std::string();
   writeCommon(e, out);

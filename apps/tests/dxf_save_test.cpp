@@ -2,7 +2,13 @@
 // ezdxf (Debian's python3-ezdxf) and by fxhost, every other object as it
 // was, every byte outside the changed record as in the file; refusals and
 // failed writes leave no file.
+#include "DbDimStyleTableRecord.h"
+#include "DbTextStyle.h"
+#include "DxfSave.h"
+#include "FxDatabase.h"
+#include "FxDxfDrawing.h"
 #include "HostRun.h"
+#include "HostSession.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <string>
 #include <unistd.h>
 
@@ -366,6 +373,91 @@ TEST(DxfSaveFiles, RefusalsAndFailedWritesLeaveNoFile) {
   QStringList left = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
   left.sort();
   EXPECT_EQ(left, (QStringList{QStringLiteral("full.dxf"), QStringLiteral("nohandle.dxf"), QStringLiteral("r2000.dxf")}));
+}
+
+// Records no palette row edits (it shows them read-only), changed in the
+// drawing itself: a text style and a linetype written anew and read back by
+// ezdxf, the bytes outside the record as they were; a rename, a linetype's
+// length without its dashes, a dimension style and a record the file does
+// not have refused by name, with nothing written.
+TEST(DxfSaveRecords, WrittenOrRefusedByName) {
+  const FxHostSession host;  // the drawing's classes, past every drawing here
+  const std::string bytes = readAll(kKinds);
+  const auto record = [](const OdDbObjectId& table, const char* name) {
+    OdDbObjectPtr t = table.openObject();
+    return OdDbSymbolTable::cast(t.get())->getAt(OdString(QString::fromUtf8(name).toStdWString().c_str()))
+        .openObject(OdDb::kForWrite);
+  };
+  struct Case {
+    const char* kind;
+    const char* name;
+    std::function<void(OdDbDatabase*, OdDbObject*)> edit;
+    const char* ezdxf;  // the edit read back, or
+    const char* expected;
+    const char* refused;  // the line that refuses it
+  };
+  const Case cases[] = {
+      {"STYLE", "OpenSansCondensed-Light",
+       [](OdDbDatabase*, OdDbObject* o) { OdDbTextStyleTableRecord::cast(o)->setXScale(0.75); },
+       "doc.styles.get('OpenSansCondensed-Light').dxf.width", "0.75", nullptr},
+      {"STYLE", "OpenSansCondensed-Light",
+       [](OdDbDatabase*, OdDbObject* o) { OdDbTextStyleTableRecord::cast(o)->setIsBackwards(true); },
+       "doc.styles.get('OpenSansCondensed-Light').dxf.generation_flags", "2", nullptr},
+      {"LTYPE", "DASHED",
+       [](OdDbDatabase*, OdDbObject* o) { OdDbLinetypeTableRecord::cast(o)->setComments(OdString(L"Gestrichelt")); },
+       "doc.linetypes.get('DASHED').dxf.description", "Gestrichelt", nullptr},
+      {"STYLE", "OpenSansCondensed-Light",
+       [](OdDbDatabase*, OdDbObject* o) { OdDbTextStyleTableRecord::cast(o)->setName(OdString(L"Schmal")); }, nullptr,
+       nullptr, "STYLE OpenSansCondensed-Light: Name: other records name it"},
+      {"LTYPE", "DASHED",
+       [](OdDbDatabase*, OdDbObject* o) { OdDbLinetypeTableRecord::cast(o)->setPatternLength(2.0); }, nullptr, nullptr,
+       "LTYPE DASHED: Pattern length: the dashes"},
+      {"DIMSTYLE", "EZDXF",
+       [](OdDbDatabase*, OdDbObject* o) { OdDbDimStyleTableRecord::cast(o)->setDimasz(0.5); }, nullptr, nullptr,
+       "DIMSTYLE EZDXF: the DXF writer does not write this kind's properties"},
+      {"LAYER", "Walls",
+       [](OdDbDatabase* db, OdDbObject*) {
+         OdDbLayerTableRecordPtr layer = OdDbLayerTableRecord::createObject();
+         layer->setName(OdString(L"Neu"));
+         odAddRecord(db->getLayerTableId(), layer.get());
+       },
+       nullptr, nullptr, "LAYER Neu: not in the file; adding records is not supported"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.kind) + " " + c.name);
+    CFxDatabasePtr db(new CFxDatabase, kOdRxObjAttach);
+    ASSERT_EQ(FxReadDxfBytes(bytes, db.get()).error, "");
+    FxDxfSaver saver(bytes, db.get());
+    const OdDbObjectId table = std::string(c.kind) == "STYLE"    ? db->getTextStyleTableId()
+                               : std::string(c.kind) == "LTYPE"  ? db->getLinetypeTableId()
+                               : std::string(c.kind) == "LAYER"  ? db->getLayerTableId()
+                                                                 : db->getDimStyleTableId();
+    {
+      OdDbObjectPtr object = record(table, c.name);
+      ASSERT_TRUE(object.get());
+      c.edit(db.get(), object.get());
+    }
+    std::string patched;
+    const FxDxfSaveResult result = saver.patch(&patched);
+    if (c.refused) {
+      ASSERT_EQ(result.refused.size(), 1u);
+      EXPECT_EQ(result.refused[0].rfind(c.refused, 0), 0u) << result.refused[0];
+      EXPECT_EQ(patched, "");
+      continue;
+    }
+    ASSERT_TRUE(result.ok()) << (result.refused.empty() ? result.error : result.refused[0]);
+    EXPECT_EQ(result.changed.at(c.kind), 1);
+    QTemporaryDir dir;
+    const QString out = dir.filePath(QStringLiteral("out.dxf"));
+    writeAll(out, patched);
+    EXPECT_PRED2(sameText, ezdxf(out, QString(), QString::fromUtf8(c.ezdxf)), std::string(c.expected));
+    const auto range = recordRange(bytes, 2, c.name, c.kind);
+    ASSERT_LT(range.first, range.second);
+    EXPECT_EQ(patched.substr(0, range.first), bytes.substr(0, range.first));
+    const std::size_t tail = bytes.size() - range.second;
+    ASSERT_GE(patched.size(), range.first + tail);
+    EXPECT_EQ(patched.substr(patched.size() - tail), bytes.substr(range.second));
+  }
 }
 
 }  // namespace
