@@ -667,6 +667,18 @@ void writeTextStyle(const OdDbTextStyleTableRecord* s, FxDxfOut& out) {
             QString::fromStdWString(typeface.c_str()).toStdString() + (bold ? " bold" : "") + (italic ? " italic" : ""));
 }
 
+// A dimension style: its variables draw the blocks of the dimensions that
+// use it, which are not drawn again, so a change of them is refused.
+void writeDimStyle(const OdDbDimStyleTableRecord* d, FxDxfOut& out) {
+  out.subclass("AcDbDimStyleTableRecord");
+  writeRecordName(d, out);
+  OdDbDwgFiler f;
+#define FX_DIMVAR_PUT(Type, name, Name, initial, kind) put(f, d->dim##name());
+  OD_DIMVAR_DEFS(FX_DIMVAR_PUT)
+#undef FX_DIMVAR_PUT
+  out.guard("Dimension variables", "the blocks of the dimensions that use the style are not drawn again", f.text());
+}
+
 }  // namespace
 
 FxSplineNurbs::FxSplineNurbs(const OdDbSpline* spline) {
@@ -683,6 +695,8 @@ std::string FxDxfWriteObject(const OdDbObject* object, FxDxfOut& out, bool* comm
   if (const OdDbLinetypeTableRecord* l = OdDbLinetypeTableRecord::cast(object).get()) return writeLinetype(l, out), "LTYPE";
   if (const OdDbTextStyleTableRecord* t = OdDbTextStyleTableRecord::cast(object).get())
     return writeTextStyle(t, out), "STYLE";
+  if (const OdDbDimStyleTableRecord* d = OdDbDimStyleTableRecord::cast(object).get())
+    return writeDimStyle(d, out), "DIMSTYLE";
   const OdDbEntity* e = OdDbEntity::cast(object).get();
   if (!e) return std::string();
   writeCommon(e, out);

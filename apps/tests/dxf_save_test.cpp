@@ -414,7 +414,10 @@ TEST(DxfSaveRecords, WrittenOrRefusedByName) {
        "LTYPE DASHED: Pattern length: the dashes"},
       {"DIMSTYLE", "EZDXF",
        [](OdDbDatabase*, OdDbObject* o) { OdDbDimStyleTableRecord::cast(o)->setDimasz(0.5); }, nullptr, nullptr,
-       "DIMSTYLE EZDXF: the DXF writer does not write this kind's properties"},
+       "DIMSTYLE EZDXF: Dimension variables: the blocks of the dimensions"},
+      {"DIMSTYLE", "EZDXF",
+       [](OdDbDatabase*, OdDbObject* o) { OdDbDimStyleTableRecord::cast(o)->setName(OdString(L"Neu")); }, nullptr,
+       nullptr, "DIMSTYLE EZDXF: Name: other records name it"},
       {"LAYER", "Walls",
        [](OdDbDatabase* db, OdDbObject*) {
          OdDbLayerTableRecordPtr layer = OdDbLayerTableRecord::createObject();
