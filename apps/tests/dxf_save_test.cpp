@@ -3,6 +3,9 @@
 // was, every byte outside the changed record as in the file; refusals and
 // failed writes leave no file.
 #include "DbDimStyleTableRecord.h"
+#include "DbOrdinateDimension.h"
+#include "DbRadialDimension.h"
+#include "DbRotatedDimension.h"
 #include "DbTextStyle.h"
 #include "DxfSave.h"
 #include "FxDatabase.h"
@@ -375,12 +378,13 @@ TEST(DxfSaveFiles, RefusalsAndFailedWritesLeaveNoFile) {
   EXPECT_EQ(left, (QStringList{QStringLiteral("full.dxf"), QStringLiteral("nohandle.dxf"), QStringLiteral("r2000.dxf")}));
 }
 
-// Records no palette row edits (it shows them read-only), changed in the
-// drawing itself: a text style and a linetype written anew and read back by
-// ezdxf, the bytes outside the record as they were; a rename, a linetype's
-// length without its dashes, a dimension style and a record the file does
-// not have refused by name, with nothing written.
-TEST(DxfSaveRecords, WrittenOrRefusedByName) {
+// Edits no palette row makes, made in the drawing itself: records (the
+// palette shows them read-only) and what a dimension measures. A text
+// style and a linetype written anew and read back by ezdxf, the bytes
+// outside the record as they were; a rename, a linetype's length without
+// its dashes, a dimension style, a dimension's measured points, and a
+// record the file does not have refused by name, with nothing written.
+TEST(DxfSaveInDrawing, WrittenOrRefusedByName) {
   const FxHostSession host;  // the drawing's classes, past every drawing here
   const std::string bytes = readAll(kKinds);
   const auto record = [](const OdDbObjectId& table, const char* name) {
@@ -418,6 +422,15 @@ TEST(DxfSaveRecords, WrittenOrRefusedByName) {
       {"DIMSTYLE", "EZDXF",
        [](OdDbDatabase*, OdDbObject* o) { OdDbDimStyleTableRecord::cast(o)->setName(OdString(L"Neu")); }, nullptr,
        nullptr, "DIMSTYLE EZDXF: Name: other records name it"},
+      // What a dimension measures: its block would be stale.
+      {"DIMENSION", "DF",
+       [](OdDbDatabase*, OdDbObject* o) { OdDbRotatedDimension::cast(o)->setXLine1Point(OdGePoint3d(1, 100, 0)); },
+       nullptr, nullptr, "DF (DIMENSION): Extension line 1: needs its dimension block drawn again"},
+      {"DIMENSION", "10C",
+       [](OdDbDatabase*, OdDbObject* o) { OdDbRadialDimension::cast(o)->setLeaderLength(2.0); }, nullptr, nullptr,
+       "10C (DIMENSION): Leader length: needs its dimension block"},
+      {"DIMENSION", "141", [](OdDbDatabase*, OdDbObject* o) { OdDbOrdinateDimension::cast(o)->useYAxis(); }, nullptr,
+       nullptr, "141 (DIMENSION): Axis: needs its dimension block"},
       {"LAYER", "Walls",
        [](OdDbDatabase* db, OdDbObject*) {
          OdDbLayerTableRecordPtr layer = OdDbLayerTableRecord::createObject();
@@ -436,7 +449,9 @@ TEST(DxfSaveRecords, WrittenOrRefusedByName) {
                                : std::string(c.kind) == "LAYER"  ? db->getLayerTableId()
                                                                  : db->getDimStyleTableId();
     {
-      OdDbObjectPtr object = record(table, c.name);
+      OdDbObjectPtr object = std::string(c.kind) == "DIMENSION"
+                                 ? db->getOdDbObjectId(OdDbHandle(std::stoull(c.name, nullptr, 16))).openObject(OdDb::kForWrite)
+                                 : record(table, c.name);
       ASSERT_TRUE(object.get());
       c.edit(db.get(), object.get());
     }
