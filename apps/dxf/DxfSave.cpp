@@ -14,6 +14,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <functional>
+#include <set>
 #include <unistd.h>
 
 using namespace fxdxf;
@@ -143,6 +144,11 @@ struct FxDxfSaver::Impl {
     std::string written;     // the writer's groups then
   };
   std::vector<Entry> entries;
+  // Objects the file has no record of (records the reader made for a name
+  // the file uses, entities read without a handle), by handle: the hash of
+  // their state then. A change of one, or an object made since, cannot be
+  // written.
+  std::map<OdUInt64, std::size_t> unfiled;
   OdDbDatabase* db = nullptr;
 
   // The file's bytes and what the objects of `db` hold now.
@@ -162,6 +168,10 @@ struct FxDxfSaver::Impl {
   }
   std::size_t valueAt(std::size_t g) const { return std::size_t(scan.groups[g].data - bytes.data()); }
 
+  void findUnfiled();
+  // Every object of the tables and blocks that no entry stands for: its
+  // name ("LAYER X", "1AE (OdDbLine)") and the hash of its state now.
+  void walkUnfiled(const std::function<void(const OdDbObjectId&, const std::string&, std::size_t)>& visit) const;
   bool rewrite(const Entry& entry, const OdDbObject* object, std::string* record, FxDxfSaveResult* result) const;
 };
 
@@ -242,6 +252,47 @@ void FxDxfSaver::Impl::load(std::string fileBytes) {
     }
     i = j;
   }
+  findUnfiled();
+}
+
+void FxDxfSaver::Impl::findUnfiled() {
+  unfiled.clear();
+  walkUnfiled([this](const OdDbObjectId& id, const std::string&, std::size_t full) { unfiled[id.getHandle()] = full; });
+}
+
+void FxDxfSaver::Impl::walkUnfiled(
+    const std::function<void(const OdDbObjectId&, const std::string&, std::size_t)>& visit) const {
+  std::set<OdUInt64> filed;
+  for (const Entry& e : entries) filed.insert(OdUInt64(e.id.getHandle()));
+  // Its state, erased or not.
+  const auto full = [](const OdDbObject* o) { return textHash(state(o) + (o->isErased() ? "erased" : "")); };
+  const auto walk = [&](const OdDbObjectId& tableId, const char* kind) {
+    OdDbObjectPtr table = tableId.openObject();
+    const OdDbSymbolTable* t = OdDbSymbolTable::cast(table.get()).get();
+    if (!t) return;
+    for (const OdDbObjectId& id : t->recordIds()) {
+      OdDbObjectPtr object = id.openObject(OdDb::kForRead, true);
+      const OdDbSymbolTableRecord* record = OdDbSymbolTableRecord::cast(object.get()).get();
+      if (!record) continue;
+      if (kind && !filed.count(OdUInt64(id.getHandle())))
+        visit(id, kind + (" " + QString::fromStdWString(record->getName().c_str()).toStdString()),
+              full(record));
+      if (const OdDbBlockTableRecord* block = OdDbBlockTableRecord::cast(record).get())
+        for (const OdDbObjectId& entity : block->entityIds()) {
+          if (filed.count(OdUInt64(entity.getHandle()))) continue;
+          OdDbObjectPtr e = entity.openObject(OdDb::kForRead, true);
+          if (!e.get()) continue;
+          const std::string handle = QString::fromStdWString(e->getDbHandle().ascii().c_str()).toStdString();
+          visit(entity, handle + " (" + QString::fromStdWString(e->isA()->name().c_str()).toStdString() + ")",
+                full(e.get()));
+        }
+    }
+  };
+  walk(db->getLayerTableId(), "LAYER");
+  walk(db->getLinetypeTableId(), "LTYPE");
+  walk(db->getTextStyleTableId(), "STYLE");
+  walk(db->getDimStyleTableId(), "DIMSTYLE");
+  walk(db->getBlockTableId(), nullptr);
 }
 
 FxDxfSaver::~FxDxfSaver() = default;
@@ -251,10 +302,14 @@ FxDxfSaver::~FxDxfSaver() = default;
 bool FxDxfSaver::Impl::rewrite(const Entry& entry, const OdDbObject* object, std::string* record,
                                FxDxfSaveResult* result) const {
   const std::string handle = QString::fromStdWString(object->getDbHandle().ascii().c_str()).toStdString();
-  const std::string who = entry.kind == "LAYER" || entry.kind == "LTYPE" || entry.kind == "STYLE" ||
-                                  entry.kind == "DIMSTYLE"
-                              ? entry.kind + " " + std::string(scan.groups[entry.first + 1].value())
-                              : handle + " (" + entry.kind + ")";
+  // A record by its name (2), an entity by its handle.
+  std::string who = handle + " (" + entry.kind + ")";
+  if (tableOf(db, entry.kind).isValid())
+    for (std::size_t g = entry.first + 1; g < entry.end; ++g)
+      if (scan.groups[g].code == 2) {
+        who = entry.kind + " " + std::string(scan.groups[g].value());
+        break;
+      }
   // One line per object: the first of what stops it.
   bool named = false;
   const auto refuse = [&](const std::string& why) {
@@ -385,6 +440,11 @@ FxDxfSaveResult FxDxfSaver::patch(std::string* out) const {
       ++result.changed[e.kind];
     }
   }
+  m->walkUnfiled([&](const OdDbObjectId& id, const std::string& who, std::size_t full) {
+    const auto then = m->unfiled.find(id.getHandle());
+    if (then == m->unfiled.end() || then->second != full)
+      result.refused.push_back(who + ": not in the file; adding records is not supported");
+  });
   if (!result.refused.empty()) return result;
   std::sort(splices.begin(), splices.end(), [](const Splice& a, const Splice& b) { return a.from < b.from; });
   std::string patched;

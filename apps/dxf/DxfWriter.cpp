@@ -2,9 +2,12 @@
 
 #include "DxfGroups.h"
 
+#include <QString>
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <functional>
 #include <string_view>
 
 using namespace fxdxf;
@@ -78,6 +81,13 @@ void FxDxfOut::fixed(const char* property, const char* why, int groups) {
     m_groups[i].property = property;
     m_groups[i].fixedWhy = why;
   }
+}
+
+void FxDxfOut::guard(const char* property, const char* why, const std::string& value) {
+  char digest[24];
+  std::snprintf(digest, sizeof digest, "%zx", std::hash<std::string>()(value));
+  raw(kFxDxfGuard, digest);
+  fixed(property, why);
 }
 
 void FxDxfOut::longText(int chunkCode, int lastCode, const OdString& s) {
@@ -446,24 +456,25 @@ void writeVertex(const OdDbEntity* e, FxDxfOut& out) {
 }
 
 // The file gives an image's vectors for one pixel: the image's own over
-// its size in pixels, from its definition (written with them).
-void writeImage(const OdDbRasterImage* e, FxDxfOut& out) {
-  out.subclass("AcDbRasterImage");
+// its size in pixels, from its definition (written with them). A wipeout
+// is one pixel: its vectors are its own.
+void writeImage(const OdDbRasterImage* e, bool wipeout, FxDxfOut& out) {
+  out.subclass(wipeout ? "AcDbWipeout" : "AcDbRasterImage");
   OdGePoint3d origin;
   OdGeVector3d u, v;
   e->getOrientation(origin, u, v);
-  OdDbObjectPtr object = e->imageDefId().openObject();
+  OdDbObjectPtr object = wipeout ? OdDbObjectPtr() : e->imageDefId().openObject();
   const OdDbRasterImageDef* def = OdDbRasterImageDef::cast(object.get()).get();
   const OdGeVector2d pixels = def ? def->size() : OdGeVector2d(1, 1);
   const double w = std::max(1.0, pixels.x), h = std::max(1.0, pixels.y);
   out.point(10, origin);
-  if (!def) out.fixed("Position", "the image has no definition to size it by", 3);
+  if (!def && !wipeout) out.fixed("Position", "the image has no definition to size it by", 3);
   out.point(11, OdGePoint3d() + u * (1.0 / w));
   out.pin(3);
-  if (!def) out.fixed("Orientation", "the image has no definition to size it by", 3);
+  if (!def && !wipeout) out.fixed("Orientation", "the image has no definition to size it by", 3);
   out.point(12, OdGePoint3d() + v * (1.0 / h));
   out.pin(3);
-  if (!def) out.fixed("Orientation", "the image has no definition to size it by", 3);
+  if (!def && !wipeout) out.fixed("Orientation", "the image has no definition to size it by", 3);
   out.point2d(13, w, h);
   out.pin(2);
   out.integer(70, (e->isSetDisplayOpt(OdDbRasterImage::kShow) ? 1 : 0) |
@@ -475,9 +486,144 @@ void writeImage(const OdDbRasterImage* e, FxDxfOut& out) {
   out.integer(283, e->fade());
 }
 
+// A dimension variable's value as the state of an object writes it.
+void put(OdDbDwgFiler& f, OdInt16 v) { f.wrInt(v); }
+void put(OdDbDwgFiler& f, bool v) { f.wrBool(v); }
+void put(OdDbDwgFiler& f, double v) { f.wrDouble(v); }
+void put(OdDbDwgFiler& f, const OdString& v) { f.wrString(v); }
+void put(OdDbDwgFiler& f, const OdCmColor& v) { f.wrColor(v); }
+void put(OdDbDwgFiler& f, const OdDbObjectId& v) { f.wrId(v); }
+void put(OdDbDwgFiler& f, OdDb::LineWeight v) { f.wrInt(v); }
+
+// The variables a dimension or leader overrides: kept in the record's
+// extended data (ACAD, DSTYLE), which the writer does not write; each one
+// is guarded by its own name.
+template <class T>
+void writeDimOverrides(const T* o, FxDxfOut& out) {
+  static const char kWhy[] = "dimension variable overrides (ACAD DSTYLE) are not written";
+  OdDbObjectPtr object = o->dimensionStyle().openObject(OdDb::kForRead, true);
+  const OdDbDimStyleTableRecord* style = OdDbDimStyleTableRecord::cast(object.get()).get();
+#define FX_DIMVAR_GUARD(Type, name, Name, initial, kind)             \
+  {                                                                  \
+    OdDbDwgFiler f;                                                  \
+    if (!style || !(o->dim##name() == style->dim##name())) put(f, o->dim##name()); \
+    out.guard("dim" #name, kWhy, f.text());                          \
+  }
+  OD_DIMVAR_DEFS(FX_DIMVAR_GUARD)
+#undef FX_DIMVAR_GUARD
+}
+
+// DIMENSION, ARC_DIMENSION: the groups every dimension has, then the
+// points and angles of its kind. The block that draws it (2) is the file's
+// and is not drawn anew, so what it measures is refused; its style, text,
+// text position and rotation are written.
+std::string writeDimension(const OdDbDimension* d, FxDxfOut& out) {
+  static const char kBlock[] = "needs its dimension block drawn again";
+  const auto measured = [&](int code, const OdGePoint3d& p, const char* property) {
+    out.point(code, p);
+    out.fixed(property, kBlock, 3);
+  };
+  const auto angle = [&](int code, double radians, const char* property) {
+    out.real(code, degrees(radians));
+    out.fixed(property, kBlock);
+  };
+  const OdDbRotatedDimension* rotated = OdDbRotatedDimension::cast(d).get();
+  const OdDbAlignedDimension* aligned = OdDbAlignedDimension::cast(d).get();
+  const OdDbRadialDimension* radial = OdDbRadialDimension::cast(d).get();
+  const OdDbDiametricDimension* diametric = OdDbDiametricDimension::cast(d).get();
+  const OdDb2LineAngularDimension* twoLine = OdDb2LineAngularDimension::cast(d).get();
+  const OdDb3PointAngularDimension* threePoint = OdDb3PointAngularDimension::cast(d).get();
+  const OdDbOrdinateDimension* ordinate = OdDbOrdinateDimension::cast(d).get();
+  const OdDbArcDimension* arc = OdDbArcDimension::cast(d).get();
+  out.subclass("AcDbDimension");
+  out.text(3, recordName(d->dimensionStyle()));
+  const OdGePoint3d point10 = rotated     ? rotated->dimLinePoint()
+                              : aligned    ? aligned->dimLinePoint()
+                              : radial     ? radial->center()
+                              : diametric  ? diametric->farChordPoint()
+                              : twoLine    ? twoLine->xLine2End()
+                              : threePoint ? threePoint->arcPoint()
+                              : ordinate   ? ordinate->origin()
+                              : arc        ? arc->arcPoint()
+                                           : OdGePoint3d();
+  measured(10, point10, "Definition point");
+  out.point(11, d->textPosition());
+  if (ordinate) {
+    out.integer(70, ordinate->isUsingXAxis() ? 64 : 0, 64);
+    out.fixed("Axis", kBlock);
+  }
+  out.text(1, d->dimensionText());
+  out.real(53, degrees(d->textRotation()));
+  if (rotated || aligned) {
+    out.subclass("AcDbAlignedDimension");
+    measured(13, rotated ? rotated->xLine1Point() : aligned->xLine1Point(), "Extension line 1");
+    measured(14, rotated ? rotated->xLine2Point() : aligned->xLine2Point(), "Extension line 2");
+    if (rotated) angle(50, rotated->rotation(), "Rotation");
+    angle(52, rotated ? rotated->oblique() : aligned->oblique(), "Oblique");
+    if (rotated) out.subclass("AcDbRotatedDimension");
+  } else if (radial || diametric) {
+    out.subclass(radial ? "AcDbRadialDimension" : "AcDbDiametricDimension");
+    measured(15, radial ? radial->chordPoint() : diametric->chordPoint(), "Chord point");
+    out.real(40, radial ? radial->leaderLength() : diametric->leaderLength());
+    out.fixed("Leader length", kBlock);
+  } else if (twoLine) {
+    out.subclass("AcDb2LineAngularDimension");
+    measured(13, twoLine->xLine1Start(), "Extension line 1 start");
+    measured(14, twoLine->xLine1End(), "Extension line 1 end");
+    measured(15, twoLine->xLine2Start(), "Extension line 2 start");
+    measured(16, twoLine->arcPoint(), "Arc point");
+  } else if (threePoint || arc) {
+    out.subclass(threePoint ? "AcDb3PointAngularDimension" : "AcDbArcDimension");
+    measured(13, threePoint ? threePoint->xLine1Point() : arc->xLine1Point(), "Extension line 1");
+    measured(14, threePoint ? threePoint->xLine2Point() : arc->xLine2Point(), "Extension line 2");
+    measured(15, threePoint ? threePoint->centerPoint() : arc->centerPoint(), "Center");
+  } else if (ordinate) {
+    out.subclass("AcDbOrdinateDimension");
+    measured(13, ordinate->definingPoint(), "Defining point");
+    measured(14, ordinate->leaderEndPoint(), "Leader end point");
+  }
+  writeDimOverrides(d, out);
+  return arc ? "ARC_DIMENSION" : "DIMENSION";
+}
+
+void writeLeader(const OdDbLeader* e, FxDxfOut& out) {
+  out.subclass("AcDbLeader");
+  out.text(3, recordName(e->dimensionStyle()));
+  out.integer(71, e->hasArrowHead() ? 1 : 0);
+  out.integer(72, e->isSplined() ? 1 : 0);
+  out.integer(75, e->hasHookLine() ? 1 : 0);
+  out.integer(76, e->numVertices());
+  for (int i = 0; i < e->numVertices(); ++i) out.point(10, e->vertexAt(i));
+  writeNormal(e->normal(), out);
+  writeDimOverrides(e, out);
+}
+
+// The record keeps, per vertex, the directions of the segment and the
+// miter and the lengths along it of every element, made from the vertices,
+// the scale and the justification: the writer does not make them.
+void writeMline(const OdDbMline* e, FxDxfOut& out) {
+  static const char kSegments[] = "the segments' directions and element lengths are not written anew";
+  out.subclass("AcDbMline");
+  out.real(40, e->scale());
+  out.fixed("Scale", kSegments);
+  out.integer(70, int(e->justification()));
+  out.fixed("Justification", kSegments);
+  for (int i = 0; i < e->numVertices(); ++i) {
+    out.point(11, e->vertexAt(i));
+    out.fixed("Vertex", kSegments, 3);
+  }
+}
+
+// A record's name: other records and entities name it so (a layer in
+// group 8, a linetype in 6, a text style in 7); those are not written anew.
+void writeRecordName(const OdDbSymbolTableRecord* r, FxDxfOut& out) {
+  out.text(2, r->getName());
+  out.fixed("Name", "other records name it by it; a rename is not written");
+}
+
 void writeLayer(const OdDbLayerTableRecord* l, FxDxfOut& out) {
   out.subclass("AcDbLayerTableRecord");
-  out.text(2, l->getName());
+  writeRecordName(l, out);
   out.integer(70, (l->isFrozen() ? 1 : 0) | (l->isLocked() ? 4 : 0), 5);
   const OdCmColor c = l->color();
   const int index = c.isByColor() ? 7 : c.colorIndex();
@@ -493,6 +639,46 @@ void writeLayer(const OdDbLayerTableRecord* l, FxDxfOut& out) {
   out.since(kR2000, "Lineweight");
 }
 
+void writeLinetype(const OdDbLinetypeTableRecord* l, FxDxfOut& out) {
+  out.subclass("AcDbLinetypeTableRecord");
+  writeRecordName(l, out);
+  out.text(3, l->comments());
+  out.real(40, l->patternLength());
+  out.fixed("Pattern length", "the dashes (49) are not written anew");
+}
+
+// A text style; the typeface of a TrueType font is in the record's extended
+// data, which is not written.
+void writeTextStyle(const OdDbTextStyleTableRecord* s, FxDxfOut& out) {
+  out.subclass("AcDbTextStyleTableRecord");
+  writeRecordName(s, out);
+  out.integer(70, s->isVertical() ? 4 : 0, 4);
+  out.real(40, s->textSize());
+  out.real(41, s->xScale());
+  out.real(50, degrees(s->obliquingAngle()));
+  out.integer(71, (s->isBackwards() ? 2 : 0) | (s->isUpsideDown() ? 4 : 0), 6);
+  out.text(3, s->fileName());
+  out.text(4, s->bigFontFileName());
+  OdString typeface;
+  bool bold = false, italic = false;
+  int charset = 0, pitch = 0;
+  s->getFont(typeface, bold, italic, charset, pitch);
+  out.guard("Font", "the typeface (extended data) is not written",
+            QString::fromStdWString(typeface.c_str()).toStdString() + (bold ? " bold" : "") + (italic ? " italic" : ""));
+}
+
+// A dimension style: its variables draw the blocks of the dimensions that
+// use it, which are not drawn again, so a change of them is refused.
+void writeDimStyle(const OdDbDimStyleTableRecord* d, FxDxfOut& out) {
+  out.subclass("AcDbDimStyleTableRecord");
+  writeRecordName(d, out);
+  OdDbDwgFiler f;
+#define FX_DIMVAR_PUT(Type, name, Name, initial, kind) put(f, d->dim##name());
+  OD_DIMVAR_DEFS(FX_DIMVAR_PUT)
+#undef FX_DIMVAR_PUT
+  out.guard("Dimension variables", "the blocks of the dimensions that use the style are not drawn again", f.text());
+}
+
 }  // namespace
 
 FxSplineNurbs::FxSplineNurbs(const OdDbSpline* spline) {
@@ -506,6 +692,11 @@ std::string FxDxfWriteObject(const OdDbObject* object, FxDxfOut& out, bool* comm
     writeLayer(l, out);
     return "LAYER";
   }
+  if (const OdDbLinetypeTableRecord* l = OdDbLinetypeTableRecord::cast(object).get()) return writeLinetype(l, out), "LTYPE";
+  if (const OdDbTextStyleTableRecord* t = OdDbTextStyleTableRecord::cast(object).get())
+    return writeTextStyle(t, out), "STYLE";
+  if (const OdDbDimStyleTableRecord* d = OdDbDimStyleTableRecord::cast(object).get())
+    return writeDimStyle(d, out), "DIMSTYLE";
   const OdDbEntity* e = OdDbEntity::cast(object).get();
   if (!e) return std::string();
   writeCommon(e, out);
@@ -531,8 +722,13 @@ std::string FxDxfWriteObject(const OdDbObject* object, FxDxfOut& out, bool* comm
     return writeHeavyPolyline(e, out), "POLYLINE";
   if (OdDb2dVertex::cast(e).get() || OdDb3dPolylineVertex::cast(e).get())
     return writeVertex(e, out), "VERTEX";
-  if (const OdDbRasterImage* x = OdDbRasterImage::cast(e).get(); x && !OdDbWipeout::cast(e).get())
-    return writeImage(x, out), "IMAGE";
+  if (const OdDbRasterImage* x = OdDbRasterImage::cast(e).get()) {
+    const bool wipeout = OdDbWipeout::cast(e).get() != nullptr;
+    return writeImage(x, wipeout, out), wipeout ? "WIPEOUT" : "IMAGE";
+  }
+  if (const OdDbDimension* x = OdDbDimension::cast(e).get()) return writeDimension(x, out);
+  if (const OdDbLeader* x = OdDbLeader::cast(e).get()) return writeLeader(x, out), "LEADER";
+  if (const OdDbMline* x = OdDbMline::cast(e).get()) return writeMline(x, out), "MLINE";
   *commonOnly = true;
   return "*";
 }

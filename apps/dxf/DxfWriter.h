@@ -15,6 +15,9 @@
 // for AC1032 (2018).
 int FxDxfVersionNumber(std::string_view acadver);
 
+// The code of a guard (FxDxfOut::guard): no group of the file.
+constexpr int kFxDxfGuard = -1;
+
 struct FxDxfOutGroup {
   int code;
   std::string value;
@@ -49,6 +52,9 @@ class FxDxfOut {
   // The last `groups` groups are pinned, or fixed (naming `property`).
   void pin(int groups);
   void fixed(const char* property, const char* why, int groups = 1);
+  // A value the object holds outside the groups the writer writes: never
+  // written, a change of it refused (naming `property`, for `why`).
+  void guard(const char* property, const char* why, const std::string& value);
   // A text over several groups: chunks of 250 bytes in `chunkCode`, the
   // rest in `lastCode`.
   void longText(int chunkCode, int lastCode, const OdString& s);

@@ -2,7 +2,16 @@
 // ezdxf (Debian's python3-ezdxf) and by fxhost, every other object as it
 // was, every byte outside the changed record as in the file; refusals and
 // failed writes leave no file.
+#include "DbDimStyleTableRecord.h"
+#include "DbOrdinateDimension.h"
+#include "DbRadialDimension.h"
+#include "DbRotatedDimension.h"
+#include "DbTextStyle.h"
+#include "DxfSave.h"
+#include "FxDatabase.h"
+#include "FxDxfDrawing.h"
 #include "HostRun.h"
+#include "HostSession.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <string>
 #include <unistd.h>
 
@@ -110,6 +120,7 @@ struct EditCase {
   const char* ezdxf;      // ezdxf's reading of the edited value
   const char* expected;
   const char* alsoShows;  // another object whose rows show the edit ("" none)
+  const char* drawing = "dxf_kinds_mm.dxf";  // under the test data
 };
 
 const EditCase kEdits[] = {
@@ -143,6 +154,20 @@ const EditCase kEdits[] = {
     {"IMAGE", 5, "152", "152", "Brightness", "70", "e.dxf.brightness", "70", ""},
     {"IMAGE", 5, "152", "152", "Width", "8", "e.dxf.u_pixel[0] * e.dxf.image_size[0]", "8", ""},
     {"ATTDEF", 5, "96", "96", "Prompt", "Nummer der Tür", "e.dxf.prompt", "Nummer der Tür", ""},
+    // Dimensions of every kind the fixture has: what leaves the measured
+    // geometry (and so the dimension's block) as it is.
+    {"DIMENSION", 5, "DF", "DF", "Position x", "7", "e.dxf.text_midpoint[0]", "7", ""},
+    {"DIMENSION", 5, "EE", "EE", "Text override", "<> mm", "e.dxf.text", "<> mm", ""},
+    {"DIMENSION", 5, "FD", "FD", "Dim style", "#19F", "e.dxf.dimstyle", "EZ_RADIUS", ""},
+    {"DIMENSION", 5, "10C", "10C", "Layer", "Walls", "e.dxf.layer", "Walls", ""},
+    {"DIMENSION", 5, "116", "116", "Position y", "99.5", "e.dxf.text_midpoint[1]", "99.5", ""},
+    {"DIMENSION", 5, "120", "120", "Rotation", "15", "e.dxf.text_rotation", "15", ""},
+    {"DIMENSION", 5, "131", "131", "LineColor", "3", "e.dxf.color", "3", ""},
+    {"DIMENSION", 5, "141", "141", "Position y", "108", "e.dxf.text_midpoint[1]", "108", ""},
+    {"LEADER", 5, "14C", "14C", "Vertex x", "2", "e.vertices[0][0]", "2", ""},
+    {"MLINE", 5, "154", "154", "Layer", "Walls", "e.dxf.layer", "Walls", ""},
+    {"WIPEOUT", 5, "5DB", "5DB", "Width", "120", "e.dxf.u_pixel[0]", "120", "", "drawings/netdxf-sample.dxf"},
+    {"WIPEOUT", 5, "5DB", "5DB", "Position Y", "-75", "e.dxf.insert[1]", "-75", "", "drawings/netdxf-sample.dxf"},
 };
 
 class DxfSave : public ::testing::TestWithParam<EditCase> {};
@@ -151,8 +176,9 @@ TEST_P(DxfSave, EditReadBackAndEveryOtherByteKept) {
   const EditCase& c = GetParam();
   QTemporaryDir dir;
   const QString out = dir.filePath(QStringLiteral("out.dxf"));
+  const QString file = kData + QLatin1Char('/') + QString::fromUtf8(c.drawing);
   const fxtest::HostRun set =
-      fxtest::fxhost({QStringLiteral("--drawing"), kKinds, QStringLiteral("set"), QString::fromUtf8(c.object),
+      fxtest::fxhost({QStringLiteral("--drawing"), file, QStringLiteral("set"), QString::fromUtf8(c.object),
                       QString::fromUtf8(c.row), QString::fromStdString(c.value), QStringLiteral("--json"),
                       QStringLiteral("--save"), out});
   ASSERT_EQ(set.exitCode, 0) << set.err.toStdString();
@@ -165,7 +191,7 @@ TEST_P(DxfSave, EditReadBackAndEveryOtherByteKept) {
   EXPECT_PRED2(sameText, ezdxf(out, QString::fromUtf8(c.object), QString::fromUtf8(c.ezdxf)), std::string(c.expected));
 
   // Outside the record, the file's bytes.
-  const std::string before = readAll(kKinds), after = readAll(out);
+  const std::string before = readAll(file), after = readAll(out);
   const auto range = recordRange(before, c.keyCode, c.key, c.kind);
   ASSERT_LT(range.first, range.second);
   EXPECT_EQ(after.substr(0, range.first), before.substr(0, range.first));
@@ -189,7 +215,7 @@ TEST_P(DxfSave, EditReadBackAndEveryOtherByteKept) {
       found = true;
     }
   EXPECT_TRUE(found) << c.row;
-  const std::map<QString, QJsonValue> was = rowsByObject(kKinds), is = rowsByObject(out);
+  const std::map<QString, QJsonValue> was = rowsByObject(file), is = rowsByObject(out);
   ASSERT_EQ(was.size(), is.size());
   for (const auto& object : is) {
     if (object.first == QString::fromUtf8(c.object) || object.first == QString::fromUtf8(c.alsoShows)) continue;
@@ -264,9 +290,27 @@ TEST(DxfSaveFiles, RefusalsAndFailedWritesLeaveNoFile) {
   r2000.replace(v, 6, "AC1015");
   const QString old = dir.filePath(QStringLiteral("r2000.dxf"));
   writeAll(old, r2000);
+  // A LINE read without a handle: the drawing's line has no record in the
+  // file (nor has the handle the reader gave it).
+  std::string unnamed = readAll(kKinds);
+  const std::size_t line = unnamed.find("\nLINE\n  5\n98\n");
+  ASSERT_NE(line, std::string::npos);
+  unnamed.erase(line + 6, 7);
+  const QString noHandle = dir.filePath(QStringLiteral("nohandle.dxf"));
+  writeAll(noHandle, unnamed);
+  std::vector<std::string> made;
+  const std::map<QString, QJsonValue> filed = rowsByObject(kKinds);
+  for (const auto& object : rowsByObject(noHandle))
+    if (!filed.count(object.first) && object.second == filed.at(QStringLiteral("98")))
+      made.push_back(object.first.toStdString());
+  ASSERT_EQ(made.size(), 1u);
+  const std::string unfiled = made[0], unfiledWhy = unfiled + " (OdDbLine): not in the file";
   const QString out = dir.filePath(QStringLiteral("out.dxf"));
-  // Properties the version lacks, and edits whose groups the record derives
-  // other data from that the writer does not write (a hatch's pattern lines).
+  // Properties the version lacks, edits whose groups the record derives
+  // other data from that the writer does not write (a hatch's pattern lines,
+  // a multiline's segments), dimension variables a dimension or leader
+  // overrides (extended data not written), and an object the file has no
+  // record of.
   struct Case {
     const QString& file;
     const char* object;
@@ -278,7 +322,12 @@ TEST(DxfSaveFiles, RefusalsAndFailedWritesLeaveNoFile) {
                         Case{old, "98", "LineColor", "10,20,30", "98 (LINE): Color needs AC1018"},
                         Case{old, "96", "Lock position", "Yes", "96 (ATTDEF): Lock position needs AC1024"},
                         Case{kKinds, "14E", "Scale", "3", "14E (HATCH): Pattern scale: the pattern's lines"},
-                        Case{kKinds, "14D", "Pattern name", "ANSI31", "14D (HATCH): Pattern name: the pattern's"}}) {
+                        Case{kKinds, "14D", "Pattern name", "ANSI31", "14D (HATCH): Pattern name: the pattern's"},
+                        Case{kKinds, "DF", "Arrow size", "0.3", "DF (DIMENSION): dimasz: dimension variable overrides"},
+                        Case{kKinds, "14C", "DimScale overall", "2", "14C (LEADER): dimscale: dimension variable"},
+                        Case{kKinds, "154", "RLine scale", "2", "154 (MLINE): Scale: the segments'"},
+                        Case{kKinds, "154", "RLine justification", "Zero", "154 (MLINE): Justification: the"},
+                        Case{noHandle, unfiled.c_str(), "LineColor", "3", unfiledWhy.c_str()}}) {
     const fxtest::HostRun run =
         fxtest::fxhost({QStringLiteral("--drawing"), c.file, QStringLiteral("set"), QString::fromUtf8(c.object),
                         QString::fromUtf8(c.row), QString::fromUtf8(c.value), QStringLiteral("--save"), out});
@@ -326,7 +375,107 @@ TEST(DxfSaveFiles, RefusalsAndFailedWritesLeaveNoFile) {
   EXPECT_EQ(QDir(subdir).entryList(QDir::Files | QDir::Hidden), QStringList());
   QStringList left = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
   left.sort();
-  EXPECT_EQ(left, (QStringList{QStringLiteral("full.dxf"), QStringLiteral("r2000.dxf")}));
+  EXPECT_EQ(left, (QStringList{QStringLiteral("full.dxf"), QStringLiteral("nohandle.dxf"), QStringLiteral("r2000.dxf")}));
+}
+
+// Edits no palette row makes, made in the drawing itself: records (the
+// palette shows them read-only) and what a dimension measures. A text
+// style and a linetype written anew and read back by ezdxf, the bytes
+// outside the record as they were; a rename, a linetype's length without
+// its dashes, a dimension style, a dimension's measured points, and a
+// record the file does not have refused by name, with nothing written.
+TEST(DxfSaveInDrawing, WrittenOrRefusedByName) {
+  const FxHostSession host;  // the drawing's classes, past every drawing here
+  const std::string bytes = readAll(kKinds);
+  const auto record = [](const OdDbObjectId& table, const char* name) {
+    OdDbObjectPtr t = table.openObject();
+    return OdDbSymbolTable::cast(t.get())->getAt(OdString(QString::fromUtf8(name).toStdWString().c_str()))
+        .openObject(OdDb::kForWrite);
+  };
+  struct Case {
+    const char* kind;
+    const char* name;
+    std::function<void(OdDbDatabase*, OdDbObject*)> edit;
+    const char* ezdxf;  // the edit read back, or
+    const char* expected;
+    const char* refused;  // the line that refuses it
+  };
+  const Case cases[] = {
+      {"STYLE", "OpenSansCondensed-Light",
+       [](OdDbDatabase*, OdDbObject* o) { OdDbTextStyleTableRecord::cast(o)->setXScale(0.75); },
+       "doc.styles.get('OpenSansCondensed-Light').dxf.width", "0.75", nullptr},
+      {"STYLE", "OpenSansCondensed-Light",
+       [](OdDbDatabase*, OdDbObject* o) { OdDbTextStyleTableRecord::cast(o)->setIsBackwards(true); },
+       "doc.styles.get('OpenSansCondensed-Light').dxf.generation_flags", "2", nullptr},
+      {"LTYPE", "DASHED",
+       [](OdDbDatabase*, OdDbObject* o) { OdDbLinetypeTableRecord::cast(o)->setComments(OdString(L"Gestrichelt")); },
+       "doc.linetypes.get('DASHED').dxf.description", "Gestrichelt", nullptr},
+      {"STYLE", "OpenSansCondensed-Light",
+       [](OdDbDatabase*, OdDbObject* o) { OdDbTextStyleTableRecord::cast(o)->setName(OdString(L"Schmal")); }, nullptr,
+       nullptr, "STYLE OpenSansCondensed-Light: Name: other records name it"},
+      {"LTYPE", "DASHED",
+       [](OdDbDatabase*, OdDbObject* o) { OdDbLinetypeTableRecord::cast(o)->setPatternLength(2.0); }, nullptr, nullptr,
+       "LTYPE DASHED: Pattern length: the dashes"},
+      {"DIMSTYLE", "EZDXF",
+       [](OdDbDatabase*, OdDbObject* o) { OdDbDimStyleTableRecord::cast(o)->setDimasz(0.5); }, nullptr, nullptr,
+       "DIMSTYLE EZDXF: Dimension variables: the blocks of the dimensions"},
+      {"DIMSTYLE", "EZDXF",
+       [](OdDbDatabase*, OdDbObject* o) { OdDbDimStyleTableRecord::cast(o)->setName(OdString(L"Neu")); }, nullptr,
+       nullptr, "DIMSTYLE EZDXF: Name: other records name it"},
+      // What a dimension measures: its block would be stale.
+      {"DIMENSION", "DF",
+       [](OdDbDatabase*, OdDbObject* o) { OdDbRotatedDimension::cast(o)->setXLine1Point(OdGePoint3d(1, 100, 0)); },
+       nullptr, nullptr, "DF (DIMENSION): Extension line 1: needs its dimension block drawn again"},
+      {"DIMENSION", "10C",
+       [](OdDbDatabase*, OdDbObject* o) { OdDbRadialDimension::cast(o)->setLeaderLength(2.0); }, nullptr, nullptr,
+       "10C (DIMENSION): Leader length: needs its dimension block"},
+      {"DIMENSION", "141", [](OdDbDatabase*, OdDbObject* o) { OdDbOrdinateDimension::cast(o)->useYAxis(); }, nullptr,
+       nullptr, "141 (DIMENSION): Axis: needs its dimension block"},
+      {"LAYER", "Walls",
+       [](OdDbDatabase* db, OdDbObject*) {
+         OdDbLayerTableRecordPtr layer = OdDbLayerTableRecord::createObject();
+         layer->setName(OdString(L"Neu"));
+         odAddRecord(db->getLayerTableId(), layer.get());
+       },
+       nullptr, nullptr, "LAYER Neu: not in the file; adding records is not supported"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.kind) + " " + c.name);
+    CFxDatabasePtr db(new CFxDatabase, kOdRxObjAttach);
+    ASSERT_EQ(FxReadDxfBytes(bytes, db.get()).error, "");
+    FxDxfSaver saver(bytes, db.get());
+    const OdDbObjectId table = std::string(c.kind) == "STYLE"    ? db->getTextStyleTableId()
+                               : std::string(c.kind) == "LTYPE"  ? db->getLinetypeTableId()
+                               : std::string(c.kind) == "LAYER"  ? db->getLayerTableId()
+                                                                 : db->getDimStyleTableId();
+    {
+      OdDbObjectPtr object = std::string(c.kind) == "DIMENSION"
+                                 ? db->getOdDbObjectId(OdDbHandle(std::stoull(c.name, nullptr, 16))).openObject(OdDb::kForWrite)
+                                 : record(table, c.name);
+      ASSERT_TRUE(object.get());
+      c.edit(db.get(), object.get());
+    }
+    std::string patched;
+    const FxDxfSaveResult result = saver.patch(&patched);
+    if (c.refused) {
+      ASSERT_EQ(result.refused.size(), 1u);
+      EXPECT_EQ(result.refused[0].rfind(c.refused, 0), 0u) << result.refused[0];
+      EXPECT_EQ(patched, "");
+      continue;
+    }
+    ASSERT_TRUE(result.ok()) << (result.refused.empty() ? result.error : result.refused[0]);
+    EXPECT_EQ(result.changed.at(c.kind), 1);
+    QTemporaryDir dir;
+    const QString out = dir.filePath(QStringLiteral("out.dxf"));
+    writeAll(out, patched);
+    EXPECT_PRED2(sameText, ezdxf(out, QString(), QString::fromUtf8(c.ezdxf)), std::string(c.expected));
+    const auto range = recordRange(bytes, 2, c.name, c.kind);
+    ASSERT_LT(range.first, range.second);
+    EXPECT_EQ(patched.substr(0, range.first), bytes.substr(0, range.first));
+    const std::size_t tail = bytes.size() - range.second;
+    ASSERT_GE(patched.size(), range.first + tail);
+    EXPECT_EQ(patched.substr(patched.size() - tail), bytes.substr(range.second));
+  }
 }
 
 }  // namespace
