@@ -63,7 +63,10 @@ endif()
 # And fxview beside it, offscreen: its picture of the sample in German.
 file(GLOB deb ${WORK_DIR}/kestrelon-view_*.deb)
 execute_process(COMMAND ${DPKG_DEB} -x ${deb} ${WORK_DIR}/root RESULT_VARIABLE code)
+# Qt's offscreen platform keeps a few objects to the end, which the
+# sanitizer build would report as leaks.
 execute_process(COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen
+                        LSAN_OPTIONS=suppressions=${CMAKE_CURRENT_LIST_DIR}/../apps/tests/lsan_qt_offscreen.supp
                         ${WORK_DIR}/root/usr/bin/fxview --lang de --select 20 --screenshot ${WORK_DIR}/fxview.png
                 RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
 if(NOT code EQUAL 0 OR NOT EXISTS ${WORK_DIR}/fxview.png)
