@@ -32,6 +32,9 @@ struct ProviderClass {
   void (*uninit)();
 };
 
+static_assert(kestrelon::CppName<CFxSplinePE_Prop>() == "CFxSplinePE_Prop",
+              "class records are ordered by the C++ names the compiler gives");
+
 template <class P>
 ProviderClass RecordOf() {
   return {kestrelon::CppName<P>(), static_cast<void (*)()>(&P::rxInit), &P::rxUninit};
