@@ -36,9 +36,9 @@ bool FxCallIsReadOnly(const OdDbObject* object, const CFxPropertyDescription* de
 
 CFxVariant FxCallGet(const OdDbObject* object, const CFxPropertyDescription* desc, const CFxVariant& context,
                      CFxString* error) {
-  CFxVariant value;
+  CFxVariant value;  // one object returned, made in the caller's place
   FxGetMethod get = desc ? desc->GetGetMethod() : nullptr;
-  if (get && !Caught([&] { value = get(object, desc, context); }, error)) return CFxVariant();
+  if (get && !Caught([&] { value = get(object, desc, context); }, error)) value = CFxVariant();
   return value;
 }
 
