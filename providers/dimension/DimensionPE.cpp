@@ -43,17 +43,6 @@ void IconsOfInspectionRows(const CKestrelonContainerPtr& container) {
   }
 }
 
-CFxVariant GetAnnotative(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
-  return fx::Readable<T>(object).get() ? fx::YesNoList(fx::IsAnnotative(object)) : CFxVariant();
-}
-
-long SetDimensionAnnotative(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value,
-                            const CFxVariant&) {
-  long tag = 0;
-  if (fx::Writable<T>(object).isNull() || !fx::ChosenTag(value, tag)) return fx::kRefused;
-  CFxObjectAnnotationContext::UpdateDimensionsOverrides(object->objectId(), tag == fx::kYes.tag);
-  return fx::kApplied;
-}
 }  // namespace
 
 void CFxDimensionPE::GetPropertyNamesDynamic(const OdDbObject* object, CKestrelonContainerPtr& container) {
@@ -61,7 +50,7 @@ void CFxDimensionPE::GetPropertyNamesDynamic(const OdDbObject* object, CKestrelo
   fx::Retype(container, fx::kText, fx::row::kTextStyle, fx::kObjectId, CFxPropertyType::kTextStyleGUID);
   IconsOfInspectionRows(container);
   if (fx::Readable<T>(object).isNull()) return;
-  fx::AddDynamicRows(container, AnnotativeRows<T, &SetDimensionAnnotative, &GetAnnotative>(fx::IsAnnotative(object)), "CFxDimensionPE");
+  fx::AddDynamicRows(container, AnnotativeRows<T>(fx::IsAnnotative(object)), "CFxDimensionPE");
 }
 
 namespace {

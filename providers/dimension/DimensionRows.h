@@ -41,10 +41,22 @@ Row DimDouble(const char* category, const char* name, const char* icon, FxIsRead
   return Row{category, name, kAuto, nullptr, icon, &GetDouble<T, Get, Units>, &SetDouble<T, Set, C>, readOnly};
 }
 
+// "Annotative" of dimensions, leaders and frames: the choice goes through
+// the host's update of the object's dimension overrides.
+template <class T>
+long SetAnnotativeOverrides(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value,
+                            const CFxVariant&) {
+  long tag = 0;
+  if (Writable<T>(object).isNull() || !ChosenTag(value, tag)) return fx::kRefused;
+  CFxObjectAnnotationContext::UpdateDimensionsOverrides(object->objectId(), tag == kYes.tag);
+  return fx::kApplied;
+}
+
 // "Annotative" and, while the object is, its annotation scale (Misc).
-template <class T, FxSetMethod Set, FxGetMethod Get = &GetAnnotative<T>>
+template <class T>
 const Rows& AnnotativeRows(bool annotative) {
-  static const AnnotativeGroup group(AnnotativeRow<T>(kMisc, Set, nullptr, Get), {AnnotationScaleRow<T>(kMisc)});
+  static const AnnotativeGroup group(AnnotativeRow<T>(kMisc, &SetAnnotativeOverrides<T>),
+                                     {AnnotationScaleRow<T>(kMisc)});
   return group.For(annotative);
 }
 

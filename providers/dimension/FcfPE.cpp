@@ -7,20 +7,13 @@ fx::DescriptorList CFxFcfPE::s_Names;
 namespace {
 using Fcf = OdDbFcf;
 using namespace fx::dimension;
-
-long SetFcfAnnotative(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value, const CFxVariant&) {
-  long tag = 0;
-  if (fx::Writable<Fcf>(object).isNull() || !fx::ChosenTag(value, tag)) return fx::kRefused;
-  CFxObjectAnnotationContext::UpdateDimensionsOverrides(object->objectId(), tag == fx::kYes.tag);
-  return fx::kApplied;
-}
 }  // namespace
 
 void CFxFcfPE::GetPropertyNamesDynamic(const OdDbObject* object, CKestrelonContainerPtr& container) {
   fx::Retype(container, fx::kMisc, kDimStyle, fx::kObjectId, CFxPropertyType::kDimStyleGUID);
   fx::Retype(container, fx::kText, fx::row::kTextStyle, fx::kObjectId, CFxPropertyType::kTextStyleGUID);
   if (fx::Readable<Fcf>(object).isNull()) return;
-  fx::AddDynamicRows(container, AnnotativeRows<Fcf, &SetFcfAnnotative>(fx::IsAnnotative(object)), "CFxFcfPE");
+  fx::AddDynamicRows(container, AnnotativeRows<Fcf>(fx::IsAnnotative(object)), "CFxFcfPE");
 }
 
 const fx::Rows& CFxFcfPE::Table() {

@@ -49,19 +49,12 @@ fx::Row VertexRow() {
                  kLeaderVertex[Axis].icon, &GetVertex<Axis>, &SetVertex<Axis>};
 }
 
-long SetLeaderAnnotative(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value,
-                         const CFxVariant&) {
-  long tag = 0;
-  if (fx::Writable<Ld>(object).isNull() || !fx::ChosenTag(value, tag)) return fx::kRefused;
-  CFxObjectAnnotationContext::UpdateDimensionsOverrides(object->objectId(), tag == fx::kYes.tag);
-  return fx::kApplied;
-}
 }  // namespace
 
 void CFxLeaderPE::GetPropertyNamesDynamic(const OdDbObject* object, CKestrelonContainerPtr& container) {
   fx::Retype(container, fx::kMisc, kLeaderStyle, fx::kObjectId, CFxPropertyType::kDimStyleGUID);
   if (fx::Readable<Ld>(object).isNull()) return;
-  fx::AddDynamicRows(container, AnnotativeRows<Ld, &SetLeaderAnnotative>(fx::IsAnnotative(object)), "CFxLeaderPE");
+  fx::AddDynamicRows(container, AnnotativeRows<Ld>(fx::IsAnnotative(object)), "CFxLeaderPE");
 }
 
 namespace {
