@@ -11,6 +11,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <utility>
 
 // In the build tree the module and the catalogues lie next to fxhost;
 // installed, they are where the install rules put them, relative to bin/.
@@ -78,14 +80,15 @@ void FxHostSession::OpenSampleDrawing() {
 
 bool FxHostSession::OpenDxfDrawing(const QString& path, QString* error, bool progress, bool forSaving) {
   CFxDatabasePtr db(new CFxDatabase, kOdRxObjAttach);
-  QByteArray bytes;
+  std::string bytes;  // kept by the saver, read once
   {
     FxProgress reading(progress, QStringLiteral("reading %1").arg(path), std::size_t(QFileInfo(path).size()));
     const FxDxfProgress step = [&reading](std::size_t done, std::size_t) { reading.at(done); };
     QFile file(path);
     if (forSaving && file.open(QIODevice::ReadOnly)) {
-      bytes = file.readAll();
-      m_dxf = FxReadDxfBytes(std::string_view(bytes.constData(), std::size_t(bytes.size())), db.get(), step);
+      bytes.resize(std::size_t(file.size()));
+      bytes.resize(std::size_t(std::max<qint64>(0, file.read(bytes.data(), qint64(bytes.size())))));
+      m_dxf = FxReadDxfBytes(bytes, db.get(), step);
     } else {
       m_dxf = FxReadDxfFile(path, db.get(), step);
     }
@@ -95,7 +98,7 @@ bool FxHostSession::OpenDxfDrawing(const QString& path, QString* error, bool pro
     return false;
   }
   m_saver.reset();
-  if (forSaving) m_saver = std::make_unique<FxDxfSaver>(bytes.toStdString(), db.get());
+  if (forSaving) m_saver = std::make_unique<FxDxfSaver>(std::move(bytes), db.get());
   m_dxfPath = path;
   m_db = db;
   m_samples.clear();
