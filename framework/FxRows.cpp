@@ -1,6 +1,8 @@
 #include "framework/FxRows.h"
 
 #include <cstring>
+#include <stdexcept>
+#include <string>
 
 namespace fx {
 
@@ -58,7 +60,23 @@ CFxString DarkIconPath(const char* baseName) {
 
 Rows Table(std::initializer_list<Piece> pieces) {
   Rows rows;
-  for (const Piece& piece : pieces) rows.insert(rows.end(), piece.rows.begin(), piece.rows.end());
+  for (const Piece& piece : pieces)
+    for (const Row& row : piece.rows) {
+      if (!row.category) throw std::logic_error(std::string("row without a category: ") + row.name);
+      rows.push_back(row);
+    }
+  return rows;
+}
+
+Rows Section(const char* category, std::initializer_list<Piece> pieces) {
+  Rows rows;
+  for (const Piece& piece : pieces)
+    for (Row row : piece.rows) {
+      if (row.category && std::strcmp(row.category, category) != 0)
+        throw std::logic_error(std::string("row of another category: ") + row.name);
+      row.category = category;
+      rows.push_back(row);
+    }
   return rows;
 }
 

@@ -61,6 +61,24 @@ struct Row {
   // What the group action does; per-object rows only, translated in the
   // provider's own class context.
   const char* description = nullptr;
+
+  // The row with a read-only test of its own, declared of another kind, or
+  // with a custom type.
+  Row ReadOnlyWhen(FxIsReadOnlyMethod test) const {
+    Row row = *this;
+    row.readOnly = test;
+    return row;
+  }
+  Row Declared(int otherKind) const {
+    Row row = *this;
+    row.kind = otherKind;
+    return row;
+  }
+  Row OfType(const CFxString* type) const {
+    Row row = *this;
+    row.customType = type;
+    return row;
+  }
 };
 
 typedef std::vector<Row> Rows;
@@ -85,8 +103,12 @@ struct Piece {
   Rows rows;
 };
 
-// A table from its pieces, in order.
+// A table from its pieces, in order. Every row has its category.
 Rows Table(std::initializer_list<Piece> pieces);
+
+// The rows of one category, in order. A row made for the table takes the
+// category; one that brings its own must bring this one.
+Rows Section(const char* category, std::initializer_list<Piece> pieces);
 
 // The name and icon of each row of a point or vector, X, Y and Z in that
 // order: the axis a row shows is its place here.

@@ -5,8 +5,8 @@
 #pragma once
 
 #include "FxDatabase.h"
+#include "framework/FxFields.h"
 #include "framework/FxRowNames.h"
-#include "framework/FxRows.h"
 #include "framework/domain/FxChoice.h"
 #include "framework/domain/FxGeometry.h"
 #include "framework/domain/FxStrings.h"
@@ -22,45 +22,6 @@
 
 namespace fx {
 
-// The object a getter or setter is handed, seen as T. It does not own the
-// object (the palette holds it open for the call), so reading a row costs no
-// reference counting and no protocol-extension lookup; it converts to an
-// OdSmartPtr<T> where one is kept.
-template <class T>
-class Typed {
-public:
-  Typed() = default;
-  explicit Typed(T* object) : m_object(object) {}
-  T* get() const { return m_object; }
-  bool isNull() const { return !m_object; }
-  T* operator->() const { return m_object; }
-  T& operator*() const { return *m_object; }
-  explicit operator bool() const { return m_object != nullptr; }
-  operator OdSmartPtr<T>() const { return OdSmartPtr<T>(m_object); }
-
-private:
-  T* m_object = nullptr;
-};
-
-// The object as T when it is one and open for read (getters) or for write
-// (setters); null otherwise.
-template <class T>
-Typed<T> Readable(const OdDbObject* object) {
-  const OdRxClass* cls = T::desc();
-  if (!object || !cls || !object->isKindOf(cls) || !object->isReadEnabled()) return Typed<T>();
-  return Typed<T>(static_cast<T*>(const_cast<OdDbObject*>(object)));
-}
-
-template <class T>
-Typed<T> Writable(OdDbObject* object) {
-  const OdRxClass* cls = T::desc();
-  if (!object || !cls || !object->isKindOf(cls) || !object->isWriteEnabled()) return Typed<T>();
-  return Typed<T>(static_cast<T*>(object));
-}
-
-// 5100 for eOk, -5001 otherwise.
-inline long Result(OdResult r) { return r == eOk ? fx::kApplied : fx::kRefused; }
-
 // The object of an id opened as T; null for a null or erased id. An object
 // of another class is OdError_NotThatKindOfClass, which stops the setter.
 template <class T>
@@ -71,19 +32,6 @@ OdSmartPtr<T> OpenAs(const OdDbObjectId& id, OdDb::OpenMode mode = OdDb::kForRea
   if (typed.isNull()) throw OdError_NotThatKindOfClass(opened->isA(), T::desc());
   return typed;
 }
-
-// True for the values of OdDb::LineWeight, the only numbers a lineweight
-// takes.
-bool IsLineWeight(long value);
-
-// A Double that is a number: NaN and infinities are never stored.
-inline bool IsFiniteDouble(const CFxVariant& value) {
-  return value.GetType() == CFxVariant::kDouble && std::isfinite(value.GetDouble());
-}
-
-// Shows the message (context "errors") in a warning box titled "Error" and
-// refuses the value.
-long Refuse(const char* message);
 
 // The zero-based vertex index of a per-vertex row: an Int32 context, else 0.
 long VertexIndex(const CFxVariant& context);
@@ -99,98 +47,11 @@ CFxVariant AreaValue(double area, const CFxVariant& context);
 // False when it does not; a text that does not parse reads as 0.
 bool ParseArea(const CFxString& text, double& area);
 
-extern const CFxString* const kCoordinateGuid[3];  // X, Y, Z
-
-namespace detail {
-// Accessors and mutators are member functions of T or free functions taking
-// the object first.
-
-// out = Get(p, args...), or Get(p, args..., out); false when Get reports a
-// failure through an OdResult.
-template <auto Get, class T, class Out, class... Args>
-bool ReadInto(const T* p, Out& out, Args... args) {
-  using F = decltype(Get);
-  if constexpr (std::is_invocable_v<F, const T*, Args..., Out&>) {
-    if constexpr (std::is_same_v<std::invoke_result_t<F, const T*, Args..., Out&>, OdResult>) {
-      return std::invoke(Get, p, args..., out) == eOk;
-    } else {
-      std::invoke(Get, p, args..., out);
-      return true;
-    }
-  } else {
-    out = std::invoke(Get, p, args...);
-    return true;
-  }
-}
-
-// A point through `Get(p)` or through `Get(p, out)`.
-template <auto Get, class T>
-OdGePoint3d ReadPoint(const T* p) {
-  OdGePoint3d point;
-  ReadInto<Get>(p, point);
-  return point;
-}
-
-// The coordinates of a point or a vector, however Get hands it over.
-template <auto Get, class T>
-bool ReadXyz(const T* p, OdGeVector3d& xyz) {
-  if constexpr (std::is_invocable_v<decltype(Get), const T*, OdGePoint3d&> ||
-                std::is_invocable_r_v<OdGePoint3d, decltype(Get), const T*>) {
-    OdGePoint3d point;
-    if (!ReadInto<Get>(p, point)) return false;
-    xyz = point.asVector();
-    return true;
-  } else {
-    return ReadInto<Get>(p, xyz);
-  }
-}
-
-// Calls the mutator; a mutator that reports an OdResult decides the result.
-template <auto Set, class T, class V>
-long Apply(T* p, const V& value) {
-  if constexpr (std::is_same_v<std::invoke_result_t<decltype(Set), T*, const V&>, OdResult>) {
-    return Result(std::invoke(Set, p, value));
-  } else {
-    std::invoke(Set, p, value);
-    return fx::kApplied;
-  }
-}
-}  // namespace detail
-
 // A number: Double with the unit flag (false for dimensionless factors).
 template <class T, auto Get, bool Units = true>
 CFxVariant GetDouble(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
   auto p = Readable<T>(object);
   return p.get() ? CFxVariant(double(std::invoke(Get, p.get())), Units) : CFxVariant();
-}
-
-// What a number row takes, as data: the numbers `accept` takes (every one
-// when it is null) and the message a refusal shows (context "errors"; none:
-// refused without a word). NaN and infinities are refused before any check.
-struct Check {
-  bool (*accept)(double);
-  const char* message;
-};
-
-inline bool IsPositive(double v) { return v > 0.0; }
-inline bool IsNonNegative(double v) { return v >= 0.0; }
-inline bool IsQuarterToFour(double v) { return v >= 0.25 && v <= 4.0; }
-
-inline constexpr Check kAnyNumber = {nullptr, nullptr};
-inline constexpr Check kPositive = {&IsPositive, nullptr};
-inline constexpr Check kNonNegative = {&IsNonNegative, nullptr};
-inline constexpr Check kPositiveInput = {&IsPositive, QT_TRANSLATE_NOOP("errors", "Invalid input")};
-// Line spacing factors of multiline text.
-inline constexpr Check kQuarterToFour = {&IsQuarterToFour, QT_TRANSLATE_NOOP("errors", "Invalid input")};
-
-// Applies a number (typed, or worked out from what was typed) when it is
-// finite and the check takes it; otherwise the refusal, with the check's
-// message when it has one. Nothing is written before.
-template <class F>
-long Checked(const Check& check, double value, F&& store) {
-  if (!std::isfinite(value) || (check.accept && !check.accept(value)))
-    return check.message ? Refuse(check.message) : fx::kRefused;
-  return store(value);
 }
 
 // A finite Double that the check takes is passed to the mutator; a Double
@@ -419,23 +280,6 @@ Row ThicknessRow() {
              &GetDouble<T, &T::thickness>, &SetDouble<T, &T::setThickness>};
 }
 
-// The Collection of the choices with the one whose tag is `current` selected
-// (the first when none is). Labels are translated in "property_values";
-// numbers and names shown as they are pass translate = false.
-CFxVariant ChoiceList(const Choice* begin, const Choice* end, long current, bool translate = true);
-inline CFxVariant ChoiceList(std::initializer_list<Choice> choices, long current) {
-  return ChoiceList(choices.begin(), choices.end(), current);
-}
-// The tag of a chosen element: the value must be a CollectionElement with an
-// Int32 tag.
-bool ChosenTag(const CFxVariant& value, long& tag);
-
-extern const Choice kYes;       // "Yes", 1
-extern const Choice kNo;        // "No", 0
-extern const Choice kEnabled;   // "Enabled", 1
-extern const Choice kDisabled;  // "Disabled", 0
-inline CFxVariant YesNoList(bool yes) { return ChoiceList({kYes, kNo}, yes ? kYes.tag : kNo.tag); }
-
 // A choice of two over a flag: On stands for true, Off for false. Choosing
 // On sets the flag, Off clears it, a tag of neither changes nothing.
 template <class T, auto Get, const Choice& On, const Choice& Off>
@@ -480,28 +324,6 @@ CFxVariant GetYesNoText(const OdDbObject* object, const CFxPropertyDescription*,
   if (p.isNull()) return CFxVariant();
   return CFxVariant(QCoreApplication::translate("property_values", std::invoke(Get, p.get()) ? kYes.label : kNo.label));
 }
-
-namespace detail {
-// The parameter type of a one-argument mutator.
-template <class F>
-struct SetterArgument;
-template <class C, class R, class A>
-struct SetterArgument<R (C::*)(A)> {
-  typedef std::decay_t<A> type;
-};
-template <class C, class R, class A>
-struct SetterArgument<R (*)(C*, A)> {
-  typedef std::decay_t<A> type;
-};
-
-// Hands a chosen tag to the mutator as the type it takes: an enumeration
-// mutator gets its enumerator, a mutator of long the tag itself.
-template <auto Set, class T>
-long ApplyTag(T* p, long tag) {
-  typedef typename SetterArgument<decltype(Set)>::type Value;
-  return Apply<Set>(p, Value(tag));
-}
-}  // namespace detail
 
 // A choice list over a value of the object: Get gives the current value,
 // Set(p, value) takes the chosen one (an enumeration mutator gets the tag as

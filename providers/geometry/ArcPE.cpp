@@ -9,26 +9,26 @@ fx::DescriptorList CFxArcPE::s_Names;
 
 const fx::Rows& CFxArcPE::Table() {
   using namespace fx;
-  using T = CFxPropertyType;
   using A = OdDbArc;
   // Only the centre, radius and angles move an arc; its end points follow.
   static const Rows rows = fx::Table({
       ThicknessRow<A>(),
-      UcsPoint<A, &A::getStartPoint>(kGeometry, row::kStart),
-      UcsPoint<A, &A::center, &A::setCenter>(kGeometry, row::kCenter),
-      UcsPoint<A, &A::getEndPoint>(kGeometry, row::kEnd),
-      {kGeometry, QT_TRANSLATE_NOOP("property_types", "Radius"), kDouble, nullptr, "Geometry_Radius",
-       &GetDouble<A, &A::radius>, &SetMagnitude<A, &A::setRadius>},
-      {kGeometry, QT_TRANSLATE_NOOP("property_types", "Start Angle"), kDouble, &T::kOrientGUID,
-       "Geometry_StartAngle", &GetDouble<A, &A::startAngle>, &SetDouble<A, &A::setStartAngle>},
-      {kGeometry, QT_TRANSLATE_NOOP("property_types", "End Angle"), kDouble, &T::kOrientGUID, "Geometry_EndAngle",
-       &GetDouble<A, &A::endAngle>, &SetDouble<A, &A::setEndAngle>},
-      {kGeometry, QT_TRANSLATE_NOOP("property_types", "Total Angle"), kDouble, &T::kAngleGUID, "Geometry_TotalAngle",
-       &GetDouble<A, &ArcSweep>},
-      {kGeometry, QT_TRANSLATE_NOOP("property_types", "Arc Length"), kDouble, nullptr, "Geometry_ArcLength",
-       &GetDouble<A, &fx::ArcLength>},
-      {kGeometry, row::kArea, kDouble, nullptr, "Geometry_Area", &GetArea<A>},
-      UcsVector<A, &A::normal>(kGeometry, row::kNormal),
+      Section(kGeometry,
+              {
+                  UcsPoint<A, &A::getStartPoint>(row::kStart),
+                  UcsPoint<A, &A::center, &A::setCenter>(row::kCenter),
+                  UcsPoint<A, &A::getEndPoint>(row::kEnd),
+                  Magnitude<A, &A::radius, &A::setRadius>(QT_TRANSLATE_NOOP("property_types", "Radius"),
+                                                          "Geometry_Radius"),
+                  Orientation<A, &A::startAngle, &A::setStartAngle>(
+                      QT_TRANSLATE_NOOP("property_types", "Start Angle"), "Geometry_StartAngle"),
+                  Orientation<A, &A::endAngle, &A::setEndAngle>(QT_TRANSLATE_NOOP("property_types", "End Angle"),
+                                                                "Geometry_EndAngle"),
+                  Angle<A, &ArcSweep>(QT_TRANSLATE_NOOP("property_types", "Total Angle"), "Geometry_TotalAngle"),
+                  Number<A, &fx::ArcLength>(QT_TRANSLATE_NOOP("property_types", "Arc Length"), "Geometry_ArcLength"),
+                  Direct(row::kArea, kDouble, "Geometry_Area", &GetArea<A>),
+                  UcsVector<A, &A::normal>(row::kNormal),
+              }),
   });
   return rows;
 }
