@@ -293,6 +293,14 @@ struct EditsCurrent : std::false_type {};
 template <class C>
 struct EditsCurrent<C, std::void_t<decltype(C::kEditsCurrent)>> : std::bool_constant<C::kEditsCurrent> {};
 
+// Codecs whose Show also takes the row's context (the raw-value request).
+template <class C, class T, class V, class = void>
+struct ShowsWithContext : std::false_type {};
+template <class C, class T, class V>
+struct ShowsWithContext<C, T, V,
+                        std::void_t<decltype(C::Show(std::declval<const T*>(), std::declval<const V&>(),
+                                                     std::declval<const CFxVariant&>()))>> : std::true_type {};
+
 // Hands a chosen tag to the mutator as the type it takes.
 template <auto Set, class T>
 long ApplyTag(T* p, long tag) {
@@ -464,6 +472,38 @@ struct List {
   }
 };
 
+// A colour.
+struct Color {
+  static constexpr int kKind = kColor;
+  typedef OdCmColor Stored;
+  template <class T, class V>
+  static CFxVariant Show(const T*, const V& v) {
+    return CFxVariant(OdCmColor(v));
+  }
+  template <class T>
+  static long Take(const T*, const CFxVariant& in, OdCmColor& out) {
+    if (in.GetType() != CFxVariant::kColor) return fx::kRefused;
+    out = in.GetColor();
+    return kWrite;
+  }
+};
+
+// A lineweight: an Int32 that is one of OdDb::LineWeight.
+struct Lineweight {
+  static constexpr int kKind = kInt32;
+  typedef OdDb::LineWeight Stored;
+  template <class T, class V>
+  static CFxVariant Show(const T*, const V& v) {
+    return CFxVariant(long(v));
+  }
+  template <class T>
+  static long Take(const T*, const CFxVariant& in, OdDb::LineWeight& out) {
+    if (in.GetType() != CFxVariant::kInt32 || !IsLineWeight(in.GetInt32())) return fx::kRefused;
+    out = OdDb::LineWeight(in.GetInt32());
+    return kWrite;
+  }
+};
+
 // One coordinate of a point, shown in the current UCS; typing it replaces
 // that coordinate, and only when it differs from the one shown.
 template <int Axis>
@@ -516,7 +556,11 @@ CFxVariant FieldGet(const OdDbObject* object, const CFxPropertyDescription*, con
   auto p = Readable<T>(object);
   if (p.isNull()) return CFxVariant();
   const auto value = detail::Read<Get>(p.get(), context);
-  return value ? C::Show(p.get(), *value) : CFxVariant();
+  if (!value) return CFxVariant();
+  if constexpr (detail::ShowsWithContext<C, T, std::decay_t<decltype(*value)>>::value)
+    return C::Show(p.get(), *value, context);
+  else
+    return C::Show(p.get(), *value);
 }
 
 template <class C, class T, auto Get, auto Set>
@@ -585,6 +629,14 @@ Row Count(const char* name, const char* icon, const CFxString* customType = null
 template <class T, auto Get, auto Set = nullptr>
 Row Text(const char* name, const char* icon, const CFxString* customType = nullptr) {
   return Field<codec::Text, T, Get, Set>(name, icon, customType);
+}
+template <class T, auto Get, auto Set = nullptr>
+Row ColorValue(const char* name, const char* icon, const CFxString* customType = nullptr) {
+  return Field<codec::Color, T, Get, Set>(name, icon, customType);
+}
+template <class T, auto Get, auto Set = nullptr>
+Row Lineweight(const char* name, const char* icon) {
+  return Field<codec::Lineweight, T, Get, Set>(name, icon, &CFxPropertyType::kLineweightGUID);
 }
 template <class T, auto Get, auto Set = nullptr>
 Row Id(const char* name, const char* icon, const CFxString* customType = nullptr) {

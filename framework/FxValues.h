@@ -47,6 +47,18 @@ CFxVariant AreaValue(double area, const CFxVariant& context);
 // False when it does not; a text that does not parse reads as 0.
 bool ParseArea(const CFxString& text, double& area);
 
+namespace codec {
+// An area as the palette shows it (AreaValue): the number for the
+// raw-value request, else text in the drawing's units.
+struct AreaText {
+  static constexpr int kKind = kDouble;
+  template <class T>
+  static CFxVariant Show(const T*, double area, const CFxVariant& context) {
+    return AreaValue(area, context);
+  }
+};
+}  // namespace codec
+
 // A number: Double with the unit flag (false for dimensionless factors).
 template <class T, auto Get, bool Units = true>
 CFxVariant GetDouble(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {

@@ -45,19 +45,14 @@ bool ClosesUp(double angle, double other) { return std::fabs(angle - WithinTurn(
 
 // Refuse, with "Degenerate geometry", an angle that would close the arc
 // up on itself. An end angle of 0 means a full turn.
-long SetStartAngle(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value, const CFxVariant&) {
-  auto ellipse = fx::Writable<E>(object);
-  if (ellipse.isNull() || !fx::IsFiniteDouble(value)) return fx::kRefused;
-  const double start = value.GetDouble();
+long SetStartAngle(E* ellipse, double start) {
   if (ClosesUp(start, ellipse->endAngle())) return fx::Refuse(QT_TRANSLATE_NOOP("errors", "Degenerate geometry"));
   ellipse->setStartAngle(start);
   return fx::kApplied;
 }
 
-long SetEndAngle(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value, const CFxVariant&) {
-  auto ellipse = fx::Writable<E>(object);
-  if (ellipse.isNull() || !fx::IsFiniteDouble(value)) return fx::kRefused;
-  const double end = value.GetDouble() == 0.0 ? Oda2PI : value.GetDouble();
+long SetEndAngle(E* ellipse, double end) {
+  if (end == 0.0) end = Oda2PI;
   if (ClosesUp(end, ellipse->startAngle())) return fx::Refuse(QT_TRANSLATE_NOOP("errors", "Degenerate geometry"));
   ellipse->setEndAngle(end);
   return fx::kApplied;
@@ -83,23 +78,27 @@ const fx::Rows& CFxEllipsePE::Table() {
       {{QT_TRANSLATE_NOOP("property_types", "Minor axis vector X"), "Geometry_MinorVectorX"},
        {QT_TRANSLATE_NOOP("property_types", "Minor axis vector Y"), "Geometry_MinorVectorY"},
        {QT_TRANSLATE_NOOP("property_types", "Minor axis vector Z"), "Geometry_MinorVectorZ"}}};
-  static const Rows rows = fx::Table({
-      // The end points show as stored, in world coordinates.
-      WorldPoint<E, &E::getStartPoint>(kGeometry, kStart),
-      UcsPoint<E, &E::center, &E::setCenter>(kGeometry, kCenter),
-      WorldPoint<E, &E::getEndPoint>(kGeometry, kEnd),
-      {kGeometry, QT_TRANSLATE_NOOP("property_types", "Major radius"), kAuto, nullptr, "Geometry_MajorRadius",
-       &GetDouble<E, &MajorRadius>, &SetMagnitude<E, &SetMajorRadius>},
-      {kGeometry, QT_TRANSLATE_NOOP("property_types", "Minor radius"), kAuto, nullptr, "Geometry_MinorRadius",
-       &GetDouble<E, &MinorRadius>, &SetMagnitude<E, &SetMinorRadius>},
-      {kGeometry, QT_TRANSLATE_NOOP("property_types", "Radius ratio"), kAuto, nullptr, "Geometry_RadiusRatio",
-       &GetDouble<E, &E::radiusRatio>, &SetMagnitude<E, &E::setRadiusRatio>},
-      {kGeometry, QT_TRANSLATE_NOOP("property_types", "Start angle"), kDouble, &CFxPropertyType::kAngleGUID,
-       "Geometry_StartAngle", &GetDouble<E, &StartAngle>, &SetStartAngle},
-      {kGeometry, QT_TRANSLATE_NOOP("property_types", "End angle"), kDouble, &CFxPropertyType::kAngleGUID,
-       "Geometry_EndAngle", &GetDouble<E, &EndAngle>, &SetEndAngle},
-      UcsVector<E, &E::majorAxis>(kGeometry, kMajorAxis, true),
-      UcsVector<E, &E::minorAxis>(kGeometry, kMinorAxis, true),
-  });
+  static const Rows rows = fx::Table({Section(
+      kGeometry,
+      {
+          // The end points show as stored, in world coordinates.
+          WorldPoint<E, &E::getStartPoint>(kStart),
+          UcsPoint<E, &E::center, &E::setCenter>(kCenter),
+          WorldPoint<E, &E::getEndPoint>(kEnd),
+          Magnitude<E, &MajorRadius, &SetMajorRadius>(QT_TRANSLATE_NOOP("property_types", "Major radius"),
+                                                      "Geometry_MajorRadius")
+              .Declared(kAuto),
+          Magnitude<E, &MinorRadius, &SetMinorRadius>(QT_TRANSLATE_NOOP("property_types", "Minor radius"),
+                                                      "Geometry_MinorRadius")
+              .Declared(kAuto),
+          Magnitude<E, &E::radiusRatio, &E::setRadiusRatio>(QT_TRANSLATE_NOOP("property_types", "Radius ratio"),
+                                                            "Geometry_RadiusRatio")
+              .Declared(kAuto),
+          Angle<E, &StartAngle, &SetStartAngle>(QT_TRANSLATE_NOOP("property_types", "Start angle"),
+                                                "Geometry_StartAngle"),
+          Angle<E, &EndAngle, &SetEndAngle>(QT_TRANSLATE_NOOP("property_types", "End angle"), "Geometry_EndAngle"),
+          UcsVector<E, &E::majorAxis>(kMajorAxis, true),
+          UcsVector<E, &E::minorAxis>(kMinorAxis, true),
+      })});
   return rows;
 }
