@@ -99,6 +99,14 @@ inline constexpr Check kPositiveInput = {&IsPositive, QT_TRANSLATE_NOOP("errors"
 // Line spacing factors of multiline text.
 inline constexpr Check kQuarterToFour = {&IsQuarterToFour, QT_TRANSLATE_NOOP("errors", "Invalid input")};
 
+// What a count takes, as data: the counts in [min, max], and the message
+// a refusal shows (context "errors"; none: refused without a word).
+struct Range {
+  long min;
+  long max;
+  const char* message;
+};
+
 // Applies a number (typed, or worked out from what was typed) when it is
 // finite and the check takes it; otherwise the refusal, with the check's
 // message when it has one. Nothing is written before.
@@ -381,13 +389,27 @@ struct Count {
   }
 };
 
+template <const Range& R>
+struct Bounded : Count<> {
+  template <class T>
+  static long Take(const T*, const CFxVariant& in, long& out) {
+    if (in.GetType() != CFxVariant::kInt32) return fx::kRefused;
+    out = in.GetInt32();
+    if (out >= R.min && out <= R.max) return kWrite;
+    return R.message ? Refuse(R.message) : fx::kRefused;
+  }
+};
+
 // Text, handed to the mutator as an OdString.
 struct Text {
   static constexpr int kKind = kString;
   typedef OdString Stored;
   template <class T, class V>
   static CFxVariant Show(const T*, const V& v) {
-    return CFxVariant(ToQString(OdString(v)));
+    if constexpr (std::is_same_v<V, CFxString>)
+      return CFxVariant(v);
+    else
+      return CFxVariant(ToQString(OdString(v)));
   }
   template <class T>
   static long Take(const T*, const CFxVariant& in, OdString& out) {

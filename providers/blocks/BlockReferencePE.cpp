@@ -29,50 +29,51 @@ bool IsRotationReadOnly(const OdDbObject* object, const CFxPropertyDescription*)
 
 const fx::Rows& GeometryAndBlockRows() {
   using namespace fx;
-  using Ty = CFxPropertyType;
   static const Rows rows = Table({
       PositionRows(row::kPosition),
       ScaleRows<true>(true),
-      {kMisc, QT_TRANSLATE_NOOP("property_types", "Name"), kAuto, nullptr, "Misc_Name", &GetName},
-      {kMisc, QT_TRANSLATE_NOOP("property_types", "Rotation"), kDouble, &Ty::kAngleGUID, "Misc_Rotation",
-       &GetRotation<true>, &SetRotation, &IsRotationReadOnly},
-      {kMisc, QT_TRANSLATE_NOOP("property_types", "Block Units"), kString, nullptr, "Misc_BlockUnit",
-       &GetBlockUnits},
-      {kMisc, QT_TRANSLATE_NOOP("property_types", "Block Unit Scale"), kDouble, nullptr, "Misc_UnitFactor",
-       &GetBlockUnitScale},
+      Section(kMisc,
+              {
+                  Text<T, &NameOf>(QT_TRANSLATE_NOOP("property_types", "Name"), "Misc_Name").Declared(kAuto),
+                  Angle<T, &ShownRotation<true>, &RotateTo>(QT_TRANSLATE_NOOP("property_types", "Rotation"),
+                                                            "Misc_Rotation")
+                      .ReadOnlyWhen(&IsRotationReadOnly),
+                  Text<T, &BlockUnitsOf>(QT_TRANSLATE_NOOP("property_types", "Block Units"), "Misc_BlockUnit"),
+                  Number<T, &BlockUnitFactorOf>(QT_TRANSLATE_NOOP("property_types", "Block Unit Scale"),
+                                                "Misc_UnitFactor"),
+              }),
   });
   return rows;
 }
 
-// Cloud rows.
-CFxVariant GetCloudShape(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
-  auto p = fx::Readable<T>(object);
+// Cloud rows: the shape and radius of a revision cloud drawn as a block.
+std::optional<fx::Cloud> CloudOf(const T* p) {
   fx::Cloud cloud;
-  if (p.isNull() || !fx::ReadCloud(*p, cloud)) return CFxVariant();
-  return CFxVariant(fx::CloudShapeLabel(cloud.shape));
+  return fx::ReadCloud(*p, cloud) ? std::optional<fx::Cloud>(cloud) : std::nullopt;
 }
 
-CFxVariant GetCloudRadius(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
-  auto p = fx::Readable<T>(object);
-  fx::Cloud cloud;
-  if (p.isNull() || !fx::ReadCloud(*p, cloud)) return CFxVariant();
-  return CFxVariant(cloud.radius, true);
+std::optional<CFxString> CloudShape(const T* p) {
+  const auto cloud = CloudOf(p);
+  return cloud ? std::optional<CFxString>(fx::CloudShapeLabel(cloud->shape)) : std::nullopt;
+}
+
+std::optional<double> CloudRadius(const T* p) {
+  const auto cloud = CloudOf(p);
+  return cloud ? std::optional<double>(cloud->radius) : std::nullopt;
 }
 
 // Positive radii that give the outline a bounded number of arcs.
-long SetCloudRadius(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value, const CFxVariant&) {
-  auto p = fx::Writable<T>(object);
-  if (p.isNull() || !fx::IsFiniteDouble(value)) return fx::kRefused;
-  return fx::Result(fx::SetCloudRadius(*p, value.GetDouble()));
-}
+OdResult SetCloudRadius(T* p, double radius) { return fx::SetCloudRadius(*p, radius); }
 
 const fx::Rows& CloudRows() {
   using namespace fx;
   static const Rows rows = Table({
-      {kCloudSettings, QT_TRANSLATE_NOOP("property_types", "Shape"), kAuto, nullptr, "Misc_Name",
-       &GetCloudShape},
-      {kCloudSettings, QT_TRANSLATE_NOOP("property_types", "Radius"), kDouble, nullptr, "Geometry_Radius",
-       &GetCloudRadius, &SetCloudRadius},
+      Section(kCloudSettings,
+              {
+                  Text<T, &CloudShape>(QT_TRANSLATE_NOOP("property_types", "Shape"), "Misc_Name").Declared(kAuto),
+                  Number<T, &CloudRadius, &SetCloudRadius>(QT_TRANSLATE_NOOP("property_types", "Radius"),
+                                                           "Geometry_Radius"),
+              }),
       PositionRows(row::kPosition),
       ScaleRows<true>(false),
   });

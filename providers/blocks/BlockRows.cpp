@@ -132,18 +132,13 @@ OdResult ScaleTo(Ref* reference, const OdGeScale3d& scale) {
 }
 
 template <int Axis, bool Annotated>
-CFxVariant GetScale(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
-  auto p = Readable<Ref>(object);
-  if (p.isNull()) return CFxVariant();
+double ShownScale(const Ref* p) {
   const double annotation = Annotated ? ReferenceAnnotationFactor(*p) : 1.0;
-  return CFxVariant(AxisOf(p->scaleFactors(), Axis) / BlockUnitFactor(*p) * annotation, false);
+  return AxisOf(p->scaleFactors(), Axis) / BlockUnitFactor(*p) * annotation;
 }
 
 template <int Axis, bool Annotated>
-long SetScale(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value, const CFxVariant&) {
-  auto p = Writable<Ref>(object);
-  if (p.isNull() || !IsFiniteDouble(value)) return fx::kRefused;
-  const double v = value.GetDouble();
+long ScaleAxisTo(Ref* p, double v) {
   if (IsCloud(*p) && v <= 0.0) {
     GetFxSystemServices()->MessageBox(
         QCoreApplication::translate("CFxCommandScale", "Value must be positive and nonzero."),
@@ -162,79 +157,50 @@ long SetScale(OdDbObject* object, const CFxPropertyDescription*, const CFxVarian
     next = OdGeScale3d(stored, stored, stored);
   else
     AxisOf(next, Axis) = stored;
-  return Result(ScaleTo(p.get(), next));
+  return Result(ScaleTo(p, next));
 }
-
-template CFxVariant GetScale<0, true>(const OdDbObject*, const CFxPropertyDescription*, const CFxVariant&);
-template CFxVariant GetScale<1, true>(const OdDbObject*, const CFxPropertyDescription*, const CFxVariant&);
-template CFxVariant GetScale<2, true>(const OdDbObject*, const CFxPropertyDescription*, const CFxVariant&);
-template CFxVariant GetScale<0, false>(const OdDbObject*, const CFxPropertyDescription*, const CFxVariant&);
-template CFxVariant GetScale<1, false>(const OdDbObject*, const CFxPropertyDescription*, const CFxVariant&);
-template CFxVariant GetScale<2, false>(const OdDbObject*, const CFxPropertyDescription*, const CFxVariant&);
-template long SetScale<0, true>(OdDbObject*, const CFxPropertyDescription*, const CFxVariant&, const CFxVariant&);
-template long SetScale<1, true>(OdDbObject*, const CFxPropertyDescription*, const CFxVariant&, const CFxVariant&);
-template long SetScale<2, true>(OdDbObject*, const CFxPropertyDescription*, const CFxVariant&, const CFxVariant&);
-template long SetScale<0, false>(OdDbObject*, const CFxPropertyDescription*, const CFxVariant&, const CFxVariant&);
-template long SetScale<1, false>(OdDbObject*, const CFxPropertyDescription*, const CFxVariant&, const CFxVariant&);
-template long SetScale<2, false>(OdDbObject*, const CFxPropertyDescription*, const CFxVariant&, const CFxVariant&);
 
 bool IsScaleReadOnly(const OdDbObject* object, const CFxPropertyDescription*) {
   auto p = Readable<Ref>(object);
   return p.isNull() || ScalesUniformly(*p);
 }
 
-Rows PositionRows(const Axes& axes) { return UcsPoint<Ref, &Ref::position, &MoveTo>(kGeometry, axes); }
+Rows PositionRows(const Axes& axes) { return Section(kGeometry, {UcsPoint<Ref, &Ref::position, &MoveTo>(axes)}); }
 
 template <bool Annotated>
 Rows ScaleRows(bool uniformTest) {
   FxIsReadOnlyMethod sideAxes = uniformTest ? &IsScaleReadOnly : nullptr;
-  return {
-      {kGeometry, QT_TRANSLATE_NOOP("property_types", "Scale X"), kDouble, nullptr, "Geometry_ScaleX",
-       &GetScale<0, Annotated>, &SetScale<0, Annotated>},
-      {kGeometry, QT_TRANSLATE_NOOP("property_types", "Scale Y"), kDouble, nullptr, "Geometry_ScaleY",
-       &GetScale<1, Annotated>, &SetScale<1, Annotated>, sideAxes},
-      {kGeometry, QT_TRANSLATE_NOOP("property_types", "Scale Z"), kDouble, nullptr, "Geometry_ScaleZ",
-       &GetScale<2, Annotated>, &SetScale<2, Annotated>, sideAxes},
-  };
+  return Section(kGeometry, {
+      Ratio<Ref, &ShownScale<0, Annotated>, &ScaleAxisTo<0, Annotated>>(
+          QT_TRANSLATE_NOOP("property_types", "Scale X"), "Geometry_ScaleX"),
+      Ratio<Ref, &ShownScale<1, Annotated>, &ScaleAxisTo<1, Annotated>>(
+          QT_TRANSLATE_NOOP("property_types", "Scale Y"), "Geometry_ScaleY").ReadOnlyWhen(sideAxes),
+      Ratio<Ref, &ShownScale<2, Annotated>, &ScaleAxisTo<2, Annotated>>(
+          QT_TRANSLATE_NOOP("property_types", "Scale Z"), "Geometry_ScaleZ").ReadOnlyWhen(sideAxes),
+  });
 }
 template Rows ScaleRows<true>(bool);
 template Rows ScaleRows<false>(bool);
 
-CFxVariant GetName(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
-  auto p = Readable<Ref>(object);
-  return p.get() ? CFxVariant(BlockName(*p)) : CFxVariant();
-}
+CFxString NameOf(const Ref* p) { return BlockName(*p); }
 
 template <bool SheetAware>
-CFxVariant GetRotation(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
-  auto p = Readable<Ref>(object);
-  if (p.isNull()) return CFxVariant();
+double ShownRotation(const Ref* p) {
   if constexpr (SheetAware) {
     OdDbBlockTableRecordPtr block = BlockDefinition(*p);
-    if (block.get() && IsOrientedToSheet(block.get())) return CFxVariant(0.0, true);
+    if (block.get() && IsOrientedToSheet(block.get())) return 0.0;
   }
-  return CFxVariant(NormalizedAngle(p->rotation()), true);
+  return NormalizedAngle(p->rotation());
 }
-template CFxVariant GetRotation<true>(const OdDbObject*, const CFxPropertyDescription*, const CFxVariant&);
-template CFxVariant GetRotation<false>(const OdDbObject*, const CFxPropertyDescription*, const CFxVariant&);
+template double ShownRotation<true>(const Ref*);
+template double ShownRotation<false>(const Ref*);
 
-long SetRotation(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value, const CFxVariant&) {
-  auto p = Writable<Ref>(object);
-  if (p.isNull() || !IsFiniteDouble(value)) return fx::kRefused;
-  return Result(RotateTo(p.get(), value.GetDouble()));
-}
-
-CFxVariant GetBlockUnits(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
-  auto p = Readable<Ref>(object);
-  if (p.isNull()) return CFxVariant();
+CFxString BlockUnitsOf(const Ref* p) {
   OdDbBlockTableRecordPtr block = BlockDefinition(*p);
-  return CFxVariant(CFxUtils::GetStringForUnitScalingFactor(block.get() ? block->blockInsertUnits() : 0));
+  return CFxUtils::GetStringForUnitScalingFactor(block.get() ? block->blockInsertUnits() : 0);
 }
 
-CFxVariant GetBlockUnitScale(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
-  auto p = Readable<Ref>(object);
-  return p.get() ? CFxVariant(BlockUnitFactor(*p), true) : CFxVariant();
-}
+double BlockUnitFactorOf(const Ref* p) { return BlockUnitFactor(*p); }
 
 namespace {
 // The test the row had before the wrap: one row, one slot.

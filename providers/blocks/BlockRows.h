@@ -33,12 +33,12 @@ OdResult ScaleTo(Ref* reference, const OdGeScale3d& scale);
 // Scale X/Y/Z as shown: the factor over the block unit factor, times the
 // annotation factor when `Annotated`.
 template <int Axis, bool Annotated>
-CFxVariant GetScale(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&);
+double ShownScale(const Ref* reference);
 // Sets the shown value: 0 refused with "Value must be non-zero" (a cloud:
 // not above 0, "Value must be positive and nonzero."), an equal value
 // changes nothing, a uniform definition takes it on all three axes.
 template <int Axis, bool Annotated>
-long SetScale(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value, const CFxVariant&);
+long ScaleAxisTo(Ref* reference, double shown);
 bool IsScaleReadOnly(const OdDbObject* object, const CFxPropertyDescription* desc);
 
 // Position X/Y/Z in the UCS, moving attributes and extended data along.
@@ -47,14 +47,13 @@ Rows PositionRows(const Axes& axes);
 template <bool Annotated>
 Rows ScaleRows(bool uniformTest);
 
-CFxVariant GetName(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&);
-// The rotation in [0, 2pi) (0 for a reference that follows the sheet's
-// orientation, when `SheetAware`).
+// "Name", "Rotation" (in [0, 2pi); 0 for a reference that follows the
+// sheet's orientation, when `SheetAware`), the block units and their factor.
+CFxString NameOf(const Ref* reference);
 template <bool SheetAware>
-CFxVariant GetRotation(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&);
-long SetRotation(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value, const CFxVariant&);
-CFxVariant GetBlockUnits(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&);
-CFxVariant GetBlockUnitScale(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&);
+double ShownRotation(const Ref* reference);
+CFxString BlockUnitsOf(const Ref* reference);
+double BlockUnitFactorOf(const Ref* reference);
 
 // The General "LineScale" row: read-only for block references, editable
 // for multiple inserts, and for tables and every other object the answer

@@ -9,17 +9,9 @@ fx::DescriptorList CFxMInsertBlockPE::s_Names;
 namespace {
 using MI = OdDbMInsertBlock;
 
-// The largest count of an array's rows or columns.
-const long kMaxCount = 32767;
-
-template <OdResult (MI::*Set)(OdUInt16)>
-long SetCount(OdDbObject* object, const CFxVariant& value, const char* message) {
-  auto p = fx::Writable<MI>(object);
-  if (p.isNull() || value.GetType() != CFxVariant::kInt32) return fx::kRefused;
-  const long count = value.GetInt32();
-  if (count < 1 || count > kMaxCount) return fx::Refuse(message);
-  return fx::Result((p.get()->*Set)(OdUInt16(count)));
-}
+// Counts of an array's rows and columns: 1 to 32767.
+inline constexpr fx::Range kColumns = {1, 32767, QT_TRANSLATE_NOOP("errors", "Invalid value for property Columns")};
+inline constexpr fx::Range kRows = {1, 32767, QT_TRANSLATE_NOOP("errors", "Invalid value for property Rows")};
 }  // namespace
 
 void CFxMInsertBlockPE::GetPropertyNames(const OdDbObject* object, CKestrelonContainerPtr& container,
@@ -28,40 +20,34 @@ void CFxMInsertBlockPE::GetPropertyNames(const OdDbObject* object, CKestrelonCon
   fx::blocks::WrapLineScale(container);
 }
 
-namespace {
-// 1 to 32767; other counts are refused with "Invalid value for property
-// Columns" ("... Rows").
-long SetColumns(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value, const CFxVariant&) {
-  return SetCount<&MI::setColumns>(object, value, QT_TRANSLATE_NOOP("errors", "Invalid value for property Columns"));
-}
-
-long SetRows(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value, const CFxVariant&) {
-  return SetCount<&MI::setRows>(object, value, QT_TRANSLATE_NOOP("errors", "Invalid value for property Rows"));
-}
-}  // namespace
 
 const fx::Rows& CFxMInsertBlockPE::Table() {
   using namespace fx;
   using namespace fx::blocks;
-  using Ty = CFxPropertyType;
   static const Rows rows = fx::Table({
       PositionRows(row::kInsertionPoint),
       ScaleRows<false>(true),
-      {kMisc, QT_TRANSLATE_NOOP("property_types", "Name"), kAuto, nullptr, "Misc_Name", &GetName},
-      {kMisc, QT_TRANSLATE_NOOP("property_types", "Rotation"), kDouble, &Ty::kAngleGUID, "Misc_Rotation",
-       &GetRotation<false>, &SetRotation},
-      {kMisc, QT_TRANSLATE_NOOP("property_types", "Columns"), kAuto, nullptr, "Misc_Columns",
-       &GetInt<MI, &MI::columns>, &SetColumns},
-      {kMisc, QT_TRANSLATE_NOOP("property_types", "Column spacing"), kAuto, nullptr, "Misc_ColumnSpacing",
-       &GetDouble<MI, &MI::columnSpacing>, &SetDouble<MI, &MI::setColumnSpacing>},
-      {kMisc, QT_TRANSLATE_NOOP("property_types", "Rows"), kAuto, nullptr, "Misc_Rows", &GetInt<MI, &MI::rows>,
-       &SetRows},
-      {kMisc, QT_TRANSLATE_NOOP("property_types", "Row spacing"), kAuto, nullptr, "Misc_RowSpacing",
-       &GetDouble<MI, &MI::rowSpacing>, &SetDouble<MI, &MI::setRowSpacing>},
-      {kMisc, QT_TRANSLATE_NOOP("property_types", "Block UnitSystem"), kString, nullptr, "Misc_BlockUnit",
-       &GetBlockUnits},
-      {kMisc, QT_TRANSLATE_NOOP("property_types", "Block UnitScale"), kDouble, nullptr, "Misc_UnitFactor",
-       &GetBlockUnitScale},
+      Section(kMisc,
+              {
+                  Text<MI, &NameOf>(QT_TRANSLATE_NOOP("property_types", "Name"), "Misc_Name").Declared(kAuto),
+                  Angle<MI, &ShownRotation<false>, &RotateTo>(QT_TRANSLATE_NOOP("property_types", "Rotation"),
+                                                              "Misc_Rotation"),
+                  Field<codec::Bounded<kColumns>, MI, &MI::columns, &MI::setColumns>(
+                      QT_TRANSLATE_NOOP("property_types", "Columns"), "Misc_Columns")
+                      .Declared(kAuto),
+                  Number<MI, &MI::columnSpacing, &MI::setColumnSpacing>(
+                      QT_TRANSLATE_NOOP("property_types", "Column spacing"), "Misc_ColumnSpacing")
+                      .Declared(kAuto),
+                  Field<codec::Bounded<kRows>, MI, &MI::rows, &MI::setRows>(QT_TRANSLATE_NOOP("property_types", "Rows"),
+                                                                            "Misc_Rows")
+                      .Declared(kAuto),
+                  Number<MI, &MI::rowSpacing, &MI::setRowSpacing>(QT_TRANSLATE_NOOP("property_types", "Row spacing"),
+                                                                  "Misc_RowSpacing")
+                      .Declared(kAuto),
+                  Text<MI, &BlockUnitsOf>(QT_TRANSLATE_NOOP("property_types", "Block UnitSystem"), "Misc_BlockUnit"),
+                  Number<MI, &BlockUnitFactorOf>(QT_TRANSLATE_NOOP("property_types", "Block UnitScale"),
+                                                 "Misc_UnitFactor"),
+              }),
   });
   return rows;
 }

@@ -27,11 +27,11 @@ const fx::Rows& CFxGroupPE::Table() {
   using namespace fx;
   using namespace fx::objects;
   using G = OdDbGroup;
-  static const Rows rows = {
-      {kGeneralAsIs, "Name", kString, nullptr, nullptr, &GetText<G, &G::name>},
-      {kGeneralAsIs, "Description", kString, nullptr, nullptr, &GetText<G, &G::description>},
-      {kGeneralAsIs, "SelectableEntities", kString, nullptr, nullptr, &GetYesNoText<G, &G::isSelectable>},
-      {kGeneralAsIs, "AllEntities", kCollection, nullptr, nullptr, &GetAllEntities},
-  };
+  static const Rows rows = Section(kGeneralAsIs, {
+                                                     AsIs<codec::Text, G, &G::name>("Name"),
+                                                     AsIs<codec::Text, G, &G::description>("Description"),
+                                                     AsIs<codec::YesNoText, G, &G::isSelectable>("SelectableEntities"),
+                                                     Direct("AllEntities", kCollection, nullptr, &GetAllEntities),
+                                                 });
   return rows;
 }

@@ -12,7 +12,7 @@ ODRX_DEFINE_MEMBERS(CFxLayerPE, CFxPropertyPEImpl, RXIMPL_CONSTR)
 fx::DescriptorList CFxLayerPE::s_Names;
 
 namespace {
-using fx::Readable;
+using L = OdDbLayerTableRecord;
 
 // The drawing the user works in; a layer read with no drawing open answers
 // for its own drawing.
@@ -27,102 +27,66 @@ OdDbObjectId ActiveViewport(const OdDbLayerTableRecord& layer) {
   return db ? db->activeViewportId() : OdDbObjectId();
 }
 
-// A value of the layer as the active viewport shows it.
-template <class F>
-CFxVariant InViewport(const OdDbObject* object, F read) {
-  auto layer = Readable<OdDbLayerTableRecord>(object);
-  return layer.get() ? read(*layer, ActiveViewport(*layer)) : CFxVariant();
-}
-
 // Compared by id: the current layer is never opened, so an erased or
 // missing current layer, or no drawing at all, reads "No".
-CFxVariant GetActivate(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
-  auto layer = Readable<OdDbLayerTableRecord>(object);
-  if (layer.isNull()) return CFxVariant();
+bool IsCurrent(const L* layer) {
   OdDbDatabase* db = WorkingDatabase(*layer);
-  return fx::objects::YesNoText(db && !layer->objectId().isNull() && db->getCLAYER() == layer->objectId());
+  return db && !layer->objectId().isNull() && db->getCLAYER() == layer->objectId();
 }
 
-// "Yes" when the layer is shown, that is when it is not off.
-CFxVariant GetShow(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
-  auto layer = Readable<OdDbLayerTableRecord>(object);
-  return layer.get() ? fx::YesNoList(!layer->isOff()) : CFxVariant();
+// Shown when it is not off.
+bool IsShown(const L* layer) { return !layer->isOff(); }
+
+long TransparencyOf(const L* layer) { return long(fx::TransparencyPercent(layer->transparency())); }
+
+// Values of the layer as the active viewport shows it. Only a layout
+// viewport freezes layers of its own; a model viewport never does.
+bool FrozenInViewport(const L* layer) {
+  OdDbObjectPtr opened = ActiveViewport(*layer).openObject();
+  OdDbViewportPtr viewport = OdDbViewport::cast(opened.get());
+  return viewport.get() && viewport->isLayerFrozenInViewport(layer->objectId());
+}
+OdCmColor ColorInViewport(const L* layer) { return layer->color(ActiveViewport(*layer)); }
+OdString PrintStyleInViewport(const L* layer) { return layer->plotStyleName(ActiveViewport(*layer)); }
+OdDbObjectId LinetypeInViewport(const L* layer) { return layer->linetypeObjectId(ActiveViewport(*layer)); }
+OdDb::LineWeight LineweightInViewport(const L* layer) { return layer->lineWeight(ActiveViewport(*layer)); }
+long TransparencyInViewport(const L* layer) {
+  return long(fx::TransparencyPercent(layer->transparency(ActiveViewport(*layer))));
 }
 
-CFxVariant GetLayerTransparency(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
-  auto layer = Readable<OdDbLayerTableRecord>(object);
-  return layer.get() ? CFxVariant(long(fx::TransparencyPercent(layer->transparency()))) : CFxVariant();
-}
-
-CFxVariant GetFrozenInViewport(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
-  return InViewport(object, [](const OdDbLayerTableRecord& layer, const OdDbObjectId& viewportId) {
-    // Only a layout viewport freezes layers of its own; a model viewport never does.
-    OdDbObjectPtr opened = viewportId.openObject();
-    OdDbViewportPtr viewport = OdDbViewport::cast(opened.get());
-    return fx::objects::YesNoText(viewport.get() && viewport->isLayerFrozenInViewport(layer.objectId()));
-  });
-}
-
-CFxVariant GetColorInViewport(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
-  return InViewport(object, [](const OdDbLayerTableRecord& layer, const OdDbObjectId& viewportId) {
-    return CFxVariant(layer.color(viewportId));
-  });
-}
-
-CFxVariant GetPrintStyleInViewport(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
-  return InViewport(object, [](const OdDbLayerTableRecord& layer, const OdDbObjectId& viewportId) {
-    return CFxVariant(fx::ToQString(layer.plotStyleName(viewportId)));
-  });
-}
-
-CFxVariant GetLinetypeInViewport(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
-  return InViewport(object, [](const OdDbLayerTableRecord& layer, const OdDbObjectId& viewportId) {
-    return CFxVariant(layer.linetypeObjectId(viewportId));
-  });
-}
-
-CFxVariant GetLineweightInViewport(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
-  return InViewport(object, [](const OdDbLayerTableRecord& layer, const OdDbObjectId& viewportId) {
-    return CFxVariant(long(layer.lineWeight(viewportId)));
-  });
-}
-
-CFxVariant GetTransparencyInViewport(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
-  return InViewport(object, [](const OdDbLayerTableRecord& layer, const OdDbObjectId& viewportId) {
-    return CFxVariant(long(fx::TransparencyPercent(layer.transparency(viewportId))));
-  });
-}
+// The layer's own values; the accessors of a viewport are overloads.
+OdCmColor ColorOf(const L* layer) { return layer->color(); }
+OdString PrintStyleOf(const L* layer) { return layer->plotStyleName(); }
+OdDbObjectId LinetypeOf(const L* layer) { return layer->linetypeObjectId(); }
+OdDb::LineWeight LineweightOf(const L* layer) { return layer->lineWeight(); }
 }  // namespace
 
 const fx::Rows& CFxLayerPE::Table() {
   using namespace fx;
   using namespace fx::objects;
-  using L = OdDbLayerTableRecord;
+  typedef codec::YesNoText YN;
   // The host's layer lists find these rows by their untranslated names.
-  static const Rows rows = {
-      {kGeneralAsIs, "Name", kString, nullptr, nullptr, &GetText<L, &L::getName>},
-      {kGeneralAsIs, "Color", kColor, nullptr, nullptr, &GetValue<L, static_cast<OdCmColor (L::*)() const>(&L::color)>},
-      {kGeneralAsIs, "Description", kString, nullptr, nullptr, &GetText<L, &L::description>},
-      {kGeneralAsIs, "Frozen", kString, nullptr, nullptr, &GetYesNoList<L, &L::isFrozen>},
-      {kGeneralAsIs, "Locked", kString, nullptr, nullptr, &GetYesNoList<L, &L::isLocked>},
-      {kGeneralAsIs, "Printable", kString, nullptr, nullptr, &GetYesNoList<L, &L::isPlottable>},
-      {kGeneralAsIs, "Hidden", kString, nullptr, nullptr, &GetYesNoText<L, &L::isHidden>},
-      {kGeneralAsIs, "PrintStyle", kString, nullptr, nullptr,
-       &GetText<L, static_cast<OdString (L::*)() const>(&L::plotStyleName)>},
-      {kGeneralAsIs, "LineStyle", kObjectId, nullptr, nullptr,
-       &GetValue<L, static_cast<OdDbObjectId (L::*)() const>(&L::linetypeObjectId)>},
-      {kGeneralAsIs, "LineWeight", kInt32, nullptr, nullptr,
-       &GetLong<L, static_cast<OdDb::LineWeight (L::*)() const>(&L::lineWeight)>},
-      {kGeneralAsIs, "Activate", kString, nullptr, nullptr, &GetActivate},
-      {kGeneralAsIs, "Show", kString, nullptr, nullptr, &GetShow},
-      {kGeneralAsIs, "Transparency", kInt32, nullptr, nullptr, &GetLayerTransparency},
-      {kGeneralAsIs, "FrozenInNewViewport", kString, nullptr, nullptr, &GetYesNoText<L, &L::VPDFLT>},
-      {kGeneralAsIs, "FrozenInViewport", kString, nullptr, nullptr, &GetFrozenInViewport},
-      {kGeneralAsIs, "ColorInViewport", kColor, nullptr, nullptr, &GetColorInViewport},
-      {kGeneralAsIs, "PrintStyleInViewport", kString, nullptr, nullptr, &GetPrintStyleInViewport},
-      {kGeneralAsIs, "LinetypeInViewport", kObjectId, nullptr, nullptr, &GetLinetypeInViewport},
-      {kGeneralAsIs, "LineweightInViewport", kInt32, nullptr, nullptr, &GetLineweightInViewport},
-      {kGeneralAsIs, "TransparencyInViewport", kInt32, nullptr, nullptr, &GetTransparencyInViewport},
-  };
+  static const Rows rows = Section(kGeneralAsIs, {
+      AsIs<codec::Text, L, &L::getName>("Name"),
+      AsIs<codec::Color, L, &ColorOf>("Color"),
+      AsIs<codec::Text, L, &L::description>("Description"),
+      AsIs<YesNoChoice, L, &L::isFrozen>("Frozen").Declared(kString),
+      AsIs<YesNoChoice, L, &L::isLocked>("Locked").Declared(kString),
+      AsIs<YesNoChoice, L, &L::isPlottable>("Printable").Declared(kString),
+      AsIs<YN, L, &L::isHidden>("Hidden"),
+      AsIs<codec::Text, L, &PrintStyleOf>("PrintStyle"),
+      AsIs<codec::Id, L, &LinetypeOf>("LineStyle"),
+      AsIs<codec::Count<>, L, &LineweightOf>("LineWeight"),
+      AsIs<YN, L, &IsCurrent>("Activate"),
+      AsIs<YesNoChoice, L, &IsShown>("Show").Declared(kString),
+      AsIs<codec::Count<>, L, &TransparencyOf>("Transparency"),
+      AsIs<YN, L, &L::VPDFLT>("FrozenInNewViewport"),
+      AsIs<YN, L, &FrozenInViewport>("FrozenInViewport"),
+      AsIs<codec::Color, L, &ColorInViewport>("ColorInViewport"),
+      AsIs<codec::Text, L, &PrintStyleInViewport>("PrintStyleInViewport"),
+      AsIs<codec::Id, L, &LinetypeInViewport>("LinetypeInViewport"),
+      AsIs<codec::Count<>, L, &LineweightInViewport>("LineweightInViewport"),
+      AsIs<codec::Count<>, L, &TransparencyInViewport>("TransparencyInViewport"),
+  });
   return rows;
 }

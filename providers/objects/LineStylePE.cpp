@@ -9,9 +9,9 @@ const fx::Rows& CFxLineStylePE::Table() {
   using namespace fx::objects;
   using L = OdDbLinetypeTableRecord;
   // Declared as collections, answered as text: the host's list reads them so.
-  static const Rows rows = {
-      {kGeneralAsIs, "Name", kCollection, nullptr, nullptr, &GetText<L, &L::getName>},
-      {kGeneralAsIs, "Description", kCollection, nullptr, nullptr, &GetText<L, &L::comments>},
-  };
+  static const Rows rows = Section(kGeneralAsIs, {
+                                                     AsIs<codec::Text, L, &L::getName>("Name").Declared(kCollection),
+                                                     AsIs<codec::Text, L, &L::comments>("Description").Declared(kCollection),
+                                                 });
   return rows;
 }

@@ -16,25 +16,15 @@ namespace fx::objects {
 // Category of every row of these providers, as the host's lists read it.
 inline constexpr const char* kGeneralAsIs = "General";
 
-// A value the accessor hands back as it is: a colour, an id, a transparency.
-template <class T, auto Get>
-CFxVariant GetValue(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
-  auto p = Readable<T>(object);
-  return p.get() ? CFxVariant(std::invoke(Get, p.get())) : CFxVariant();
+// The rows of these lists: untranslated names, no icons, the value as the
+// accessor hands it back.
+template <class C, class T, auto Get>
+Row AsIs(const char* name) {
+  return Field<C, T, Get>(name, nullptr);
 }
 
-// A whole number (a lineweight, an enumeration) as an Int32.
-template <class T, auto Get>
-CFxVariant GetLong(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
-  auto p = Readable<T>(object);
-  return p.get() ? CFxVariant(long(std::invoke(Get, p.get()))) : CFxVariant();
-}
-
-// Yes/No as a choice list: "Yes" selected when the flag is set.
-template <class T, auto Get>
-CFxVariant GetYesNoList(const OdDbObject* object, const CFxPropertyDescription* d, const CFxVariant& c) {
-  return GetFlagChoice<T, Get, kYes, kNo>(object, d, c);
-}
+// Yes/No as a choice list, read-only: "Yes" selected when the flag is set.
+typedef codec::Flag<kYes, kNo> YesNoChoice;
 
 // One value per item, tagged with the item's place (from 0); an empty
 // value where the item has none to show. Items `skip` says no to get no
@@ -55,6 +45,16 @@ CFxVariant RecordName(const OdDbObjectId& id) {
   OdSmartPtr<T> record = T::cast(object.get());
   return record.get() ? CFxVariant(fx::ToQString(record->getName())) : CFxVariant();
 }
+
+// The name of the record an id refers to, as RecordName shows it.
+template <class Record>
+struct RecordNameOf {
+  static constexpr int kKind = kString;
+  template <class T>
+  static CFxVariant Show(const T*, const OdDbObjectId& id) {
+    return RecordName<Record>(id);
+  }
+};
 
 // A colour that shows as "None" in the palette.
 bool ShowsAsNone(const OdCmColor& color);

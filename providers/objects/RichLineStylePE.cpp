@@ -54,22 +54,23 @@ const fx::Rows& CFxRichLineStylePE::Table() {
   using namespace fx;
   using namespace fx::objects;
   using M = OdDbMlineStyle;
-  static const Rows rows = {
-      {kGeneralAsIs, "Show junctions", kString, nullptr, nullptr, &GetYesNoText<M, &M::showMiters>},
-      {kGeneralAsIs, "Color", kColor, nullptr, nullptr, &GetRichLineStyleColor},
+  typedef codec::YesNoText YN;
+  static const Rows rows = Section(kGeneralAsIs, {
+      AsIs<YN, M, &M::showMiters>("Show junctions"),
+      Direct("Color", kColor, nullptr, &GetRichLineStyleColor),
       // Radians as stored.
-      {kGeneralAsIs, "Angle start", kDouble, nullptr, nullptr, &GetDouble<M, &M::startAngle>},
-      {kGeneralAsIs, "Angle end", kDouble, nullptr, nullptr, &GetDouble<M, &M::endAngle>},
-      {kGeneralAsIs, "Start external arc", kString, nullptr, nullptr, &GetYesNoText<M, &M::startRoundCap>},
-      {kGeneralAsIs, "End external arc", kString, nullptr, nullptr, &GetYesNoText<M, &M::endRoundCap>},
-      {kGeneralAsIs, "Start internal arc", kString, nullptr, nullptr, &GetYesNoText<M, &M::startInnerArcs>},
-      {kGeneralAsIs, "End internal arc", kString, nullptr, nullptr, &GetYesNoText<M, &M::endInnerArcs>},
-      {kGeneralAsIs, "Start line", kString, nullptr, nullptr, &GetYesNoText<M, &M::startSquareCap>},
-      {kGeneralAsIs, "End line", kString, nullptr, nullptr, &GetYesNoText<M, &M::endSquareCap>},
-      {kGeneralAsIs, "LineOffset", kCollection, nullptr, nullptr, &GetLineOffset},
-      {kGeneralAsIs, "LineColor", kCollection, nullptr, nullptr, &GetLineColor},
-      {kGeneralAsIs, "LineStyleName", kCollection, nullptr, nullptr, &GetLineStyleName},
-      {kGeneralAsIs, "RichLineStyleName", kString, nullptr, nullptr, &GetText<M, &M::name>},
-  };
+      AsIs<codec::Number<>, M, &M::startAngle>("Angle start"),
+      AsIs<codec::Number<>, M, &M::endAngle>("Angle end"),
+      AsIs<YN, M, &M::startRoundCap>("Start external arc"),
+      AsIs<YN, M, &M::endRoundCap>("End external arc"),
+      AsIs<YN, M, &M::startInnerArcs>("Start internal arc"),
+      AsIs<YN, M, &M::endInnerArcs>("End internal arc"),
+      AsIs<YN, M, &M::startSquareCap>("Start line"),
+      AsIs<YN, M, &M::endSquareCap>("End line"),
+      Direct("LineOffset", kCollection, nullptr, &GetLineOffset),
+      Direct("LineColor", kCollection, nullptr, &GetLineColor),
+      Direct("LineStyleName", kCollection, nullptr, &GetLineStyleName),
+      AsIs<codec::Text, M, &M::name>("RichLineStyleName"),
+  });
   return rows;
 }

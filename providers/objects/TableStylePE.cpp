@@ -117,18 +117,18 @@ const fx::Rows& CFxTableStylePE::Table() {
   using namespace fx::objects;
   using S = OdDbTableStyle;
   // Rows 1 to 9 hold one value per cell style.
-  static const Rows rows = {
-      {kGeneralAsIs, "Align", kCollection, nullptr, nullptr, &GetAlign},
-      {kGeneralAsIs, "backgroundColor", kCollection, nullptr, nullptr, &GetBackgroundColor},
-      {kGeneralAsIs, "Color", kCollection, nullptr, nullptr, &GetTableStyleColor},
-      {kGeneralAsIs, "textHeight", kCollection, nullptr, nullptr, &GetTextHeight},
-      {kGeneralAsIs, "textStyle", kCollection, nullptr, nullptr, &GetTextStyle},
-      {kGeneralAsIs, "horzCellMargin", kCollection, nullptr, nullptr, &GetHorzCellMargin},
-      {kGeneralAsIs, "vertCellMargin", kCollection, nullptr, nullptr, &GetVertCellMargin},
-      {kGeneralAsIs, "gridColor", kCollection, nullptr, nullptr, &GetGridColor},
-      {kGeneralAsIs, "gridLineWeight", kCollection, nullptr, nullptr, &GetGridLineWeight},
-      {kGeneralAsIs, "Direction", kCollection, nullptr, nullptr, &GetDirection},
-      {kGeneralAsIs, "TableStyleName", kString, nullptr, nullptr, &GetText<S, &S::name>},
-  };
+  static const Rows rows = Section(kGeneralAsIs, {
+      Direct("Align", kCollection, nullptr, &GetAlign),
+      Direct("backgroundColor", kCollection, nullptr, &GetBackgroundColor),
+      Direct("Color", kCollection, nullptr, &GetTableStyleColor),
+      Direct("textHeight", kCollection, nullptr, &GetTextHeight),
+      Direct("textStyle", kCollection, nullptr, &GetTextStyle),
+      Direct("horzCellMargin", kCollection, nullptr, &GetHorzCellMargin),
+      Direct("vertCellMargin", kCollection, nullptr, &GetVertCellMargin),
+      Direct("gridColor", kCollection, nullptr, &GetGridColor),
+      Direct("gridLineWeight", kCollection, nullptr, &GetGridLineWeight),
+      Direct("Direction", kCollection, nullptr, &GetDirection),
+      AsIs<codec::Text, S, &S::name>("TableStyleName"),
+  });
   return rows;
 }

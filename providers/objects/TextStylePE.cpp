@@ -8,17 +8,17 @@ const fx::Rows& CFxTextStylePE::Table() {
   using namespace fx;
   using namespace fx::objects;
   using S = OdDbTextStyleTableRecord;
-  static const Rows rows = {
-      {kGeneralAsIs, "Name", kString, nullptr, nullptr, &GetText<S, &S::getName>},
-      {kGeneralAsIs, "Font", kString, nullptr, nullptr, &GetText<S, &S::fileName>},
-      {kGeneralAsIs, "Height", kDouble, nullptr, nullptr, &GetDouble<S, &S::textSize>},
-      {kGeneralAsIs, "BigFont", kString, nullptr, nullptr, &GetText<S, &S::bigFontFileName>},
+  static const Rows rows = Section(kGeneralAsIs, {
+      AsIs<codec::Text, S, &S::getName>("Name"),
+      AsIs<codec::Text, S, &S::fileName>("Font"),
+      AsIs<codec::Number<>, S, &S::textSize>("Height"),
+      AsIs<codec::Text, S, &S::bigFontFileName>("BigFont"),
       // Radians as stored.
-      {kGeneralAsIs, "Angle", kDouble, nullptr, nullptr, &GetDouble<S, &S::obliquingAngle>},
-      {kGeneralAsIs, "Spacing", kDouble, nullptr, nullptr, &GetDouble<S, &S::xScale, false>},
-      {kGeneralAsIs, "Vertical", kCollectionElement, nullptr, nullptr, &GetYesNoList<S, &S::isVertical>},
-      {kGeneralAsIs, "Backwards", kCollectionElement, nullptr, nullptr, &GetYesNoList<S, &S::isBackwards>},
-      {kGeneralAsIs, "Upside down", kCollectionElement, nullptr, nullptr, &GetYesNoList<S, &S::isUpsideDown>},
-  };
+      AsIs<codec::Number<>, S, &S::obliquingAngle>("Angle"),
+      AsIs<codec::Number<kAnyNumber, false>, S, &S::xScale>("Spacing"),
+      AsIs<YesNoChoice, S, &S::isVertical>("Vertical").Declared(kCollectionElement),
+      AsIs<YesNoChoice, S, &S::isBackwards>("Backwards").Declared(kCollectionElement),
+      AsIs<YesNoChoice, S, &S::isUpsideDown>("Upside down").Declared(kCollectionElement),
+  });
   return rows;
 }

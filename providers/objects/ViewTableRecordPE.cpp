@@ -24,11 +24,11 @@ const fx::Rows& CFxViewTableRecordPE::Table() {
   using namespace fx;
   using namespace fx::objects;
   using V = OdDbViewTableRecord;
-  static const Rows rows = {
-      {kGeneralAsIs, "Window", kCollection, nullptr, nullptr, &GetWindow},
-      {kGeneralAsIs, "Name", kString, nullptr, nullptr, &GetText<V, &V::getName>},
-      {kGeneralAsIs, "IsPaperSpace", kInt32, nullptr, nullptr, &GetLong<V, &V::isPaperspaceView>},
-      {kGeneralAsIs, "Class", kString, nullptr, nullptr, &GetText<V, &V::getCategoryName>},
-  };
+  static const Rows rows = Section(kGeneralAsIs, {
+                                                     Direct("Window", kCollection, nullptr, &GetWindow),
+                                                     AsIs<codec::Text, V, &V::getName>("Name"),
+                                                     AsIs<codec::Count<>, V, &V::isPaperspaceView>("IsPaperSpace"),
+                                                     AsIs<codec::Text, V, &V::getCategoryName>("Class"),
+                                                 });
   return rows;
 }

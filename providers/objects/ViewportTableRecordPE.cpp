@@ -154,25 +154,9 @@ CFxVariant GetPlotStyleType(const OdDbObject* object, const CFxPropertyDescripti
   });
 }
 
-CFxVariant GetCenterX(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
-  auto r = Readable<OdDbViewportTableRecord>(object);
-  return r.get() ? CFxVariant(r->target().x + r->centerPoint().x, true) : CFxVariant();
-}
-
-CFxVariant GetCenterY(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
-  auto r = Readable<OdDbViewportTableRecord>(object);
-  return r.get() ? CFxVariant(r->target().y + r->centerPoint().y, true) : CFxVariant();
-}
-
-CFxVariant GetCenterZ(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
-  return Readable<OdDbViewportTableRecord>(object).get() ? CFxVariant(0.0, true) : CFxVariant();
-}
-
-// The named coordinate system's name; nothing for the world or a name that
-// no longer opens.
-CFxVariant GetUcsName(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
-  auto r = Readable<OdDbViewportTableRecord>(object);
-  return r.get() ? fx::objects::RecordName<OdDbUCSTableRecord>(r->ucsName()) : CFxVariant();
+// The centre of the view in world coordinates, in the plane of its target.
+OdGePoint3d ViewCenter(const OdDbViewportTableRecord* r) {
+  return OdGePoint3d(r->target().x + r->centerPoint().x, r->target().y + r->centerPoint().y, 0.0);
 }
 
 CFxVariant GetAnnotationScale(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
@@ -324,6 +308,9 @@ const fx::Rows& CFxViewportTableRecordPE::Table() {
   using namespace fx;
   using T = CFxPropertyType;
   using V = OdDbViewportTableRecord;
+  static constexpr Axes kViewCenter = {{{row::kCenter[0].name, "View_CenterX"},
+                                        {row::kCenter[1].name, "View_CenterY"},
+                                        {row::kCenter[2].name, "View_CenterZ"}}};
   static const Rows rows = fx::Table({
       general::GeneralRows({
           {&GetCurrentColor, &SetCurrentColor},
@@ -335,27 +322,35 @@ const fx::Rows& CFxViewportTableRecordPE::Table() {
           {&GetCurrentHyperlink, &SetCurrentHyperlink},
           {&GetCurrentTransparency, &SetCurrentTransparency},
       }),
-      {kPrintStyle, row::kStyle, kString, &T::kPlotStyleGUID, "Plot_style_PlotStyle", &GetCurrentPlotStyle,
-       &SetCurrentPlotStyle, &IsCurrentPlotStyleReadOnly},
-      {kPrintStyle, QT_TRANSLATE_NOOP("property_types", "Table"), kCollection, nullptr, "Plot_style_PlotStyleTable",
-       &GetPlotStyleTable, &SetPlotStyleTable},
-      {kPrintStyle, QT_TRANSLATE_NOOP("property_types", "Type"), kString, nullptr, "Plot_style_PlotStyleType",
-       &GetPlotStyleType},
-      {kView, QT_TRANSLATE_NOOP("property_types", "Center X"), kDouble, &T::kCoordinateXGUID, "View_CenterX",
-       &GetCenterX},
-      {kView, QT_TRANSLATE_NOOP("property_types", "Center Y"), kDouble, &T::kCoordinateYGUID, "View_CenterY",
-       &GetCenterY},
-      {kView, QT_TRANSLATE_NOOP("property_types", "Center Z"), kDouble, &T::kCoordinateZGUID, "View_CenterZ",
-       &GetCenterZ},
-      {kView, row::kHeight, kAuto, &T::kHeightGUID, "View_Height", &GetDouble<V, &V::height>},
-      {kView, row::kWidth, kAuto, &T::kWidthGUID, "View_Width", &GetDouble<V, &V::width>},
-      YesNo<V, &V::iconEnabled, &V::setIconEnabled>(kMisc, QT_TRANSLATE_NOOP("property_types", "CS icon on"),
-                                                    "Misc_UcsIconOn"),
-      YesNo<V, &V::iconAtOrigin, &V::setIconAtOrigin>(kMisc, QT_TRANSLATE_NOOP("property_types", "CS icon at origin"),
-                                                      "Misc_UcsIconAtOrigin"),
-      YesNo<V, &V::isUcsSavedWithViewport, &V::setUcsPerViewport>(
-          kMisc, QT_TRANSLATE_NOOP("property_types", "CCS per View Tile"), "Misc_UcsPerViewport"),
-      {kMisc, QT_TRANSLATE_NOOP("property_types", "CCS name"), kAuto, nullptr, "Misc_UcsName", &GetUcsName},
+      Section(kPrintStyle,
+              {
+                  Direct(row::kStyle, kString, "Plot_style_PlotStyle", &GetCurrentPlotStyle, &SetCurrentPlotStyle,
+                         &T::kPlotStyleGUID)
+                      .ReadOnlyWhen(&IsCurrentPlotStyleReadOnly),
+                  Direct(QT_TRANSLATE_NOOP("property_types", "Table"), kCollection, "Plot_style_PlotStyleTable",
+                         &GetPlotStyleTable, &SetPlotStyleTable),
+                  Direct(QT_TRANSLATE_NOOP("property_types", "Type"), kString, "Plot_style_PlotStyleType",
+                         &GetPlotStyleType),
+              }),
+      Section(kView,
+              {
+                  WorldPoint<V, &ViewCenter>(kViewCenter),
+                  Number<V, &V::height>(row::kHeight, "View_Height", &T::kHeightGUID).Declared(kAuto),
+                  Number<V, &V::width>(row::kWidth, "View_Width", &T::kWidthGUID).Declared(kAuto),
+              }),
+      Section(kMisc,
+              {
+                  YesNo<V, &V::iconEnabled, &V::setIconEnabled>(QT_TRANSLATE_NOOP("property_types", "CS icon on"),
+                                                                "Misc_UcsIconOn"),
+                  YesNo<V, &V::iconAtOrigin, &V::setIconAtOrigin>(
+                      QT_TRANSLATE_NOOP("property_types", "CS icon at origin"), "Misc_UcsIconAtOrigin"),
+                  YesNo<V, &V::isUcsSavedWithViewport, &V::setUcsPerViewport>(
+                      QT_TRANSLATE_NOOP("property_types", "CCS per View Tile"), "Misc_UcsPerViewport"),
+                  // The named coordinate system's name; nothing for the world or a name that no longer opens.
+                  Field<objects::RecordNameOf<OdDbUCSTableRecord>, V, &V::ucsName>(
+                      QT_TRANSLATE_NOOP("property_types", "CCS name"), "Misc_UcsName")
+                      .Declared(kAuto),
+              }),
   });
   return rows;
 }
