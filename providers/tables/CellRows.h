@@ -59,9 +59,9 @@ inline bool IsVariesText(const CFxVariant& value) {
 }
 
 // A cell row's getter: Read(table, row, column) of every selected cell (row,
-// column), shown through Show(table, value) when they all agree, the varies
-// text when they differ, nothing without a selection.
-template <Span S, auto Read, auto Show>
+// column), shown through the codec when they all agree, the varies text
+// when they differ, nothing without a selection.
+template <Span S, class C, auto Read>
 CFxVariant GetCells(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
   auto table = Readable<OdDbTable>(object);
   Cells cells;
@@ -76,20 +76,19 @@ CFxVariant GetCells(const OdDbObject* object, const CFxPropertyDescription*, con
     else if (!(value == *common))
       varies = true;
   });
-  return varies ? Varies() : Show(table.get(), *common);
+  return varies ? Varies() : C::Show(table.get(), *common);
 }
 
-// A cell row's setter: Take(table, value, taken) reads and checks the value
-// once (false: refused, with its own message if any); Write(table, row,
-// column, taken) then goes to every selected cell, each checked to be in
-// the table before the first is written.
-template <Span S, class Value, auto Take, auto Write>
+// A cell row's setter: the codec reads and checks the value once; Write(table,
+// row, column, taken) then goes to every selected cell, each checked to be
+// in the table before the first is written.
+template <Span S, class C, auto Write>
 long SetCells(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value, const CFxVariant&) {
   auto table = Writable<OdDbTable>(object);
   Cells cells;
   if (table.isNull() || !SelectedCells(table.get(), cells) || IsVariesText(value)) return fx::kRefused;
-  Value taken{};
-  if (!Take(table.get(), value, taken)) return fx::kRefused;
+  typename C::Stored taken{};
+  if (const long r = C::Take(table.get(), value, taken); r != kWrite) return r;
   bool inside = true;
   ForEachSelected<S>(cells, [&](OdUInt32 row, OdUInt32 column) {
     inside = inside && row < table->numRows() && column < table->numColumns();
@@ -103,11 +102,11 @@ long SetCells(OdDbObject* object, const CFxPropertyDescription*, const CFxVarian
   return fx::Result(result);
 }
 
-// A cell row, declared of the kind the palette edits; over cells that
-// differ it answers the varies text instead.
-template <Span S, class Value, auto Read, auto Show, auto Take, auto Write>
-Row CellRow(const char* name, int kind, const char* icon, const CFxString* customType = nullptr) {
-  return Row{kCell, name, kind, customType, icon, &GetCells<S, Read, Show>, &SetCells<S, Value, Take, Write>};
+// A cell row, of the codec's kind; over cells that differ it answers the
+// varies text instead.
+template <Span S, class C, auto Read, auto Write>
+Row CellRow(const char* name, const char* icon, const CFxString* customType = nullptr) {
+  return Row{kCell, name, C::kKind, customType, icon, &GetCells<S, C, Read>, &SetCells<S, C, Write>};
 }
 
 }  // namespace fx::tables

@@ -52,16 +52,7 @@ const fx::Choice kAlignments[] = {
     {QT_TRANSLATE_NOOP("property_values", "Bottom Right"), OdDb::kBottomRight},
 };
 
-// Reading and showing the values of cells.
-CFxVariant ShowLength(const T*, double value) { return CFxVariant(value, true); }
-CFxVariant ShowAngle(const T*, double value) { return CFxVariant(fx::NormalizedAngle(value), true); }
-CFxVariant ShowText(const T*, const OdString& value) { return CFxVariant(fx::ToQString(value)); }
-CFxVariant ShowColor(const T*, const OdCmColor& value) { return CFxVariant(value); }
-CFxVariant ShowId(const T*, const OdDbObjectId& value) { return CFxVariant(value); }
-CFxVariant ShowAlignment(const T*, OdDb::CellAlignment value) {
-  return fx::ChoiceList(std::begin(kAlignments), std::end(kAlignments), long(value));
-}
-
+// Reading the values of cells.
 double RowHeight(const T* t, OdUInt32 row, OdUInt32) { return t->rowHeight(row); }
 double ColumnWidth(const T* t, OdUInt32, OdUInt32 column) { return t->columnWidth(column); }
 OdString CellStyle(const T* t, OdUInt32 row, OdUInt32 column) { return t->cellStyle(row, column); }
@@ -87,67 +78,62 @@ OdStringArray CellStyleNames(const T* table) {
   return names;
 }
 
-CFxVariant ShowCellStyle(const T* table, const OdString& current) {
-  const OdStringArray names = CellStyleNames(table);
-  CFxVariantCollection list(-1);
-  for (unsigned i = 0; i < names.size(); ++i) {
-    if (names[i].iCompare(current) == 0 && list.GetCurrent() < 0) list.SetCurrent(long(i));
-    list.Add(CFxVariantCollectionElement(ShowText(table, names[i]), CFxVariant(long(i))));
-  }
-  if (list.GetCurrent() < 0) {
-    list.SetCurrent(long(names.size()));
-    list.Add(CFxVariantCollectionElement(ShowText(table, current), CFxVariant(-1L)));
-  }
-  return CFxVariant(list);
-}
-
-// Taking a value once for every selected cell.
-// A number the check takes; otherwise its message is shown.
-template <const fx::Check& C>
-bool TakeNumber(const T*, const CFxVariant& value, double& taken) {
-  if (!fx::IsFiniteDouble(value)) return false;
-  return fx::Checked(C, value.GetDouble(), [&taken](double v) {
-           taken = v;
-           return fx::kApplied;
-         }) == fx::kApplied;
-}
-bool TakeAngle(const T*, const CFxVariant& value, double& taken) {
-  if (!fx::IsFiniteDouble(value)) return false;
-  taken = fx::NormalizedAngle(value.GetDouble());
-  return true;
-}
-bool TakeText(const T*, const CFxVariant& value, OdString& taken) {
-  if (value.GetType() != CFxVariant::kString) return false;
-  taken = fx::ToOdString(value.GetString());
-  return true;
-}
-bool TakeColor(const T*, const CFxVariant& value, OdCmColor& taken) {
-  if (value.GetType() != CFxVariant::kColor) return false;
-  taken = value.GetColor();
-  return true;
-}
-bool TakeAlignment(const T*, const CFxVariant& value, OdDb::CellAlignment& taken) {
-  long tag = 0;
-  if (!fx::ChosenTag(value, tag) || tag < OdDb::kTopLeft || tag > OdDb::kBottomRight) return false;
-  taken = OdDb::CellAlignment(tag);
-  return true;
-}
 // A cell style of the table's style, chosen by its place.
-bool TakeCellStyle(const T* table, const CFxVariant& value, OdString& taken) {
-  long tag = 0;
-  const OdStringArray names = CellStyleNames(table);
-  if (!fx::ChosenTag(value, tag) || tag < 0 || tag >= long(names.size())) return false;
-  taken = names[unsigned(tag)];
-  return true;
-}
+struct CellStyleChoice {
+  static constexpr int kKind = fx::kAuto;
+  typedef OdString Stored;
+  static CFxVariant Show(const T* table, const OdString& current) {
+    const OdStringArray names = CellStyleNames(table);
+    CFxVariantCollection list(-1);
+    for (unsigned i = 0; i < names.size(); ++i) {
+      if (names[i].iCompare(current) == 0 && list.GetCurrent() < 0) list.SetCurrent(long(i));
+      list.Add(CFxVariantCollectionElement(CFxVariant(fx::ToQString(names[i])), CFxVariant(long(i))));
+    }
+    if (list.GetCurrent() < 0) {
+      list.SetCurrent(long(names.size()));
+      list.Add(CFxVariantCollectionElement(CFxVariant(fx::ToQString(current)), CFxVariant(-1L)));
+    }
+    return CFxVariant(list);
+  }
+  static long Take(const T* table, const CFxVariant& value, OdString& taken) {
+    long tag = 0;
+    const OdStringArray names = CellStyleNames(table);
+    if (!fx::ChosenTag(value, tag) || tag < 0 || tag >= long(names.size())) return fx::kRefused;
+    taken = names[unsigned(tag)];
+    return fx::kWrite;
+  }
+};
+
+// One of the nine alignments; a tag of none is refused.
+struct AlignmentChoice : fx::codec::List<kAlignments> {
+  typedef OdDb::CellAlignment Stored;
+  static long Take(const T*, const CFxVariant& value, OdDb::CellAlignment& taken) {
+    long tag = 0;
+    if (!fx::ChosenTag(value, tag) || tag < OdDb::kTopLeft || tag > OdDb::kBottomRight) return fx::kRefused;
+    taken = OdDb::CellAlignment(tag);
+    return fx::kWrite;
+  }
+};
+
+// A rotation, shown and stored in [0, 2pi).
+struct CellAngle : fx::codec::NormalAngle<> {
+  static long Take(const T*, const CFxVariant& value, double& taken) {
+    if (!fx::IsFiniteDouble(value)) return fx::kRefused;
+    taken = fx::NormalizedAngle(value.GetDouble());
+    return fx::kWrite;
+  }
+};
+
 // A text style of the table's drawing.
-bool TakeTextStyle(const T* table, const CFxVariant& value, OdDbObjectId& taken) {
-  if (value.GetType() != CFxVariant::kObjectId) return false;
-  taken = value.GetId();
-  if (taken.isNull() || taken.database() != table->database()) return false;
-  OdDbObjectPtr record = taken.openObject();
-  return OdDbTextStyleTableRecord::cast(record.get()).get() != nullptr;
-}
+struct TextStyleId : fx::codec::Id {
+  static long Take(const T* table, const CFxVariant& value, OdDbObjectId& taken) {
+    if (value.GetType() != CFxVariant::kObjectId) return fx::kRefused;
+    taken = value.GetId();
+    if (taken.isNull() || taken.database() != table->database()) return fx::kRefused;
+    OdDbObjectPtr record = taken.openObject();
+    return OdDbTextStyleTableRecord::cast(record.get()).get() ? fx::kWrite : fx::kRefused;
+  }
+};
 
 OdResult WriteRowHeight(T* t, OdUInt32 row, OdUInt32, const double& v) { return t->setRowHeight(row, v); }
 OdResult WriteColumnWidth(T* t, OdUInt32, OdUInt32 column, const double& v) { return t->setColumnWidth(column, v); }
@@ -183,34 +169,33 @@ OdResult WriteMargin(T* t, OdUInt32 row, OdUInt32 column, const double& v) {
 const fx::Rows& CellRows() {
   using namespace fx;
   using Ty = CFxPropertyType;
+  using Positive = codec::Number<kCellPositive>;
+  using NonNegative = codec::Number<kCellNonNegative>;
   static const Rows rows = fx::Table({
-      CellRow<kEachCell, OdString, &CellStyle, &ShowCellStyle, &TakeCellStyle, &WriteCellStyle>(
-          QT_TRANSLATE_NOOP("property_types", "Cell style"), kAuto, "Table_CellStyle"),
-      CellRow<kEachRow, double, &RowHeight, &ShowLength, &TakeNumber<kCellPositive>, &WriteRowHeight>(
-          QT_TRANSLATE_NOOP("property_types", "Row height"), kDouble, "Table_RowHeight"),
-      CellRow<kEachColumn, double, &ColumnWidth, &ShowLength, &TakeNumber<kCellPositive>, &WriteColumnWidth>(
-          QT_TRANSLATE_NOOP("property_types", "Column width"), kDouble, "Table_ColumnWidth"),
-      CellRow<kEachCell, OdDb::CellAlignment, &Alignment, &ShowAlignment, &TakeAlignment, &WriteAlignment>(
-          QT_TRANSLATE_NOOP("property_types", "Alignment"), kAuto, "Table_Alignment"),
-      CellRow<kEachCell, OdCmColor, &Background, &ShowColor, &TakeColor, &WriteBackground>(
-          QT_TRANSLATE_NOOP("property_types", "Background fill"), kColor, "Table_BackgroundFill",
-          &Ty::kBackgroundColorGUID),
-      CellRow<kEachCell, double, &Margin<OdDb::kCellMarginLeft>, &ShowLength, &TakeNumber<kCellNonNegative>,
-              &WriteMargin<OdDb::kCellMarginLeft>>(QT_TRANSLATE_NOOP("property_types", "Horizontal cell margin"),
-                                                   kDouble, "Table_HorizontalMargin"),
-      CellRow<kEachCell, double, &Margin<OdDb::kCellMarginTop>, &ShowLength, &TakeNumber<kCellNonNegative>,
-              &WriteMargin<OdDb::kCellMarginTop>>(QT_TRANSLATE_NOOP("property_types", "Vertical cell margin"),
-                                                  kDouble, "Table_VerticalMargin"),
-      CellRow<kEachCell, OdString, &Contents, &ShowText, &TakeText, &WriteContents>(
-          QT_TRANSLATE_NOOP("property_types", "Contents"), kString, "Table_Contents"),
-      CellRow<kEachCell, OdDbObjectId, &TextStyle, &ShowId, &TakeTextStyle, &WriteTextStyle>(
-          row::kTextStyle, kObjectId, "Table_TextStyle", &Ty::kTextStyleGUID),
-      CellRow<kEachCell, double, &TextHeight, &ShowLength, &TakeNumber<kCellPositive>, &WriteTextHeight>(
-          QT_TRANSLATE_NOOP("property_types", "Text height"), kDouble, "Table_TextHeight"),
-      CellRow<kEachCell, double, &Rotation, &ShowAngle, &TakeAngle, &WriteRotation>(
-          QT_TRANSLATE_NOOP("property_types", "Rotation"), kDouble, "Table_Rotation", &Ty::kAngleGUID),
-      CellRow<kEachCell, OdCmColor, &ContentColor, &ShowColor, &TakeColor, &WriteContentColor>(
-          QT_TRANSLATE_NOOP("property_types", "Color"), kColor, "Table_Color"),
+      CellRow<kEachCell, CellStyleChoice, &CellStyle, &WriteCellStyle>(
+          QT_TRANSLATE_NOOP("property_types", "Cell style"), "Table_CellStyle"),
+      CellRow<kEachRow, Positive, &RowHeight, &WriteRowHeight>(QT_TRANSLATE_NOOP("property_types", "Row height"),
+                                                               "Table_RowHeight"),
+      CellRow<kEachColumn, Positive, &ColumnWidth, &WriteColumnWidth>(
+          QT_TRANSLATE_NOOP("property_types", "Column width"), "Table_ColumnWidth"),
+      CellRow<kEachCell, AlignmentChoice, &Alignment, &WriteAlignment>(
+          QT_TRANSLATE_NOOP("property_types", "Alignment"), "Table_Alignment"),
+      CellRow<kEachCell, codec::Color, &Background, &WriteBackground>(
+          QT_TRANSLATE_NOOP("property_types", "Background fill"), "Table_BackgroundFill", &Ty::kBackgroundColorGUID),
+      CellRow<kEachCell, NonNegative, &Margin<OdDb::kCellMarginLeft>, &WriteMargin<OdDb::kCellMarginLeft>>(
+          QT_TRANSLATE_NOOP("property_types", "Horizontal cell margin"), "Table_HorizontalMargin"),
+      CellRow<kEachCell, NonNegative, &Margin<OdDb::kCellMarginTop>, &WriteMargin<OdDb::kCellMarginTop>>(
+          QT_TRANSLATE_NOOP("property_types", "Vertical cell margin"), "Table_VerticalMargin"),
+      CellRow<kEachCell, codec::Text, &Contents, &WriteContents>(QT_TRANSLATE_NOOP("property_types", "Contents"),
+                                                                 "Table_Contents"),
+      CellRow<kEachCell, TextStyleId, &TextStyle, &WriteTextStyle>(row::kTextStyle, "Table_TextStyle",
+                                                                   &Ty::kTextStyleGUID),
+      CellRow<kEachCell, Positive, &TextHeight, &WriteTextHeight>(QT_TRANSLATE_NOOP("property_types", "Text height"),
+                                                                  "Table_TextHeight"),
+      CellRow<kEachCell, CellAngle, &Rotation, &WriteRotation>(QT_TRANSLATE_NOOP("property_types", "Rotation"),
+                                                               "Table_Rotation", &Ty::kAngleGUID),
+      CellRow<kEachCell, codec::Color, &ContentColor, &WriteContentColor>(
+          QT_TRANSLATE_NOOP("property_types", "Color"), "Table_Color"),
   });
   return rows;
 }
@@ -245,91 +230,81 @@ void CFxTablePE::GetPropertyNamesDynamic(const OdDbObject* object, CKestrelonCon
 namespace {
 // The drawing's table styles (named objects, "ACAD_TABLESTYLE") by name,
 // tagged with their ids; the table's own selected, shown after them when
-// the dictionary no longer holds it.
-CFxVariant GetTableStyle(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
-  auto table = Readable<T>(object);
-  if (table.isNull()) return CFxVariant();
-  CFxVariantCollection list(0);
-  OdDbDatabase* db = table->database();
-  OdDbObjectPtr named = db ? db->getNamedObjectsDictionaryId().openObject() : OdDbObjectPtr();
-  OdDbDictionaryPtr namedObjects = OdDbDictionary::cast(named.get());
-  OdDbObjectPtr styles = namedObjects.get() ? namedObjects->getAt(L"ACAD_TABLESTYLE").openObject() : OdDbObjectPtr();
-  OdDbDictionaryPtr dictionary = OdDbDictionary::cast(styles.get());
-  const OdDbObjectId own = table->tableStyle();
-  bool listed = false;
-  long count = 0;
-  const auto add = [&list, &count](const OdDbObjectId& id, const OdString& name) {
-    list.Add(CFxVariantCollectionElement(CFxVariant(fx::ToQString(name)), CFxVariant(id)));
-    ++count;
-  };
-  OdDbDictionaryIteratorPtr entries = dictionary.get() ? dictionary->newIterator() : OdDbDictionaryIteratorPtr();
-  for (; entries.get() && !entries->done(); entries->next()) {
-    const OdDbObjectId id = entries->objectId();
-    OdDbObjectPtr entry = id.openObject();
-    OdDbTableStylePtr style = OdDbTableStyle::cast(entry.get());
-    if (style.isNull()) continue;
-    if (id == own) {
-      list.SetCurrent(count);
-      listed = true;
+// the dictionary no longer holds it. The chosen element's tag must be a
+// table style of the table's drawing.
+struct TableStyleChoice {
+  static constexpr int kKind = fx::kAuto;
+  typedef OdDbObjectId Stored;
+  static CFxVariant Show(const T* table, const OdDbObjectId& own) {
+    CFxVariantCollection list(0);
+    OdDbDatabase* db = table->database();
+    OdDbObjectPtr named = db ? db->getNamedObjectsDictionaryId().openObject() : OdDbObjectPtr();
+    OdDbDictionaryPtr namedObjects = OdDbDictionary::cast(named.get());
+    OdDbObjectPtr styles =
+        namedObjects.get() ? namedObjects->getAt(L"ACAD_TABLESTYLE").openObject() : OdDbObjectPtr();
+    OdDbDictionaryPtr dictionary = OdDbDictionary::cast(styles.get());
+    bool listed = false;
+    long count = 0;
+    const auto add = [&list, &count](const OdDbObjectId& id, const OdString& name) {
+      list.Add(CFxVariantCollectionElement(CFxVariant(fx::ToQString(name)), CFxVariant(id)));
+      ++count;
+    };
+    OdDbDictionaryIteratorPtr entries = dictionary.get() ? dictionary->newIterator() : OdDbDictionaryIteratorPtr();
+    for (; entries.get() && !entries->done(); entries->next()) {
+      const OdDbObjectId id = entries->objectId();
+      OdDbObjectPtr entry = id.openObject();
+      OdDbTableStylePtr style = OdDbTableStyle::cast(entry.get());
+      if (style.isNull()) continue;
+      if (id == own) {
+        list.SetCurrent(count);
+        listed = true;
+      }
+      add(id, style->name());
     }
-    add(id, style->name());
+    if (!listed) {
+      OdDbObjectPtr entry = own.openObject();
+      OdDbTableStylePtr style = OdDbTableStyle::cast(entry.get());
+      list.SetCurrent(count);
+      add(own, style.get() ? style->name() : OdString());
+    }
+    return CFxVariant(list);
   }
-  if (!listed) {
-    OdDbObjectPtr entry = own.openObject();
-    OdDbTableStylePtr style = OdDbTableStyle::cast(entry.get());
-    list.SetCurrent(count);
-    add(own, style.get() ? style->name() : OdString());
+  static long Take(const T* table, const CFxVariant& value, OdDbObjectId& style) {
+    if (value.GetType() != CFxVariant::kCollectionElement) return fx::kRefused;
+    const CFxVariant& tag = value.GetCollectionElement().GetTag();
+    if (tag.GetType() != CFxVariant::kObjectId || tag.GetId().isNull() || tag.GetId().database() != table->database())
+      return fx::kRefused;
+    OdDbObjectPtr opened = tag.GetId().openObject();
+    if (OdDbTableStyle::cast(opened.get()).isNull()) return fx::kRefused;
+    style = tag.GetId();
+    return fx::kWrite;
   }
-  return CFxVariant(list);
+};
+
+long SetRowCount(T* table, long count) {
+  if (!AcceptsCount(count, long(table->numColumns()))) return fx::Refuse(kRowsMessage);
+  return fx::Result(table->setNumRows(OdUInt32(count)));
 }
 
-// The chosen element's tag must be a table style of the table's drawing.
-long SetTableStyle(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value, const CFxVariant&) {
-  auto table = Writable<T>(object);
-  if (table.isNull() || value.GetType() != CFxVariant::kCollectionElement) return fx::kRefused;
-  const CFxVariant& tag = value.GetCollectionElement().GetTag();
-  if (tag.GetType() != CFxVariant::kObjectId || tag.GetId().isNull() || tag.GetId().database() != table->database())
-    return fx::kRefused;
-  OdDbObjectPtr style = tag.GetId().openObject();
-  if (OdDbTableStyle::cast(style.get()).isNull()) return fx::kRefused;
-  table->setTableStyle(tag.GetId());
-  return fx::kApplied;
-}
-
-long SetRows(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value, const CFxVariant&) {
-  auto table = Writable<T>(object);
-  if (table.isNull() || value.GetType() != CFxVariant::kInt32) return fx::kRefused;
-  if (!AcceptsCount(value.GetInt32(), long(table->numColumns()))) return fx::Refuse(kRowsMessage);
-  return fx::Result(table->setNumRows(OdUInt32(value.GetInt32())));
-}
-
-long SetColumns(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value, const CFxVariant&) {
-  auto table = Writable<T>(object);
-  if (table.isNull() || value.GetType() != CFxVariant::kInt32) return fx::kRefused;
-  if (!AcceptsCount(value.GetInt32(), long(table->numRows()))) return fx::Refuse(kColumnsMessage);
-  return fx::Result(table->setNumColumns(OdUInt32(value.GetInt32())));
+long SetColumnCount(T* table, long count) {
+  if (!AcceptsCount(count, long(table->numRows()))) return fx::Refuse(kColumnsMessage);
+  return fx::Result(table->setNumColumns(OdUInt32(count)));
 }
 
 // The new size is spread over the columns (rows) in proportion to their
 // widths (heights).
-long SetTableWidth(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value, const CFxVariant&) {
-  auto table = Writable<T>(object);
-  if (table.isNull() || !fx::IsFiniteDouble(value)) return fx::kRefused;
-  if (!(value.GetDouble() > 0.0)) return fx::Refuse(kCellPositive.message);
+long SetTableWidth(T* table, double width) {
   std::vector<double> widths;
   for (OdUInt32 c = 0; c < table->numColumns(); ++c) widths.push_back(table->columnWidth(c));
-  if (!Spread(widths, value.GetDouble())) return fx::kRefused;
+  if (!Spread(widths, width)) return fx::kRefused;
   for (OdUInt32 c = 0; c < widths.size(); ++c) table->setColumnWidth(c, widths[c]);
   return fx::kApplied;
 }
 
-long SetTableHeight(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value, const CFxVariant&) {
-  auto table = Writable<T>(object);
-  if (table.isNull() || !fx::IsFiniteDouble(value)) return fx::kRefused;
-  if (!(value.GetDouble() > 0.0)) return fx::Refuse(kCellPositive.message);
+long SetTableHeight(T* table, double height) {
   std::vector<double> heights;
   for (OdUInt32 r = 0; r < table->numRows(); ++r) heights.push_back(table->rowHeight(r));
-  if (!Spread(heights, value.GetDouble())) return fx::kRefused;
+  if (!Spread(heights, height)) return fx::kRefused;
   for (OdUInt32 r = 0; r < heights.size(); ++r) table->setRowHeight(r, heights[r]);
   return fx::kApplied;
 }
@@ -338,19 +313,23 @@ long SetTableHeight(OdDbObject* object, const CFxPropertyDescription*, const CFx
 const fx::Rows& CFxTablePE::Table() {
   using namespace fx;
   static const Rows rows = fx::Table({
-      {kTable, QT_TRANSLATE_NOOP("property_types", "Table style"), kAuto, nullptr, "Table_TableStyle",
-       &GetTableStyle, &SetTableStyle},
-      {kTable, QT_TRANSLATE_NOOP("property_types", "Rows"), kAuto, nullptr, "Table_Rows", &GetInt<T, &T::numRows>,
-       &SetRows},
-      {kTable, QT_TRANSLATE_NOOP("property_types", "Columns"), kAuto, nullptr, "Table_Columns",
-       &GetInt<T, &T::numColumns>, &SetColumns},
-      ListChoice<T, &T::flowDirection, &T::setFlowDirection, kDirections>(
-          kTable, QT_TRANSLATE_NOOP("property_types", "Direction"), "Table_Direction"),
-      {kTable, QT_TRANSLATE_NOOP("property_types", "Table width"), kDouble, nullptr, "Table_TableWidth",
-       &GetDouble<T, &T::width>, &SetTableWidth},
-      {kTable, QT_TRANSLATE_NOOP("property_types", "Table height"), kDouble, nullptr, "Table_TableHeight",
-       &GetDouble<T, &T::height>, &SetTableHeight},
-      UcsPoint<T, &T::position, &T::setPosition>(kGeometry, row::kPosition),
+      Section(kTable,
+              {
+                  Field<TableStyleChoice, T, &T::tableStyle, &T::setTableStyle>(
+                      QT_TRANSLATE_NOOP("property_types", "Table style"), "Table_TableStyle"),
+                  Count<T, &T::numRows, &SetRowCount>(QT_TRANSLATE_NOOP("property_types", "Rows"), "Table_Rows")
+                      .Declared(kAuto),
+                  Count<T, &T::numColumns, &SetColumnCount>(QT_TRANSLATE_NOOP("property_types", "Columns"),
+                                                            "Table_Columns")
+                      .Declared(kAuto),
+                  Choose<T, &T::flowDirection, &T::setFlowDirection, kDirections>(
+                      QT_TRANSLATE_NOOP("property_types", "Direction"), "Table_Direction"),
+                  Number<T, &T::width, &SetTableWidth, kCellPositive>(
+                      QT_TRANSLATE_NOOP("property_types", "Table width"), "Table_TableWidth"),
+                  Number<T, &T::height, &SetTableHeight, kCellPositive>(
+                      QT_TRANSLATE_NOOP("property_types", "Table height"), "Table_TableHeight"),
+              }),
+      Section(kGeometry, {UcsPoint<T, &T::position, &T::setPosition>(row::kPosition)}),
   });
   return rows;
 }
