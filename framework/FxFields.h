@@ -510,6 +510,22 @@ struct Color {
   }
 };
 
+// A transparency.
+struct Transparency {
+  static constexpr int kKind = fx::kTransparency;
+  typedef OdCmTransparency Stored;
+  template <class T>
+  static CFxVariant Show(const T*, const OdCmTransparency& v) {
+    return CFxVariant(v);
+  }
+  template <class T>
+  static long Take(const T*, const CFxVariant& in, OdCmTransparency& out) {
+    if (in.GetType() != CFxVariant::kTransparency) return fx::kRefused;
+    out = in.GetTransparency();
+    return kWrite;
+  }
+};
+
 // A lineweight: an Int32 that is one of OdDb::LineWeight.
 struct Lineweight {
   static constexpr int kKind = kInt32;

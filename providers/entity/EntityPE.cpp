@@ -38,127 +38,120 @@ QString CFxEntityPE::trUtf8(const char* text, const char* disambiguation, int n)
 }
 
 namespace {
-using fx::Readable;
-using fx::Writable;
+using E = OdDbEntity;
+using namespace fx;
 
-template <class V>
-CFxVariant Read(const OdDbObject* object, V (OdDbEntity::*get)() const) {
-  auto e = Readable<OdDbEntity>(object);
-  return e.get() ? CFxVariant((e.get()->*get)()) : CFxVariant();
+// What the General rows read and write on an entity.
+CFxString HyperlinkOf(const E* e) {
+  CFxString link;
+  if (!CFxUtils::IsHyperLink(e, link, nullptr)) link.clear();
+  return link;
 }
 
-// The entity open for write when the value is of the kind the row takes.
-OdDbEntityPtr Target(OdDbObject* object, const CFxVariant& value, CFxVariant::Type kind) {
-  auto e = Writable<OdDbEntity>(object);
-  return e.get() && value.GetType() == kind ? e : OdDbEntityPtr();
+// Curves and polyface meshes pass the colour on to their vertices.
+OdResult ColorTo(E* e, const OdCmColor& color) {
+  return e->setColor(color, e->isKindOf(OdDbCurve::desc()) || e->isKindOf(OdDbPolyFaceMesh::desc()));
 }
+
+// A null or erased id opens as nothing: there is no layer to take.
+OdResult LayerTo(E* e, const OdDbObjectId& id) {
+  OdDbLayerTableRecordPtr layer = fx::OpenAs<OdDbLayerTableRecord>(id);
+  if (layer.isNull() || layer->isDependent()) return eInvalidInput;
+  layer = nullptr;
+  return e->setLayer(id, e->isKindOf(OdDbCurve::desc()), false);
+}
+
+// A dimension under a dynamic constraint keeps its linetype.
+OdResult LinetypeTo(E* e, const OdDbObjectId& id) {
+  OdDbDimensionPtr dim = OdDbDimension::cast(e);
+  if (dim.get() && dim->isConstraintDynamic()) return eOk;
+  return e->setLinetype(id, true);
+}
+
+OdResult LinetypeScaleTo(E* e, double scale) { return e->setLinetypeScale(scale, true); }
+void PlotStyleTo(E* e, const OdString& name) { e->setPlotStyleName(name, true); }
+OdResult LineweightTo(E* e, const OdDb::LineWeight& weight) { return e->setLineWeight(weight, true); }
+void TransparencyTo(E* e, const OdCmTransparency& transparency) { e->setTransparency(transparency, true); }
+
 }  // namespace
 
-CFxVariant CFxEntityPE::GetColor(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
-  return Read(object, &OdDbEntity::color);
+CFxVariant CFxEntityPE::GetColor(const OdDbObject* object, const CFxPropertyDescription* d, const CFxVariant& c) {
+  return FieldGet<codec::Color, E, &E::color>(object, d, c);
 }
 
-CFxVariant CFxEntityPE::GetLayer(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
-  return Read(object, &OdDbEntity::layerId);
+CFxVariant CFxEntityPE::GetLayer(const OdDbObject* object, const CFxPropertyDescription* d, const CFxVariant& c) {
+  return FieldGet<codec::Id, E, &E::layerId>(object, d, c);
 }
 
-CFxVariant CFxEntityPE::GetLinetype(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
-  return Read(object, &OdDbEntity::linetypeId);
+CFxVariant CFxEntityPE::GetLinetype(const OdDbObject* object, const CFxPropertyDescription* d, const CFxVariant& c) {
+  return FieldGet<codec::Id, E, &E::linetypeId>(object, d, c);
 }
 
-CFxVariant CFxEntityPE::GetLinetypeScale(const OdDbObject* object, const CFxPropertyDescription*,
-                                         const CFxVariant&) {
-  auto e = Readable<OdDbEntity>(object);
-  return e.get() ? CFxVariant(e->linetypeScale(), false) : CFxVariant();
+CFxVariant CFxEntityPE::GetLinetypeScale(const OdDbObject* object, const CFxPropertyDescription* d,
+                                         const CFxVariant& c) {
+  return FieldGet<codec::Number<kAnyNumber, false>, E, &E::linetypeScale>(object, d, c);
 }
 
-CFxVariant CFxEntityPE::GetPlotStyle(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
-  auto e = Readable<OdDbEntity>(object);
-  return e.get() ? CFxVariant(fx::ToQString(e->plotStyleName())) : CFxVariant();
+CFxVariant CFxEntityPE::GetPlotStyle(const OdDbObject* object, const CFxPropertyDescription* d, const CFxVariant& c) {
+  return FieldGet<codec::Text, E, &E::plotStyleName>(object, d, c);
 }
 
-CFxVariant CFxEntityPE::GetLineweight(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
-  auto e = Readable<OdDbEntity>(object);
-  return e.get() ? CFxVariant(long(e->lineWeight())) : CFxVariant();
+CFxVariant CFxEntityPE::GetLineweight(const OdDbObject* object, const CFxPropertyDescription* d,
+                                      const CFxVariant& c) {
+  return FieldGet<codec::Lineweight, E, &E::lineWeight>(object, d, c);
 }
 
-CFxVariant CFxEntityPE::GetHyperlink(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
-  auto e = Readable<OdDbEntity>(object);
-  CFxString link;
-  if (e.isNull() || !CFxUtils::IsHyperLink(e.get(), link, nullptr)) link.clear();
-  return CFxVariant(link);
+// Empty text, not nothing, for an object that is no entity.
+CFxVariant CFxEntityPE::GetHyperlink(const OdDbObject* object, const CFxPropertyDescription* d,
+                                     const CFxVariant& c) {
+  const CFxVariant link = FieldGet<codec::Text, E, &HyperlinkOf>(object, d, c);
+  return link.GetType() == CFxVariant::kString ? link : CFxVariant(CFxString());
 }
 
-CFxVariant CFxEntityPE::GetTransparency(const OdDbObject* object, const CFxPropertyDescription*,
-                                        const CFxVariant&) {
-  return Read(object, &OdDbEntity::transparency);
+CFxVariant CFxEntityPE::GetTransparency(const OdDbObject* object, const CFxPropertyDescription* d,
+                                        const CFxVariant& c) {
+  return FieldGet<codec::Transparency, E, &E::transparency>(object, d, c);
 }
 
-long CFxEntityPE::SetColor(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value,
-                           const CFxVariant&) {
-  auto e = Writable<OdDbEntity>(object);
-  OdCmColor color;
-  if (e.isNull() || !fx::general::TakeColor(value, color)) return fx::kRefused;
-  // Curves and polyface meshes pass the colour on to their vertices.
-  const bool subents = e->isKindOf(OdDbCurve::desc()) || e->isKindOf(OdDbPolyFaceMesh::desc());
-  return fx::Result(e->setColor(color, subents));
+long CFxEntityPE::SetColor(OdDbObject* object, const CFxPropertyDescription* d, const CFxVariant& value,
+                           const CFxVariant& c) {
+  return FieldSet<codec::Color, E, &E::color, &ColorTo>(object, d, value, c);
 }
 
-long CFxEntityPE::SetLayer(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value,
-                           const CFxVariant&) {
-  OdDbEntityPtr e = Target(object, value, CFxVariant::kObjectId);
-  if (e.isNull()) return fx::kRefused;
-  // A null or erased id opens as nothing: there is no layer to take.
-  OdDbLayerTableRecordPtr layer = fx::OpenAs<OdDbLayerTableRecord>(value.GetId());
-  if (layer.isNull() || layer->isDependent()) return fx::kRefused;
-  layer = nullptr;
-  return fx::Result(e->setLayer(value.GetId(), e->isKindOf(OdDbCurve::desc()), false));
+long CFxEntityPE::SetLayer(OdDbObject* object, const CFxPropertyDescription* d, const CFxVariant& value,
+                           const CFxVariant& c) {
+  return FieldSet<codec::Id, E, &E::layerId, &LayerTo>(object, d, value, c);
 }
 
-long CFxEntityPE::SetLinetype(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value,
-                              const CFxVariant&) {
-  OdDbEntityPtr e = Target(object, value, CFxVariant::kObjectId);
-  if (e.isNull()) return fx::kRefused;
-  OdDbDimensionPtr dim = OdDbDimension::cast(e.get());
-  if (dim.get() && dim->isConstraintDynamic()) return fx::kApplied;
-  return fx::Result(e->setLinetype(value.GetId(), true));
+long CFxEntityPE::SetLinetype(OdDbObject* object, const CFxPropertyDescription* d, const CFxVariant& value,
+                              const CFxVariant& c) {
+  return FieldSet<codec::Id, E, &E::linetypeId, &LinetypeTo>(object, d, value, c);
 }
 
-long CFxEntityPE::SetLinetypeScale(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value,
-                                   const CFxVariant&) {
-  OdDbEntityPtr e = Target(object, value, CFxVariant::kDouble);
-  return e.isNull() ? fx::kRefused : fx::Result(e->setLinetypeScale(value.GetDouble(), true));
+long CFxEntityPE::SetLinetypeScale(OdDbObject* object, const CFxPropertyDescription* d, const CFxVariant& value,
+                                   const CFxVariant& c) {
+  return FieldSet<codec::Number<>, E, &E::linetypeScale, &LinetypeScaleTo>(object, d, value, c);
 }
 
-long CFxEntityPE::SetPlotStyle(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value,
-                               const CFxVariant&) {
-  OdDbEntityPtr e = Target(object, value, CFxVariant::kString);
-  if (e.isNull()) return fx::kRefused;
-  e->setPlotStyleName(fx::ToOdString(value.GetString()), true);
-  return fx::kApplied;
+long CFxEntityPE::SetPlotStyle(OdDbObject* object, const CFxPropertyDescription* d, const CFxVariant& value,
+                               const CFxVariant& c) {
+  return FieldSet<codec::Text, E, &E::plotStyleName, &PlotStyleTo>(object, d, value, c);
 }
 
-long CFxEntityPE::SetLineweight(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value,
-                                const CFxVariant&) {
-  auto e = Writable<OdDbEntity>(object);
-  OdDb::LineWeight weight = OdDb::kLnWtByLayer;
-  if (e.isNull() || !fx::general::TakeLineweight(value, weight)) return fx::kRefused;
-  return fx::Result(e->setLineWeight(weight, true));
+long CFxEntityPE::SetLineweight(OdDbObject* object, const CFxPropertyDescription* d, const CFxVariant& value,
+                                const CFxVariant& c) {
+  return FieldSet<codec::Lineweight, E, &E::lineWeight, &LineweightTo>(object, d, value, c);
 }
 
 long CFxEntityPE::SetHyperlink(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value,
                                const CFxVariant&) {
-  OdDbEntityPtr e = Target(object, value, CFxVariant::kString);
-  if (e.isNull()) return fx::kRefused;
+  if (Writable<E>(object).isNull() || value.GetType() != CFxVariant::kString) return fx::kRefused;
   return CFxUtils::SetHyperLink(object, value.GetString()) ? fx::kApplied : fx::kRefused;
 }
 
-long CFxEntityPE::SetTransparency(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value,
-                                  const CFxVariant&) {
-  OdDbEntityPtr e = Target(object, value, CFxVariant::kTransparency);
-  if (e.isNull()) return fx::kRefused;
-  e->setTransparency(value.GetTransparency(), true);
-  return fx::kApplied;
+long CFxEntityPE::SetTransparency(OdDbObject* object, const CFxPropertyDescription* d, const CFxVariant& value,
+                                  const CFxVariant& c) {
+  return FieldSet<codec::Transparency, E, &E::transparency, &TransparencyTo>(object, d, value, c);
 }
 
 bool CFxEntityPE::IsLinetypeScaleReadOnly(const OdDbObject*, const CFxPropertyDescription*) { return false; }
