@@ -19,6 +19,8 @@ ODRX_DEFINE_MEMBERS(CFxViewportTableRecordPE, CFxPropertyPEImpl, RXIMPL_CONSTR)
 fx::DescriptorList CFxViewportTableRecordPE::s_Names;
 
 namespace {
+using V = OdDbViewportTableRecord;
+
 const char* const kPrintStyle = QT_TRANSLATE_NOOP("property_groups", "PrintStyle");
 const char* const kView = QT_TRANSLATE_NOOP("property_groups", "View");
 
@@ -93,37 +95,34 @@ std::vector<CFxString> StyleSheets(OdDbDatabase* db) {
 
 const fx::Choice kNone = {QT_TRANSLATE_NOOP("property_values", "None"), 0};
 
-CFxVariant GetCurrentColor(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
-  return ReadSetting(object, [](OdDbDatabase& db) { return CFxVariant(db.getCECOLOR()); });
+// A current setting as an accessor of the record: read from the drawing
+// the user works in (nothing without one), written to the record's own.
+template <auto Get>
+auto Setting(const V* record) {
+  typedef std::decay_t<std::invoke_result_t<decltype(Get), const OdDbDatabase*>> Value;
+  OdDbDatabase* db = ReadDrawing(record);
+  return db ? std::optional<Value>(std::invoke(Get, db)) : std::nullopt;
 }
 
-CFxVariant GetCurrentLayer(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
-  return ReadSetting(object, [](OdDbDatabase& db) { return CFxVariant(db.getCLAYER()); });
+template <auto Set>
+long SettingTo(V* record, const typename fx::detail::SetterArgument<decltype(Set)>::type& value) {
+  OdDbDatabase* db = WriteDrawing(record);
+  if (!db) return fx::kRefused;
+  std::invoke(Set, db, value);
+  return fx::kApplied;
 }
 
-CFxVariant GetCurrentLinetype(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
-  return ReadSetting(object, [](OdDbDatabase& db) { return CFxVariant(db.getCELTYPE()); });
+// The General row of a setting.
+template <class C, auto Get, auto Set>
+fx::general::Access CurrentSetting(FxIsReadOnlyMethod readOnly = nullptr) {
+  return {&fx::FieldGet<C, V, &Setting<Get>>, &fx::FieldSet<C, V, &Setting<Get>, Set>, readOnly};
 }
 
-CFxVariant GetCurrentLinetypeScale(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
-  return ReadSetting(object, [](OdDbDatabase& db) { return CFxVariant(db.getCELTSCALE(), false); });
-}
+constexpr fx::Check kCurrentScale = {&fx::IsPositive, QT_TRANSLATE_NOOP("errors", "Value must be positive and non-zero.")};
 
-CFxVariant GetCurrentLineweight(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
-  return ReadSetting(object, [](OdDbDatabase& db) { return CFxVariant(long(db.getCELWEIGHT())); });
-}
-
-CFxVariant GetCurrentHyperlink(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
-  return Readable<OdDbViewportTableRecord>(object).get() ? CFxVariant(CFxString()) : CFxVariant();
-}
-
-CFxVariant GetCurrentTransparency(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
-  return ReadSetting(object, [](OdDbDatabase& db) { return CFxVariant(db.getCETRANSPARENCY()); });
-}
-
-CFxVariant GetCurrentPlotStyle(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
-  return ReadSetting(object, [](OdDbDatabase& db) { return CFxVariant(fx::ToQString(db.getCPLOTSTYLE())); });
-}
+// New objects take no hyperlink from the drawing: text is taken and kept nowhere.
+CFxString NoHyperlink(const V*) { return CFxString(); }
+long KeepNoHyperlink(V* record, const OdString&) { return WriteDrawing(record) ? fx::kApplied : fx::kRefused; }
 
 // "None" (tag 0) first, then the style sheets (tags from 1), the layout's
 // own selected.
@@ -173,21 +172,12 @@ CFxVariant GetAnnotationScale(const OdDbObject* object, const CFxPropertyDescrip
   });
 }
 
-long SetCurrentColor(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value, const CFxVariant&) {
-  OdDbDatabase* db = SettingDrawing(object);
-  OdCmColor color;
-  if (!db || !fx::general::TakeColor(value, color)) return fx::kRefused;
-  db->setCECOLOR(color);
-  return fx::kApplied;
-}
-
 // Throws OdError_NotThatKindOfClass when the id is not a layer.
 // A frozen or reference-dependent layer cannot be made current: the warning
 // says why and nothing changes. An off layer becomes current after a
 // warning, with the layer state kept so the change can be taken back.
-long SetCurrentLayer(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value, const CFxVariant&) {
-  OdDbDatabase* db = SettingTarget(object, value, CFxVariant::kObjectId);
-  const OdDbObjectId id = value.GetId();
+long CurrentLayerTo(V* record, const OdDbObjectId& id) {
+  OdDbDatabase* db = WriteDrawing(record);
   if (!db || id.isNull() || id.database() != db) return fx::kRefused;
   OdDbLayerTableRecordPtr layer = fx::OpenAs<OdDbLayerTableRecord>(id);
   if (layer.isNull()) return fx::kRefused;
@@ -206,53 +196,18 @@ long SetCurrentLayer(OdDbObject* object, const CFxPropertyDescription*, const CF
   return fx::kApplied;
 }
 
-long SetCurrentLinetype(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value, const CFxVariant&) {
-  OdDbDatabase* db = SettingTarget(object, value, CFxVariant::kObjectId);
-  if (!db || RecordOf<OdDbLinetypeTableRecord>(db, value.GetId()).isNull()) return fx::kRefused;
-  db->setCELTYPE(value.GetId());
+// A linetype of the record's drawing.
+long CurrentLinetypeTo(V* record, const OdDbObjectId& id) {
+  OdDbDatabase* db = WriteDrawing(record);
+  if (!db || RecordOf<OdDbLinetypeTableRecord>(db, id).isNull()) return fx::kRefused;
+  db->setCELTYPE(id);
   return fx::kApplied;
 }
 
-long SetCurrentLinetypeScale(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value,
-                             const CFxVariant&) {
-  OdDbDatabase* db = SettingTarget(object, value, CFxVariant::kDouble);
-  if (!db) return fx::kRefused;
-  const double scale = value.GetDouble();
-  if (!std::isfinite(scale) || scale <= 0.0)
-    return fx::Refuse(QT_TRANSLATE_NOOP("errors", "Value must be positive and non-zero."));
-  db->setCELTSCALE(scale);
-  return fx::kApplied;
-}
-
-long SetCurrentLineweight(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value,
-                          const CFxVariant&) {
-  OdDbDatabase* db = SettingDrawing(object);
-  OdDb::LineWeight weight = OdDb::kLnWtByLayer;
-  if (!db || !fx::general::TakeLineweight(value, weight)) return fx::kRefused;
-  db->setCELWEIGHT(weight);
-  return fx::kApplied;
-}
-
-// New objects take no hyperlink from the drawing: text is taken and kept nowhere.
-long SetCurrentHyperlink(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value,
-                         const CFxVariant&) {
-  return SettingTarget(object, value, CFxVariant::kString) ? fx::kApplied : fx::kRefused;
-}
-
-long SetCurrentTransparency(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value,
-                            const CFxVariant&) {
-  OdDbDatabase* db = SettingTarget(object, value, CFxVariant::kTransparency);
-  if (!db || value.GetTransparency().method() == OdCmTransparency::kErrorValue) return fx::kRefused;
-  db->setCETRANSPARENCY(value.GetTransparency());
-  return fx::kApplied;
-}
-
-long SetCurrentPlotStyle(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value,
-                         const CFxVariant&) {
-  OdDbDatabase* db = SettingTarget(object, value, CFxVariant::kString);
-  if (!db) return fx::kRefused;
-  db->setCPLOTSTYLE(fx::ToOdString(value.GetString()));
-  return fx::kApplied;
+// A transparency that is one.
+long CurrentTransparencyTo(V* record, const OdCmTransparency& transparency) {
+  if (transparency.method() == OdCmTransparency::kErrorValue) return fx::kRefused;
+  return SettingTo<&OdDbDatabase::setCETRANSPARENCY>(record, transparency);
 }
 
 // "None" clears the layout's style sheet, another choice sets it; a tag of
@@ -297,35 +252,35 @@ bool IsCurrentPlotStyleReadOnly(const OdDbObject* object, const CFxPropertyDescr
 }  // namespace
 
 void CFxViewportTableRecordPE::GetPropertyNamesDynamic(const OdDbObject*, CKestrelonContainerPtr& container) {
-  static const fx::Rows rows = {
-      {fx::kMisc, QT_TRANSLATE_NOOP("property_types", "Annotation Scale"), fx::kCollection, nullptr,
-       "Misc_annotative", &GetAnnotationScale, &SetAnnotationScale},
-  };
+  static const fx::Rows rows = fx::Section(
+      fx::kMisc, {fx::Direct(QT_TRANSLATE_NOOP("property_types", "Annotation Scale"), fx::kCollection,
+                             "Misc_annotative", &GetAnnotationScale, &SetAnnotationScale)});
   fx::AddDynamicRows(container, rows, "CFxViewportTableRecordPE");
 }
 
 const fx::Rows& CFxViewportTableRecordPE::Table() {
   using namespace fx;
   using T = CFxPropertyType;
-  using V = OdDbViewportTableRecord;
+  using D = OdDbDatabase;
   static constexpr Axes kViewCenter = {{{row::kCenter[0].name, "View_CenterX"},
                                         {row::kCenter[1].name, "View_CenterY"},
                                         {row::kCenter[2].name, "View_CenterZ"}}};
   static const Rows rows = fx::Table({
       general::GeneralRows({
-          {&GetCurrentColor, &SetCurrentColor},
-          {&GetCurrentLayer, &SetCurrentLayer},
-          {&GetCurrentLinetype, &SetCurrentLinetype},
-          {&GetCurrentLinetypeScale, &SetCurrentLinetypeScale, &CFxPropertyPEImpl::IsReadOnlyFalse},
+          CurrentSetting<codec::Color, &D::getCECOLOR, &SettingTo<&D::setCECOLOR>>(),
+          CurrentSetting<codec::Id, &D::getCLAYER, &CurrentLayerTo>(),
+          CurrentSetting<codec::Id, &D::getCELTYPE, &CurrentLinetypeTo>(),
+          CurrentSetting<codec::Number<kCurrentScale, false>, &D::getCELTSCALE, &SettingTo<&D::setCELTSCALE>>(
+              &CFxPropertyPEImpl::IsReadOnlyFalse),
           {},  // the plot style: under "PrintStyle", below
-          {&GetCurrentLineweight, &SetCurrentLineweight},
-          {&GetCurrentHyperlink, &SetCurrentHyperlink},
-          {&GetCurrentTransparency, &SetCurrentTransparency},
+          CurrentSetting<codec::Lineweight, &D::getCELWEIGHT, &SettingTo<&D::setCELWEIGHT>>(),
+          {&FieldGet<codec::Text, V, &NoHyperlink>, &FieldSet<codec::Text, V, &NoHyperlink, &KeepNoHyperlink>},
+          CurrentSetting<codec::Transparency, &D::getCETRANSPARENCY, &CurrentTransparencyTo>(),
       }),
       Section(kPrintStyle,
               {
-                  Direct(row::kStyle, kString, "Plot_style_PlotStyle", &GetCurrentPlotStyle, &SetCurrentPlotStyle,
-                         &T::kPlotStyleGUID)
+                  Text<V, &Setting<&D::getCPLOTSTYLE>, &SettingTo<&D::setCPLOTSTYLE>>(
+                      row::kStyle, "Plot_style_PlotStyle", &T::kPlotStyleGUID)
                       .ReadOnlyWhen(&IsCurrentPlotStyleReadOnly),
                   Direct(QT_TRANSLATE_NOOP("property_types", "Table"), kCollection, "Plot_style_PlotStyleTable",
                          &GetPlotStyleTable, &SetPlotStyleTable),
