@@ -35,18 +35,18 @@ const fx::Rows& CFxCirclePE::Table() {
   using namespace fx;
   static const Rows rows = fx::Table({
       ThicknessRow<C, kAuto>(),
-      Section(kGeometry,
-              {
-                  UcsPoint<C, &C::center, &C::setCenter>(row::kCenter),
-                  Magnitude<C, &C::radius, &C::setRadius>(QT_TRANSLATE_NOOP("property_types", "Radius"),
-                                                          "Geometry_Radius"),
-                  Magnitude<C, &Diameter, &SetDiameter>(QT_TRANSLATE_NOOP("property_types", "Diameter"),
-                                                        "Geometry_Diameter"),
-                  Magnitude<C, &Circumference, &SetCircumference>(QT_TRANSLATE_NOOP("property_types", "Circumference"),
-                                                                  "Geometry_Circumference"),
-                  Field<CircleAreaInput, C, &C::getArea, &SetCircleArea>(row::kArea, "Geometry_Area"),
-                  UcsVector<C, &C::normal>(row::kNormal),
-              }),
+      Section(
+          kGeometry,
+          {
+              UcsPoint<C, &C::center, &C::setCenter>(row::kCenter),
+              Magnitude<C, &C::radius, &C::setRadius>(QT_TRANSLATE_NOOP("property_types", "Radius"), "Geometry_Radius"),
+              Magnitude<C, &Diameter, &SetDiameter>(QT_TRANSLATE_NOOP("property_types", "Diameter"),
+                                                    "Geometry_Diameter"),
+              Magnitude<C, &Circumference, &SetCircumference>(QT_TRANSLATE_NOOP("property_types", "Circumference"),
+                                                              "Geometry_Circumference"),
+              Field<CircleAreaInput, C, &C::getArea, &SetCircleArea>(row::kArea, "Geometry_Area"),
+              UcsVector<C, &C::normal>(row::kNormal),
+          }),
   });
   return rows;
 }

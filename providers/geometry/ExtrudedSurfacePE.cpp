@@ -15,14 +15,16 @@ const fx::Rows& CFxExtrudedSurfacePE::Table() {
   static constexpr Axes kDirection = {{{QT_TRANSLATE_NOOP("property_types", "Direction x"), nullptr},
                                        {QT_TRANSLATE_NOOP("property_types", "Direction y"), nullptr},
                                        {QT_TRANSLATE_NOOP("property_types", "Direction z"), nullptr}}};
-  static const Rows rows = fx::Table({Section(
-      kGeometry,
-      {
-          SurfaceType<S, kExtruded>(),
-          Number<S, &S::getHeight, &S::setHeight>(QT_TRANSLATE_NOOP("property_types", "Height"), "Geometry_Height"),
-          SweepOption<S, &O::draftAngle, &O::setDraftAngle>(QT_TRANSLATE_NOOP("property_types", "Taper angle"),
-                                                            &CFxPropertyType::kAngleGUID, "Geometry_TaperAngle"),
-          UcsVector<S, &S::getSweepVec>(kDirection),
-      })});
+  static const Rows rows = fx::Table({
+      Section(
+          kGeometry,
+          {
+              SurfaceType<S, kExtruded>(),
+              Number<S, &S::getHeight, &S::setHeight>(QT_TRANSLATE_NOOP("property_types", "Height"), "Geometry_Height"),
+              SweepOption<S, &O::draftAngle, &O::setDraftAngle>(QT_TRANSLATE_NOOP("property_types", "Taper angle"),
+                                                                &CFxPropertyType::kAngleGUID, "Geometry_TaperAngle"),
+              UcsVector<S, &S::getSweepVec>(kDirection),
+          }),
+  });
   return rows;
 }

@@ -35,14 +35,16 @@ const fx::Rows& CFxFacePE::Table() {
   // The corners show no icons.
   static constexpr Axes kCorners = {
       {{row::kVertexAxes[0].name, nullptr}, {row::kVertexAxes[1].name, nullptr}, {row::kVertexAxes[2].name, nullptr}}};
-  static const Rows rows = fx::Table({Section(
-      kGeometry, {
-                     VertexList<F, &FourVertices<F>>(kGeometry, nullptr),
-                     VertexPoint<F, &FourVertices<F>, &F::getVertexAt, &F::setVertexAt>(kCorners),
-                     EdgeRow<0>(QT_TRANSLATE_NOOP("property_types", "Edge 1")),
-                     EdgeRow<1>(QT_TRANSLATE_NOOP("property_types", "Edge 2")),
-                     EdgeRow<2>(QT_TRANSLATE_NOOP("property_types", "Edge 3")),
-                     EdgeRow<3>(QT_TRANSLATE_NOOP("property_types", "Edge 4")),
-                 })});
+  static const Rows rows = fx::Table({
+      Section(kGeometry,
+              {
+                  VertexList<F, &FourVertices<F>>(kGeometry, nullptr),
+                  VertexPoint<F, &FourVertices<F>, &F::getVertexAt, &F::setVertexAt>(kCorners),
+                  EdgeRow<0>(QT_TRANSLATE_NOOP("property_types", "Edge 1")),
+                  EdgeRow<1>(QT_TRANSLATE_NOOP("property_types", "Edge 2")),
+                  EdgeRow<2>(QT_TRANSLATE_NOOP("property_types", "Edge 3")),
+                  EdgeRow<3>(QT_TRANSLATE_NOOP("property_types", "Edge 4")),
+              }),
+  });
   return rows;
 }

@@ -24,25 +24,28 @@ double TurnSlope(const H* helix) { return fx::PositiveAngle(helix->turnSlope());
 
 const fx::Rows& CFxHelixPE::Table() {
   using namespace fx;
-  static const Rows rows = fx::Table({Section(
-      kGeometry,
-      {
-          UcsPoint<H, &H::axisPoint, &SetPosition>(row::kPosition),
-          Choose<H, &H::constrain, &H::setConstrain, kConstraints>(QT_TRANSLATE_NOOP("property_types", "Constrain"),
-                                                                   "Geometry_Constrain"),
-          Number<H, &H::height, &H::setHeight>(QT_TRANSLATE_NOOP("property_types", "Height"), "Geometry_Height"),
-          Number<H, &H::turns, &H::setTurns>(QT_TRANSLATE_NOOP("property_types", "Turns"), "Geometry_Turns")
-              .Declared(kAuto),
-          Number<H, &H::turnHeight, &H::setTurnHeight>(QT_TRANSLATE_NOOP("property_types", "Turn Height"),
-                                                       "Geometry_TurnHeight"),
-          Number<H, &H::baseRadius, &H::setBaseRadius>(QT_TRANSLATE_NOOP("property_types", "Base Radius"),
-                                                       "Geometry_BaseRadius"),
-          Number<H, &H::topRadius, &H::setTopRadius>(QT_TRANSLATE_NOOP("property_types", "Top Radius"),
-                                                     "Geometry_TopRadius"),
-          Flag<H, &H::twist, &H::setTwist, kCcw, kCw>(QT_TRANSLATE_NOOP("property_types", "Twist"), "Geometry_Twist"),
-          Angle<H, &TurnSlope>(QT_TRANSLATE_NOOP("property_types", "Turn Slope"), "Geometry_TurnSlope"),
-          Number<H, &H::totalLength>(QT_TRANSLATE_NOOP("property_types", "Total Length"), "Geometry_TotalLength")
-              .Declared(kAuto),
-      })});
+  static const Rows rows = fx::Table({
+      Section(
+          kGeometry,
+          {
+              UcsPoint<H, &H::axisPoint, &SetPosition>(row::kPosition),
+              Choose<H, &H::constrain, &H::setConstrain, kConstraints>(QT_TRANSLATE_NOOP("property_types", "Constrain"),
+                                                                       "Geometry_Constrain"),
+              Number<H, &H::height, &H::setHeight>(QT_TRANSLATE_NOOP("property_types", "Height"), "Geometry_Height"),
+              Number<H, &H::turns, &H::setTurns>(QT_TRANSLATE_NOOP("property_types", "Turns"), "Geometry_Turns")
+                  .Declared(kAuto),
+              Number<H, &H::turnHeight, &H::setTurnHeight>(QT_TRANSLATE_NOOP("property_types", "Turn Height"),
+                                                           "Geometry_TurnHeight"),
+              Number<H, &H::baseRadius, &H::setBaseRadius>(QT_TRANSLATE_NOOP("property_types", "Base Radius"),
+                                                           "Geometry_BaseRadius"),
+              Number<H, &H::topRadius, &H::setTopRadius>(QT_TRANSLATE_NOOP("property_types", "Top Radius"),
+                                                         "Geometry_TopRadius"),
+              Flag<H, &H::twist, &H::setTwist, kCcw, kCw>(QT_TRANSLATE_NOOP("property_types", "Twist"),
+                                                          "Geometry_Twist"),
+              Angle<H, &TurnSlope>(QT_TRANSLATE_NOOP("property_types", "Turn Slope"), "Geometry_TurnSlope"),
+              Number<H, &H::totalLength>(QT_TRANSLATE_NOOP("property_types", "Total Length"), "Geometry_TotalLength")
+                  .Declared(kAuto),
+          }),
+  });
   return rows;
 }

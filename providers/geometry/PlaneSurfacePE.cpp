@@ -10,6 +10,8 @@ const char kPlanar[] = QT_TRANSLATE_NOOP("property_values", "Planar");
 
 const fx::Rows& CFxPlaneSurfacePE::Table() {
   using namespace fx;
-  static const Rows rows = fx::Table({Section(kGeometry, {SurfaceType<OdDbPlaneSurface, kPlanar, true>()})});
+  static const Rows rows = fx::Table({
+      Section(kGeometry, {SurfaceType<OdDbPlaneSurface, kPlanar, true>()}),
+  });
   return rows;
 }

@@ -136,13 +136,14 @@ const fx::Rows& CFx2dPolylinePE::Table() {
                   Number<P2d, &P2d::getArea>(row::kArea, "Geometry_Area").Declared(kAuto),
                   Number<P2d, &geometry::CurveLengthOf<P2d>>(row::kLength, "Geometry_Length").Declared(kAuto),
               }),
-      Section(kMisc,
-              {
-                  geometry::FitAndClosedRows<P2d, k2dFitChoices, &Fit2d>(),
-                  Flag<P2d, &P2d::isLinetypeGenerationOn,
-                       &Switch<P2d, &P2d::setLinetypeGenerationOn, &P2d::setLinetypeGenerationOff>, kEnabled,
-                       kDisabled>(QT_TRANSLATE_NOOP("property_types", "LineStyleGen"), "Misc_LTGeneration"),
-              }),
+      Section(
+          kMisc,
+          {
+              geometry::FitAndClosedRows<P2d, k2dFitChoices, &Fit2d>(),
+              Flag<P2d, &P2d::isLinetypeGenerationOn,
+                   &Switch<P2d, &P2d::setLinetypeGenerationOn, &P2d::setLinetypeGenerationOff>, kEnabled, kDisabled>(
+                  QT_TRANSLATE_NOOP("property_types", "LineStyleGen"), "Misc_LTGeneration"),
+          }),
   });
   return rows;
 }

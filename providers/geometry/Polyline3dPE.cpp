@@ -29,8 +29,7 @@ OdResult Fit3d(P3d* p, long type) {
 const fx::Rows& CFx3dPolylinePE::Table() {
   static const Rows rows = fx::Table({
       VertexPointRows<SubVertices<P3d, OdDb3dPolylineVertex>>(),
-      Section(kGeometry,
-              {Number<P3d, &geometry::CurveLengthOf<P3d>>(row::kLength, "Geometry_Length").Declared(kAuto)}),
+      Section(kGeometry, {Number<P3d, &geometry::CurveLengthOf<P3d>>(row::kLength, "Geometry_Length").Declared(kAuto)}),
       Section(kMisc, {geometry::FitAndClosedRows<P3d, k3dFitChoices, &Fit3d>()}),
   });
   return rows;

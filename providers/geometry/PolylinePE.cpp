@@ -93,8 +93,8 @@ const fx::Rows& CFxPolylinePE::Table() {
                       &T::kVertexEndWidthGUID)
                       .Declared(kAuto),
                   // A negative width goes to the polyline as typed.
-                  Number<P, &PolylineGlobalWidth, &P::setConstantWidth>(QT_TRANSLATE_NOOP("property_types", "Global width"),
-                                                                "Geometry_GlobalWidth")
+                  Number<P, &PolylineGlobalWidth, &P::setConstantWidth>(
+                      QT_TRANSLATE_NOOP("property_types", "Global width"), "Geometry_GlobalWidth")
                       .Declared(kAuto),
                   Number<P, &P::elevation, &P::setElevation>(QT_TRANSLATE_NOOP("property_types", "Elevation"),
                                                              "Geometry_Elevation")

@@ -19,13 +19,15 @@ const fx::Rows& CFxRevolvedSurfacePE::Table() {
       {{QT_TRANSLATE_NOOP("property_types", "Axis direction X"), "Geometry_AxisDirectionX"},
        {QT_TRANSLATE_NOOP("property_types", "Axis direction Y"), "Geometry_AxisDirectionY"},
        {QT_TRANSLATE_NOOP("property_types", "Axis direction Z"), "Geometry_AxisDirectionZ"}}};
-  static const Rows rows = fx::Table({Section(
-      kGeometry, {
-                     SurfaceType<S, kRevolve>(),
-                     Angle<S, &S::getRevolveAngle, &S::setRevolveAngle>(
-                         QT_TRANSLATE_NOOP("property_types", "Angle of revolution"), nullptr),
-                     UcsPoint<S, &S::getAxisPnt, &S::setAxisPnt>(kAxisPosition),
-                     UcsVector<S, &S::getAxisVec>(kAxisDirection),
-                 })});
+  static const Rows rows = fx::Table({
+      Section(kGeometry,
+              {
+                  SurfaceType<S, kRevolve>(),
+                  Angle<S, &S::getRevolveAngle, &S::setRevolveAngle>(
+                      QT_TRANSLATE_NOOP("property_types", "Angle of revolution"), nullptr),
+                  UcsPoint<S, &S::getAxisPnt, &S::setAxisPnt>(kAxisPosition),
+                  UcsVector<S, &S::getAxisVec>(kAxisDirection),
+              }),
+  });
   return rows;
 }

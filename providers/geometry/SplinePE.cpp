@@ -63,22 +63,21 @@ const fx::Rows& CFxSplinePE_Prop::Table() {
                   VertexPoint<S, kFitCount, &S::getFitPointAt, &S::setFitPointAt>(kFitPoint, nullptr, kDataPoints,
                                                                                   kFitTypes),
               }),
-      Section(kMisc,
-              {
-                  Count<S, &S::degree>(QT_TRANSLATE_NOOP("property_types", "Degree"), "Misc_Degree").Declared(kAuto),
-                  YesNoText<S, &S::isClosed>(QT_TRANSLATE_NOOP("property_types", "Closed"), "Misc_Closed")
-                      .Declared(kAuto),
-                  YesNoText<S, &S::isPlanar>(QT_TRANSLATE_NOOP("property_types", "Planar"), "Misc_Planar")
-                      .Declared(kAuto),
-                  // The tangents show as given with the fit points, in world coordinates.
-                  WorldPoint<S, &StartTangent>(kStartTangent),
-                  WorldPoint<S, &EndTangent>(kEndTangent),
-                  // A tolerance is never negative.
-                  Number<S, &S::fitTolerance, &S::setFitTol, kNonNegative>(
-                      QT_TRANSLATE_NOOP("property_types", "Fit tolerance"), "Misc_FitTolerance")
-                      .Declared(kAuto),
-                  Number<S, &S::getArea>(row::kArea, "Geometry_Area").Declared(kAuto),
-              }),
+      Section(
+          kMisc,
+          {
+              Count<S, &S::degree>(QT_TRANSLATE_NOOP("property_types", "Degree"), "Misc_Degree").Declared(kAuto),
+              YesNoText<S, &S::isClosed>(QT_TRANSLATE_NOOP("property_types", "Closed"), "Misc_Closed").Declared(kAuto),
+              YesNoText<S, &S::isPlanar>(QT_TRANSLATE_NOOP("property_types", "Planar"), "Misc_Planar").Declared(kAuto),
+              // The tangents show as given with the fit points, in world coordinates.
+              WorldPoint<S, &StartTangent>(kStartTangent),
+              WorldPoint<S, &EndTangent>(kEndTangent),
+              // A tolerance is never negative.
+              Number<S, &S::fitTolerance, &S::setFitTol, kNonNegative>(
+                  QT_TRANSLATE_NOOP("property_types", "Fit tolerance"), "Misc_FitTolerance")
+                  .Declared(kAuto),
+              Number<S, &S::getArea>(row::kArea, "Geometry_Area").Declared(kAuto),
+          }),
   });
   return rows;
 }

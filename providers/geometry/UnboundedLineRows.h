@@ -31,11 +31,14 @@ Rows UnboundedLineRows() {
       {{QT_TRANSLATE_NOOP("property_types", "Direction vector X"), "Geometry_DirectionX"},
        {QT_TRANSLATE_NOOP("property_types", "Direction vector Y"), "Geometry_DirectionY"},
        {QT_TRANSLATE_NOOP("property_types", "Direction vector Z"), "Geometry_DirectionZ"}}};
-  return Table({Section(kGeometry, {
-                                       UcsPoint<T, &T::basePoint, &T::setBasePoint>(kBasePoint),
-                                       UcsPoint<T, &SecondPoint<T>, &SetSecondPoint<T>>(kSecondPoint),
-                                       UcsVector<T, &T::unitDir>(kDirection, true),
-                                   })});
+  return Table({
+      Section(kGeometry,
+              {
+                  UcsPoint<T, &T::basePoint, &T::setBasePoint>(kBasePoint),
+                  UcsPoint<T, &SecondPoint<T>, &SetSecondPoint<T>>(kSecondPoint),
+                  UcsVector<T, &T::unitDir>(kDirection, true),
+              }),
+  });
 }
 
 }  // namespace fx::geometry

@@ -174,21 +174,24 @@ bool IsSpacingReadOnly(const OdDbObject* object, const CFxPropertyDescription*) 
 const fx::Rows& PatternRows() {
   using namespace fx;
   // The type and name lists hold what the pattern library offers.
-  static const Rows rows = fx::Table({Section(
-      kPattern,
-      {
-          Direct(QT_TRANSLATE_NOOP("property_types", "Type"), kAuto, "Pattern_Type", &GetPatternType, &SetPatternType),
-          Direct(QT_TRANSLATE_NOOP("property_types", "Pattern name"), kAuto, "Pattern_PatternName", &GetPatternName,
-                 &SetPatternName)
-              .ReadOnlyWhen(&IsPatternNameReadOnly),
-          Angle<H, &PatternAngle, &H::setPatternAngle>(QT_TRANSLATE_NOOP("property_types", "Angle"), "Pattern_Angle"),
-          Ratio<H, &H::patternScale, &H::setPatternScale, kPositiveInput>(QT_TRANSLATE_NOOP("property_types", "Scale"),
-                                                                          "Pattern_Scale")
-              .ReadOnlyWhen(&IsPatternNameReadOnly),
-          Number<H, &H::patternSpace, &H::setPatternSpace, kPositiveInput>(
-              QT_TRANSLATE_NOOP("property_types", "Spacing"), "Pattern_Spacing")
-              .ReadOnlyWhen(&IsSpacingReadOnly),
-      })});
+  static const Rows rows = fx::Table({
+      Section(kPattern,
+              {
+                  Direct(QT_TRANSLATE_NOOP("property_types", "Type"), kAuto, "Pattern_Type", &GetPatternType,
+                         &SetPatternType),
+                  Direct(QT_TRANSLATE_NOOP("property_types", "Pattern name"), kAuto, "Pattern_PatternName",
+                         &GetPatternName, &SetPatternName)
+                      .ReadOnlyWhen(&IsPatternNameReadOnly),
+                  Angle<H, &PatternAngle, &H::setPatternAngle>(QT_TRANSLATE_NOOP("property_types", "Angle"),
+                                                               "Pattern_Angle"),
+                  Ratio<H, &H::patternScale, &H::setPatternScale, kPositiveInput>(
+                      QT_TRANSLATE_NOOP("property_types", "Scale"), "Pattern_Scale")
+                      .ReadOnlyWhen(&IsPatternNameReadOnly),
+                  Number<H, &H::patternSpace, &H::setPatternSpace, kPositiveInput>(
+                      QT_TRANSLATE_NOOP("property_types", "Spacing"), "Pattern_Spacing")
+                      .ReadOnlyWhen(&IsSpacingReadOnly),
+              }),
+  });
   return rows;
 }
 
@@ -198,17 +201,19 @@ bool IsCentered(const H* hatch) { return hatch->gradientShift() == 0.0; }
 const fx::Rows& GradientRows() {
   using namespace fx;
   using Ty = CFxPropertyType;
-  static const Rows rows = fx::Table({Section(
-      kPattern,
-      {
-          ColorValue<H, &GradientColor<0>>(QT_TRANSLATE_NOOP("property_types", "Color 1"), "Pattern_Color1and2",
-                                           &Ty::kHatchColorGUID),
-          ColorValue<H, &GradientColor<1>>(QT_TRANSLATE_NOOP("property_types", "Color 2"), "Pattern_Color1and2",
-                                           &Ty::kHatchColorGUID),
-          Angle<H, &H::gradientAngle>(QT_TRANSLATE_NOOP("property_types", "Gradient Angle"), "Pattern_GradientAngle"),
-          Field<codec::Flag<kYes, kNo>, H, &IsCentered>(QT_TRANSLATE_NOOP("property_types", "Centered"),
-                                                        "Pattern_Centered"),
-      })});
+  static const Rows rows = fx::Table({
+      Section(kPattern,
+              {
+                  ColorValue<H, &GradientColor<0>>(QT_TRANSLATE_NOOP("property_types", "Color 1"), "Pattern_Color1and2",
+                                                   &Ty::kHatchColorGUID),
+                  ColorValue<H, &GradientColor<1>>(QT_TRANSLATE_NOOP("property_types", "Color 2"), "Pattern_Color1and2",
+                                                   &Ty::kHatchColorGUID),
+                  Angle<H, &H::gradientAngle>(QT_TRANSLATE_NOOP("property_types", "Gradient Angle"),
+                                              "Pattern_GradientAngle"),
+                  Field<codec::Flag<kYes, kNo>, H, &IsCentered>(QT_TRANSLATE_NOOP("property_types", "Centered"),
+                                                                "Pattern_Centered"),
+              }),
+  });
   return rows;
 }
 
@@ -231,7 +236,9 @@ const fx::Rows& AdditiveAreaRows() {
                   .Declared(kAuto);
     row.groupAction = &GetAdditiveAreaOf;
     row.description = QT_TRANSLATE_NOOP("CFxHatchPE", "Get additive area");
-    return fx::Table({Section(kGeometry, {row})});
+    return fx::Table({
+        Section(kGeometry, {row}),
+    });
   }();
   return rows;
 }

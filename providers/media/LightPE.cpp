@@ -61,9 +61,8 @@ OdResult SetShadowsOn(Lt* light, bool on) {
 }
 
 OdResult SetSoftShadows(Lt* light, bool soft) {
-  return ChangeShadows(light, [soft](Shadows& p) {
-    p.setShadowType(soft ? Shadows::kShadowMaps : Shadows::kShadowsRayTraced);
-  });
+  return ChangeShadows(
+      light, [soft](Shadows& p) { p.setShadowType(soft ? Shadows::kShadowMaps : Shadows::kShadowsRayTraced); });
 }
 
 OdResult SetMapSize(Lt* light, OdUInt16 size) {
@@ -192,17 +191,17 @@ const fx::Rows& CFxLightPE::Table() {
                       QT_TRANSLATE_NOOP("property_types", "Targeted"), "Geometry_Targeted")
                       .Declared(kCollection),
               }),
-      Section(kAttenuation,
-              {
-                  Field<codec::ShownText, Lt, &AttenuationKind>(QT_TRANSLATE_NOOP("property_types", "Type"),
-                                                                "Attenuation_AttType"),
-                  YesNoText<Lt, &UsesLimits>(QT_TRANSLATE_NOOP("property_types", "Use limits"),
-                                             "Attenuation_UseLimits"),
-                  Number<Lt, &StartLimit>(QT_TRANSLATE_NOOP("property_types", "Start limit offset"),
-                                          "Attenuation_StartLimitOffset"),
-                  Number<Lt, &EndLimit>(QT_TRANSLATE_NOOP("property_types", "End limit offset"),
-                                        "Attenuation_EndLimitOffset"),
-              }),
+      Section(
+          kAttenuation,
+          {
+              Field<codec::ShownText, Lt, &AttenuationKind>(QT_TRANSLATE_NOOP("property_types", "Type"),
+                                                            "Attenuation_AttType"),
+              YesNoText<Lt, &UsesLimits>(QT_TRANSLATE_NOOP("property_types", "Use limits"), "Attenuation_UseLimits"),
+              Number<Lt, &StartLimit>(QT_TRANSLATE_NOOP("property_types", "Start limit offset"),
+                                      "Attenuation_StartLimitOffset"),
+              Number<Lt, &EndLimit>(QT_TRANSLATE_NOOP("property_types", "End limit offset"),
+                                    "Attenuation_EndLimitOffset"),
+          }),
       Section(kShadowDetails,
               {
                   Field<FirstOrSecond<kSoft, kSharp>, Lt, &IsSoft, &SetSoftShadows>(
@@ -210,8 +209,8 @@ const fx::Rows& CFxLightPE::Table() {
                       .Declared(kCollection)
                       .ReadOnlyWhen(&IsShadowTypeReadOnly),
                   // Sizes in pixels, shown as numbers; only those of the list are stored.
-                  Field<codec::Listed<kMapSizes, false>, Lt, &MapSize, &SetMapSize>(QT_TRANSLATE_NOOP("property_types", "Map size"),
-                                                                "Render_Shadow_Details_MapSize")
+                  Field<codec::Listed<kMapSizes, false>, Lt, &MapSize, &SetMapSize>(
+                      QT_TRANSLATE_NOOP("property_types", "Map size"), "Render_Shadow_Details_MapSize")
                       .Declared(kCollection)
                       .ReadOnlyWhen(&IsShadowMapReadOnly),
                   // Pixels of a shadow's soft edge.

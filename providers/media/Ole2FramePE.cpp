@@ -101,8 +101,7 @@ const fx::Rows& CFxOle2FramePE::Table() {
               {
                   UcsPoint<Ole, &LowerLeft, &MoveTo>(row::kPosition),
                   Number<Ole, &EdgeWidth, &SetEdgeWidth, kPositive>(row::kWidth, "Geometry_Width").Declared(kAuto),
-                  Number<Ole, &EdgeHeight, &SetEdgeHeight, kPositive>(row::kHeight, "Geometry_Height")
-                      .Declared(kAuto),
+                  Number<Ole, &EdgeHeight, &SetEdgeHeight, kPositive>(row::kHeight, "Geometry_Height").Declared(kAuto),
                   Ratio<Ole, &Ole::scaleWidth, &SetScaleWidth>(QT_TRANSLATE_NOOP("property_types", "Scale width %"),
                                                                "Geometry_ScaleWidth")
                       .Declared(kAuto),

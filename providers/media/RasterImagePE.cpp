@@ -121,11 +121,13 @@ void CFxRasterImagePE::GetPropertyNamesDynamic(const OdDbObject* object, CKestre
   using namespace fx;
   // A wipeout has no picture file.
   if (!object || !Img::cast(object).get() || OdDbWipeout::cast(object).get()) return;
-  static const Rows file = fx::Table({Section(
-      kMisc, {
-                 Field<codec::ShownText, Img, &ImageName>(QT_TRANSLATE_NOOP("property_types", "Name"), nullptr),
-                 Field<codec::ShownText, Img, &ImagePath>(QT_TRANSLATE_NOOP("property_types", "Path"), nullptr),
-             })});
+  static const Rows file = fx::Table({
+      Section(kMisc,
+              {
+                  Field<codec::ShownText, Img, &ImageName>(QT_TRANSLATE_NOOP("property_types", "Name"), nullptr),
+                  Field<codec::ShownText, Img, &ImagePath>(QT_TRANSLATE_NOOP("property_types", "Path"), nullptr),
+              }),
+  });
   AddDynamicRows(container, file, "CFxRasterImagePE");
 }
 
@@ -188,27 +190,27 @@ const fx::Rows& CFxRasterImagePE::Table() {
                   Count<Img, &Img::brightness, &Img::setBrightness, 0, 100>(
                       QT_TRANSLATE_NOOP("property_types", "Brightness"), "Image_Adjust_Brightness")
                       .Declared(kAuto),
-                  Count<Img, &Img::contrast, &Img::setContrast, 0, 100>(
-                      QT_TRANSLATE_NOOP("property_types", "Contrast"), "Image_Adjust_Contrast")
+                  Count<Img, &Img::contrast, &Img::setContrast, 0, 100>(QT_TRANSLATE_NOOP("property_types", "Contrast"),
+                                                                        "Image_Adjust_Contrast")
                       .Declared(kAuto),
                   Count<Img, &Img::fade, &Img::setFade, 0, 100>(QT_TRANSLATE_NOOP("property_types", "Fade"),
                                                                 "Image_Adjust_Fade")
                       .Declared(kAuto),
               }),
-      Section(kGeometry,
-              {
-                  UcsPoint<Img, &ImageOrigin, &SetImageOrigin>(row::kPosition),
-                  Angle<Img, &ImageRotation, &SetImageRotation>(QT_TRANSLATE_NOOP("property_types", "Rotation"),
-                                                                "Geometry_Rotation"),
-                  Field<CheckedNumber<kWidthCheck>, Img, &ImageWidth, &SetImageWidth>(row::kWidth, "Geometry_Width")
-                      .Declared(kAuto),
-                  Field<CheckedNumber<kHeightCheck>, Img, &ImageHeight, &SetImageHeight>(row::kHeight,
-                                                                                          "Geometry_Height")
-                      .Declared(kAuto),
-                  Field<CheckedNumber<kScaleCheck, false>, Img, &ImageScale, &SetImageScale>(
-                      QT_TRANSLATE_NOOP("property_types", "Scale"), "Geometry_ScaleMask")
-                      .Declared(kAuto),
-              }),
+      Section(
+          kGeometry,
+          {
+              UcsPoint<Img, &ImageOrigin, &SetImageOrigin>(row::kPosition),
+              Angle<Img, &ImageRotation, &SetImageRotation>(QT_TRANSLATE_NOOP("property_types", "Rotation"),
+                                                            "Geometry_Rotation"),
+              Field<CheckedNumber<kWidthCheck>, Img, &ImageWidth, &SetImageWidth>(row::kWidth, "Geometry_Width")
+                  .Declared(kAuto),
+              Field<CheckedNumber<kHeightCheck>, Img, &ImageHeight, &SetImageHeight>(row::kHeight, "Geometry_Height")
+                  .Declared(kAuto),
+              Field<CheckedNumber<kScaleCheck, false>, Img, &ImageScale, &SetImageScale>(
+                  QT_TRANSLATE_NOOP("property_types", "Scale"), "Geometry_ScaleMask")
+                  .Declared(kAuto),
+          }),
       Section(kMisc,
               {
                   YesNo<Img, &DisplayOption<Img::kShow>, &SetDisplayOption<Img::kShow>>(

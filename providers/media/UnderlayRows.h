@@ -104,19 +104,19 @@ Rows UnderlayRows(const char* itemName) {
   using codec::CheckedNumber;
   using codec::ShownText;
   return fx::Table({
-      Section(kUnderlayAdjust,
-              {
-                  Count<U, &U::contrast, &U::setContrast, 0, 100>(QT_TRANSLATE_NOOP("property_types", "Contrast"),
-                                                                  "Image_Adjust_Contrast")
-                      .Declared(kAuto),
-                  Count<U, &U::fade, &U::setFade, 0, 100>(QT_TRANSLATE_NOOP("property_types", "Fade"),
-                                                          "Image_Adjust_Fade")
-                      .Declared(kAuto),
-                  YesNo<U, &U::isMonochrome, &U::setIsMonochrome>(QT_TRANSLATE_NOOP("property_types", "Monochrome"),
-                                                                  "Image_Adjust_Monochrome"),
-                  YesNo<U, &U::isAdjustedForBackground, &U::setIsAdjustedForBackground>(
-                      QT_TRANSLATE_NOOP("property_types", "Adjusted for background"), nullptr),
-              }),
+      Section(
+          kUnderlayAdjust,
+          {
+              Count<U, &U::contrast, &U::setContrast, 0, 100>(QT_TRANSLATE_NOOP("property_types", "Contrast"),
+                                                              "Image_Adjust_Contrast")
+                  .Declared(kAuto),
+              Count<U, &U::fade, &U::setFade, 0, 100>(QT_TRANSLATE_NOOP("property_types", "Fade"), "Image_Adjust_Fade")
+                  .Declared(kAuto),
+              YesNo<U, &U::isMonochrome, &U::setIsMonochrome>(QT_TRANSLATE_NOOP("property_types", "Monochrome"),
+                                                              "Image_Adjust_Monochrome"),
+              YesNo<U, &U::isAdjustedForBackground, &U::setIsAdjustedForBackground>(
+                  QT_TRANSLATE_NOOP("property_types", "Adjusted for background"), nullptr),
+          }),
       Section(kGeometry,
               {
                   UcsPoint<U, &U::position, &U::setPosition>(row::kPosition),
@@ -134,24 +134,22 @@ Rows UnderlayRows(const char* itemName) {
                       QT_TRANSLATE_NOOP("property_types", "Scale"), "Geometry_ScaleMask")
                       .Declared(kAuto),
               }),
-      Section(kMisc,
-              {
-                  Field<ShownText, U, &DefinitionName<Definition>>(QT_TRANSLATE_NOOP("property_types", "Name"),
-                                                                   "Misc_Name")
-                      .Declared(kAuto),
-                  Field<ShownText, U, &DefinitionText<Definition, &D::getItemName>>(itemName, "Misc_Name")
-                      .Declared(kAuto),
-                  Field<ShownText, U, &DefinitionText<Definition, &D::getSourceFileName>>(
-                      QT_TRANSLATE_NOOP("property_types", "Path"), "Misc_Name")
-                      .Declared(kAuto),
-                  YesNo<U, &U::isOn, &U::setIsOn>(QT_TRANSLATE_NOOP("property_types", "Show underlay"),
-                                                  "Misc_ShowImage"),
-                  YesNo<U, &U::isClipped, &U::setIsClipped>(QT_TRANSLATE_NOOP("property_types", "Show clipped"),
-                                                            "Misc_ShowClipped"),
-                  Field<ShownText, U, &LayerOverride>(QT_TRANSLATE_NOOP("property_types", "Layer display override"),
-                                                      nullptr)
-                      .Declared(kAuto),
-              }),
+      Section(
+          kMisc,
+          {
+              Field<ShownText, U, &DefinitionName<Definition>>(QT_TRANSLATE_NOOP("property_types", "Name"), "Misc_Name")
+                  .Declared(kAuto),
+              Field<ShownText, U, &DefinitionText<Definition, &D::getItemName>>(itemName, "Misc_Name").Declared(kAuto),
+              Field<ShownText, U, &DefinitionText<Definition, &D::getSourceFileName>>(
+                  QT_TRANSLATE_NOOP("property_types", "Path"), "Misc_Name")
+                  .Declared(kAuto),
+              YesNo<U, &U::isOn, &U::setIsOn>(QT_TRANSLATE_NOOP("property_types", "Show underlay"), "Misc_ShowImage"),
+              YesNo<U, &U::isClipped, &U::setIsClipped>(QT_TRANSLATE_NOOP("property_types", "Show clipped"),
+                                                        "Misc_ShowClipped"),
+              Field<ShownText, U, &LayerOverride>(QT_TRANSLATE_NOOP("property_types", "Layer display override"),
+                                                  nullptr)
+                  .Declared(kAuto),
+          }),
   });
 }
 

@@ -278,38 +278,41 @@ void CFxViewportPE::GetPropertyNamesDynamic(const OdDbObject* object, CKestrelon
   const Row annotationScale = Direct(QT_TRANSLATE_NOOP("property_types", "Annotation Scale"), kCollection,
                                      "Misc_annotative", &GetAnnotationScale, &SetAnnotationScale)
                                   .ReadOnlyWhen(&IsViewportAnnotationScaleReadOnly);
-  static const Rows sheet = fx::Table({Section(
-      kMisc,
-      {
-          YesNo<Vp, &IsOnFlag, &SetViewportOn>(QT_TRANSLATE_NOOP("property_types", "On"), "Misc_On"),
-          Field<codec::Flag<kYes, kNo>, Vp, &Vp::isNonRectClipOn>(QT_TRANSLATE_NOOP("property_types", "Clipped"),
-                                                                  "Misc_Clipped"),
-          YesNo<Vp, &Vp::isLocked, &SetLockedFlag>(QT_TRANSLATE_NOOP("property_types", "Display locked"),
-                                                   "Misc_DisplayLocked"),
-          Direct(QT_TRANSLATE_NOOP("property_types", "Standard scale"), kAuto, "Misc_StandardScale",
-                 &GetStandardScale, &SetStandardScale)
-              .ReadOnlyWhen(&IsScaleReadOnly),
-          Ratio<Vp, &Vp::customScale, &SetCustomScale>(QT_TRANSLATE_NOOP("property_types", "Custom scale"),
-                                                       "Misc_CustomScale")
-              .Declared(kAuto)
-              .ReadOnlyWhen(&IsScaleReadOnly),
-          ucsPerViewport,
-          Choose<Vp, &Vp::shadePlot, &Vp::setShadePlot, kShadePlots>(QT_TRANSLATE_NOOP("property_types", "Shade print"),
-                                                                     "Misc_ShadePlot"),
-          Direct(QT_TRANSLATE_NOOP("property_types", "Linked to sheet view"), kAuto, "Misc_LinkedToSheetView",
-                 &GetLinkedToSheetView),
-          annotationScale,
-      })});
-  static const Rows inside = fx::Table({Section(
-      kMisc, {
-                 Flag<Vp, &Vp::isUcsIconVisible, &Vp::setUcsIconVisible, kIconYes, kIconNo>(
-                     QT_TRANSLATE_NOOP("property_types", "CS icon on"), "Misc_UcsIconOn"),
-                 Flag<Vp, &Vp::isUcsIconAtOrigin, &Vp::setUcsIconAtOrigin, kIconYes, kIconNo>(
-                     QT_TRANSLATE_NOOP("property_types", "CS icon at origin"), "Misc_UcsIconAtOrigin"),
-                 ucsPerViewport,
-                 Text<Vp, &UcsName>(QT_TRANSLATE_NOOP("property_types", "CCS name"), "Misc_UcsName").Declared(kAuto),
-                 annotationScale,
-             })});
+  static const Rows sheet = fx::Table({
+      Section(kMisc,
+              {
+                  YesNo<Vp, &IsOnFlag, &SetViewportOn>(QT_TRANSLATE_NOOP("property_types", "On"), "Misc_On"),
+                  Field<codec::Flag<kYes, kNo>, Vp, &Vp::isNonRectClipOn>(
+                      QT_TRANSLATE_NOOP("property_types", "Clipped"), "Misc_Clipped"),
+                  YesNo<Vp, &Vp::isLocked, &SetLockedFlag>(QT_TRANSLATE_NOOP("property_types", "Display locked"),
+                                                           "Misc_DisplayLocked"),
+                  Direct(QT_TRANSLATE_NOOP("property_types", "Standard scale"), kAuto, "Misc_StandardScale",
+                         &GetStandardScale, &SetStandardScale)
+                      .ReadOnlyWhen(&IsScaleReadOnly),
+                  Ratio<Vp, &Vp::customScale, &SetCustomScale>(QT_TRANSLATE_NOOP("property_types", "Custom scale"),
+                                                               "Misc_CustomScale")
+                      .Declared(kAuto)
+                      .ReadOnlyWhen(&IsScaleReadOnly),
+                  ucsPerViewport,
+                  Choose<Vp, &Vp::shadePlot, &Vp::setShadePlot, kShadePlots>(
+                      QT_TRANSLATE_NOOP("property_types", "Shade print"), "Misc_ShadePlot"),
+                  Direct(QT_TRANSLATE_NOOP("property_types", "Linked to sheet view"), kAuto, "Misc_LinkedToSheetView",
+                         &GetLinkedToSheetView),
+                  annotationScale,
+              }),
+  });
+  static const Rows inside = fx::Table({
+      Section(kMisc,
+              {
+                  Flag<Vp, &Vp::isUcsIconVisible, &Vp::setUcsIconVisible, kIconYes, kIconNo>(
+                      QT_TRANSLATE_NOOP("property_types", "CS icon on"), "Misc_UcsIconOn"),
+                  Flag<Vp, &Vp::isUcsIconAtOrigin, &Vp::setUcsIconAtOrigin, kIconYes, kIconNo>(
+                      QT_TRANSLATE_NOOP("property_types", "CS icon at origin"), "Misc_UcsIconAtOrigin"),
+                  ucsPerViewport,
+                  Text<Vp, &UcsName>(QT_TRANSLATE_NOOP("property_types", "CCS name"), "Misc_UcsName").Declared(kAuto),
+                  annotationScale,
+              }),
+  });
   const bool insideViewport = ACTIVE_DOCUMENT() && ACTIVE_DOCUMENT()->IsInLayoutViewport();
   AddDynamicRows(container, insideViewport ? inside : sheet, "CFxViewportPE");
 }
@@ -331,15 +334,17 @@ const fx::Rows& CFxViewportPE::Table() {
   using namespace fx;
   using Ty = CFxPropertyType;
   using Size = codec::CheckedNumber<kPositiveInput>;
-  static const Rows rows = fx::Table({Section(
-      kView, {
-                 CenterRow<0>(),
-                 CenterRow<1>(),
-                 CenterRow<2>(),
-                 Field<Size, Vp, &ViewportHeight, &Vp::setHeight>(row::kHeight, "View_Height", &Ty::kHeightGUID)
-                     .ReadOnlyWhen(&IsViewReadOnly),
-                 Field<Size, Vp, &ViewportWidth, &Vp::setWidth>(row::kWidth, "View_Width", &Ty::kWidthGUID)
-                     .ReadOnlyWhen(&IsViewReadOnly),
-             })});
+  static const Rows rows = fx::Table({
+      Section(kView,
+              {
+                  CenterRow<0>(),
+                  CenterRow<1>(),
+                  CenterRow<2>(),
+                  Field<Size, Vp, &ViewportHeight, &Vp::setHeight>(row::kHeight, "View_Height", &Ty::kHeightGUID)
+                      .ReadOnlyWhen(&IsViewReadOnly),
+                  Field<Size, Vp, &ViewportWidth, &Vp::setWidth>(row::kWidth, "View_Width", &Ty::kWidthGUID)
+                      .ReadOnlyWhen(&IsViewReadOnly),
+              }),
+  });
   return rows;
 }
