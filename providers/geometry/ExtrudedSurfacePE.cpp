@@ -19,7 +19,7 @@ const fx::Rows& CFxExtrudedSurfacePE::Table() {
       Section(
           kGeometry,
           {
-              SurfaceType<S, kExtruded>(),
+              SurfaceType<S, kExtruded>(QT_TRANSLATE_NOOP("property_types", "Surface type")),
               Number<S, &S::getHeight, &S::setHeight>(QT_TRANSLATE_NOOP("property_types", "Height"), "Geometry_Height"),
               SweepOption<S, &O::draftAngle, &O::setDraftAngle>(QT_TRANSLATE_NOOP("property_types", "Taper angle"),
                                                                 &CFxPropertyType::kAngleGUID, "Geometry_TaperAngle"),

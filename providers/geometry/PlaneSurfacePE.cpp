@@ -11,7 +11,8 @@ const char kPlanar[] = QT_TRANSLATE_NOOP("property_values", "Planar");
 const fx::Rows& CFxPlaneSurfacePE::Table() {
   using namespace fx;
   static const Rows rows = fx::Table({
-      Section(kGeometry, {SurfaceType<OdDbPlaneSurface, kPlanar, true>()}),
+      Section(kGeometry,
+              {SurfaceType<OdDbPlaneSurface, kPlanar, true>(QT_TRANSLATE_NOOP("property_types", "Surface type"))}),
   });
   return rows;
 }

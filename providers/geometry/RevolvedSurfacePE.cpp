@@ -22,7 +22,7 @@ const fx::Rows& CFxRevolvedSurfacePE::Table() {
   static const Rows rows = fx::Table({
       Section(kGeometry,
               {
-                  SurfaceType<S, kRevolve>(),
+                  SurfaceType<S, kRevolve>(QT_TRANSLATE_NOOP("property_types", "Surface type")),
                   Angle<S, &S::getRevolveAngle, &S::setRevolveAngle>(
                       QT_TRANSLATE_NOOP("property_types", "Angle of revolution"), nullptr),
                   UcsPoint<S, &S::getAxisPnt, &S::setAxisPnt>(kAxisPosition),

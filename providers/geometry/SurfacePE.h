@@ -49,7 +49,7 @@ bool AnySurface(const T*) {
 }
 
 template <class T, const auto& Type, bool Translate = false>
-Row SurfaceType(const char* name = QT_TRANSLATE_NOOP("property_types", "Surface type")) {
+Row SurfaceType(const char* name) {
   return Field<codec::FixedText<Type, Translate>, T, &AnySurface<T>>(name, "Geometry_SurfaceType");
 }
 

@@ -16,7 +16,7 @@ const fx::Rows& CFxSweptSurfacePE::Table() {
   static const Rows rows = fx::Table({
       Section(kGeometry,
               {
-                  SurfaceType<S, kSweep>(),
+                  SurfaceType<S, kSweep>(QT_TRANSLATE_NOOP("property_types", "Surface type")),
                   SweepOption<S, &O::alignAngle, &O::setAlignAngle>(
                       QT_TRANSLATE_NOOP("property_types", "Profile rotation"), angle, "Geometry_ProfileRotation"),
                   SweepOption<S, &O::scaleFactor, &O::setScaleFactor, false>(
