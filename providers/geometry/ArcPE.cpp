@@ -26,7 +26,7 @@ const fx::Rows& CFxArcPE::Table() {
                                                                 "Geometry_EndAngle"),
                   Angle<A, &ArcSweep>(QT_TRANSLATE_NOOP("property_types", "Total Angle"), "Geometry_TotalAngle"),
                   Number<A, &fx::ArcLength>(QT_TRANSLATE_NOOP("property_types", "Arc Length"), "Geometry_ArcLength"),
-                  Direct(row::kArea, kDouble, "Geometry_Area", &GetArea<A>),
+                  Number<A, &A::getArea>(row::kArea, "Geometry_Area"),
                   UcsVector<A, &A::normal>(row::kNormal),
               }),
   });

@@ -16,13 +16,15 @@ const fx::Rows& CFxExtrudedSurfacePE::Table() {
                                        {QT_TRANSLATE_NOOP("property_types", "Direction y"), nullptr},
                                        {QT_TRANSLATE_NOOP("property_types", "Direction z"), nullptr}}};
   static const Rows rows = fx::Table({
-      {kGeometry, QT_TRANSLATE_NOOP("property_types", "Surface type"), kString, nullptr, "Geometry_SurfaceType",
-       &GetFixedText<S, kExtruded>},
-      {kGeometry, QT_TRANSLATE_NOOP("property_types", "Height"), kDouble, nullptr, "Geometry_Height",
-       &GetDouble<S, &S::getHeight>, &SetDouble<S, &S::setHeight>},
-      SweepOption<S, &O::draftAngle, &O::setDraftAngle>(QT_TRANSLATE_NOOP("property_types", "Taper angle"),
-                                                        &CFxPropertyType::kAngleGUID, "Geometry_TaperAngle"),
-      UcsVector<S, &S::getSweepVec>(kGeometry, kDirection),
+      Section(
+          kGeometry,
+          {
+              SurfaceType<S, kExtruded>(QT_TRANSLATE_NOOP("property_types", "Surface type")),
+              Number<S, &S::getHeight, &S::setHeight>(QT_TRANSLATE_NOOP("property_types", "Height"), "Geometry_Height"),
+              SweepOption<S, &O::draftAngle, &O::setDraftAngle>(QT_TRANSLATE_NOOP("property_types", "Taper angle"),
+                                                                &CFxPropertyType::kAngleGUID, "Geometry_TaperAngle"),
+              UcsVector<S, &S::getSweepVec>(kDirection),
+          }),
   });
   return rows;
 }

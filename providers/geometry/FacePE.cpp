@@ -27,7 +27,7 @@ OdResult SetEdgeVisible(F* face, bool visible) {
 
 template <OdUInt16 Edge>
 Row EdgeRow(const char* name) {
-  return FlagChoice<F, &IsEdgeVisible<Edge>, &SetEdgeVisible<Edge>, kVisible, kHidden>(kGeometry, name, nullptr);
+  return Flag<F, &IsEdgeVisible<Edge>, &SetEdgeVisible<Edge>, kVisible, kHidden>(name, nullptr);
 }
 }  // namespace
 
@@ -36,12 +36,15 @@ const fx::Rows& CFxFacePE::Table() {
   static constexpr Axes kCorners = {
       {{row::kVertexAxes[0].name, nullptr}, {row::kVertexAxes[1].name, nullptr}, {row::kVertexAxes[2].name, nullptr}}};
   static const Rows rows = fx::Table({
-      VertexList<F, &FourVertices<F>>(kGeometry, nullptr),
-      VertexPoint<F, &FourVertices<F>, &F::getVertexAt, &F::setVertexAt>(kCorners),
-      EdgeRow<0>(QT_TRANSLATE_NOOP("property_types", "Edge 1")),
-      EdgeRow<1>(QT_TRANSLATE_NOOP("property_types", "Edge 2")),
-      EdgeRow<2>(QT_TRANSLATE_NOOP("property_types", "Edge 3")),
-      EdgeRow<3>(QT_TRANSLATE_NOOP("property_types", "Edge 4")),
+      Section(kGeometry,
+              {
+                  VertexList<F, &FourVertices<F>>(kGeometry, nullptr),
+                  VertexPoint<F, &FourVertices<F>, &F::getVertexAt, &F::setVertexAt>(kCorners),
+                  EdgeRow<0>(QT_TRANSLATE_NOOP("property_types", "Edge 1")),
+                  EdgeRow<1>(QT_TRANSLATE_NOOP("property_types", "Edge 2")),
+                  EdgeRow<2>(QT_TRANSLATE_NOOP("property_types", "Edge 3")),
+                  EdgeRow<3>(QT_TRANSLATE_NOOP("property_types", "Edge 4")),
+              }),
   });
   return rows;
 }

@@ -13,13 +13,20 @@ OdResult Refit(P* p, long type) {
   return long(p->polyType()) == type ? eOk : Fit(p, type);
 }
 
+// The length along the polyline.
+template <class P>
+double CurveLengthOf(const P* p) {
+  return CurveLength(*p);
+}
+
+// The fit and whether the polyline is closed, rows of the Misc section.
 template <class P, const auto& FitChoices, auto Fit>
 Rows FitAndClosedRows() {
   return {
-      ListChoice<P, &P::polyType, &Refit<P, Fit>, FitChoices>(kMisc, QT_TRANSLATE_NOOP("property_types", "Fit/Smooth"),
-                                                   "Misc_FitSmooth"),
-      YesNo<P, &P::isClosed, &Switch<P, &P::makeClosed, &P::makeOpen>>(
-          kMisc, QT_TRANSLATE_NOOP("property_types", "Closed"), "Misc_Closed"),
+      Choose<P, &P::polyType, &Refit<P, Fit>, FitChoices>(QT_TRANSLATE_NOOP("property_types", "Fit/Smooth"),
+                                                          "Misc_FitSmooth"),
+      YesNo<P, &P::isClosed, &Switch<P, &P::makeClosed, &P::makeOpen>>(QT_TRANSLATE_NOOP("property_types", "Closed"),
+                                                                       "Misc_Closed"),
   };
 }
 

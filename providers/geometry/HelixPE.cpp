@@ -25,25 +25,27 @@ double TurnSlope(const H* helix) { return fx::PositiveAngle(helix->turnSlope());
 const fx::Rows& CFxHelixPE::Table() {
   using namespace fx;
   static const Rows rows = fx::Table({
-      UcsPoint<H, &H::axisPoint, &SetPosition>(kGeometry, row::kPosition),
-      ListChoice<H, &H::constrain, &H::setConstrain, kConstraints>(
-          kGeometry, QT_TRANSLATE_NOOP("property_types", "Constrain"), "Geometry_Constrain"),
-      {kGeometry, QT_TRANSLATE_NOOP("property_types", "Height"), kDouble, nullptr, "Geometry_Height",
-       &GetDouble<H, &H::height>, &SetDouble<H, &H::setHeight>},
-      {kGeometry, QT_TRANSLATE_NOOP("property_types", "Turns"), kAuto, nullptr, "Geometry_Turns",
-       &GetDouble<H, &H::turns>, &SetDouble<H, &H::setTurns>},
-      {kGeometry, QT_TRANSLATE_NOOP("property_types", "Turn Height"), kDouble, nullptr, "Geometry_TurnHeight",
-       &GetDouble<H, &H::turnHeight>, &SetDouble<H, &H::setTurnHeight>},
-      {kGeometry, QT_TRANSLATE_NOOP("property_types", "Base Radius"), kDouble, nullptr, "Geometry_BaseRadius",
-       &GetDouble<H, &H::baseRadius>, &SetDouble<H, &H::setBaseRadius>},
-      {kGeometry, QT_TRANSLATE_NOOP("property_types", "Top Radius"), kDouble, nullptr, "Geometry_TopRadius",
-       &GetDouble<H, &H::topRadius>, &SetDouble<H, &H::setTopRadius>},
-      FlagChoice<H, &H::twist, &H::setTwist, kCcw, kCw>(kGeometry, QT_TRANSLATE_NOOP("property_types", "Twist"),
-                                                        "Geometry_Twist"),
-      {kGeometry, QT_TRANSLATE_NOOP("property_types", "Turn Slope"), kDouble, &CFxPropertyType::kAngleGUID,
-       "Geometry_TurnSlope", &GetDouble<H, &TurnSlope>},
-      {kGeometry, QT_TRANSLATE_NOOP("property_types", "Total Length"), kAuto, nullptr, "Geometry_TotalLength",
-       &GetDouble<H, &H::totalLength>},
+      Section(
+          kGeometry,
+          {
+              UcsPoint<H, &H::axisPoint, &SetPosition>(row::kPosition),
+              Choose<H, &H::constrain, &H::setConstrain, kConstraints>(QT_TRANSLATE_NOOP("property_types", "Constrain"),
+                                                                       "Geometry_Constrain"),
+              Number<H, &H::height, &H::setHeight>(QT_TRANSLATE_NOOP("property_types", "Height"), "Geometry_Height"),
+              Number<H, &H::turns, &H::setTurns>(QT_TRANSLATE_NOOP("property_types", "Turns"), "Geometry_Turns")
+                  .Declared(kAuto),
+              Number<H, &H::turnHeight, &H::setTurnHeight>(QT_TRANSLATE_NOOP("property_types", "Turn Height"),
+                                                           "Geometry_TurnHeight"),
+              Number<H, &H::baseRadius, &H::setBaseRadius>(QT_TRANSLATE_NOOP("property_types", "Base Radius"),
+                                                           "Geometry_BaseRadius"),
+              Number<H, &H::topRadius, &H::setTopRadius>(QT_TRANSLATE_NOOP("property_types", "Top Radius"),
+                                                         "Geometry_TopRadius"),
+              Flag<H, &H::twist, &H::setTwist, kCcw, kCw>(QT_TRANSLATE_NOOP("property_types", "Twist"),
+                                                          "Geometry_Twist"),
+              Angle<H, &TurnSlope>(QT_TRANSLATE_NOOP("property_types", "Turn Slope"), "Geometry_TurnSlope"),
+              Number<H, &H::totalLength>(QT_TRANSLATE_NOOP("property_types", "Total Length"), "Geometry_TotalLength")
+                  .Declared(kAuto),
+          }),
   });
   return rows;
 }

@@ -11,25 +11,18 @@ using L = OdDbLine;
 
 // End minus start in the UCS, one axis.
 template <int Axis>
-CFxVariant GetDelta(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
-  auto line = fx::Readable<OdDbLine>(object);
-  if (line.isNull()) return CFxVariant();
-  return CFxVariant(fx::ToUcs(object, line->endPoint())[Axis] - fx::ToUcs(object, line->startPoint())[Axis], true);
+double LineDelta(const L* line) {
+  return fx::ToUcs(line, line->endPoint())[Axis] - fx::ToUcs(line, line->startPoint())[Axis];
 }
 
 // Length in WCS, in three dimensions.
-CFxVariant GetLength(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
-  auto line = fx::Readable<OdDbLine>(object);
-  return line.get() ? CFxVariant(line->startPoint().distanceTo(line->endPoint()), true) : CFxVariant();
-}
+double LineLength(const L* line) { return line->startPoint().distanceTo(line->endPoint()); }
 
 // Direction of the line's projection on the UCS XY plane, in [0, 2pi); a
 // projection shorter than 1e-10 has angle 0.
-CFxVariant GetAngle(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
-  auto line = fx::Readable<OdDbLine>(object);
-  if (line.isNull()) return CFxVariant();
-  OdGePoint3d s = fx::ToUcs(object, line->startPoint()), e = fx::ToUcs(object, line->endPoint());
-  return CFxVariant(fx::PlanarAngle(e.x - s.x, e.y - s.y), true);
+double LineAngle(const L* line) {
+  const OdGePoint3d s = fx::ToUcs(line, line->startPoint()), e = fx::ToUcs(line, line->endPoint());
+  return fx::PlanarAngle(e.x - s.x, e.y - s.y);
 }
 }  // namespace
 
@@ -38,17 +31,19 @@ const fx::Rows& CFxLinePE::Table() {
   using T = CFxPropertyType;
   static const Rows rows = fx::Table({
       ThicknessRow<L, kAuto>(),
-      UcsPoint<L, &L::startPoint, &L::setStartPoint>(kGeometry, row::kStart),
-      UcsPoint<L, &L::endPoint, &L::setEndPoint>(kGeometry, row::kEnd),
-      {kGeometry, QT_TRANSLATE_NOOP("property_types", "Delta X"), kDouble, &T::kCoordinateXGUID, "Geometry_DeltaX",
-       &GetDelta<0>},
-      {kGeometry, QT_TRANSLATE_NOOP("property_types", "Delta Y"), kDouble, &T::kCoordinateYGUID, "Geometry_DeltaY",
-       &GetDelta<1>},
-      {kGeometry, QT_TRANSLATE_NOOP("property_types", "Delta Z"), kDouble, &T::kCoordinateZGUID, "Geometry_DeltaZ",
-       &GetDelta<2>},
-      {kGeometry, row::kLength, kAuto, nullptr, "Geometry_Length", &GetLength},
-      {kGeometry, QT_TRANSLATE_NOOP("property_types", "Angle"), kDouble, &T::kOrientGUID, "Geometry_Angle",
-       &GetAngle},
+      Section(kGeometry,
+              {
+                  UcsPoint<L, &L::startPoint, &L::setStartPoint>(row::kStart),
+                  UcsPoint<L, &L::endPoint, &L::setEndPoint>(row::kEnd),
+                  Number<L, &LineDelta<0>>(QT_TRANSLATE_NOOP("property_types", "Delta X"), "Geometry_DeltaX",
+                                           &T::kCoordinateXGUID),
+                  Number<L, &LineDelta<1>>(QT_TRANSLATE_NOOP("property_types", "Delta Y"), "Geometry_DeltaY",
+                                           &T::kCoordinateYGUID),
+                  Number<L, &LineDelta<2>>(QT_TRANSLATE_NOOP("property_types", "Delta Z"), "Geometry_DeltaZ",
+                                           &T::kCoordinateZGUID),
+                  Number<L, &LineLength>(row::kLength, "Geometry_Length").Declared(kAuto),
+                  Orientation<L, &LineAngle>(QT_TRANSLATE_NOOP("property_types", "Angle"), "Geometry_Angle"),
+              }),
   });
   return rows;
 }

@@ -44,17 +44,18 @@ bool IsClosed(const Lofted* s) { return OptionsOf(s).closed(); }
 }  // namespace
 
 const fx::Rows& CFxLoftedSurfacePE::Table() {
-  static const Rows rows = {
-      {kGeometry, QT_TRANSLATE_NOOP("property_types", "Surface Type"), kString, nullptr, "Geometry_SurfaceType",
-       &GetFixedText<Lofted, kLoft, true>},
-      {kGeometry, QT_TRANSLATE_NOOP("property_types", "Number of Cross sections"), kInt32, nullptr, nullptr,
-       &GetInt<Lofted, &Lofted::numCrossSections>},
-      {kGeometry, QT_TRANSLATE_NOOP("property_types", "Number of Guide curves"), kInt32, nullptr, nullptr,
-       &GetInt<Lofted, &Lofted::numGuideCurves>},
-      ListChoice<Lofted, &NormalsTag, &SetNormals, kNormals>(
-          kGeometry, QT_TRANSLATE_NOOP("property_types", "Surface normals"), "Geometry_SurfaceNormals"),
-      {kMisc, QT_TRANSLATE_NOOP("property_types", "Closed"), kString, nullptr, "Misc_Closed",
-       &GetYesNoText<Lofted, &IsClosed>},
-  };
+  static const Rows rows = fx::Table({
+      Section(kGeometry,
+              {
+                  SurfaceType<Lofted, kLoft, true>(QT_TRANSLATE_NOOP("property_types", "Surface Type")),
+                  Count<Lofted, &Lofted::numCrossSections>(
+                      QT_TRANSLATE_NOOP("property_types", "Number of Cross sections"), nullptr),
+                  Count<Lofted, &Lofted::numGuideCurves>(QT_TRANSLATE_NOOP("property_types", "Number of Guide curves"),
+                                                         nullptr),
+                  Choose<Lofted, &NormalsTag, &SetNormals, kNormals>(
+                      QT_TRANSLATE_NOOP("property_types", "Surface normals"), "Geometry_SurfaceNormals"),
+              }),
+      Section(kMisc, {YesNoText<Lofted, &IsClosed>(QT_TRANSLATE_NOOP("property_types", "Closed"), "Misc_Closed")}),
+  });
   return rows;
 }

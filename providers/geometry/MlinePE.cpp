@@ -28,13 +28,15 @@ OdResult SetScale(Ml* mline, double scale) { return Rebuilt(mline, mline->setSca
 }  // namespace
 
 const fx::Rows& CFxMlinePE::Table() {
-  static const Rows rows = {
-      {kMisc, QT_TRANSLATE_NOOP("property_types", "RLineStyle"), kString, nullptr, "Misc_MLineStyle",
-       &GetText<Ml, &StyleNameOf>},
-      ListChoice<Ml, &Ml::justification, &SetJustification, kMlineJustifications>(
-          kMisc, QT_TRANSLATE_NOOP("property_types", "RLine justification"), "Misc_MLineJustification"),
-      {kMisc, QT_TRANSLATE_NOOP("property_types", "RLine scale"), kDouble, nullptr, "Misc_MLineScale",
-       &GetDouble<Ml, &Ml::scale, false>, &SetDouble<Ml, &SetScale>},
-  };
+  static const Rows rows = fx::Table({
+      Section(
+          kMisc,
+          {
+              Text<Ml, &StyleNameOf>(QT_TRANSLATE_NOOP("property_types", "RLineStyle"), "Misc_MLineStyle"),
+              Choose<Ml, &Ml::justification, &SetJustification, kMlineJustifications>(
+                  QT_TRANSLATE_NOOP("property_types", "RLine justification"), "Misc_MLineJustification"),
+              Ratio<Ml, &Ml::scale, &SetScale>(QT_TRANSLATE_NOOP("property_types", "RLine scale"), "Misc_MLineScale"),
+          }),
+  });
   return rows;
 }

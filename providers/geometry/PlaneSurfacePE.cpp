@@ -10,9 +10,9 @@ const char kPlanar[] = QT_TRANSLATE_NOOP("property_values", "Planar");
 
 const fx::Rows& CFxPlaneSurfacePE::Table() {
   using namespace fx;
-  static const Rows rows = {
-      {kGeometry, QT_TRANSLATE_NOOP("property_types", "Surface type"), kString, nullptr, "Geometry_SurfaceType",
-       &GetFixedText<OdDbPlaneSurface, kPlanar, true>},
-  };
+  static const Rows rows = fx::Table({
+      Section(kGeometry,
+              {SurfaceType<OdDbPlaneSurface, kPlanar, true>(QT_TRANSLATE_NOOP("property_types", "Surface type"))}),
+  });
   return rows;
 }

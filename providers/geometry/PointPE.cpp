@@ -11,7 +11,7 @@ const fx::Rows& CFxPointPE::Table() {
   using P = OdDbPoint;
   static const Rows rows = fx::Table({
       ThicknessRow<P>(),
-      UcsPoint<P, &P::position, &P::setPosition>(kGeometry, row::kPosition),
+      Section(kGeometry, {UcsPoint<P, &P::position, &P::setPosition>(row::kPosition)}),
   });
   return rows;
 }

@@ -12,10 +12,14 @@ const fx::Rows& CFxPolyFaceMeshPE::Table() {
   // The face records that follow the vertices are not numbered.
   static const Rows rows = fx::Table({
       VertexPointRows<SubVertices<M, OdDbPolyFaceMeshVertex>>(),
-      {kMesh, QT_TRANSLATE_NOOP("property_types", "Number of vertices"), kAuto, nullptr, "Mesh_NumberOfVertices",
-       &GetInt<M, &M::numVertices>},
-      {kMesh, QT_TRANSLATE_NOOP("property_types", "Number of faces"), kAuto, nullptr, "Mesh_NumberOfFaces",
-       &GetInt<M, &M::numFaces>},
+      Section(kMesh,
+              {
+                  Count<M, &M::numVertices>(QT_TRANSLATE_NOOP("property_types", "Number of vertices"),
+                                            "Mesh_NumberOfVertices")
+                      .Declared(kAuto),
+                  Count<M, &M::numFaces>(QT_TRANSLATE_NOOP("property_types", "Number of faces"), "Mesh_NumberOfFaces")
+                      .Declared(kAuto),
+              }),
   });
   return rows;
 }

@@ -21,20 +21,21 @@ const Choice kSurfaceChoices[] = {
 const fx::Rows& CFxPolygonMeshPE::Table() {
   static const Rows rows = fx::Table({
       VertexPointRows<SubVertices<Mesh, OdDbPolygonMeshVertex>>(),
-      YesNo<Mesh, &Mesh::isMClosed, &Switch<Mesh, &Mesh::makeMClosed, &Mesh::makeMOpen>>(
-          kMesh, QT_TRANSLATE_NOOP("property_types", "M closed"), "Mesh_MClosed"),
-      YesNo<Mesh, &Mesh::isNClosed, &Switch<Mesh, &Mesh::makeNClosed, &Mesh::makeNOpen>>(
-          kMesh, QT_TRANSLATE_NOOP("property_types", "N closed"), "Mesh_NClosed"),
-      {kMesh, QT_TRANSLATE_NOOP("property_types", "M density"), kInt32, nullptr, "Mesh_MDensity",
-       &GetInt<Mesh, &Mesh::mSurfaceDensity>, &SetInt<Mesh, &Mesh::setMSurfaceDensity>},
-      {kMesh, QT_TRANSLATE_NOOP("property_types", "N density"), kInt32, nullptr, "Mesh_NDensity",
-       &GetInt<Mesh, &Mesh::nSurfaceDensity>, &SetInt<Mesh, &Mesh::setNSurfaceDensity>},
-      {kMesh, QT_TRANSLATE_NOOP("property_types", "M vertex count"), kInt32, nullptr, "Mesh_MVertexCount",
-       &GetInt<Mesh, &Mesh::mSize>},
-      {kMesh, QT_TRANSLATE_NOOP("property_types", "N vertex count"), kInt32, nullptr, "Mesh_NVertexCount",
-       &GetInt<Mesh, &Mesh::nSize>},
-      ListChoice<Mesh, &Mesh::polyMeshType, &Mesh::setPolyMeshType, kSurfaceChoices>(
-          kMisc, QT_TRANSLATE_NOOP("property_types", "Fit/Smooth"), "Misc_FitSmooth"),
+      Section(kMesh,
+              {
+                  YesNo<Mesh, &Mesh::isMClosed, &Switch<Mesh, &Mesh::makeMClosed, &Mesh::makeMOpen>>(
+                      QT_TRANSLATE_NOOP("property_types", "M closed"), "Mesh_MClosed"),
+                  YesNo<Mesh, &Mesh::isNClosed, &Switch<Mesh, &Mesh::makeNClosed, &Mesh::makeNOpen>>(
+                      QT_TRANSLATE_NOOP("property_types", "N closed"), "Mesh_NClosed"),
+                  Count<Mesh, &Mesh::mSurfaceDensity, &Mesh::setMSurfaceDensity>(
+                      QT_TRANSLATE_NOOP("property_types", "M density"), "Mesh_MDensity"),
+                  Count<Mesh, &Mesh::nSurfaceDensity, &Mesh::setNSurfaceDensity>(
+                      QT_TRANSLATE_NOOP("property_types", "N density"), "Mesh_NDensity"),
+                  Count<Mesh, &Mesh::mSize>(QT_TRANSLATE_NOOP("property_types", "M vertex count"), "Mesh_MVertexCount"),
+                  Count<Mesh, &Mesh::nSize>(QT_TRANSLATE_NOOP("property_types", "N vertex count"), "Mesh_NVertexCount"),
+              }),
+      Section(kMisc, {Choose<Mesh, &Mesh::polyMeshType, &Mesh::setPolyMeshType, kSurfaceChoices>(
+                         QT_TRANSLATE_NOOP("property_types", "Fit/Smooth"), "Misc_FitSmooth")}),
   });
   return rows;
 }

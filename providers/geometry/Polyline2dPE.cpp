@@ -31,43 +31,36 @@ void SetElevation(P2d* p, double elevation) {
   if (elevation != p->elevation()) p->setElevation(elevation);
 }
 
+// A width of the current vertex; nothing without one.
 template <double (V2d::*Get)() const>
-CFxVariant GetWidth(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& context) {
-  auto p = Readable<P2d>(object);
-  OdSmartPtr<V2d> v = p.get() ? Defining::OpenAt(p.get(), VertexIndex(context)) : OdSmartPtr<V2d>();
-  return v.get() ? CFxVariant((v.get()->*Get)(), true) : CFxVariant();
+std::optional<double> VertexWidth(const P2d* p, const CFxVariant& context) {
+  OdSmartPtr<V2d> v = Defining::OpenAt(p, VertexIndex(context));
+  return v.get() ? std::optional<double>((v.get()->*Get)()) : std::nullopt;
 }
 
 template <OdResult (V2d::*Set)(double)>
-long SetWidth(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value, const CFxVariant& context) {
-  auto p = Writable<P2d>(object);
-  if (p.isNull() || !IsFiniteDouble(value)) return fx::kRefused;
-  const OdDbObjectId id = Defining::IdAt(p.get(), VertexIndex(context));
-  return Result(ChangeSubObject<V2d>(id, [&value](V2d* v) { return (v->*Set)(value.GetDouble()); }));
+OdResult SetVertexWidth(P2d* p, double width, const CFxVariant& context) {
+  const OdDbObjectId id = Defining::IdAt(p, VertexIndex(context));
+  return ChangeSubObject<V2d>(id, [width](V2d* v) { return (v->*Set)(width); });
 }
 
 // The width every vertex starts and ends with; none when they differ.
-CFxVariant GetGlobalWidth(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
-  auto p = Readable<P2d>(object);
-  if (p.isNull()) return CFxVariant();
+std::optional<double> CommonVertexWidth(const P2d* p) {
   bool any = false;
   double width = 0.0;
   for (OdDbObjectIteratorPtr it = p->vertexIterator(); !it->done(); it->step()) {
     OdSmartPtr<V2d> v = V2d::cast(it->entity().get());
     if (v.isNull()) continue;
-    if (v->startWidth() != v->endWidth() || (any && v->startWidth() != width)) return CFxVariant();
+    if (v->startWidth() != v->endWidth() || (any && v->startWidth() != width)) return std::nullopt;
     width = v->startWidth();
     any = true;
   }
-  return any ? CFxVariant(width, true) : CFxVariant();
+  return any ? std::optional<double>(width) : std::nullopt;
 }
 
-long SetGlobalWidth(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value, const CFxVariant&) {
-  auto p = Writable<P2d>(object);
-  // Every vertex takes the width or none does: the value is checked and
-  // every vertex opened for write before the first one changes.
-  if (p.isNull() || !IsFiniteDouble(value) || value.GetDouble() < 0.0) return fx::kRefused;
-  const double w = value.GetDouble();
+// Every vertex takes the width (never negative) or none does: every vertex
+// is opened for write before the first one changes.
+long SetGlobalWidth(P2d* p, double w) {
   struct Opened {
     OdSmartPtr<V2d> vertex;
     bool wasWritable;
@@ -120,24 +113,37 @@ const fx::Rows& CFx2dPolylinePE::Table() {
   using T = CFxPropertyType;
   static const Rows rows = fx::Table({
       ThicknessRow<P2d>(),
-      VertexList<P2d, &Defining::Count>(),
-      // X and Y in the polyline's own plane.
-      VertexPoint<P2d, &Defining::Count, &PointAt, &SetPointAt>(row::kVertexAxes, &IsOffViewPlane<P2d, &P2d::normal>,
-                                                              kGeometry, kVertexGuid, 2),
-      {kGeometry, QT_TRANSLATE_NOOP("property_types", "Start segment width"), kAuto, &T::kVertexStartWidthGUID,
-       "Geometry_StartSegmentWidth", &GetWidth<&V2d::startWidth>, &SetWidth<&V2d::setStartWidth>},
-      {kGeometry, QT_TRANSLATE_NOOP("property_types", "End segment width"), kAuto, &T::kVertexEndWidthGUID,
-       "Geometry_EndSegmentWidth", &GetWidth<&V2d::endWidth>, &SetWidth<&V2d::setEndWidth>},
-      {kGeometry, QT_TRANSLATE_NOOP("property_types", "Global width"), kAuto, nullptr, "Geometry_GlobalWidth",
-       &GetGlobalWidth, &SetGlobalWidth},
-      {kGeometry, QT_TRANSLATE_NOOP("property_types", "Elevation"), kAuto, nullptr, "Geometry_Elevation",
-       &GetDouble<P2d, &P2d::elevation>, &SetDouble<P2d, &SetElevation>},
-      {kGeometry, row::kArea, kAuto, nullptr, "Geometry_Area", &GetArea<P2d>},
-      {kGeometry, row::kLength, kAuto, nullptr, "Geometry_Length", &GetCurveLength<P2d>},
-      geometry::FitAndClosedRows<P2d, k2dFitChoices, &Fit2d>(),
-      FlagChoice<P2d, &P2d::isLinetypeGenerationOn,
-                 &Switch<P2d, &P2d::setLinetypeGenerationOn, &P2d::setLinetypeGenerationOff>, kEnabled, kDisabled>(
-          kMisc, QT_TRANSLATE_NOOP("property_types", "LineStyleGen"), "Misc_LTGeneration"),
+      Section(kGeometry,
+              {
+                  VertexList<P2d, &Defining::Count>(),
+                  // X and Y in the polyline's own plane.
+                  VertexPoint<P2d, &Defining::Count, &PointAt, &SetPointAt>(
+                      row::kVertexAxes, &IsOffViewPlane<P2d, &P2d::normal>, kGeometry, kVertexGuid, 2),
+                  Number<P2d, &VertexWidth<&V2d::startWidth>, &SetVertexWidth<&V2d::setStartWidth>>(
+                      QT_TRANSLATE_NOOP("property_types", "Start segment width"), "Geometry_StartSegmentWidth",
+                      &T::kVertexStartWidthGUID)
+                      .Declared(kAuto),
+                  Number<P2d, &VertexWidth<&V2d::endWidth>, &SetVertexWidth<&V2d::setEndWidth>>(
+                      QT_TRANSLATE_NOOP("property_types", "End segment width"), "Geometry_EndSegmentWidth",
+                      &T::kVertexEndWidthGUID)
+                      .Declared(kAuto),
+                  Number<P2d, &CommonVertexWidth, &SetGlobalWidth, kNonNegative>(
+                      QT_TRANSLATE_NOOP("property_types", "Global width"), "Geometry_GlobalWidth")
+                      .Declared(kAuto),
+                  Number<P2d, &P2d::elevation, &SetElevation>(QT_TRANSLATE_NOOP("property_types", "Elevation"),
+                                                              "Geometry_Elevation")
+                      .Declared(kAuto),
+                  Number<P2d, &P2d::getArea>(row::kArea, "Geometry_Area").Declared(kAuto),
+                  Number<P2d, &geometry::CurveLengthOf<P2d>>(row::kLength, "Geometry_Length").Declared(kAuto),
+              }),
+      Section(
+          kMisc,
+          {
+              geometry::FitAndClosedRows<P2d, k2dFitChoices, &Fit2d>(),
+              Flag<P2d, &P2d::isLinetypeGenerationOn,
+                   &Switch<P2d, &P2d::setLinetypeGenerationOn, &P2d::setLinetypeGenerationOff>, kEnabled, kDisabled>(
+                  QT_TRANSLATE_NOOP("property_types", "LineStyleGen"), "Misc_LTGeneration"),
+          }),
   });
   return rows;
 }

@@ -29,8 +29,8 @@ OdResult Fit3d(P3d* p, long type) {
 const fx::Rows& CFx3dPolylinePE::Table() {
   static const Rows rows = fx::Table({
       VertexPointRows<SubVertices<P3d, OdDb3dPolylineVertex>>(),
-      {kGeometry, row::kLength, kAuto, nullptr, "Geometry_Length", &GetCurveLength<P3d>},
-      geometry::FitAndClosedRows<P3d, k3dFitChoices, &Fit3d>(),
+      Section(kGeometry, {Number<P3d, &geometry::CurveLengthOf<P3d>>(row::kLength, "Geometry_Length").Declared(kAuto)}),
+      Section(kMisc, {geometry::FitAndClosedRows<P3d, k3dFitChoices, &Fit3d>()}),
   });
   return rows;
 }

@@ -9,10 +9,13 @@ fx::DescriptorList CFxRegionPE::s_Names;
 const fx::Rows& CFxRegionPE::Table() {
   using namespace fx;
   using R = OdDbRegion;
-  static const Rows rows = {
-      {kGeometry, row::kArea, kAuto, nullptr, nullptr, &GetAreaText<R>},
-      {kGeometry, QT_TRANSLATE_NOOP("property_types", "Perimeter"), kAuto, nullptr, nullptr,
-       &GetReportedDouble<R, &R::getPerimeter>},
-  };
+  static const Rows rows = fx::Table({
+      Section(
+          kGeometry,
+          {
+              Field<codec::AreaText, R, &R::getArea>(row::kArea, nullptr).Declared(kAuto),
+              Number<R, &R::getPerimeter>(QT_TRANSLATE_NOOP("property_types", "Perimeter"), nullptr).Declared(kAuto),
+          }),
+  });
   return rows;
 }

@@ -20,12 +20,14 @@ const fx::Rows& CFxRevolvedSurfacePE::Table() {
        {QT_TRANSLATE_NOOP("property_types", "Axis direction Y"), "Geometry_AxisDirectionY"},
        {QT_TRANSLATE_NOOP("property_types", "Axis direction Z"), "Geometry_AxisDirectionZ"}}};
   static const Rows rows = fx::Table({
-      {kGeometry, QT_TRANSLATE_NOOP("property_types", "Surface type"), kString, nullptr, "Geometry_SurfaceType",
-       &GetFixedText<S, kRevolve>},
-      {kGeometry, QT_TRANSLATE_NOOP("property_types", "Angle of revolution"), kDouble, &CFxPropertyType::kAngleGUID,
-       nullptr, &GetDouble<S, &S::getRevolveAngle>, &SetDouble<S, &S::setRevolveAngle>},
-      UcsPoint<S, &S::getAxisPnt, &S::setAxisPnt>(kGeometry, kAxisPosition),
-      UcsVector<S, &S::getAxisVec>(kGeometry, kAxisDirection),
+      Section(kGeometry,
+              {
+                  SurfaceType<S, kRevolve>(QT_TRANSLATE_NOOP("property_types", "Surface type")),
+                  Angle<S, &S::getRevolveAngle, &S::setRevolveAngle>(
+                      QT_TRANSLATE_NOOP("property_types", "Angle of revolution"), nullptr),
+                  UcsPoint<S, &S::getAxisPnt, &S::setAxisPnt>(kAxisPosition),
+                  UcsVector<S, &S::getAxisVec>(kAxisDirection),
+              }),
   });
   return rows;
 }

@@ -46,29 +46,38 @@ const fx::Rows& CFxSplinePE_Prop::Table() {
        {QT_TRANSLATE_NOOP("property_types", "End tangent vector Y"), "Misc_EndTangentVectorY"},
        {QT_TRANSLATE_NOOP("property_types", "End tangent vector Z"), "Misc_EndTangentVectorZ"}}};
   static const Rows rows = fx::Table({
-      {kDataPoints, QT_TRANSLATE_NOOP("property_types", "Number of control points"), kAuto, nullptr,
-       "Data_Points_NumberOfControlPoints", &GetInt<S, kControlCount>},
-      PointList<S, kControlCount>(kDataPoints, QT_TRANSLATE_NOOP("property_types", "Control point"),
-                                  &T::kSplineControlPointGUID, "Data_Points_ControlPoint"),
-      VertexPoint<S, kControlCount, &S::getControlPointAt, &S::setControlPointAt>(kControlPoint, nullptr, kDataPoints,
-                                                                                  kControlTypes),
-      {kDataPoints, QT_TRANSLATE_NOOP("property_types", "Number of fit points"), kAuto, nullptr,
-       "Data_Points_NumberOfFitPoints", &GetInt<S, kFitCount>},
-      PointList<S, kFitCount>(kDataPoints, QT_TRANSLATE_NOOP("property_types", "Fit point"),
-                              &T::kSplineFitPointGUID, "Data_Points_FitPoint"),
-      VertexPoint<S, kFitCount, &S::getFitPointAt, &S::setFitPointAt>(kFitPoint, nullptr, kDataPoints, kFitTypes),
-      {kMisc, QT_TRANSLATE_NOOP("property_types", "Degree"), kAuto, nullptr, "Misc_Degree", &GetInt<S, &S::degree>},
-      {kMisc, QT_TRANSLATE_NOOP("property_types", "Closed"), kAuto, nullptr, "Misc_Closed",
-       &GetYesNoText<S, &S::isClosed>},
-      {kMisc, QT_TRANSLATE_NOOP("property_types", "Planar"), kAuto, nullptr, "Misc_Planar",
-       &GetYesNoText<S, &S::isPlanar>},
-      // The tangents show as given with the fit points, in world coordinates.
-      WorldPoint<S, &StartTangent>(kMisc, kStartTangent),
-      WorldPoint<S, &EndTangent>(kMisc, kEndTangent),
-      // A tolerance is never negative.
-      {kMisc, QT_TRANSLATE_NOOP("property_types", "Fit tolerance"), kAuto, nullptr, "Misc_FitTolerance",
-       &GetDouble<S, &S::fitTolerance>, &SetDouble<S, &S::setFitTol, kNonNegative>},
-      {kMisc, row::kArea, kAuto, nullptr, "Geometry_Area", &GetArea<S>},
+      Section(kDataPoints,
+              {
+                  Count<S, kControlCount>(QT_TRANSLATE_NOOP("property_types", "Number of control points"),
+                                          "Data_Points_NumberOfControlPoints")
+                      .Declared(kAuto),
+                  PointList<S, kControlCount>(kDataPoints, QT_TRANSLATE_NOOP("property_types", "Control point"),
+                                              &T::kSplineControlPointGUID, "Data_Points_ControlPoint"),
+                  VertexPoint<S, kControlCount, &S::getControlPointAt, &S::setControlPointAt>(
+                      kControlPoint, nullptr, kDataPoints, kControlTypes),
+                  Count<S, kFitCount>(QT_TRANSLATE_NOOP("property_types", "Number of fit points"),
+                                      "Data_Points_NumberOfFitPoints")
+                      .Declared(kAuto),
+                  PointList<S, kFitCount>(kDataPoints, QT_TRANSLATE_NOOP("property_types", "Fit point"),
+                                          &T::kSplineFitPointGUID, "Data_Points_FitPoint"),
+                  VertexPoint<S, kFitCount, &S::getFitPointAt, &S::setFitPointAt>(kFitPoint, nullptr, kDataPoints,
+                                                                                  kFitTypes),
+              }),
+      Section(
+          kMisc,
+          {
+              Count<S, &S::degree>(QT_TRANSLATE_NOOP("property_types", "Degree"), "Misc_Degree").Declared(kAuto),
+              YesNoText<S, &S::isClosed>(QT_TRANSLATE_NOOP("property_types", "Closed"), "Misc_Closed").Declared(kAuto),
+              YesNoText<S, &S::isPlanar>(QT_TRANSLATE_NOOP("property_types", "Planar"), "Misc_Planar").Declared(kAuto),
+              // The tangents show as given with the fit points, in world coordinates.
+              WorldPoint<S, &StartTangent>(kStartTangent),
+              WorldPoint<S, &EndTangent>(kEndTangent),
+              // A tolerance is never negative.
+              Number<S, &S::fitTolerance, &S::setFitTol, kNonNegative>(
+                  QT_TRANSLATE_NOOP("property_types", "Fit tolerance"), "Misc_FitTolerance")
+                  .Declared(kAuto),
+              Number<S, &S::getArea>(row::kArea, "Geometry_Area").Declared(kAuto),
+          }),
   });
   return rows;
 }

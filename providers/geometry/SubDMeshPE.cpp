@@ -23,10 +23,13 @@ const fx::Rows& CFxSubDMeshPE::Table() {
       PointList<SubD, &SubD::numOfVertices>(kGeometry, row::kVertex, &CFxPropertyType::kVertexGUID, "Geometry_Vertex"),
       VertexPoint<SubD, &SubD::numOfVertices, &MeshVertexAt, nullptr>(row::kVertexAxes),
       // The counts keep the names the palette has always shown them under.
-      {kMesh, QT_TRANSLATE_NOOP("property_types", "M vertex count"), kInt32, nullptr, "Mesh_MVertexCount",
-       &GetInt<SubD, &SubD::numOfFaces>},
-      {kMesh, QT_TRANSLATE_NOOP("property_types", "N vertex count"), kInt32, nullptr, "Mesh_NVertexCount",
-       &GetInt<SubD, &SubD::numOfVertices>},
+      Section(kMesh,
+              {
+                  Count<SubD, &SubD::numOfFaces>(QT_TRANSLATE_NOOP("property_types", "M vertex count"),
+                                                 "Mesh_MVertexCount"),
+                  Count<SubD, &SubD::numOfVertices>(QT_TRANSLATE_NOOP("property_types", "N vertex count"),
+                                                    "Mesh_NVertexCount"),
+              }),
   });
   return rows;
 }

@@ -7,11 +7,14 @@ fx::DescriptorList CFxSurfacePE::s_Names;
 const fx::Rows& CFxSurfacePE::Table() {
   using namespace fx;
   using S = OdDbSurface;
-  static const Rows rows = {
-      {kGeometry, QT_TRANSLATE_NOOP("property_types", "U isolines"), kInt32, nullptr, "Geometry_UIsoLines",
-       &GetInt<S, &S::uIsolineDensity>, &SetInt<S, &S::setUIsolineDensity>},
-      {kGeometry, QT_TRANSLATE_NOOP("property_types", "V isolines"), kInt32, nullptr, "Geometry_VIsoLines",
-       &GetInt<S, &S::vIsolineDensity>, &SetInt<S, &S::setVIsolineDensity>},
-  };
+  static const Rows rows = fx::Table({
+      Section(kGeometry,
+              {
+                  Count<S, &S::uIsolineDensity, &S::setUIsolineDensity>(
+                      QT_TRANSLATE_NOOP("property_types", "U isolines"), "Geometry_UIsoLines"),
+                  Count<S, &S::vIsolineDensity, &S::setVIsolineDensity>(
+                      QT_TRANSLATE_NOOP("property_types", "V isolines"), "Geometry_VIsoLines"),
+              }),
+  });
   return rows;
 }

@@ -20,13 +20,11 @@ public:
 namespace fx {
 
 // One value of a surface's sweep options.
-template <class T, double (OdDbSweepOptions::*Get)() const, bool Units = true>
-CFxVariant GetSweepOption(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
-  auto p = Readable<T>(object);
-  if (p.isNull()) return CFxVariant();
+template <class T, double (OdDbSweepOptions::*Get)() const>
+double SweepOptionOf(const T* p) {
   OdDbSweepOptions options;
   p->getSweepOptions(options);
-  return CFxVariant((options.*Get)(), Units);
+  return (options.*Get)();
 }
 
 // Reads the options, changes the one value and writes them back.
@@ -40,8 +38,19 @@ OdResult SetSweepOption(T* p, double value) {
 
 template <class T, double (OdDbSweepOptions::*Get)() const, void (OdDbSweepOptions::*Set)(double), bool Units = true>
 Row SweepOption(const char* name, const CFxString* customType, const char* icon) {
-  return Row{kGeometry, name, kDouble, customType, icon, &GetSweepOption<T, Get, Units>,
-             &SetDouble<T, &SetSweepOption<T, Set>>};
+  return Field<codec::Number<kAnyNumber, Units>, T, &SweepOptionOf<T, Get>, &SetSweepOption<T, Set>>(name, icon,
+                                                                                                     customType);
+}
+
+// The surface type, fixed for the class whatever the surface holds.
+template <class T>
+bool AnySurface(const T*) {
+  return true;
+}
+
+template <class T, const auto& Type, bool Translate = false>
+Row SurfaceType(const char* name) {
+  return Field<codec::FixedText<Type, Translate>, T, &AnySurface<T>>(name, "Geometry_SurfaceType");
 }
 
 template <class T>

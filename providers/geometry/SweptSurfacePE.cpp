@@ -13,17 +13,18 @@ const fx::Rows& CFxSweptSurfacePE::Table() {
   using S = OdDbSweptSurface;
   using O = OdDbSweepOptions;
   const CFxString* angle = &CFxPropertyType::kAngleGUID;
-  static const Rows rows = {
-      {kGeometry, QT_TRANSLATE_NOOP("property_types", "Surface type"), kString, nullptr, "Geometry_SurfaceType",
-       &GetFixedText<S, kSweep>},
-      SweepOption<S, &O::alignAngle, &O::setAlignAngle>(QT_TRANSLATE_NOOP("property_types", "Profile rotation"),
-                                                        angle, "Geometry_ProfileRotation"),
-      SweepOption<S, &O::scaleFactor, &O::setScaleFactor, false>(
-          QT_TRANSLATE_NOOP("property_types", "Scale along path"), nullptr, "Geometry_ScaleAlongPath"),
-      SweepOption<S, &O::twistAngle, &O::setTwistAngle>(QT_TRANSLATE_NOOP("property_types", "Twist along path"),
-                                                        angle, "Geometry_TwistAlongPath"),
-      {kGeometry, QT_TRANSLATE_NOOP("property_types", "Bank"), kString, nullptr, "Geometry_Bank",
-       &GetYesNoText<S, &Banks<S>>},
-  };
+  static const Rows rows = fx::Table({
+      Section(kGeometry,
+              {
+                  SurfaceType<S, kSweep>(QT_TRANSLATE_NOOP("property_types", "Surface type")),
+                  SweepOption<S, &O::alignAngle, &O::setAlignAngle>(
+                      QT_TRANSLATE_NOOP("property_types", "Profile rotation"), angle, "Geometry_ProfileRotation"),
+                  SweepOption<S, &O::scaleFactor, &O::setScaleFactor, false>(
+                      QT_TRANSLATE_NOOP("property_types", "Scale along path"), nullptr, "Geometry_ScaleAlongPath"),
+                  SweepOption<S, &O::twistAngle, &O::setTwistAngle>(
+                      QT_TRANSLATE_NOOP("property_types", "Twist along path"), angle, "Geometry_TwistAlongPath"),
+                  YesNoText<S, &Banks<S>>(QT_TRANSLATE_NOOP("property_types", "Bank"), "Geometry_Bank"),
+              }),
+  });
   return rows;
 }

@@ -32,9 +32,12 @@ Rows UnboundedLineRows() {
        {QT_TRANSLATE_NOOP("property_types", "Direction vector Y"), "Geometry_DirectionY"},
        {QT_TRANSLATE_NOOP("property_types", "Direction vector Z"), "Geometry_DirectionZ"}}};
   return Table({
-      UcsPoint<T, &T::basePoint, &T::setBasePoint>(kGeometry, kBasePoint),
-      UcsPoint<T, &SecondPoint<T>, &SetSecondPoint<T>>(kGeometry, kSecondPoint),
-      UcsVector<T, &T::unitDir>(kGeometry, kDirection, true),
+      Section(kGeometry,
+              {
+                  UcsPoint<T, &T::basePoint, &T::setBasePoint>(kBasePoint),
+                  UcsPoint<T, &SecondPoint<T>, &SetSecondPoint<T>>(kSecondPoint),
+                  UcsVector<T, &T::unitDir>(kDirection, true),
+              }),
   });
 }
 

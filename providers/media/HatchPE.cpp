@@ -74,40 +74,26 @@ double PatternAngle(const OdDbHatch* hatch) { return fx::PositiveAngle(hatch->pa
 
 // The origin with the elevation, in the world: the hatch's plane is the
 // one of its normal at its elevation.
-OdGePoint3d WorldOrigin(const OdDbHatch& hatch) {
-  const OdGePoint2d o = hatch.originPoint();
-  return OdGeMatrix3d::planeToWorld(hatch.normal()) * OdGePoint3d(o.x, o.y, hatch.elevation());
-}
-
-template <int Axis>
-CFxVariant GetOrigin(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
-  auto hatch = fx::Readable<OdDbHatch>(object);
-  return hatch.get() ? CFxVariant(fx::ToUcs(object, WorldOrigin(*hatch))[Axis], true) : CFxVariant();
+OdGePoint3d WorldOrigin(const H* hatch) {
+  const OdGePoint2d o = hatch->originPoint();
+  return OdGeMatrix3d::planeToWorld(hatch->normal()) * OdGePoint3d(o.x, o.y, hatch->elevation());
 }
 
 // The point with the new coordinate goes back into the hatch's plane, so a
 // UCS that is turned or tilted against it reads back what was typed.
-template <int Axis>
-long SetOrigin(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value, const CFxVariant&) {
-  auto hatch = fx::Writable<OdDbHatch>(object);
-  if (hatch.isNull() || !fx::IsFiniteDouble(value)) return fx::kRefused;
-  OdGePoint3d point = fx::ToUcs(object, WorldOrigin(*hatch));
-  if (point[Axis] == value.GetDouble()) return fx::kApplied;
-  point[Axis] = value.GetDouble();
-  const OdGePoint3d inPlane = OdGeMatrix3d::worldToPlane(hatch->normal()) * fx::ToWcs(object, point);
+long SetWorldOrigin(H* hatch, const OdGePoint3d& world) {
+  const OdGePoint3d inPlane = OdGeMatrix3d::worldToPlane(hatch->normal()) * world;
   if (!fx::IsFinitePoint(inPlane)) return fx::kRefused;
   hatch->setOriginPoint(OdGePoint2d(inPlane.x, inPlane.y));
   return fx::kApplied;
 }
 
 template <int Index>
-CFxVariant GetGradientColor(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
-  auto hatch = fx::Readable<OdDbHatch>(object);
-  if (hatch.isNull()) return CFxVariant();
+std::optional<OdCmColor> GradientColor(const H* hatch) {
   OdCmColorArray colors;
   OdGeDoubleArray values;
   hatch->getGradientColors(colors, values);
-  return Index < int(colors.size()) ? CFxVariant(colors[Index]) : CFxVariant();
+  return Index < int(colors.size()) ? std::optional<OdCmColor>(colors[Index]) : std::nullopt;
 }
 
 // Custom only when the library offers custom patterns, or the hatch has one.
@@ -187,42 +173,46 @@ bool IsSpacingReadOnly(const OdDbObject* object, const CFxPropertyDescription*) 
 
 const fx::Rows& PatternRows() {
   using namespace fx;
-  using Ty = CFxPropertyType;
+  // The type and name lists hold what the pattern library offers.
   static const Rows rows = fx::Table({
-      {kPattern, QT_TRANSLATE_NOOP("property_types", "Type"), kAuto, nullptr, "Pattern_Type",
-       &GetPatternType, &SetPatternType},
-      {kPattern, QT_TRANSLATE_NOOP("property_types", "Pattern name"), kAuto, nullptr, "Pattern_PatternName",
-       &GetPatternName, &SetPatternName, &IsPatternNameReadOnly},
-      {kPattern, QT_TRANSLATE_NOOP("property_types", "Angle"), kDouble, &Ty::kAngleGUID, "Pattern_Angle",
-       &GetDouble<H, &PatternAngle>, &SetDouble<H, &H::setPatternAngle>},
-      {kPattern, QT_TRANSLATE_NOOP("property_types", "Scale"), kDouble, nullptr, "Pattern_Scale",
-       &GetDouble<H, &H::patternScale, false>, &SetDouble<H, &H::setPatternScale, fx::kPositiveInput>,
-       &IsPatternNameReadOnly},
-      {kPattern, QT_TRANSLATE_NOOP("property_types", "Spacing"), kDouble, nullptr, "Pattern_Spacing",
-       &GetDouble<H, &H::patternSpace>, &SetDouble<H, &H::setPatternSpace, fx::kPositiveInput>,
-       &IsSpacingReadOnly},
+      Section(kPattern,
+              {
+                  Direct(QT_TRANSLATE_NOOP("property_types", "Type"), kAuto, "Pattern_Type", &GetPatternType,
+                         &SetPatternType),
+                  Direct(QT_TRANSLATE_NOOP("property_types", "Pattern name"), kAuto, "Pattern_PatternName",
+                         &GetPatternName, &SetPatternName)
+                      .ReadOnlyWhen(&IsPatternNameReadOnly),
+                  Angle<H, &PatternAngle, &H::setPatternAngle>(QT_TRANSLATE_NOOP("property_types", "Angle"),
+                                                               "Pattern_Angle"),
+                  Ratio<H, &H::patternScale, &H::setPatternScale, kPositiveInput>(
+                      QT_TRANSLATE_NOOP("property_types", "Scale"), "Pattern_Scale")
+                      .ReadOnlyWhen(&IsPatternNameReadOnly),
+                  Number<H, &H::patternSpace, &H::setPatternSpace, kPositiveInput>(
+                      QT_TRANSLATE_NOOP("property_types", "Spacing"), "Pattern_Spacing")
+                      .ReadOnlyWhen(&IsSpacingReadOnly),
+              }),
   });
   return rows;
 }
 
-CFxVariant GetCentered(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
-  auto hatch = fx::Readable<OdDbHatch>(object);
-  return hatch.get() ? fx::YesNoList(hatch->gradientShift() == 0.0) : CFxVariant();
-}
+bool IsCentered(const H* hatch) { return hatch->gradientShift() == 0.0; }
 
 // Shown, not edited: a gradient is edited in the host's gradient dialog.
 const fx::Rows& GradientRows() {
   using namespace fx;
   using Ty = CFxPropertyType;
   static const Rows rows = fx::Table({
-      {kPattern, QT_TRANSLATE_NOOP("property_types", "Color 1"), kColor, &Ty::kHatchColorGUID,
-       "Pattern_Color1and2", &GetGradientColor<0>},
-      {kPattern, QT_TRANSLATE_NOOP("property_types", "Color 2"), kColor, &Ty::kHatchColorGUID,
-       "Pattern_Color1and2", &GetGradientColor<1>},
-      {kPattern, QT_TRANSLATE_NOOP("property_types", "Gradient Angle"), kDouble, &Ty::kAngleGUID,
-       "Pattern_GradientAngle", &GetDouble<H, &H::gradientAngle>},
-      {kPattern, QT_TRANSLATE_NOOP("property_types", "Centered"), kAuto, nullptr, "Pattern_Centered",
-       &GetCentered},
+      Section(kPattern,
+              {
+                  ColorValue<H, &GradientColor<0>>(QT_TRANSLATE_NOOP("property_types", "Color 1"), "Pattern_Color1and2",
+                                                   &Ty::kHatchColorGUID),
+                  ColorValue<H, &GradientColor<1>>(QT_TRANSLATE_NOOP("property_types", "Color 2"), "Pattern_Color1and2",
+                                                   &Ty::kHatchColorGUID),
+                  Angle<H, &H::gradientAngle>(QT_TRANSLATE_NOOP("property_types", "Gradient Angle"),
+                                              "Pattern_GradientAngle"),
+                  Field<codec::Flag<kYes, kNo>, H, &IsCentered>(QT_TRANSLATE_NOOP("property_types", "Centered"),
+                                                                "Pattern_Centered"),
+              }),
   });
   return rows;
 }
@@ -232,10 +222,7 @@ const fx::AnnotativeGroup& HatchAnnotativeGroup() {
   return group;
 }
 
-CFxVariant GetAdditiveArea(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
-  auto hatch = fx::Readable<OdDbHatch>(object);
-  return hatch.get() ? CFxVariant(fx::AdditiveArea(hatch.get()), true) : CFxVariant();
-}
+double AdditiveAreaOf(const H* hatch) { return fx::AdditiveArea(hatch); }
 
 // The union's area over the objects, a Double.
 CFxVariant GetAdditiveAreaOf(const OdArray<OdDbObjectId>& objects, const CFxPropertyDescription*) {
@@ -244,10 +231,15 @@ CFxVariant GetAdditiveAreaOf(const OdArray<OdDbObjectId>& objects, const CFxProp
 
 const fx::Rows& AdditiveAreaRows() {
   using namespace fx;
-  static const Rows rows = {Row{kGeometry, QT_TRANSLATE_NOOP("property_types", "Additive area"), kAuto, nullptr,
-                                "Geometry_AdditiveArea", &GetAdditiveArea, nullptr, nullptr,
-                                &GetAdditiveAreaOf,
-                                QT_TRANSLATE_NOOP("CFxHatchPE", "Get additive area")}};
+  static const Rows rows = [] {
+    Row row = Number<H, &AdditiveAreaOf>(QT_TRANSLATE_NOOP("property_types", "Additive area"), "Geometry_AdditiveArea")
+                  .Declared(kAuto);
+    row.groupAction = &GetAdditiveAreaOf;
+    row.description = QT_TRANSLATE_NOOP("CFxHatchPE", "Get additive area");
+    return fx::Table({
+        Section(kGeometry, {row}),
+    });
+  }();
   return rows;
 }
 
@@ -270,17 +262,13 @@ namespace {
 
 // "No" removes the tie to the boundary objects; the command line says so
 // when there was one.
-long SetAssociative(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value, const CFxVariant&) {
-  auto hatch = fx::Writable<OdDbHatch>(object);
-  long tag = 0;
-  if (hatch.isNull() || !fx::ChosenTag(value, tag)) return fx::kRefused;
-  if (tag == fx::kYes.tag) {
+void SetAssociative(H* hatch, bool associative) {
+  if (associative) {
     hatch->setAssociative(true);
-  } else if (tag == fx::kNo.tag && hatch->associative()) {
+  } else if (hatch->associative()) {
     hatch->setAssociative(false);
     GetFxSystemServices()->WriteLine(QCoreApplication::translate("errors", "Hatch boundary relation removed."));
   }
-  return fx::kApplied;
 }
 
 }  // namespace
@@ -289,17 +277,24 @@ const fx::Rows& CFxHatchPE::Table() {
   using namespace fx;
   using Ty = CFxPropertyType;
   static const Rows rows = fx::Table({
-      {kPattern, QT_TRANSLATE_NOOP("property_types", "Origin X"), kDouble, &Ty::kCoordinateXGUID,
-       "Pattern_OriginX", &GetOrigin<0>, &SetOrigin<0>},
-      {kPattern, QT_TRANSLATE_NOOP("property_types", "Origin Y"), kDouble, &Ty::kCoordinateYGUID,
-       "Pattern_OriginY", &GetOrigin<1>, &SetOrigin<1>},
-      {kPattern, QT_TRANSLATE_NOOP("property_types", "Associative"), kAuto, nullptr, "General_Associative",
-       &GetFlagChoice<H, &H::associative, kYes, kNo>, &SetAssociative},
-      ListChoice<H, &H::hatchStyle, &H::setHatchStyle, kIslandStyles>(
-          kPattern, QT_TRANSLATE_NOOP("property_types", "Internal region detection"), "Pattern_IslandDetection"),
-      {kGeometry, QT_TRANSLATE_NOOP("property_types", "Elevation"), kAuto, nullptr, "Geometry_Elevation",
-       &GetDouble<H, &H::elevation>, &SetDouble<H, &H::setElevation>},
-      {kGeometry, row::kArea, kAuto, nullptr, "Geometry_Area", &GetArea<H>},
+      Section(kPattern,
+              {
+                  Field<codec::UcsAxis<0>, H, &WorldOrigin, &SetWorldOrigin>(
+                      QT_TRANSLATE_NOOP("property_types", "Origin X"), "Pattern_OriginX", &Ty::kCoordinateXGUID),
+                  Field<codec::UcsAxis<1>, H, &WorldOrigin, &SetWorldOrigin>(
+                      QT_TRANSLATE_NOOP("property_types", "Origin Y"), "Pattern_OriginY", &Ty::kCoordinateYGUID),
+                  YesNo<H, &H::associative, &SetAssociative>(QT_TRANSLATE_NOOP("property_types", "Associative"),
+                                                             "General_Associative"),
+                  Choose<H, &H::hatchStyle, &H::setHatchStyle, kIslandStyles>(
+                      QT_TRANSLATE_NOOP("property_types", "Internal region detection"), "Pattern_IslandDetection"),
+              }),
+      Section(kGeometry,
+              {
+                  Number<H, &H::elevation, &H::setElevation>(QT_TRANSLATE_NOOP("property_types", "Elevation"),
+                                                             "Geometry_Elevation")
+                      .Declared(kAuto),
+                  Number<H, &H::getArea>(row::kArea, "Geometry_Area").Declared(kAuto),
+              }),
   });
   return rows;
 }

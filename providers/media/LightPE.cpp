@@ -3,10 +3,9 @@
 #include "framework/FxObjectRows.h"
 #include "framework/FxValues.h"
 #include "framework/domain/FxStrings.h"
+#include "providers/media/MediaRows.h"
 
 #include "FxSystemServices.h"
-
-#include <algorithm>
 
 ODRX_DEFINE_MEMBERS(CFxLightPE, CFxPropertyPEImpl, RXIMPL_CONSTR)
 
@@ -38,13 +37,6 @@ const OdDbLight::LightType kLightTypes[] = {OdDbLight::kSpotLight, OdDbLight::kP
 const fx::Choice kMapSizes[] = {{"64", 64},     {"128", 128},   {"256", 256},   {"512", 512},
                                 {"1024", 1024}, {"2048", 2048}, {"4096", 4096}};
 
-bool IsMapSize(long size) {
-  return std::any_of(std::begin(kMapSizes), std::end(kMapSizes), [size](const fx::Choice& c) { return c.tag == size; });
-}
-
-// Pixels of a shadow's soft edge.
-bool IsShadowSoftness(long softness) { return softness >= 1 && softness <= 10; }
-
 const fx::Axes kTarget = {{{QT_TRANSLATE_NOOP("property_types", "Target X"), "Geometry_TargetX"},
                            {QT_TRANSLATE_NOOP("property_types", "Target Y"), "Geometry_TargetY"},
                            {QT_TRANSLATE_NOOP("property_types", "Target Z"), "Geometry_TargetZ"}}};
@@ -58,31 +50,43 @@ OdUInt8 Softness(const Lt* light) { return light->shadowParameters().shadowMapSo
 
 // The shadow parameters with one change, written back.
 template <class F>
-long ChangeShadows(OdDbObject* object, F&& change) {
-  auto light = fx::Writable<Lt>(object);
-  if (light.isNull()) return fx::kRefused;
+OdResult ChangeShadows(Lt* light, F&& change) {
   Shadows parameters = light->shadowParameters();
-  if (!change(parameters)) return fx::kRefused;
-  return fx::Result(light->setShadowParameters(parameters));
+  change(parameters);
+  return light->setShadowParameters(parameters);
 }
 
-long SetShadows(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value, const CFxVariant&) {
-  long tag = 0;
-  if (!fx::ChosenTag(value, tag)) return fx::kRefused;
-  return ChangeShadows(object, [tag](Shadows& p) {
-    p.setShadowsOn(tag == kOn.tag);
-    return true;
-  });
+OdResult SetShadowsOn(Lt* light, bool on) {
+  return ChangeShadows(light, [on](Shadows& p) { p.setShadowsOn(on); });
 }
 
-long SetShadowType(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value, const CFxVariant&) {
-  long tag = 0;
-  if (!fx::ChosenTag(value, tag)) return fx::kRefused;
-  return ChangeShadows(object, [tag](Shadows& p) {
-    p.setShadowType(tag == kSoft.tag ? Shadows::kShadowMaps : Shadows::kShadowsRayTraced);
-    return true;
-  });
+OdResult SetSoftShadows(Lt* light, bool soft) {
+  return ChangeShadows(
+      light, [soft](Shadows& p) { p.setShadowType(soft ? Shadows::kShadowMaps : Shadows::kShadowsRayTraced); });
 }
+
+OdResult SetMapSize(Lt* light, OdUInt16 size) {
+  return ChangeShadows(light, [size](Shadows& p) { p.setShadowMapSize(size); });
+}
+
+OdResult SetSoftness(Lt* light, OdUInt8 softness) {
+  return ChangeShadows(light, [softness](Shadows& p) { p.setShadowMapSoftness(softness); });
+}
+
+// A light's two states: the first one's tag means the first, any other
+// tag the second.
+template <const fx::Choice& First, const fx::Choice& Second>
+struct FirstOrSecond : fx::codec::Flag<First, Second> {
+  template <class T>
+  static long Take(const T*, const CFxVariant& in, bool& first) {
+    long tag = 0;
+    if (!fx::ChosenTag(in, tag)) return fx::kRefused;
+    first = tag == First.tag;
+    return fx::kWrite;
+  }
+};
+
+OdUInt16 MapSize(const Lt* light) { return light->shadowParameters().shadowMapSize(); }
 
 const OdGiLightAttenuation& Attenuation(const Lt* light) { return light->lightAttenuation(); }
 bool UsesLimits(const Lt* light) { return Attenuation(light).useLimits(); }
@@ -93,59 +97,43 @@ double EndLimit(const Lt* light) { return Attenuation(light).endLimit(); }
 void CFxLightPE::GetPropertyNamesDynamic(const OdDbObject* object, CKestrelonContainerPtr& container) {
   if (!object || Lt::cast(object).isNull()) return;
   static const fx::Rows target =
-      fx::UcsPoint<Lt, &Lt::targetLocation, &Lt::setTargetLocation>(fx::kGeometry, kTarget);
+      fx::Section(fx::kGeometry, {fx::UcsPoint<Lt, &Lt::targetLocation, &Lt::setTargetLocation>(kTarget)});
   fx::AddDynamicRows(container, target, "CFxLightPE");
 }
 
 namespace {
-CFxVariant GetLightType(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
-  auto light = fx::Readable<Lt>(object);
-  if (light.isNull()) return CFxVariant();
+// The palette's tag of the light's type; none for a type it does not list.
+long LightTypeTag(const Lt* light) {
   long current = -1;
   for (long i = 0; i < long(std::size(kLightTypes)); ++i)
     if (kLightTypes[i] == light->lightType()) current = kTypes[i].tag;
-  return fx::ChoiceList(std::begin(kTypes), std::end(kTypes), current);
+  return current;
 }
 
-CFxVariant GetFilterColor(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
-  auto light = fx::Readable<Lt>(object);
-  return light.get() ? CFxVariant(light->lightColor()) : CFxVariant();
-}
+OdResult SetLightType(Lt* light, long tag) { return light->setLightType(kLightTypes[tag]); }
 
 // Lights that point at something: spot, web and distant lights.
-CFxVariant GetTargeted(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
-  auto light = fx::Readable<Lt>(object);
-  if (light.isNull()) return CFxVariant();
-  const bool targeted = light->lightType() != Lt::kPointLight;
-  return fx::ChoiceList({kLightYes, kLightNo}, targeted ? kLightYes.tag : kLightNo.tag);
-}
+bool IsTargeted(const Lt* light) { return light->lightType() != Lt::kPointLight; }
 
-CFxVariant GetAttenuationType(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
-  auto light = fx::Readable<Lt>(object);
-  if (light.isNull()) return CFxVariant();
+// Whether a light has a target follows from its type: the choice is shown
+// and taken, never stored.
+void KeepTargeted(Lt*, bool) {}
+
+CFxString AttenuationKind(const Lt* light) {
   const char* text = QT_TRANSLATE_NOOP("property_values", "None");
   switch (light->lightAttenuation().attenuationType()) {
     case OdGiLightAttenuation::kInverseLinear: text = QT_TRANSLATE_NOOP("property_values", "Inverse Linear"); break;
     case OdGiLightAttenuation::kInverseSquare: text = QT_TRANSLATE_NOOP("property_values", "Inverse Square"); break;
     default: break;
   }
-  return CFxVariant(QCoreApplication::translate("property_values", text));
+  return QCoreApplication::translate("property_values", text);
 }
 
-// The sizes read as they are written: no translation.
-CFxVariant GetMapSize(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
-  auto light = fx::Readable<Lt>(object);
-  if (light.isNull()) return CFxVariant();
-  // Sizes in pixels, shown as numbers.
-  return fx::ChoiceList(std::begin(kMapSizes), std::end(kMapSizes), light->shadowParameters().shadowMapSize(), false);
-}
-
-long SetLightName(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value, const CFxVariant&) {
-  auto light = fx::Writable<Lt>(object);
-  if (light.isNull() || value.GetType() != CFxVariant::kString || value.GetString().isEmpty()) return fx::kRefused;
-  const CFxString name = value.GetString();
+long SetLightName(Lt* light, const OdString& name) {
+  if (name.isEmpty()) return fx::kRefused;
+  const CFxString text = fx::ToQString(name);
   for (const char* c = kInvalidNameCharacters; *c; ++c)
-    if (name.contains(QLatin1Char(*c))) {
+    if (text.contains(QLatin1Char(*c))) {
       GetFxSystemServices()->MessageBox(
           QCoreApplication::translate("errors",
                                       "Invalid characters in name. The following characters are not valid in light "
@@ -153,50 +141,7 @@ long SetLightName(OdDbObject* object, const CFxPropertyDescription*, const CFxVa
           QCoreApplication::translate("errors", "Invalid Name"), 0);
       return fx::kRefused;
     }
-  return fx::Result(light->setName(fx::ToOdString(name)));
-}
-
-long SetLightType(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value, const CFxVariant&) {
-  auto light = fx::Writable<Lt>(object);
-  long tag = 0;
-  if (light.isNull() || !fx::ChosenTag(value, tag)) return fx::kRefused;
-  if (tag < 0 || tag >= long(std::size(kLightTypes))) return fx::kApplied;
-  return fx::Result(light->setLightType(kLightTypes[tag]));
-}
-
-long SetFilterColor(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value, const CFxVariant&) {
-  auto light = fx::Writable<Lt>(object);
-  if (light.isNull() || value.GetType() != CFxVariant::kColor) return fx::kRefused;
-  light->setLightColor(value.GetColor());
-  return fx::kApplied;
-}
-
-// Whether a light has a target follows from its type: the choice is shown
-// and taken, never stored.
-long SetTargeted(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value, const CFxVariant&) {
-  long tag = 0;
-  return fx::Writable<Lt>(object).get() && fx::ChosenTag(value, tag) ? fx::kApplied : fx::kRefused;
-}
-
-// Only the sizes of the list are stored.
-long SetMapSize(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value, const CFxVariant&) {
-  long tag = 0;
-  if (!fx::ChosenTag(value, tag)) return fx::kRefused;
-  return ChangeShadows(object, [tag](Shadows& p) {
-    if (!IsMapSize(tag)) return false;
-    p.setShadowMapSize(OdUInt16(tag));
-    return true;
-  });
-}
-
-long SetSoftness(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value, const CFxVariant&) {
-  if (value.GetType() != CFxVariant::kInt32) return fx::kRefused;
-  const long softness = value.GetInt32();
-  return ChangeShadows(object, [softness](Shadows& p) {
-    if (!IsShadowSoftness(softness)) return false;
-    p.setShadowMapSoftness(OdUInt8(softness));
-    return true;
-  });
+  return fx::Result(light->setName(name));
 }
 
 bool IsShadowsReadOnly(const OdDbObject* object, const CFxPropertyDescription*) {
@@ -218,41 +163,61 @@ bool IsShadowMapReadOnly(const OdDbObject* object, const CFxPropertyDescription*
 const fx::Rows& CFxLightPE::Table() {
   using namespace fx;
   static const Rows rows = fx::Table({
-      {kGeneral, QT_TRANSLATE_NOOP("property_types", "Name"), kString, nullptr, "General_Name",
-       &GetText<Lt, &Lt::name>, &SetLightName, &CFxPropertyPEImpl::IsReadOnlyFalse},
-      {kGeneral, QT_TRANSLATE_NOOP("property_types", "Type"), kCollection, nullptr, "General_Type", &GetLightType, &SetLightType,
-       &CFxPropertyPEImpl::IsReadOnlyFalse},
-      {kGeneral, QT_TRANSLATE_NOOP("property_types", "On/Off Status"), kCollection, nullptr, "General_OnOffStatus",
-       &GetFlagChoice<Lt, &Lt::isOn, kOn, kOff>, &SetFlagChoice<Lt, &Lt::setOn, kOn, kOff>,
-       &CFxPropertyPEImpl::IsReadOnlyFalse},
-      {kGeneral, QT_TRANSLATE_NOOP("property_types", "Shadows"), kCollection, nullptr, "General_Shadows",
-       &GetFlagChoice<Lt, &ShadowsOn, kOn, kOff>, &SetShadows, &IsShadowsReadOnly},
-      {kGeneral, QT_TRANSLATE_NOOP("property_types", "Intensity factor"), kDouble, nullptr, "General_IntensityFactor",
-       &GetDouble<Lt, &Lt::intensity, false>, &SetDouble<Lt, &Lt::setIntensity>, &CFxPropertyPEImpl::IsReadOnlyFalse},
-      {kGeneral, QT_TRANSLATE_NOOP("property_types", "Filter color"), kColor, nullptr, "General_FilterColor",
-       &GetFilterColor, &SetFilterColor, &CFxPropertyPEImpl::IsReadOnlyFalse},
-      {kGeneral, QT_TRANSLATE_NOOP("property_types", "Print glyph"), kCollection, nullptr, "General_PlotGlyph",
-       &GetFlagChoice<Lt, &Lt::isPlottable, kLightYes, kLightNo>,
-       &SetFlagChoice<Lt, &Lt::setIsPlottable, kLightYes, kLightNo>,
-       &CFxPropertyPEImpl::IsReadOnlyFalse},
-      UcsPoint<Lt, &Lt::position, &Lt::setPosition>(kGeometry, row::kPosition, &CFxPropertyPEImpl::IsReadOnlyFalse),
-      {kGeometry, QT_TRANSLATE_NOOP("property_types", "Targeted"), kCollection, nullptr, "Geometry_Targeted",
-       &GetTargeted, &SetTargeted, &CFxPropertyPEImpl::IsReadOnlyFalse},
-      {kAttenuation, QT_TRANSLATE_NOOP("property_types", "Type"), kString, nullptr, "Attenuation_AttType",
-       &GetAttenuationType},
-      {kAttenuation, QT_TRANSLATE_NOOP("property_types", "Use limits"), kString, nullptr, "Attenuation_UseLimits",
-       &GetYesNoText<Lt, &UsesLimits>},
-      {kAttenuation, QT_TRANSLATE_NOOP("property_types", "Start limit offset"), kDouble, nullptr,
-       "Attenuation_StartLimitOffset", &GetDouble<Lt, &StartLimit>},
-      {kAttenuation, QT_TRANSLATE_NOOP("property_types", "End limit offset"), kDouble, nullptr,
-       "Attenuation_EndLimitOffset", &GetDouble<Lt, &EndLimit>},
-      {kShadowDetails, QT_TRANSLATE_NOOP("property_types", "Type"), kCollection, nullptr,
-       "Render_Shadow_Details_RenShadows", &GetFlagChoice<Lt, &IsSoft, kSoft, kSharp>, &SetShadowType,
-       &IsShadowTypeReadOnly},
-      {kShadowDetails, QT_TRANSLATE_NOOP("property_types", "Map size"), kCollection, nullptr,
-       "Render_Shadow_Details_MapSize", &GetMapSize, &SetMapSize, &IsShadowMapReadOnly},
-      {kShadowDetails, QT_TRANSLATE_NOOP("property_types", "Softness"), kInt32, nullptr,
-       "Render_Shadow_Details_Softness", &GetInt<Lt, &Softness>, &SetSoftness, &IsShadowMapReadOnly},
+      Section(kGeneral,
+              {
+                  Text<Lt, &Lt::name, &SetLightName>(QT_TRANSLATE_NOOP("property_types", "Name"), "General_Name"),
+                  Choose<Lt, &LightTypeTag, &SetLightType, kTypes>(QT_TRANSLATE_NOOP("property_types", "Type"),
+                                                                   "General_Type")
+                      .Declared(kCollection),
+                  Flag<Lt, &Lt::isOn, &Lt::setOn, kOn, kOff>(QT_TRANSLATE_NOOP("property_types", "On/Off Status"),
+                                                             "General_OnOffStatus")
+                      .Declared(kCollection),
+                  Field<FirstOrSecond<kOn, kOff>, Lt, &ShadowsOn, &SetShadowsOn>(
+                      QT_TRANSLATE_NOOP("property_types", "Shadows"), "General_Shadows")
+                      .Declared(kCollection)
+                      .ReadOnlyWhen(&IsShadowsReadOnly),
+                  Ratio<Lt, &Lt::intensity, &Lt::setIntensity>(QT_TRANSLATE_NOOP("property_types", "Intensity factor"),
+                                                               "General_IntensityFactor"),
+                  ColorValue<Lt, &Lt::lightColor, &Lt::setLightColor>(
+                      QT_TRANSLATE_NOOP("property_types", "Filter color"), "General_FilterColor"),
+                  Flag<Lt, &Lt::isPlottable, &Lt::setIsPlottable, kLightYes, kLightNo>(
+                      QT_TRANSLATE_NOOP("property_types", "Print glyph"), "General_PlotGlyph")
+                      .Declared(kCollection),
+              }),
+      Section(kGeometry,
+              {
+                  UcsPoint<Lt, &Lt::position, &Lt::setPosition>(row::kPosition),
+                  Flag<Lt, &IsTargeted, &KeepTargeted, kLightYes, kLightNo>(
+                      QT_TRANSLATE_NOOP("property_types", "Targeted"), "Geometry_Targeted")
+                      .Declared(kCollection),
+              }),
+      Section(
+          kAttenuation,
+          {
+              Field<codec::ShownText, Lt, &AttenuationKind>(QT_TRANSLATE_NOOP("property_types", "Type"),
+                                                            "Attenuation_AttType"),
+              YesNoText<Lt, &UsesLimits>(QT_TRANSLATE_NOOP("property_types", "Use limits"), "Attenuation_UseLimits"),
+              Number<Lt, &StartLimit>(QT_TRANSLATE_NOOP("property_types", "Start limit offset"),
+                                      "Attenuation_StartLimitOffset"),
+              Number<Lt, &EndLimit>(QT_TRANSLATE_NOOP("property_types", "End limit offset"),
+                                    "Attenuation_EndLimitOffset"),
+          }),
+      Section(kShadowDetails,
+              {
+                  Field<FirstOrSecond<kSoft, kSharp>, Lt, &IsSoft, &SetSoftShadows>(
+                      QT_TRANSLATE_NOOP("property_types", "Type"), "Render_Shadow_Details_RenShadows")
+                      .Declared(kCollection)
+                      .ReadOnlyWhen(&IsShadowTypeReadOnly),
+                  // Sizes in pixels, shown as numbers; only those of the list are stored.
+                  Field<codec::Listed<kMapSizes, false>, Lt, &MapSize, &SetMapSize>(
+                      QT_TRANSLATE_NOOP("property_types", "Map size"), "Render_Shadow_Details_MapSize")
+                      .Declared(kCollection)
+                      .ReadOnlyWhen(&IsShadowMapReadOnly),
+                  // Pixels of a shadow's soft edge.
+                  Count<Lt, &Softness, &SetSoftness, 1, 10>(QT_TRANSLATE_NOOP("property_types", "Softness"),
+                                                            "Render_Shadow_Details_Softness")
+                      .ReadOnlyWhen(&IsShadowMapReadOnly),
+              }),
   });
   return rows;
 }

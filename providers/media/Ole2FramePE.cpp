@@ -1,6 +1,7 @@
 #include "providers/media/Ole2FramePE.h"
 
 #include "framework/FxValues.h"
+#include "providers/media/MediaRows.h"
 
 ODRX_DEFINE_MEMBERS(CFxOle2FramePE, CFxEntityPE, RXIMPL_CONSTR)
 
@@ -48,22 +49,25 @@ long Rescale(Ole* frame, OdResult (Ole::*setScale)(double), double percent) {
   return fx::kApplied;
 }
 
-// The scale that gives the edge the length typed: the edge's natural length
-// is its length now against its scale now.
-long ResizeEdge(OdDbObject* object, const CFxVariant& value, double (*edge)(const Ole*), double (Ole::*scale)() const,
+// The scale that gives the edge the length typed (a positive one): the
+// edge's natural length is its length now against its scale now.
+long ResizeEdge(Ole* frame, double length, double (*edge)(const Ole*), double (Ole::*scale)() const,
                 OdResult (Ole::*setScale)(double)) {
-  auto frame = fx::Writable<Ole>(object);
-  if (frame.isNull() || !fx::IsFiniteDouble(value) || !(value.GetDouble() > 0.0)) return fx::kRefused;
-  const double current = (frame.get()->*scale)(), length = edge(frame.get());
-  if (!IsUsableScale(current) || !(length > 0.0)) return fx::kRefused;
-  return Rescale(frame.get(), setScale, value.GetDouble() / (length / current));
+  const double current = (frame->*scale)(), now = edge(frame);
+  if (!IsUsableScale(current) || !(now > 0.0)) return fx::kRefused;
+  return Rescale(frame, setScale, length / (now / current));
 }
 
-long SetScale(OdDbObject* object, const CFxVariant& value, OdResult (Ole::*setScale)(double)) {
-  auto frame = fx::Writable<Ole>(object);
-  if (frame.isNull() || !fx::IsFiniteDouble(value)) return fx::kRefused;
-  return Rescale(frame.get(), setScale, value.GetDouble());
+long SetEdgeWidth(Ole* frame, double width) {
+  return ResizeEdge(frame, width, &EdgeWidth, &Ole::scaleWidth, &Ole::setScaleWidth);
 }
+
+long SetEdgeHeight(Ole* frame, double height) {
+  return ResizeEdge(frame, height, &EdgeHeight, &Ole::scaleHeight, &Ole::setScaleHeight);
+}
+
+long SetScaleWidth(Ole* frame, double percent) { return Rescale(frame, &Ole::setScaleWidth, percent); }
+long SetScaleHeight(Ole* frame, double percent) { return Rescale(frame, &Ole::setScaleHeight, percent); }
 
 const fx::Choice kQualities[] = {
     {QT_TRANSLATE_NOOP("property_values", "Monochrome"), OdDbOle2Frame::kMonochrome},
@@ -71,9 +75,7 @@ const fx::Choice kQualities[] = {
     {QT_TRANSLATE_NOOP("property_values", "High graphics"), OdDbOle2Frame::kHighGraphics},
 };
 
-CFxVariant GetOle2FrameType(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
-  auto frame = fx::Readable<Ole>(object);
-  if (frame.isNull()) return CFxVariant();
+CFxString FrameType(const Ole* frame) {
   const char* text = QT_TRANSLATE_NOOP("property_values", "Unknown");
   switch (frame->getType()) {
     case Ole::kEmbedded: text = QT_TRANSLATE_NOOP("property_values", "Embedded"); break;
@@ -81,61 +83,45 @@ CFxVariant GetOle2FrameType(const OdDbObject* object, const CFxPropertyDescripti
     case Ole::kStatic: text = QT_TRANSLATE_NOOP("property_values", "Static"); break;
     default: break;
   }
-  return CFxVariant(QCoreApplication::translate("property_values", text));
+  return QCoreApplication::translate("property_values", text);
 }
 
 // Quality 3 is the host's other way of asking for high graphics.
-CFxVariant GetPrintQuality(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
-  auto frame = fx::Readable<Ole>(object);
-  if (frame.isNull()) return CFxVariant();
-  const long quality = frame->outputQuality() == 3 ? long(Ole::kHighGraphics) : long(frame->outputQuality());
-  return fx::ChoiceList(std::begin(kQualities), std::end(kQualities), quality);
-}
-
-long SetOle2FrameWidth(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value, const CFxVariant&) {
-  return ResizeEdge(object, value, &EdgeWidth, &Ole::scaleWidth, &Ole::setScaleWidth);
-}
-
-long SetOle2FrameHeight(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value, const CFxVariant&) {
-  return ResizeEdge(object, value, &EdgeHeight, &Ole::scaleHeight, &Ole::setScaleHeight);
-}
-
-long SetScaleWidth(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value, const CFxVariant&) {
-  return SetScale(object, value, &Ole::setScaleWidth);
-}
-
-long SetScaleHeight(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value, const CFxVariant&) {
-  return SetScale(object, value, &Ole::setScaleHeight);
-}
-
-// Only the three qualities of the list are stored.
-long SetPrintQuality(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value, const CFxVariant&) {
-  auto frame = fx::Writable<Ole>(object);
-  long tag = 0;
-  if (frame.isNull() || !fx::ChosenTag(value, tag)) return fx::kRefused;
-  if (tag < Ole::kMonochrome || tag > Ole::kHighGraphics) return fx::kRefused;
-  frame->setOutputQuality(OdUInt8(tag));
-  return fx::kApplied;
+long PrintQuality(const Ole* frame) {
+  return frame->outputQuality() == 3 ? long(Ole::kHighGraphics) : long(frame->outputQuality());
 }
 }  // namespace
 
 const fx::Rows& CFxOle2FramePE::Table() {
   using namespace fx;
+  using codec::Listed;
+  using codec::ShownText;
   static const Rows rows = fx::Table({
-      UcsPoint<Ole, &LowerLeft, &MoveTo>(kGeometry, row::kPosition),
-      {kGeometry, row::kWidth, kAuto, nullptr, "Geometry_Width", &GetDouble<Ole, &EdgeWidth>, &SetOle2FrameWidth},
-      {kGeometry, row::kHeight, kAuto, nullptr, "Geometry_Height", &GetDouble<Ole, &EdgeHeight>, &SetOle2FrameHeight},
-      {kGeometry, QT_TRANSLATE_NOOP("property_types", "Scale width %"), kAuto, nullptr, "Geometry_ScaleWidth",
-       &GetDouble<Ole, &Ole::scaleWidth, false>, &SetScaleWidth},
-      {kGeometry, QT_TRANSLATE_NOOP("property_types", "Scale height %"), kAuto, nullptr, "Geometry_ScaleHeight",
-       &GetDouble<Ole, &Ole::scaleHeight, false>, &SetScaleHeight},
-      YesNo<Ole, &Ole::lockAspect, &Ole::setLockAspect>(kGeometry, QT_TRANSLATE_NOOP("property_types", "Lock aspect ratio"),
-                                                  "Geometry_LockAspect"),
-      {kMisc, QT_TRANSLATE_NOOP("property_types", "Type"), kAuto, nullptr, "Misc_Type", &GetOle2FrameType},
-      {kMisc, QT_TRANSLATE_NOOP("property_types", "Print quality"), kAuto, nullptr, "Misc_PlotQuality",
-       &GetPrintQuality, &SetPrintQuality},
-      {kMisc, QT_TRANSLATE_NOOP("property_types", "Source application"), kAuto, nullptr, "Misc_SourceApplication",
-       &GetText<Ole, &Ole::getUserType>},
+      Section(kGeometry,
+              {
+                  UcsPoint<Ole, &LowerLeft, &MoveTo>(row::kPosition),
+                  Number<Ole, &EdgeWidth, &SetEdgeWidth, kPositive>(row::kWidth, "Geometry_Width").Declared(kAuto),
+                  Number<Ole, &EdgeHeight, &SetEdgeHeight, kPositive>(row::kHeight, "Geometry_Height").Declared(kAuto),
+                  Ratio<Ole, &Ole::scaleWidth, &SetScaleWidth>(QT_TRANSLATE_NOOP("property_types", "Scale width %"),
+                                                               "Geometry_ScaleWidth")
+                      .Declared(kAuto),
+                  Ratio<Ole, &Ole::scaleHeight, &SetScaleHeight>(QT_TRANSLATE_NOOP("property_types", "Scale height %"),
+                                                                 "Geometry_ScaleHeight")
+                      .Declared(kAuto),
+                  YesNo<Ole, &Ole::lockAspect, &Ole::setLockAspect>(
+                      QT_TRANSLATE_NOOP("property_types", "Lock aspect ratio"), "Geometry_LockAspect"),
+              }),
+      Section(kMisc,
+              {
+                  Field<ShownText, Ole, &FrameType>(QT_TRANSLATE_NOOP("property_types", "Type"), "Misc_Type")
+                      .Declared(kAuto),
+                  // Only the three qualities of the list are stored.
+                  Field<Listed<kQualities>, Ole, &PrintQuality, &Ole::setOutputQuality>(
+                      QT_TRANSLATE_NOOP("property_types", "Print quality"), "Misc_PlotQuality"),
+                  Text<Ole, &Ole::getUserType>(QT_TRANSLATE_NOOP("property_types", "Source application"),
+                                               "Misc_SourceApplication")
+                      .Declared(kAuto),
+              }),
   });
   return rows;
 }

@@ -3,6 +3,7 @@
 #include "framework/FxObjectRows.h"
 #include "framework/FxValues.h"
 #include "framework/domain/FxStrings.h"
+#include "providers/media/MediaRows.h"
 
 #include "FxUtils.h"
 
@@ -83,9 +84,8 @@ NaturalSize NaturalSizeOf(const Img* image) {
 }
 
 // "C:\img\plan.png" names the file plan.png on any system.
-QFileInfo SourceFile(const OdDbObject* object) {
-  auto image = fx::Readable<Img>(object);
-  OdDbRasterImageDefPtr definition = image.get() ? DefinitionOf(image.get()) : OdDbRasterImageDefPtr();
+QFileInfo SourceFile(const Img* image) {
+  OdDbRasterImageDefPtr definition = DefinitionOf(image);
   if (definition.isNull()) return QFileInfo();
   return QFileInfo(fx::ToQString(definition->sourceFileName()).replace(QLatin1Char('\\'), QLatin1Char('/')));
 }
@@ -106,17 +106,14 @@ const fx::Check kHeightCheck = {&fx::IsPositive, QT_TRANSLATE_NOOP("errors", "In
 const fx::Check kScaleCheck = {&fx::IsPositive,
                                QT_TRANSLATE_NOOP("errors", "Invalid argument scaleFactor in ScaleFactor property?")};
 
-CFxVariant GetRasterImageName(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
-  if (fx::Readable<Img>(object).isNull()) return CFxVariant();
-  const QFileInfo file = SourceFile(object);
-  return CFxVariant(file.filePath().isEmpty() ? QString() : file.completeBaseName());
+CFxString ImageName(const Img* image) {
+  const QFileInfo file = SourceFile(image);
+  return file.filePath().isEmpty() ? QString() : file.completeBaseName();
 }
 
-CFxVariant GetPath(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
-  auto image = fx::Readable<Img>(object);
-  if (image.isNull()) return CFxVariant();
-  OdDbRasterImageDefPtr definition = DefinitionOf(image.get());
-  return CFxVariant(definition.get() ? fx::ToQString(definition->sourceFileName()) : QString());
+CFxString ImagePath(const Img* image) {
+  OdDbRasterImageDefPtr definition = DefinitionOf(image);
+  return definition.get() ? fx::ToQString(definition->sourceFileName()) : QString();
 }
 }  // namespace
 
@@ -124,116 +121,105 @@ void CFxRasterImagePE::GetPropertyNamesDynamic(const OdDbObject* object, CKestre
   using namespace fx;
   // A wipeout has no picture file.
   if (!object || !Img::cast(object).get() || OdDbWipeout::cast(object).get()) return;
-  static const Rows file = {
-      {kMisc, QT_TRANSLATE_NOOP("property_types", "Name"), kString, nullptr, nullptr, &GetRasterImageName},
-      {kMisc, QT_TRANSLATE_NOOP("property_types", "Path"), kString, nullptr, nullptr, &GetPath},
-  };
+  static const Rows file = fx::Table({
+      Section(kMisc,
+              {
+                  Field<codec::ShownText, Img, &ImageName>(QT_TRANSLATE_NOOP("property_types", "Name"), nullptr),
+                  Field<codec::ShownText, Img, &ImagePath>(QT_TRANSLATE_NOOP("property_types", "Path"), nullptr),
+              }),
+  });
   AddDynamicRows(container, file, "CFxRasterImagePE");
 }
 
 namespace {
-CFxVariant GetRotation(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
-  auto image = fx::Readable<Img>(object);
-  if (image.isNull()) return CFxVariant();
-  const OdGeVector3d u = OrientationOf(image.get()).u;
-  return CFxVariant(fx::PlanarAngle(u.x, u.y), true);
+double ImageRotation(const Img* image) {
+  const OdGeVector3d u = OrientationOf(image).u;
+  return fx::PlanarAngle(u.x, u.y);
 }
 
-CFxVariant GetRasterImageWidth(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
-  auto image = fx::Readable<Img>(object);
-  return image.get() ? CFxVariant(OrientationOf(image.get()).u.length(), true) : CFxVariant();
-}
-
-CFxVariant GetRasterImageHeight(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
-  auto image = fx::Readable<Img>(object);
-  return image.get() ? CFxVariant(OrientationOf(image.get()).v.length(), true) : CFxVariant();
-}
+double ImageWidth(const Img* image) { return OrientationOf(image).u.length(); }
+double ImageHeight(const Img* image) { return OrientationOf(image).v.length(); }
 
 // Length of U against the natural width; 1 without a definition, and a
 // natural width that is no positive length counts as 1.
-CFxVariant GetScale(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
-  auto image = fx::Readable<Img>(object);
-  if (image.isNull()) return CFxVariant();
-  const NaturalSize natural = NaturalSizeOf(image.get());
-  if (!natural.known) return CFxVariant(1.0, false);
+double ImageScale(const Img* image) {
+  const NaturalSize natural = NaturalSizeOf(image);
+  if (!natural.known) return 1.0;
   const double width = natural.width > 0.0 && std::isfinite(natural.width) ? natural.width : 1.0;
-  return CFxVariant(OrientationOf(image.get()).u.length() / width, false);
+  return OrientationOf(image).u.length() / width;
 }
 
 // Turns both edges about their normal from the current angle to the new one.
-long SetRotation(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value, const CFxVariant&) {
-  auto image = fx::Writable<Img>(object);
-  if (image.isNull() || !fx::IsFiniteDouble(value)) return fx::kRefused;
-  const Orientation o = OrientationOf(image.get());
+long SetImageRotation(Img* image, double angle) {
+  const Orientation o = OrientationOf(image);
   if (!HasArea(o)) return fx::kRefused;
-  const double turn = value.GetDouble() - fx::PlanarAngle(o.u.x, o.u.y);
+  const double turn = angle - fx::PlanarAngle(o.u.x, o.u.y);
   const OdGeMatrix3d rotation = OdGeMatrix3d::rotation(turn, o.u.crossProduct(o.v).normal());
   return fx::Result(image->setOrientation(o.origin, rotation * o.u, rotation * o.v));
 }
 
 // The width changes, the proportions stay.
-long SetRasterImageWidth(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value,
-                         const CFxVariant&) {
-  auto image = fx::Writable<Img>(object);
-  if (image.isNull() || value.GetType() != CFxVariant::kDouble) return fx::kRefused;
-  return fx::Checked(kWidthCheck, value.GetDouble(), [&image](double width) -> long {
-    const Orientation o = OrientationOf(image.get());
-    if (!HasArea(o)) return fx::kRefused;
-    return Resize(image.get(), width, o.v.length() / o.u.length() * width);
-  });
+long SetImageWidth(Img* image, double width) {
+  const Orientation o = OrientationOf(image);
+  if (!HasArea(o)) return fx::kRefused;
+  return Resize(image, width, o.v.length() / o.u.length() * width);
 }
 
-long SetRasterImageHeight(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value,
-                          const CFxVariant&) {
-  auto image = fx::Writable<Img>(object);
-  if (image.isNull() || value.GetType() != CFxVariant::kDouble) return fx::kRefused;
-  return fx::Checked(kHeightCheck, value.GetDouble(), [&image](double height) -> long {
-    const Orientation o = OrientationOf(image.get());
-    if (!HasArea(o)) return fx::kRefused;
-    return Resize(image.get(), o.u.length() / o.v.length() * height, height);
-  });
+long SetImageHeight(Img* image, double height) {
+  const Orientation o = OrientationOf(image);
+  if (!HasArea(o)) return fx::kRefused;
+  return Resize(image, o.u.length() / o.v.length() * height, height);
 }
 
 // Scale times the natural size. Without a definition the image has no
 // natural size and its scale reads 1 whatever its size: an edit could not
 // read back, so it is refused.
-long SetRasterImageScale(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value,
-                         const CFxVariant&) {
-  auto image = fx::Writable<Img>(object);
-  if (image.isNull() || value.GetType() != CFxVariant::kDouble) return fx::kRefused;
-  return fx::Checked(kScaleCheck, value.GetDouble(), [&image](double scale) -> long {
-    const NaturalSize natural = NaturalSizeOf(image.get());
-    if (!natural.known || !(natural.width > 0.0) || !(natural.height > 0.0)) return fx::kRefused;
-    return Resize(image.get(), scale * natural.width, scale * natural.height);
-  });
+long SetImageScale(Img* image, double scale) {
+  const NaturalSize natural = NaturalSizeOf(image);
+  if (!natural.known || !(natural.width > 0.0) || !(natural.height > 0.0)) return fx::kRefused;
+  return Resize(image, scale * natural.width, scale * natural.height);
 }
 }  // namespace
 
 const fx::Rows& CFxRasterImagePE::Table() {
   using namespace fx;
-  using Ty = CFxPropertyType;
+  using codec::CheckedNumber;
   static const Rows rows = fx::Table({
-      {kImageAdjust, QT_TRANSLATE_NOOP("property_types", "Brightness"), kAuto, nullptr, "Image_Adjust_Brightness",
-       &GetInt<Img, &Img::brightness>, &SetIntInRange<Img, &Img::setBrightness, 0, 100>, &CFxPropertyPEImpl::IsReadOnlyFalse},
-      {kImageAdjust, QT_TRANSLATE_NOOP("property_types", "Contrast"), kAuto, nullptr, "Image_Adjust_Contrast",
-       &GetInt<Img, &Img::contrast>, &SetIntInRange<Img, &Img::setContrast, 0, 100>, &CFxPropertyPEImpl::IsReadOnlyFalse},
-      {kImageAdjust, QT_TRANSLATE_NOOP("property_types", "Fade"), kAuto, nullptr, "Image_Adjust_Fade",
-       &GetInt<Img, &Img::fade>, &SetIntInRange<Img, &Img::setFade, 0, 100>, &CFxPropertyPEImpl::IsReadOnlyFalse},
-      UcsPoint<Img, &ImageOrigin, &SetImageOrigin>(kGeometry, row::kPosition, &CFxPropertyPEImpl::IsReadOnlyFalse),
-      {kGeometry, QT_TRANSLATE_NOOP("property_types", "Rotation"), kDouble, &Ty::kAngleGUID, "Geometry_Rotation",
-       &GetRotation, &SetRotation, &CFxPropertyPEImpl::IsReadOnlyFalse},
-      {kGeometry, row::kWidth, kAuto, nullptr, "Geometry_Width", &GetRasterImageWidth, &SetRasterImageWidth,
-       &CFxPropertyPEImpl::IsReadOnlyFalse},
-      {kGeometry, row::kHeight, kAuto, nullptr, "Geometry_Height", &GetRasterImageHeight, &SetRasterImageHeight,
-       &CFxPropertyPEImpl::IsReadOnlyFalse},
-      {kGeometry, QT_TRANSLATE_NOOP("property_types", "Scale"), kAuto, nullptr, "Geometry_ScaleMask", &GetScale,
-       &SetRasterImageScale, &CFxPropertyPEImpl::IsReadOnlyFalse},
-      YesNo<Img, &DisplayOption<Img::kShow>, &SetDisplayOption<Img::kShow>>(
-          kMisc, QT_TRANSLATE_NOOP("property_types", "Show image"), "Misc_ShowImage"),
-      YesNo<Img, &DisplayOption<Img::kClip>, &SetDisplayOption<Img::kClip>>(
-          kMisc, QT_TRANSLATE_NOOP("property_types", "Show clipped"), "Misc_ShowClipped"),
-      YesNo<Img, &DisplayOption<Img::kTransparent>, &SetDisplayOption<Img::kTransparent>>(
-          kMisc, QT_TRANSLATE_NOOP("property_types", "Transparency"), "Misc_Transparency"),
+      Section(kImageAdjust,
+              {
+                  Count<Img, &Img::brightness, &Img::setBrightness, 0, 100>(
+                      QT_TRANSLATE_NOOP("property_types", "Brightness"), "Image_Adjust_Brightness")
+                      .Declared(kAuto),
+                  Count<Img, &Img::contrast, &Img::setContrast, 0, 100>(QT_TRANSLATE_NOOP("property_types", "Contrast"),
+                                                                        "Image_Adjust_Contrast")
+                      .Declared(kAuto),
+                  Count<Img, &Img::fade, &Img::setFade, 0, 100>(QT_TRANSLATE_NOOP("property_types", "Fade"),
+                                                                "Image_Adjust_Fade")
+                      .Declared(kAuto),
+              }),
+      Section(
+          kGeometry,
+          {
+              UcsPoint<Img, &ImageOrigin, &SetImageOrigin>(row::kPosition),
+              Angle<Img, &ImageRotation, &SetImageRotation>(QT_TRANSLATE_NOOP("property_types", "Rotation"),
+                                                            "Geometry_Rotation"),
+              Field<CheckedNumber<kWidthCheck>, Img, &ImageWidth, &SetImageWidth>(row::kWidth, "Geometry_Width")
+                  .Declared(kAuto),
+              Field<CheckedNumber<kHeightCheck>, Img, &ImageHeight, &SetImageHeight>(row::kHeight, "Geometry_Height")
+                  .Declared(kAuto),
+              Field<CheckedNumber<kScaleCheck, false>, Img, &ImageScale, &SetImageScale>(
+                  QT_TRANSLATE_NOOP("property_types", "Scale"), "Geometry_ScaleMask")
+                  .Declared(kAuto),
+          }),
+      Section(kMisc,
+              {
+                  YesNo<Img, &DisplayOption<Img::kShow>, &SetDisplayOption<Img::kShow>>(
+                      QT_TRANSLATE_NOOP("property_types", "Show image"), "Misc_ShowImage"),
+                  YesNo<Img, &DisplayOption<Img::kClip>, &SetDisplayOption<Img::kClip>>(
+                      QT_TRANSLATE_NOOP("property_types", "Show clipped"), "Misc_ShowClipped"),
+                  YesNo<Img, &DisplayOption<Img::kTransparent>, &SetDisplayOption<Img::kTransparent>>(
+                      QT_TRANSLATE_NOOP("property_types", "Transparency"), "Misc_Transparency"),
+              }),
   });
   return rows;
 }

@@ -5,6 +5,7 @@
 
 #include "framework/domain/FxUnderlays.h"
 #include "framework/FxValues.h"
+#include "providers/media/MediaRows.h"
 #include "framework/domain/FxStrings.h"
 
 namespace fx::media {
@@ -34,10 +35,9 @@ bool ItemSize(const Underlay* underlay, int axis, double& size) {
 }
 
 template <class Definition, int Axis>
-CFxVariant GetSize(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
-  auto underlay = Readable<Underlay>(object);
+std::optional<double> Size(const Underlay* underlay) {
   double size = 0.0;
-  return underlay.get() && ItemSize<Definition>(underlay.get(), Axis, size) ? CFxVariant(size, true) : CFxVariant();
+  return ItemSize<Definition>(underlay, Axis, size) ? std::optional<double>(size) : std::nullopt;
 }
 
 inline constexpr Check kUnderlayWidth = {&IsPositive, QT_TRANSLATE_NOOP("errors", "Invalid value for property Width")};
@@ -49,19 +49,15 @@ inline constexpr Check kUnderlayScale = {
 // Every scale factor in proportion, so that the size shown becomes the
 // value; a size of 0 cannot be scaled to another.
 template <class Definition, int Axis>
-long SetSize(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value, const CFxVariant&) {
-  auto underlay = Writable<Underlay>(object);
-  if (underlay.isNull() || value.GetType() != CFxVariant::kDouble) return fx::kRefused;
-  return Checked(Axis == 0 ? kUnderlayWidth : kUnderlayHeight, value.GetDouble(), [&underlay](double size) -> long {
-    double current = 0.0;
-    if (!ItemSize<Definition>(underlay.get(), Axis, current) || !(current > 0.0)) return fx::kRefused;
-    const double ratio = size / current;
-    const OdGeScale3d s = underlay->scaleFactors();
-    const OdGeScale3d scaled(s.sx * ratio, s.sy * ratio, s.sz * ratio);
-    if (!std::isfinite(scaled.sx) || !std::isfinite(scaled.sy) || !std::isfinite(scaled.sz)) return fx::kRefused;
-    underlay->setScaleFactors(scaled);
-    return fx::kApplied;
-  });
+long SetSize(Underlay* underlay, double size) {
+  double current = 0.0;
+  if (!ItemSize<Definition>(underlay, Axis, current) || !(current > 0.0)) return fx::kRefused;
+  const double ratio = size / current;
+  const OdGeScale3d s = underlay->scaleFactors();
+  const OdGeScale3d scaled(s.sx * ratio, s.sy * ratio, s.sz * ratio);
+  if (!std::isfinite(scaled.sx) || !std::isfinite(scaled.sy) || !std::isfinite(scaled.sz)) return fx::kRefused;
+  underlay->setScaleFactors(scaled);
+  return fx::kApplied;
 }
 
 template <class Definition>
@@ -73,79 +69,87 @@ bool IsSizeReadOnly(const OdDbObject* object, const CFxPropertyDescription*) {
 
 inline double ScaleX(const Underlay* underlay) { return underlay->scaleFactors().sx; }
 
-inline long SetScale(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value, const CFxVariant&) {
-  auto underlay = Writable<Underlay>(object);
-  if (underlay.isNull() || value.GetType() != CFxVariant::kDouble) return fx::kRefused;
-  return Checked(kUnderlayScale, value.GetDouble(), [&underlay](double scale) -> long {
-    underlay->setScaleFactors(OdGeScale3d(scale));
-    return fx::kApplied;
-  });
-}
+inline void SetScale(Underlay* underlay, double scale) { underlay->setScaleFactors(OdGeScale3d(scale)); }
 
 // Name, item and file of a definition of the class; empty for another.
 template <class Definition>
-CFxVariant GetDefinitionName(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
-  auto underlay = Readable<Underlay>(object);
-  if (underlay.isNull()) return CFxVariant();
-  if (DefinitionOf<Definition>(underlay.get()).isNull()) return CFxVariant(CFxString());
-  return CFxVariant(UnderlayDefinitionKey(underlay->definitionId()));
+CFxString DefinitionName(const Underlay* underlay) {
+  if (DefinitionOf<Definition>(underlay).isNull()) return CFxString();
+  return UnderlayDefinitionKey(underlay->definitionId());
 }
 
 template <class Definition, auto Get>
-CFxVariant GetDefinitionText(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
-  auto underlay = Readable<Underlay>(object);
-  if (underlay.isNull()) return CFxVariant();
-  OdSmartPtr<Definition> definition = DefinitionOf<Definition>(underlay.get());
-  return CFxVariant(definition.get() ? fx::ToQString(std::invoke(Get, definition.get())) : CFxString());
+CFxString DefinitionText(const Underlay* underlay) {
+  OdSmartPtr<Definition> definition = DefinitionOf<Definition>(underlay);
+  return definition.get() ? fx::ToQString(std::invoke(Get, definition.get())) : CFxString();
 }
 
 // "Applied" when a layer of the file is switched off in this underlay.
-inline CFxVariant GetLayerOverride(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
-  auto underlay = Readable<Underlay>(object);
-  if (underlay.isNull()) return CFxVariant();
+inline CFxString LayerOverride(const Underlay* underlay) {
   bool off = false;
   for (int i = 0; i < underlay->underlayLayerCount() && !off; ++i) {
     OdUnderlayLayer layer;
     off = underlay->getUnderlayLayer(i, layer) == eOk && layer.state() == OdUnderlayLayer::kOff;
   }
-  return CFxVariant(off ? QCoreApplication::translate("property_values", "Applied")
-                        : QCoreApplication::translate("property_values", "None"));
+  return off ? QCoreApplication::translate("property_values", "Applied")
+             : QCoreApplication::translate("property_values", "None");
 }
+
 // The rows of an underlay whose definition is a Definition; `itemName` is
 // the name of the item row ("Page Number", "Model Name").
 template <class Definition>
 Rows UnderlayRows(const char* itemName) {
   using U = Underlay;
-  using Ty = CFxPropertyType;
+  using D = OdDbUnderlayDefinition;
+  using codec::CheckedNumber;
+  using codec::ShownText;
   return fx::Table({
-      {kUnderlayAdjust, QT_TRANSLATE_NOOP("property_types", "Contrast"), kAuto, nullptr, "Image_Adjust_Contrast",
-       &GetInt<U, &U::contrast>, &SetIntInRange<U, &U::setContrast, 0, 100>},
-      {kUnderlayAdjust, QT_TRANSLATE_NOOP("property_types", "Fade"), kAuto, nullptr, "Image_Adjust_Fade",
-       &GetInt<U, &U::fade>, &SetIntInRange<U, &U::setFade, 0, 100>},
-      YesNo<U, &U::isMonochrome, &U::setIsMonochrome>(kUnderlayAdjust, QT_TRANSLATE_NOOP("property_types", "Monochrome"),
-                                                      "Image_Adjust_Monochrome"),
-      YesNo<U, &U::isAdjustedForBackground, &U::setIsAdjustedForBackground>(
-          kUnderlayAdjust, QT_TRANSLATE_NOOP("property_types", "Adjusted for background"), nullptr),
-      UcsPoint<U, &U::position, &U::setPosition>(kGeometry, row::kPosition),
-      {kGeometry, QT_TRANSLATE_NOOP("property_types", "Rotation"), kDouble, &Ty::kAngleGUID, "Geometry_Rotation",
-       &GetDouble<U, &U::rotation>, &SetDouble<U, &U::setRotation>},
-      {kGeometry, row::kWidth, kAuto, nullptr, "Geometry_Width", &GetSize<Definition, 0>, &SetSize<Definition, 0>,
-       &IsSizeReadOnly<Definition>},
-      {kGeometry, row::kHeight, kAuto, nullptr, "Geometry_Height", &GetSize<Definition, 1>, &SetSize<Definition, 1>,
-       &IsSizeReadOnly<Definition>},
-      {kGeometry, QT_TRANSLATE_NOOP("property_types", "Scale"), kAuto, nullptr, "Geometry_ScaleMask",
-       &GetDouble<U, &ScaleX, false>, &SetScale},
-      {kMisc, QT_TRANSLATE_NOOP("property_types", "Name"), kAuto, nullptr, "Misc_Name",
-       &GetDefinitionName<Definition>},
-      {kMisc, itemName, kAuto, nullptr, "Misc_Name",
-       &GetDefinitionText<Definition, &OdDbUnderlayDefinition::getItemName>},
-      {kMisc, QT_TRANSLATE_NOOP("property_types", "Path"), kAuto, nullptr, "Misc_Name",
-       &GetDefinitionText<Definition, &OdDbUnderlayDefinition::getSourceFileName>},
-      YesNo<U, &U::isOn, &U::setIsOn>(kMisc, QT_TRANSLATE_NOOP("property_types", "Show underlay"), "Misc_ShowImage"),
-      YesNo<U, &U::isClipped, &U::setIsClipped>(kMisc, QT_TRANSLATE_NOOP("property_types", "Show clipped"),
-                                                "Misc_ShowClipped"),
-      {kMisc, QT_TRANSLATE_NOOP("property_types", "Layer display override"), kAuto, nullptr, nullptr,
-       &GetLayerOverride},
+      Section(
+          kUnderlayAdjust,
+          {
+              Count<U, &U::contrast, &U::setContrast, 0, 100>(QT_TRANSLATE_NOOP("property_types", "Contrast"),
+                                                              "Image_Adjust_Contrast")
+                  .Declared(kAuto),
+              Count<U, &U::fade, &U::setFade, 0, 100>(QT_TRANSLATE_NOOP("property_types", "Fade"), "Image_Adjust_Fade")
+                  .Declared(kAuto),
+              YesNo<U, &U::isMonochrome, &U::setIsMonochrome>(QT_TRANSLATE_NOOP("property_types", "Monochrome"),
+                                                              "Image_Adjust_Monochrome"),
+              YesNo<U, &U::isAdjustedForBackground, &U::setIsAdjustedForBackground>(
+                  QT_TRANSLATE_NOOP("property_types", "Adjusted for background"), nullptr),
+          }),
+      Section(kGeometry,
+              {
+                  UcsPoint<U, &U::position, &U::setPosition>(row::kPosition),
+                  Angle<U, &U::rotation, &U::setRotation>(QT_TRANSLATE_NOOP("property_types", "Rotation"),
+                                                          "Geometry_Rotation"),
+                  Field<CheckedNumber<kUnderlayWidth>, U, &Size<Definition, 0>, &SetSize<Definition, 0>>(
+                      row::kWidth, "Geometry_Width")
+                      .Declared(kAuto)
+                      .ReadOnlyWhen(&IsSizeReadOnly<Definition>),
+                  Field<CheckedNumber<kUnderlayHeight>, U, &Size<Definition, 1>, &SetSize<Definition, 1>>(
+                      row::kHeight, "Geometry_Height")
+                      .Declared(kAuto)
+                      .ReadOnlyWhen(&IsSizeReadOnly<Definition>),
+                  Field<CheckedNumber<kUnderlayScale, false>, U, &ScaleX, &SetScale>(
+                      QT_TRANSLATE_NOOP("property_types", "Scale"), "Geometry_ScaleMask")
+                      .Declared(kAuto),
+              }),
+      Section(
+          kMisc,
+          {
+              Field<ShownText, U, &DefinitionName<Definition>>(QT_TRANSLATE_NOOP("property_types", "Name"), "Misc_Name")
+                  .Declared(kAuto),
+              Field<ShownText, U, &DefinitionText<Definition, &D::getItemName>>(itemName, "Misc_Name").Declared(kAuto),
+              Field<ShownText, U, &DefinitionText<Definition, &D::getSourceFileName>>(
+                  QT_TRANSLATE_NOOP("property_types", "Path"), "Misc_Name")
+                  .Declared(kAuto),
+              YesNo<U, &U::isOn, &U::setIsOn>(QT_TRANSLATE_NOOP("property_types", "Show underlay"), "Misc_ShowImage"),
+              YesNo<U, &U::isClipped, &U::setIsClipped>(QT_TRANSLATE_NOOP("property_types", "Show clipped"),
+                                                        "Misc_ShowClipped"),
+              Field<ShownText, U, &LayerOverride>(QT_TRANSLATE_NOOP("property_types", "Layer display override"),
+                                                  nullptr)
+                  .Declared(kAuto),
+          }),
   });
 }
 

@@ -3,6 +3,7 @@
 #include "framework/FxObjectRows.h"
 #include "framework/FxValues.h"
 #include "framework/domain/FxStrings.h"
+#include "providers/media/MediaRows.h"
 
 #include "DbLayout.h"
 #include "DbViewTableRecords.h"
@@ -68,19 +69,20 @@ bool HasClipEntity(const Vp* viewport) { return !viewport->nonRectClipEntityId()
 bool SameScale(double a, double b) { return std::fabs(a - b) <= 1e-6 * std::max(std::fabs(a), std::fabs(b)); }
 
 // The viewport being worked in shows its current view: the view centre
-// moved by the target.
+// moved by the target; another its centre in the current UCS, which is
+// what typing a coordinate edits.
 template <int Axis>
-CFxVariant GetCenter(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
-  auto viewport = fx::Readable<Vp>(object);
-  if (viewport.isNull()) return CFxVariant();
-  if (IsWorkedIn(viewport.get())) {
-    const OdGePoint2d center = viewport->viewCenter();
-    const OdGePoint3d target = viewport->viewTarget();
-    const double shown[3] = {center.x + target.x, center.y + target.y, target.z};
-    return CFxVariant(shown[Axis], true);
+struct ViewCenterAxis : fx::codec::UcsAxis<Axis> {
+  static CFxVariant Show(const Vp* viewport, const OdGePoint3d& center) {
+    if (IsWorkedIn(viewport)) {
+      const OdGePoint2d view = viewport->viewCenter();
+      const OdGePoint3d target = viewport->viewTarget();
+      const double shown[3] = {view.x + target.x, view.y + target.y, target.z};
+      return CFxVariant(shown[Axis], true);
+    }
+    return fx::codec::UcsAxis<Axis>::Show(viewport, center);
   }
-  return CFxVariant(fx::ToUcs(object, viewport->centerPoint())[Axis], true);
-}
+};
 
 // The centre and size of the viewport being worked in are its view's: they
 // are shown, not set.
@@ -92,17 +94,9 @@ bool IsViewReadOnly(const OdDbObject* object, const CFxPropertyDescription*) {
 
 template <int Axis>
 fx::Row CenterRow() {
-  return {kView, kViewCenter[Axis].name, fx::kDouble, fx::kCoordinateGuid[Axis], kViewCenter[Axis].icon,
-          &GetCenter<Axis>, &fx::SetUcsCoordinate<Vp, &Vp::centerPoint, &Vp::setCenterPoint, Axis>,
-          &IsViewReadOnly};
-}
-
-template <auto Set>
-long SetSize(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value, const CFxVariant&) {
-  auto viewport = fx::Writable<Vp>(object);
-  if (viewport.isNull() || value.GetType() != CFxVariant::kDouble) return fx::kRefused;
-  return fx::Checked(fx::kPositiveInput, value.GetDouble(),
-                     [&viewport](double size) { return fx::Result((viewport.get()->*Set)(size)); });
+  return fx::Field<ViewCenterAxis<Axis>, Vp, &Vp::centerPoint, &Vp::setCenterPoint>(
+             kViewCenter[Axis].name, kViewCenter[Axis].icon, fx::kCoordinateGuid[Axis])
+      .ReadOnlyWhen(&IsViewReadOnly);
 }
 
 bool IsOnFlag(const Vp* viewport) { return viewport->isOn(); }
@@ -186,28 +180,25 @@ CFxVariant GetAnnotationScale(const OdDbObject* object, const CFxPropertyDescrip
   return CFxVariant(list);
 }
 
-CFxVariant GetUcsName(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
-  auto viewport = fx::Readable<Vp>(object);
-  if (viewport.isNull()) return CFxVariant();
+std::optional<OdString> UcsName(const Vp* viewport) {
   OdDbObjectPtr record = viewport->ucsName().openObject();
   OdDbUCSTableRecordPtr ucs = OdDbUCSTableRecord::cast(record.get());
-  return ucs.get() ? CFxVariant(fx::ToQString(ucs->getName())) : CFxVariant();
+  return ucs.get() ? std::optional<OdString>(ucs->getName()) : std::nullopt;
 }
 
+// No viewport is linked to a sheet view: the row shows nothing.
 CFxVariant GetLinkedToSheetView(const OdDbObject*, const CFxPropertyDescription*, const CFxVariant&) {
   return CFxVariant();
 }
 
 // The overall viewport of a layout shows the sheet: it stays on.
-long SetOn(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value, const CFxVariant&) {
-  auto viewport = fx::Writable<Vp>(object);
-  long tag = 0;
-  if (viewport.isNull() || !fx::ChosenTag(value, tag)) return fx::kRefused;
-  if (tag == fx::kYes.tag) viewport->setOn();
-  if (tag == fx::kNo.tag) {
-    if (IsOverallViewport(viewport.get()) || viewport->number() == 1) return fx::kRefused;
-    viewport->setOff();
+long SetViewportOn(Vp* viewport, bool on) {
+  if (on) {
+    viewport->setOn();
+    return fx::kApplied;
   }
+  if (IsOverallViewport(viewport) || viewport->number() == 1) return fx::kRefused;
+  viewport->setOff();
   return fx::kApplied;
 }
 
@@ -230,15 +221,14 @@ long SetStandardScale(OdDbObject* object, const CFxPropertyDescription*, const C
   return fx::Result(viewport->setCustomScale(factor));
 }
 
-// A negative scale is told of; 0 and what is no number are refused silently.
-long SetCustomScale(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value, const CFxVariant&) {
-  auto viewport = fx::Writable<Vp>(object);
-  if (viewport.isNull() || !fx::IsFiniteDouble(value) || value.GetDouble() == 0.0) return fx::kRefused;
-  if (value.GetDouble() < 0.0) return fx::Refuse(QT_TRANSLATE_NOOP("errors", "Invalid input"));
+// A negative scale is told of; 0 is refused silently.
+long SetCustomScale(Vp* viewport, double scale) {
+  if (scale == 0.0) return fx::kRefused;
+  if (scale < 0.0) return fx::Refuse(QT_TRANSLATE_NOOP("errors", "Invalid input"));
   // The scale it has: a viewport scaled to fit stays so.
-  if (value.GetDouble() == viewport->customScale()) return fx::kApplied;
+  if (scale == viewport->customScale()) return fx::kApplied;
   viewport->setStandardScale(Vp::kCustomScale);
-  return fx::Result(viewport->setCustomScale(value.GetDouble()));
+  return fx::Result(viewport->setCustomScale(scale));
 }
 
 // A scale of the drawing by name: the active viewport changes the drawing's
@@ -283,36 +273,45 @@ void CFxViewportPE::GetPropertyNamesDynamic(const OdDbObject* object, CKestrelon
   using namespace fx;
   if (!object || Vp::cast(object).isNull()) return;
   const Row ucsPerViewport = YesNo<Vp, &Vp::isUcsSavedWithViewport, &Vp::setUcsPerViewport>(
-      kMisc, QT_TRANSLATE_NOOP("property_types", "CCS per viewport"), "Misc_UcsPerViewport");
-  const Row annotationScale = {kMisc, QT_TRANSLATE_NOOP("property_types", "Annotation Scale"), kCollection, nullptr,
-                               "Misc_annotative", &GetAnnotationScale, &SetAnnotationScale,
-                               &IsViewportAnnotationScaleReadOnly};
+      QT_TRANSLATE_NOOP("property_types", "CCS per viewport"), "Misc_UcsPerViewport");
+  // The scale lists hold the drawing's scales.
+  const Row annotationScale = Direct(QT_TRANSLATE_NOOP("property_types", "Annotation Scale"), kCollection,
+                                     "Misc_annotative", &GetAnnotationScale, &SetAnnotationScale)
+                                  .ReadOnlyWhen(&IsViewportAnnotationScaleReadOnly);
   static const Rows sheet = fx::Table({
-      {kMisc, QT_TRANSLATE_NOOP("property_types", "On"), kAuto, nullptr, "Misc_On",
-       &GetFlagChoice<Vp, &IsOnFlag, kYes, kNo>, &SetOn},
-      {kMisc, QT_TRANSLATE_NOOP("property_types", "Clipped"), kAuto, nullptr, "Misc_Clipped",
-       &GetFlagChoice<Vp, &Vp::isNonRectClipOn, kYes, kNo>},
-      YesNo<Vp, &Vp::isLocked, &SetLockedFlag>(kMisc, QT_TRANSLATE_NOOP("property_types", "Display locked"),
-                                             "Misc_DisplayLocked"),
-      {kMisc, QT_TRANSLATE_NOOP("property_types", "Standard scale"), kAuto, nullptr, "Misc_StandardScale",
-       &GetStandardScale, &SetStandardScale, &IsScaleReadOnly},
-      {kMisc, QT_TRANSLATE_NOOP("property_types", "Custom scale"), kAuto, nullptr, "Misc_CustomScale",
-       &GetDouble<Vp, &Vp::customScale, false>, &SetCustomScale, &IsScaleReadOnly},
-      ucsPerViewport,
-      ListChoice<Vp, &Vp::shadePlot, &Vp::setShadePlot, kShadePlots>(
-          kMisc, QT_TRANSLATE_NOOP("property_types", "Shade print"), "Misc_ShadePlot"),
-      {kMisc, QT_TRANSLATE_NOOP("property_types", "Linked to sheet view"), kAuto, nullptr, "Misc_LinkedToSheetView",
-       &GetLinkedToSheetView},
-      annotationScale,
+      Section(kMisc,
+              {
+                  YesNo<Vp, &IsOnFlag, &SetViewportOn>(QT_TRANSLATE_NOOP("property_types", "On"), "Misc_On"),
+                  Field<codec::Flag<kYes, kNo>, Vp, &Vp::isNonRectClipOn>(
+                      QT_TRANSLATE_NOOP("property_types", "Clipped"), "Misc_Clipped"),
+                  YesNo<Vp, &Vp::isLocked, &SetLockedFlag>(QT_TRANSLATE_NOOP("property_types", "Display locked"),
+                                                           "Misc_DisplayLocked"),
+                  Direct(QT_TRANSLATE_NOOP("property_types", "Standard scale"), kAuto, "Misc_StandardScale",
+                         &GetStandardScale, &SetStandardScale)
+                      .ReadOnlyWhen(&IsScaleReadOnly),
+                  Ratio<Vp, &Vp::customScale, &SetCustomScale>(QT_TRANSLATE_NOOP("property_types", "Custom scale"),
+                                                               "Misc_CustomScale")
+                      .Declared(kAuto)
+                      .ReadOnlyWhen(&IsScaleReadOnly),
+                  ucsPerViewport,
+                  Choose<Vp, &Vp::shadePlot, &Vp::setShadePlot, kShadePlots>(
+                      QT_TRANSLATE_NOOP("property_types", "Shade print"), "Misc_ShadePlot"),
+                  Direct(QT_TRANSLATE_NOOP("property_types", "Linked to sheet view"), kAuto, "Misc_LinkedToSheetView",
+                         &GetLinkedToSheetView),
+                  annotationScale,
+              }),
   });
   static const Rows inside = fx::Table({
-      FlagChoice<Vp, &Vp::isUcsIconVisible, &Vp::setUcsIconVisible, kIconYes, kIconNo>(
-          kMisc, QT_TRANSLATE_NOOP("property_types", "CS icon on"), "Misc_UcsIconOn"),
-      FlagChoice<Vp, &Vp::isUcsIconAtOrigin, &Vp::setUcsIconAtOrigin, kIconYes, kIconNo>(
-          kMisc, QT_TRANSLATE_NOOP("property_types", "CS icon at origin"), "Misc_UcsIconAtOrigin"),
-      ucsPerViewport,
-      {kMisc, QT_TRANSLATE_NOOP("property_types", "CCS name"), kAuto, nullptr, "Misc_UcsName", &GetUcsName},
-      annotationScale,
+      Section(kMisc,
+              {
+                  Flag<Vp, &Vp::isUcsIconVisible, &Vp::setUcsIconVisible, kIconYes, kIconNo>(
+                      QT_TRANSLATE_NOOP("property_types", "CS icon on"), "Misc_UcsIconOn"),
+                  Flag<Vp, &Vp::isUcsIconAtOrigin, &Vp::setUcsIconAtOrigin, kIconYes, kIconNo>(
+                      QT_TRANSLATE_NOOP("property_types", "CS icon at origin"), "Misc_UcsIconAtOrigin"),
+                  ucsPerViewport,
+                  Text<Vp, &UcsName>(QT_TRANSLATE_NOOP("property_types", "CCS name"), "Misc_UcsName").Declared(kAuto),
+                  annotationScale,
+              }),
   });
   const bool insideViewport = ACTIVE_DOCUMENT() && ACTIVE_DOCUMENT()->IsInLayoutViewport();
   AddDynamicRows(container, insideViewport ? inside : sheet, "CFxViewportPE");
@@ -320,33 +319,32 @@ void CFxViewportPE::GetPropertyNamesDynamic(const OdDbObject* object, CKestrelon
 
 namespace {
 // The viewport being worked in shows the size of its current view.
-CFxVariant GetViewportHeight(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
-  auto viewport = fx::Readable<Vp>(object);
-  if (viewport.isNull()) return CFxVariant();
-  if (IsWorkedIn(viewport.get()) && ACTIVE_DOCUMENT()) return CFxVariant(ACTIVE_DOCUMENT()->GetCurrentViewSize().y, true);
-  return CFxVariant(viewport->height(), true);
+double ViewportHeight(const Vp* viewport) {
+  if (IsWorkedIn(viewport) && ACTIVE_DOCUMENT()) return ACTIVE_DOCUMENT()->GetCurrentViewSize().y;
+  return viewport->height();
 }
 
-CFxVariant GetViewportWidth(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
-  auto viewport = fx::Readable<Vp>(object);
-  if (viewport.isNull()) return CFxVariant();
-  if (IsWorkedIn(viewport.get()) && ACTIVE_DOCUMENT()) return CFxVariant(ACTIVE_DOCUMENT()->GetCurrentViewSize().x, true);
-  return CFxVariant(viewport->width(), true);
+double ViewportWidth(const Vp* viewport) {
+  if (IsWorkedIn(viewport) && ACTIVE_DOCUMENT()) return ACTIVE_DOCUMENT()->GetCurrentViewSize().x;
+  return viewport->width();
 }
-
 }  // namespace
 
 const fx::Rows& CFxViewportPE::Table() {
   using namespace fx;
   using Ty = CFxPropertyType;
+  using Size = codec::CheckedNumber<kPositiveInput>;
   static const Rows rows = fx::Table({
-      CenterRow<0>(),
-      CenterRow<1>(),
-      CenterRow<2>(),
-      {kView, row::kHeight, kDouble, &Ty::kHeightGUID, "View_Height", &GetViewportHeight, &SetSize<&Vp::setHeight>,
-       &IsViewReadOnly},
-      {kView, row::kWidth, kDouble, &Ty::kWidthGUID, "View_Width", &GetViewportWidth, &SetSize<&Vp::setWidth>,
-       &IsViewReadOnly},
+      Section(kView,
+              {
+                  CenterRow<0>(),
+                  CenterRow<1>(),
+                  CenterRow<2>(),
+                  Field<Size, Vp, &ViewportHeight, &Vp::setHeight>(row::kHeight, "View_Height", &Ty::kHeightGUID)
+                      .ReadOnlyWhen(&IsViewReadOnly),
+                  Field<Size, Vp, &ViewportWidth, &Vp::setWidth>(row::kWidth, "View_Width", &Ty::kWidthGUID)
+                      .ReadOnlyWhen(&IsViewReadOnly),
+              }),
   });
   return rows;
 }
