@@ -194,7 +194,7 @@ const fx::Rows& CFxLightPE::Table() {
       Section(
           kAttenuation,
           {
-              Field<codec::ShownText, Lt, &AttenuationKind>(QT_TRANSLATE_NOOP("property_types", "Type"),
+              Text<Lt, &AttenuationKind>(QT_TRANSLATE_NOOP("property_types", "Type"),
                                                             "Attenuation_AttType"),
               YesNoText<Lt, &UsesLimits>(QT_TRANSLATE_NOOP("property_types", "Use limits"), "Attenuation_UseLimits"),
               Number<Lt, &StartLimit>(QT_TRANSLATE_NOOP("property_types", "Start limit offset"),

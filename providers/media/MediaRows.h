@@ -1,6 +1,5 @@
 // Codecs the media rows share: a size or scale whose check speaks for every
-// Double it refuses, a list that takes only its own choices, and text
-// shown as it is.
+// Double it refuses, and a list that takes only its own choices.
 #pragma once
 
 #include "framework/FxFields.h"
@@ -38,15 +37,6 @@ struct Listed {
     for (const Choice& c : Choices)
       if (c.tag == out) return kWrite;
     return fx::kRefused;
-  }
-};
-
-// Text the palette shows as the getter gives it, read-only.
-struct ShownText {
-  static constexpr int kKind = kString;
-  template <class T>
-  static CFxVariant Show(const T*, const CFxString& text) {
-    return CFxVariant(text);
   }
 };
 

@@ -95,7 +95,6 @@ long PrintQuality(const Ole* frame) {
 const fx::Rows& CFxOle2FramePE::Table() {
   using namespace fx;
   using codec::Listed;
-  using codec::ShownText;
   static const Rows rows = fx::Table({
       Section(kGeometry,
               {
@@ -113,7 +112,7 @@ const fx::Rows& CFxOle2FramePE::Table() {
               }),
       Section(kMisc,
               {
-                  Field<ShownText, Ole, &FrameType>(QT_TRANSLATE_NOOP("property_types", "Type"), "Misc_Type")
+                  Text<Ole, &FrameType>(QT_TRANSLATE_NOOP("property_types", "Type"), "Misc_Type")
                       .Declared(kAuto),
                   // Only the three qualities of the list are stored.
                   Field<Listed<kQualities>, Ole, &PrintQuality, &Ole::setOutputQuality>(

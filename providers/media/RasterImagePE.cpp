@@ -124,8 +124,8 @@ void CFxRasterImagePE::GetPropertyNamesDynamic(const OdDbObject* object, CKestre
   static const Rows file = fx::Table({
       Section(kMisc,
               {
-                  Field<codec::ShownText, Img, &ImageName>(QT_TRANSLATE_NOOP("property_types", "Name"), nullptr),
-                  Field<codec::ShownText, Img, &ImagePath>(QT_TRANSLATE_NOOP("property_types", "Path"), nullptr),
+                  Text<Img, &ImageName>(QT_TRANSLATE_NOOP("property_types", "Name"), nullptr),
+                  Text<Img, &ImagePath>(QT_TRANSLATE_NOOP("property_types", "Path"), nullptr),
               }),
   });
   AddDynamicRows(container, file, "CFxRasterImagePE");

@@ -102,7 +102,6 @@ Rows UnderlayRows(const char* itemName) {
   using U = Underlay;
   using D = OdDbUnderlayDefinition;
   using codec::CheckedNumber;
-  using codec::ShownText;
   return fx::Table({
       Section(
           kUnderlayAdjust,
@@ -137,16 +136,16 @@ Rows UnderlayRows(const char* itemName) {
       Section(
           kMisc,
           {
-              Field<ShownText, U, &DefinitionName<Definition>>(QT_TRANSLATE_NOOP("property_types", "Name"), "Misc_Name")
+              Text<U, &DefinitionName<Definition>>(QT_TRANSLATE_NOOP("property_types", "Name"), "Misc_Name")
                   .Declared(kAuto),
-              Field<ShownText, U, &DefinitionText<Definition, &D::getItemName>>(itemName, "Misc_Name").Declared(kAuto),
-              Field<ShownText, U, &DefinitionText<Definition, &D::getSourceFileName>>(
+              Text<U, &DefinitionText<Definition, &D::getItemName>>(itemName, "Misc_Name").Declared(kAuto),
+              Text<U, &DefinitionText<Definition, &D::getSourceFileName>>(
                   QT_TRANSLATE_NOOP("property_types", "Path"), "Misc_Name")
                   .Declared(kAuto),
               YesNo<U, &U::isOn, &U::setIsOn>(QT_TRANSLATE_NOOP("property_types", "Show underlay"), "Misc_ShowImage"),
               YesNo<U, &U::isClipped, &U::setIsClipped>(QT_TRANSLATE_NOOP("property_types", "Show clipped"),
                                                         "Misc_ShowClipped"),
-              Field<ShownText, U, &LayerOverride>(QT_TRANSLATE_NOOP("property_types", "Layer display override"),
+              Text<U, &LayerOverride>(QT_TRANSLATE_NOOP("property_types", "Layer display override"),
                                                   nullptr)
                   .Declared(kAuto),
           }),
