@@ -80,7 +80,8 @@ struct LeaderArrow : fx::codec::Arrow {
     long tag = 0;
     if (!fx::ChosenTag(in, tag)) return fx::kRefused;
     if (tag < 0 || tag > kCustomArrow || IsCustomArrowLabel(in)) return fx::kApplied;
-    if (tag != kClosedFilled && tag != kCustomArrow) block = OdDmUtil::getArrowId(kArrows[tag].block, leader->database());
+    if (tag != kClosedFilled && tag != kCustomArrow)
+      block = OdDmUtil::getArrowId(kArrows[tag].block, leader->database());
     return fx::kWrite;
   }
   typedef OdDbObjectId Stored;
@@ -102,8 +103,8 @@ const fx::Rows& CFxLeaderPE::Table() {
               }),
       Section(kLinesArrows,
               {
-                  Field<LeaderArrow, Ld, &Ld::dimldrblk, &Ld::setDimldrblk>(QT_TRANSLATE_NOOP("property_types", "Arrow"),
-                                                                           "Lines_Arrows_Arrow1"),
+                  Field<LeaderArrow, Ld, &Ld::dimldrblk, &Ld::setDimldrblk>(
+                      QT_TRANSLATE_NOOP("property_types", "Arrow"), "Lines_Arrows_Arrow1"),
                   DimDouble<Ld, &Ld::dimasz, &Ld::setDimasz, kNotNegative>(
                       QT_TRANSLATE_NOOP("property_types", "Arrow size"), "Lines_Arrows_ArrowSize"),
                   Lineweight<Ld, &Ld::dimlwd, &Ld::setDimlwd>(QT_TRANSLATE_NOOP("property_types", "DimLine LWeight"),
@@ -113,8 +114,8 @@ const fx::Rows& CFxLeaderPE::Table() {
                       .Declared(kAuto),
               }),
       Section(kFit, {DimRatio<Ld, &Ld::dimscale, &Ld::setDimscale, kNotNegative>(
-                                QT_TRANSLATE_NOOP("property_types", "DimScale overall"), "Fit_DimScaleOverall")
-                                .ReadOnlyWhen(&IsAnnotationScaledReadOnly)}),
+                         QT_TRANSLATE_NOOP("property_types", "DimScale overall"), "Fit_DimScaleOverall")
+                         .ReadOnlyWhen(&IsAnnotationScaledReadOnly)}),
       Section(kText, {DimDouble<Ld, &Ld::dimgap, &Ld::setDimgap>(QT_TRANSLATE_NOOP("property_types", "Text offset"),
                                                                  "Text_Offset")}),
   });

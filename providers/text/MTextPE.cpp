@@ -34,9 +34,10 @@ const fx::AnnotativeGroup& MTextAnnotativeGroup() {
   using namespace fx;
   static const AnnotativeGroup group(
       AnnotativeRow<MT>(kText),
-      Section(kText, {AnnotationScaleRow<MT>(kText), SheetTextHeightRow<MT, &MT::textHeight>(),
-                      Number<MT, &SheetDefinedWidth>(row::kSheetDefinedWidth, "Text_sheet_defined_width").Declared(kAuto),
-                      MatchOrientationRow<MT>(kText)}));
+      Section(kText,
+              {AnnotationScaleRow<MT>(kText), SheetTextHeightRow<MT, &MT::textHeight>(),
+               Number<MT, &SheetDefinedWidth>(row::kSheetDefinedWidth, "Text_sheet_defined_width").Declared(kAuto),
+               MatchOrientationRow<MT>(kText)}));
   return group;
 }
 
@@ -102,8 +103,8 @@ const fx::Rows& CFxMTextPE::Table() {
                   ModelSize<codec::Number<>, MT, &MTextWidth, &SetMTextWidth>(row::kWidth, "Text_Width"),
                   ModelSize<codec::Number<kHeight>, MT, &MT::textHeight, &UpdateTextHeight>(row::kTextHeight,
                                                                                             "Text_Height"),
-                  Angle<MT, &ShownMTextRotation, &SetShownMTextRotation>(QT_TRANSLATE_NOOP("property_types", "Rotation"),
-                                                               "Text_Rotation")
+                  Angle<MT, &ShownMTextRotation, &SetShownMTextRotation>(
+                      QT_TRANSLATE_NOOP("property_types", "Rotation"), "Text_Rotation")
                       .ReadOnlyWhen(&IsMTextRotationReadOnly),
                   YesNo<MT, &MT::backgroundFillOn, &MT::setBackgroundFill>(
                       QT_TRANSLATE_NOOP("property_types", "Background mask"), "Text_BackgroundMask"),

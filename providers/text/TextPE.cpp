@@ -28,7 +28,9 @@ void CFxTextPE::GetPropertyNamesDynamic(const OdDbObject* object, CKestrelonCont
 
 namespace {
 // Annotative text that follows the sheet's orientation has no rotation of its own.
-double ShownTextRotation(const T* text) { return fx::IsOrientedToSheet(text) ? 0.0 : fx::NormalizedAngle(text->rotation()); }
+double ShownTextRotation(const T* text) {
+  return fx::IsOrientedToSheet(text) ? 0.0 : fx::NormalizedAngle(text->rotation());
+}
 
 // The style's flag shows where it is set; the text's own otherwise.
 bool IsUpsideDown(const T* text) {
@@ -82,11 +84,11 @@ const fx::Rows& CFxTextPE::Table() {
                                                         "Text_ContentsSimple")
                       .Declared(kAuto),
                   Id<T, &T::textStyle, &SetTextStyle>(row::kTextStyle, "Text_TextStyle").Declared(kAuto),
-                  Choose<T, &JustificationOf, &SetJustify, kJustifyChoices>(QT_TRANSLATE_NOOP("property_types", "Justify"),
-                                                                            "Text_Justify"),
+                  Choose<T, &JustificationOf, &SetJustify, kJustifyChoices>(
+                      QT_TRANSLATE_NOOP("property_types", "Justify"), "Text_Justify"),
                   HeightRow(),
                   Angle<T, &ShownTextRotation, &T::setRotation>(QT_TRANSLATE_NOOP("property_types", "Rotation"),
-                                                            "Text_Rotation")
+                                                                "Text_Rotation")
                       .ReadOnlyWhen(&IsRotationReadOnly),
                   NumberOrKeep<T, &T::widthFactor, &T::setWidthFactor>(QT_TRANSLATE_NOOP("property_types", "Spacing"),
                                                                        "Text_WidthFactor")
