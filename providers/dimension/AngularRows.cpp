@@ -21,8 +21,8 @@ long SetAnglePrecisionValue(T* dim, long precision) {
 
 const Rows& AngularRows() {
   static const Rows rows = Table({
-      Section(kText, {Angle<T, &T::getMeasurement>(QT_TRANSLATE_NOOP("property_types", "Measurement"),
-                                                   "Text_Measurement")}),
+      Section(kText,
+              {Angle<T, &T::getMeasurement>(QT_TRANSLATE_NOOP("property_types", "Measurement"), "Text_Measurement")}),
       Section(kPrimaryUnits,
               {
                   Precision<T, &AngleRow, &AnglePrecisionValue, &SetAnglePrecisionValue>(

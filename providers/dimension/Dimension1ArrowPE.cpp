@@ -22,7 +22,9 @@ struct CenterMarkChoice {
   typedef double Stored;
   static CFxVariant Show(const T*, double size) {
     return fx::ChoiceList(std::begin(kCenterMarks), std::end(kCenterMarks),
-                          size > 0.0 ? kMark : size < 0.0 ? kLine : kNoMark);
+                          size > 0.0   ? kMark
+                          : size < 0.0 ? kLine
+                                       : kNoMark);
   }
   static long Take(const T*, const CFxVariant& in, double& size) {
     long tag = 0;

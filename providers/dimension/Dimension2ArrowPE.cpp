@@ -50,17 +50,17 @@ const fx::Rows& CFxDimension2ArrowPE::Table() {
                   OffWhenTrue<T, &T::dimtih, &T::setDimtih>(QT_TRANSLATE_NOOP("property_types", "Text inside align"),
                                                             "Text_InsideAlign"),
               }),
-      Section(kFit,
-              {
-                  OnWhenTrue<T, &T::dimtofl, &T::setDimtofl>(QT_TRANSLATE_NOOP("property_types", "DimLine forced"),
-                                                             "Fit_DimLineForced"),
-                  OffWhenTrue<T, &T::dimsoxd, &T::setDimsoxd>(QT_TRANSLATE_NOOP("property_types", "DimLine inside"),
-                                                              "Fit_DimLineInside"),
-                  Choose<T, &T::dimatfit, &T::setDimatfit, kFits>(QT_TRANSLATE_NOOP("property_types", "Fit"),
-                                                                  "Fit_Fit"),
-                  OnWhenTrue<T, &T::dimtix, &T::setDimtix>(QT_TRANSLATE_NOOP("property_types", "Text inside"),
-                                                           "Fit_TextInside"),
-              }),
+      Section(
+          kFit,
+          {
+              OnWhenTrue<T, &T::dimtofl, &T::setDimtofl>(QT_TRANSLATE_NOOP("property_types", "DimLine forced"),
+                                                         "Fit_DimLineForced"),
+              OffWhenTrue<T, &T::dimsoxd, &T::setDimsoxd>(QT_TRANSLATE_NOOP("property_types", "DimLine inside"),
+                                                          "Fit_DimLineInside"),
+              Choose<T, &T::dimatfit, &T::setDimatfit, kFits>(QT_TRANSLATE_NOOP("property_types", "Fit"), "Fit_Fit"),
+              OnWhenTrue<T, &T::dimtix, &T::setDimtix>(QT_TRANSLATE_NOOP("property_types", "Text inside"),
+                                                       "Fit_TextInside"),
+          }),
   });
   return rows;
 }

@@ -142,8 +142,8 @@ struct InspectionShape {
   typedef int Stored;
   static CFxVariant Show(const T*, int frame) {
     const long selected = (frame & 1) ? 1 : (frame & 2) ? 2 : 0;
-    return ChoicesAt("CFxDimensionPE",
-                     {kInspectionFrameShape[0], kInspectionFrameShape[1], kInspectionFrameShape[2]}, selected);
+    return ChoicesAt("CFxDimensionPE", {kInspectionFrameShape[0], kInspectionFrameShape[1], kInspectionFrameShape[2]},
+                     selected);
   }
   static long Take(const T*, const CFxVariant& in, int& frame) {
     long tag = 0;
@@ -212,8 +212,7 @@ const fx::Rows& CFxDimensionPE::Table() {
               // A negative gap is how "Basic" tolerance is kept.
               DimDouble<T, &T::dimgap, &T::setDimgap>(QT_TRANSLATE_NOOP("property_types", "Text offset"),
                                                       "Text_Offset"),
-              RecordId<T, &T::dimtxsty, &T::setDimtxsty, OdDbTextStyleTableRecord>(row::kTextStyle,
-                                                                                   "Text_TextStyle"),
+              RecordId<T, &T::dimtxsty, &T::setDimtxsty, OdDbTextStyleTableRecord>(row::kTextStyle, "Text_TextStyle"),
               // Moving the text makes its position the user's, even to where it is.
               Direct(QT_TRANSLATE_NOOP("property_types", "Position x"), kDouble, "Text_CoordinateX",
                      &FieldGet<codec::UcsAxis<0>, T, &T::textPosition>, &SetPositionX, &Ty::kCoordinateXGUID),
@@ -251,34 +250,34 @@ const fx::Rows& CFxDimensionPE::Table() {
                   PrimaryZeroToggle<8, 2>(QT_TRANSLATE_NOOP("property_types", "Suppress trailing zeros"),
                                           "Primary_units_SuppressTrailingZeroes"),
               }),
-      Section(kTolerance,
-              {
-                  Choose<T, &ToleranceDisplayOf, &SetToleranceDisplay, kToleranceDisplays>(
-                      QT_TRANSLATE_NOOP("property_types", "Tolerance display"), "Tolerance_ToleranceDisplay"),
-                  DimDouble<T, &T::dimtm, &T::setDimtm>(QT_TRANSLATE_NOOP("property_types", "Tolerance limit lower"),
-                                                        "Tolerance_ToleranceLimitLower")
-                      .ReadOnlyWhen(&IsToleranceLimitLowerReadOnly),
-                  DimDouble<T, &T::dimtp, &SetToleranceLimitUpper>(
-                      QT_TRANSLATE_NOOP("property_types", "Tolerance limit upper"), "Tolerance_ToleranceLimitUpper")
-                      .ReadOnlyWhen(&IsToleranceLimitUpperReadOnly),
-                  Choose<T, &T::dimtolj, &T::setDimtolj, kToleranceVertical>(
-                      QT_TRANSLATE_NOOP("property_types", "Tolerance pos vert"), "Tolerance_TolerancePosVert"),
-                  Precision<T, &DecimalRow, &T::dimtdec, &T::setDimtdec>(
-                      QT_TRANSLATE_NOOP("property_types", "Tolerance precision"), "Tolerance_TolerancePrecision")
-                      .ReadOnlyWhen(&IsTolerancePrecisionReadOnly),
-                  ZeroToggle<T, &T::dimtzin, &T::setDimtzin, 4>(
-                      QT_TRANSLATE_NOOP("property_types", "Tolerance suppress leading zeros"),
-                      "Tolerance_TolSupLeadingZeroes"),
-                  ZeroToggle<T, &T::dimtzin, &T::setDimtzin, 8>(
-                      QT_TRANSLATE_NOOP("property_types", "Tolerance suppress trailing zeros"),
-                      "Tolerance_TolSupTrailingZeroes"),
-                  DimDouble<T, &T::dimtfac, &T::setDimtfac, kSize>(
-                      QT_TRANSLATE_NOOP("property_types", "Tolerance text height"), "Tolerance_ToleranceTextHeight"),
-                  // Icons of their own names (IconsOfInspectionRows).
-                  Field<InspectionOnOff, T, &T::inspection, &T::setInspection>(kInspectionFrameRow, nullptr),
-                  Field<InspectionShape, T, &T::inspectionFrame, &T::setInspectionFrame>(kInspectionFrameShapeRow,
-                                                                                         nullptr),
-              }),
+      Section(
+          kTolerance,
+          {
+              Choose<T, &ToleranceDisplayOf, &SetToleranceDisplay, kToleranceDisplays>(
+                  QT_TRANSLATE_NOOP("property_types", "Tolerance display"), "Tolerance_ToleranceDisplay"),
+              DimDouble<T, &T::dimtm, &T::setDimtm>(QT_TRANSLATE_NOOP("property_types", "Tolerance limit lower"),
+                                                    "Tolerance_ToleranceLimitLower")
+                  .ReadOnlyWhen(&IsToleranceLimitLowerReadOnly),
+              DimDouble<T, &T::dimtp, &SetToleranceLimitUpper>(
+                  QT_TRANSLATE_NOOP("property_types", "Tolerance limit upper"), "Tolerance_ToleranceLimitUpper")
+                  .ReadOnlyWhen(&IsToleranceLimitUpperReadOnly),
+              Choose<T, &T::dimtolj, &T::setDimtolj, kToleranceVertical>(
+                  QT_TRANSLATE_NOOP("property_types", "Tolerance pos vert"), "Tolerance_TolerancePosVert"),
+              Precision<T, &DecimalRow, &T::dimtdec, &T::setDimtdec>(
+                  QT_TRANSLATE_NOOP("property_types", "Tolerance precision"), "Tolerance_TolerancePrecision")
+                  .ReadOnlyWhen(&IsTolerancePrecisionReadOnly),
+              ZeroToggle<T, &T::dimtzin, &T::setDimtzin, 4>(
+                  QT_TRANSLATE_NOOP("property_types", "Tolerance suppress leading zeros"),
+                  "Tolerance_TolSupLeadingZeroes"),
+              ZeroToggle<T, &T::dimtzin, &T::setDimtzin, 8>(
+                  QT_TRANSLATE_NOOP("property_types", "Tolerance suppress trailing zeros"),
+                  "Tolerance_TolSupTrailingZeroes"),
+              DimDouble<T, &T::dimtfac, &T::setDimtfac, kSize>(
+                  QT_TRANSLATE_NOOP("property_types", "Tolerance text height"), "Tolerance_ToleranceTextHeight"),
+              // Icons of their own names (IconsOfInspectionRows).
+              Field<InspectionOnOff, T, &T::inspection, &T::setInspection>(kInspectionFrameRow, nullptr),
+              Field<InspectionShape, T, &T::inspectionFrame, &T::setInspectionFrame>(kInspectionFrameShapeRow, nullptr),
+          }),
   });
   return rows;
 }

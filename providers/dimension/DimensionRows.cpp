@@ -265,17 +265,16 @@ bool IsExtLineFixedLengthReadOnly(const OdDbObject* object, const CFxPropertyDes
 
 Rows FixedExtensionRows() {
   using T = OdDbDimension;
-  return Section(
-      kLinesArrows,
-      {
-          OnWhenTrue<T, &T::getExtLineFixLenEnable, &T::setExtLineFixLenEnable>(
-              QT_TRANSLATE_NOOP("property_types", "ExtLine fixed"), "Lines_Arrows_ExtLineFixed"),
-          DimDouble<T, &T::getExtLineFixLen, &T::setExtLineFixLen>(
-              QT_TRANSLATE_NOOP("property_types", "ExtLine fixed length"), "Lines_Arrows_ExtLineFixedLength")
-              .ReadOnlyWhen(&IsExtLineFixedLengthReadOnly),
-          ColorValue<T, &T::dimclre, &T::setDimclre>(QT_TRANSLATE_NOOP("property_types", "ExtLine LColor"),
-                                                     "Lines_Arrows_ExtLineColor"),
-      });
+  return Section(kLinesArrows,
+                 {
+                     OnWhenTrue<T, &T::getExtLineFixLenEnable, &T::setExtLineFixLenEnable>(
+                         QT_TRANSLATE_NOOP("property_types", "ExtLine fixed"), "Lines_Arrows_ExtLineFixed"),
+                     DimDouble<T, &T::getExtLineFixLen, &T::setExtLineFixLen>(
+                         QT_TRANSLATE_NOOP("property_types", "ExtLine fixed length"), "Lines_Arrows_ExtLineFixedLength")
+                         .ReadOnlyWhen(&IsExtLineFixedLengthReadOnly),
+                     ColorValue<T, &T::dimclre, &T::setDimclre>(QT_TRANSLATE_NOOP("property_types", "ExtLine LColor"),
+                                                                "Lines_Arrows_ExtLineColor"),
+                 });
 }
 
 long PrimaryZeroBits(const OdDbDimension* dim) { return IsAngularDimension(dim) ? dim->dimazin() : dim->dimzin(); }

@@ -32,8 +32,8 @@ const fx::Rows& CFxFcfPE::Table() {
                                                                                              "Text_TextStyle"),
               }),
       Section(kFit, {DimRatio<Fcf, &Fcf::dimscale, &Fcf::setDimscale, kNotNegative>(
-                                QT_TRANSLATE_NOOP("property_types", "Dim scale overall"), "Fit_DimScaleOverall")
-                                .ReadOnlyWhen(&IsAnnotationScaledReadOnly)}),
+                         QT_TRANSLATE_NOOP("property_types", "Dim scale overall"), "Fit_DimScaleOverall")
+                         .ReadOnlyWhen(&IsAnnotationScaledReadOnly)}),
       Section(kLinesArrows, {ColorValue<Fcf, &Fcf::dimclrd, &Fcf::setDimclrd>(
                                 QT_TRANSLATE_NOOP("property_types", "DimLine LColor"), "Lines_Arrows_DimLineColor")}),
   });

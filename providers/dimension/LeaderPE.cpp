@@ -45,8 +45,8 @@ long SetVertex(OdDbObject* object, const CFxPropertyDescription* desc, const CFx
 
 template <int Axis>
 fx::Row VertexRow() {
-  return fx::Direct(kLeaderVertex[Axis].name, fx::kDouble, kLeaderVertex[Axis].icon, &GetVertex<Axis>,
-                    &SetVertex<Axis>, fx::kVertexGuid[Axis]);
+  return fx::Direct(kLeaderVertex[Axis].name, fx::kDouble, kLeaderVertex[Axis].icon, &GetVertex<Axis>, &SetVertex<Axis>,
+                    fx::kVertexGuid[Axis]);
 }
 
 }  // namespace

@@ -28,7 +28,7 @@ int AlternateRow(const T* dim) { return kAlternatePrecision.RowOf(dim->dimaltu()
 
 Row FractionalTypeRow() {
   return Choose<T, &T::dimfrac, &T::setDimfrac, kFractionTypes>(QT_TRANSLATE_NOOP("property_types", "Fractional type"),
-                                                                 "Text_FractionalType")
+                                                                "Text_FractionalType")
       .ReadOnlyWhen(&IsFractionalTypeReadOnly);
 }
 
@@ -53,74 +53,71 @@ Rows UnitRowsAfterMeasurement() {
                   FeetInches<T, &T::dimzin, &T::setDimzin, kInches>(
                       QT_TRANSLATE_NOOP("property_types", "Suppress zero inches"), "Primary_units_SuppressZeroInches"),
               }),
-      Section(kTolerance,
-              {
-                  FeetInches<T, &T::dimtzin, &T::setDimtzin, kFeet>(
-                      QT_TRANSLATE_NOOP("property_types", "Tolerance suppress zero feet"), "Tolerance_TolSupZeroFeet"),
-                  FeetInches<T, &T::dimtzin, &T::setDimtzin, kInches>(
-                      QT_TRANSLATE_NOOP("property_types", "Tolerance suppress zero inches"),
-                      "Tolerance_TolSupZeroInches"),
-                  Precision<T, &DecimalRow, &T::dimalttd, &T::setDimalttd>(
-                      QT_TRANSLATE_NOOP("property_types", "Alt tolerance precision"),
-                      "Tolerance_AltTolerancePrecision")
-                      .ReadOnlyWhen(&IsAltTolerancePrecisionReadOnly),
-                  ZeroToggle<T, &T::dimalttz, &T::setDimalttz, 4>(
-                      QT_TRANSLATE_NOOP("property_types", "Alt tolerance suppress leading zeros"),
-                      "Tolerance_AltTolSupLeadingZeroes"),
-                  ZeroToggle<T, &T::dimalttz, &T::setDimalttz, 8>(
-                      QT_TRANSLATE_NOOP("property_types", "Alt tolerance suppress trailing zeros"),
-                      "Tolerance_AltTolSupTrailingZeroes"),
-                  FeetInches<T, &T::dimalttz, &T::setDimalttz, kFeet>(
-                      QT_TRANSLATE_NOOP("property_types", "Alt tolerance suppress zero feet"),
-                      "Tolerance_AltTolSupZeroFeet"),
-                  FeetInches<T, &T::dimalttz, &T::setDimalttz, kInches>(
-                      QT_TRANSLATE_NOOP("property_types", "Alt tolerance suppress zero inches"),
-                      "Tolerance_AltTolSupZeroInches"),
-              }),
+      Section(
+          kTolerance,
+          {
+              FeetInches<T, &T::dimtzin, &T::setDimtzin, kFeet>(
+                  QT_TRANSLATE_NOOP("property_types", "Tolerance suppress zero feet"), "Tolerance_TolSupZeroFeet"),
+              FeetInches<T, &T::dimtzin, &T::setDimtzin, kInches>(
+                  QT_TRANSLATE_NOOP("property_types", "Tolerance suppress zero inches"), "Tolerance_TolSupZeroInches"),
+              Precision<T, &DecimalRow, &T::dimalttd, &T::setDimalttd>(
+                  QT_TRANSLATE_NOOP("property_types", "Alt tolerance precision"), "Tolerance_AltTolerancePrecision")
+                  .ReadOnlyWhen(&IsAltTolerancePrecisionReadOnly),
+              ZeroToggle<T, &T::dimalttz, &T::setDimalttz, 4>(
+                  QT_TRANSLATE_NOOP("property_types", "Alt tolerance suppress leading zeros"),
+                  "Tolerance_AltTolSupLeadingZeroes"),
+              ZeroToggle<T, &T::dimalttz, &T::setDimalttz, 8>(
+                  QT_TRANSLATE_NOOP("property_types", "Alt tolerance suppress trailing zeros"),
+                  "Tolerance_AltTolSupTrailingZeroes"),
+              FeetInches<T, &T::dimalttz, &T::setDimalttz, kFeet>(
+                  QT_TRANSLATE_NOOP("property_types", "Alt tolerance suppress zero feet"),
+                  "Tolerance_AltTolSupZeroFeet"),
+              FeetInches<T, &T::dimalttz, &T::setDimalttz, kInches>(
+                  QT_TRANSLATE_NOOP("property_types", "Alt tolerance suppress zero inches"),
+                  "Tolerance_AltTolSupZeroInches"),
+          }),
       // The alternate units' rows follow "Alt enabled".
-      Section(kAlternateUnits,
-              {
-                  YesNo<T, &T::dimalt, &T::setDimalt>(QT_TRANSLATE_NOOP("property_types", "Alt enabled"),
-                                                      "Alternate_units_AltEnabled"),
-                  Choose<T, &T::dimaltu, &T::setDimaltu, kAlternateUnitFormats>(
-                      QT_TRANSLATE_NOOP("property_types", "Alt format"), "Alternate_units_AltFormat")
-                      .ReadOnlyWhen(alt),
-                  Precision<T, &AlternateRow, &T::dimaltd, &T::setDimaltd>(
-                      QT_TRANSLATE_NOOP("property_types", "Alt precision"), "Alternate_units_AltPrecision")
-                      .ReadOnlyWhen(alt),
-                  DimDouble<T, &T::dimaltrnd, &T::setDimaltrnd, kSize>(QT_TRANSLATE_NOOP("property_types", "Alt round"),
-                                                                       "Alternate_units_AltRound")
-                      .ReadOnlyWhen(alt),
-                  DimRatio<T, &T::dimaltf, &T::setDimaltf, kSizeAboveZero>(
-                      QT_TRANSLATE_NOOP("property_types", "Alt scale"), "Alternate_units_AltScale")
-                      .ReadOnlyWhen(alt),
-                  PostPart<T, &T::dimapost, &T::setDimapost, true>(QT_TRANSLATE_NOOP("property_types", "Alt prefix"),
-                                                                   "Alternate_units_AltPrefix")
-                      .ReadOnlyWhen(alt),
-                  PostPart<T, &T::dimapost, &T::setDimapost, false>(QT_TRANSLATE_NOOP("property_types", "Alt suffix"),
-                                                                    "Alternate_units_AltSuffix")
-                      .ReadOnlyWhen(alt),
-                  ZeroToggle<T, &T::dimaltz, &T::setDimaltz, 4>(
-                      QT_TRANSLATE_NOOP("property_types", "Alt suppress leading zeros"),
-                      "Alternate_units_AltSupLeadingZeroes")
-                      .ReadOnlyWhen(alt),
-                  ZeroToggle<T, &T::dimaltz, &T::setDimaltz, 8>(
-                      QT_TRANSLATE_NOOP("property_types", "Alt suppress trailing zeros"),
-                      "Alternate_units_AltSupTrailingZeroes")
-                      .ReadOnlyWhen(alt),
-                  FeetInches<T, &T::dimaltz, &T::setDimaltz, kFeet>(
-                      QT_TRANSLATE_NOOP("property_types", "Alt suppress zeros feet"), "Alternate_units_AltSupZeroFeet")
-                      .ReadOnlyWhen(alt),
-                  FeetInches<T, &T::dimaltz, &T::setDimaltz, kInches>(
-                      QT_TRANSLATE_NOOP("property_types", "Alt suppress zeros inches"),
-                      "Alternate_units_AltSupZeroInches")
-                      .ReadOnlyWhen(alt),
-              }),
+      Section(
+          kAlternateUnits,
+          {
+              YesNo<T, &T::dimalt, &T::setDimalt>(QT_TRANSLATE_NOOP("property_types", "Alt enabled"),
+                                                  "Alternate_units_AltEnabled"),
+              Choose<T, &T::dimaltu, &T::setDimaltu, kAlternateUnitFormats>(
+                  QT_TRANSLATE_NOOP("property_types", "Alt format"), "Alternate_units_AltFormat")
+                  .ReadOnlyWhen(alt),
+              Precision<T, &AlternateRow, &T::dimaltd, &T::setDimaltd>(
+                  QT_TRANSLATE_NOOP("property_types", "Alt precision"), "Alternate_units_AltPrecision")
+                  .ReadOnlyWhen(alt),
+              DimDouble<T, &T::dimaltrnd, &T::setDimaltrnd, kSize>(QT_TRANSLATE_NOOP("property_types", "Alt round"),
+                                                                   "Alternate_units_AltRound")
+                  .ReadOnlyWhen(alt),
+              DimRatio<T, &T::dimaltf, &T::setDimaltf, kSizeAboveZero>(QT_TRANSLATE_NOOP("property_types", "Alt scale"),
+                                                                       "Alternate_units_AltScale")
+                  .ReadOnlyWhen(alt),
+              PostPart<T, &T::dimapost, &T::setDimapost, true>(QT_TRANSLATE_NOOP("property_types", "Alt prefix"),
+                                                               "Alternate_units_AltPrefix")
+                  .ReadOnlyWhen(alt),
+              PostPart<T, &T::dimapost, &T::setDimapost, false>(QT_TRANSLATE_NOOP("property_types", "Alt suffix"),
+                                                                "Alternate_units_AltSuffix")
+                  .ReadOnlyWhen(alt),
+              ZeroToggle<T, &T::dimaltz, &T::setDimaltz, 4>(
+                  QT_TRANSLATE_NOOP("property_types", "Alt suppress leading zeros"),
+                  "Alternate_units_AltSupLeadingZeroes")
+                  .ReadOnlyWhen(alt),
+              ZeroToggle<T, &T::dimaltz, &T::setDimaltz, 8>(
+                  QT_TRANSLATE_NOOP("property_types", "Alt suppress trailing zeros"),
+                  "Alternate_units_AltSupTrailingZeroes")
+                  .ReadOnlyWhen(alt),
+              FeetInches<T, &T::dimaltz, &T::setDimaltz, kFeet>(
+                  QT_TRANSLATE_NOOP("property_types", "Alt suppress zeros feet"), "Alternate_units_AltSupZeroFeet")
+                  .ReadOnlyWhen(alt),
+              FeetInches<T, &T::dimaltz, &T::setDimaltz, kInches>(
+                  QT_TRANSLATE_NOOP("property_types", "Alt suppress zeros inches"), "Alternate_units_AltSupZeroInches")
+                  .ReadOnlyWhen(alt),
+          }),
   });
 }
 
-Rows UnitRows() {
-  return Table({Section(kText, {FractionalTypeRow(), MeasurementRow()}), UnitRowsAfterMeasurement()});
-}
+Rows UnitRows() { return Table({Section(kText, {FractionalTypeRow(), MeasurementRow()}), UnitRowsAfterMeasurement()}); }
 
 }  // namespace fx::dimension

@@ -118,21 +118,20 @@ const fx::Rows& CFxAttributeDefinitionPE::Table() {
   using namespace fx;
   static const Rows rows = fx::Table({
       ThicknessRow<T, kAuto>(),
-      Section(kText,
-              {
-                  Text<A, &A::tag, &A::setTag>(QT_TRANSLATE_NOOP("property_types", "Tag"), "Text_Tag").Declared(kAuto),
-                  Text<A, &A::prompt, &A::setPrompt>(QT_TRANSLATE_NOOP("property_types", "Prompt"), "Text_Prompt")
-                      .Declared(kAuto),
-                  Text<T, &T::textString, &SetContents>(QT_TRANSLATE_NOOP("property_types", "Value"),
-                                                        "Text_ContentsSimple")
-                      .Declared(kAuto),
-                  Id<A, &T::textStyle, &SetStyleAndUpdate<A>>(row::kTextStyle, "Text_TextStyle").Declared(kAuto),
-                  HeightRow(),
-                  Angle<T, &T::rotation, &T::setRotation>(QT_TRANSLATE_NOOP("property_types", "Rotation"),
-                                                          "Text_Rotation")
-                      .ReadOnlyWhen(&IsRotationReadOnly),
-                  AlignmentRows(),
-              }),
+      Section(
+          kText,
+          {
+              Text<A, &A::tag, &A::setTag>(QT_TRANSLATE_NOOP("property_types", "Tag"), "Text_Tag").Declared(kAuto),
+              Text<A, &A::prompt, &A::setPrompt>(QT_TRANSLATE_NOOP("property_types", "Prompt"), "Text_Prompt")
+                  .Declared(kAuto),
+              Text<T, &T::textString, &SetContents>(QT_TRANSLATE_NOOP("property_types", "Value"), "Text_ContentsSimple")
+                  .Declared(kAuto),
+              Id<A, &T::textStyle, &SetStyleAndUpdate<A>>(row::kTextStyle, "Text_TextStyle").Declared(kAuto),
+              HeightRow(),
+              Angle<T, &T::rotation, &T::setRotation>(QT_TRANSLATE_NOOP("property_types", "Rotation"), "Text_Rotation")
+                  .ReadOnlyWhen(&IsRotationReadOnly),
+              AlignmentRows(),
+          }),
       PositionRows(kAuto),
       Section(kMisc,
               {

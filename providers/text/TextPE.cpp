@@ -52,13 +52,13 @@ long SetTextStyle(T* text, OdDbObjectId id) {
   text->setTextStyle(id);
   const CFxVariant none;
   FieldSet<codec::Number<>, T, &T::oblique, &T::setOblique>(text, nullptr, CFxVariant(style->obliquingAngle(), true),
-                                                              none);
+                                                            none);
   FieldSet<codec::NumberOrKeep, T, &T::widthFactor, &T::setWidthFactor>(text, nullptr,
                                                                         CFxVariant(style->xScale(), false), none);
   FieldSet<codec::Flag<kYes, kNo>, T, &T::isMirroredInY, &T::mirrorInY>(text, nullptr, Chosen(style->isUpsideDown()),
-                                                                         none);
+                                                                        none);
   FieldSet<codec::Flag<kYes, kNo>, T, &T::isMirroredInX, &T::mirrorInX>(text, nullptr, Chosen(style->isBackwards()),
-                                                                         none);
+                                                                        none);
   CFxObjectAnnotationContext::UpdateTextFromTextStyle(text);
   return fx::kApplied;
 }
