@@ -1,9 +1,9 @@
-// What the dimension providers share (dimensions now, leaders and tolerance
-// frames next): the categories, the checks of dimension numbers, the choice
-// lists and tables, and the row shapes over a dimension variable, each
-// templated on the object class and its accessor and mutator. A row reads
-// the effective value through the accessor and writes an override through
-// the mutator.
+// What the dimension providers share (dimensions, leaders and tolerance
+// frames): the categories, the checks of dimension numbers, the choice
+// lists and tables, the codecs of dimension variables (fx::codec) and the
+// rows made of them, each over the object class, its accessor and its
+// mutator. A row reads the effective value through the accessor and writes
+// an override through the mutator.
 #pragma once
 
 #include "framework/FxAnnotative.h"
@@ -35,8 +35,8 @@ inline constexpr Check kSizeAboveZero = {&IsPositive, QT_TRANSLATE_NOOP("errors"
 inline constexpr Check kNotNegative = {&IsNonNegative, QT_TRANSLATE_NOOP("errors", "Value must be non-negative")};
 inline constexpr Check kNotZero = {&IsNonZero, QT_TRANSLATE_NOOP("errors", "Value must be non-zero")};
 
-// Choices of a dimension variable: ChoicesAt lists labels translated in
-// the context, with the element at `selected` chosen.
+// A Collection of the labels (translated in the context) whose tags are
+// given, with the element at `selected` chosen.
 CFxVariant ChoicesAt(const char* context, std::initializer_list<Choice> choices, long selected);
 
 // A reference to a record of the object's own drawing, of class Record.
@@ -51,14 +51,12 @@ bool IsRecordOf(const OdDbObjectId& id, const OdDbObject* owner) {
 // the row gives it, element 1 (tag 0) the other one.
 extern const Choice kOnTrue, kOffFalse, kOffTrue, kOnFalse;
 
-// The zero-suppression toggle over the bit Mask of a variable: "Yes" and
-// "No", both tagged with the mask. "Yes" sets the bit, "No" clears it
-// (told apart by label); the other bits stay.
+// Whether the chosen element is "Yes" or "No", told apart by label (the
+// zero-suppression toggles tag both with their mask); false for neither.
 bool IsChosenYes(const CFxVariant& value, bool& yes);
 
-// "Suppress leading/trailing zeros" of the primary units: angular
-// dimensions keep them in dimazin (masks 1 and 2), every other dimension in
-// dimzin (masks 4 and 8).
+// Angular dimensions keep the zero suppression of their primary units in
+// dimazin, the others in dimzin.
 bool IsAngularDimension(const OdDbObject* object);
 
 // Zero feet and zero inches over the two low bits of a zero-suppression
@@ -244,8 +242,9 @@ struct RecordOf : Id {
   }
 };
 
-// The zero-suppression toggle over the bit Mask: "Yes" and "No", both
-// tagged with the mask; edits that bit of the variable.
+// The zero-suppression toggle over the bit Mask of a variable: "Yes" and
+// "No", both tagged with the mask. "Yes" sets the bit, "No" clears it; the
+// other bits stay, and a tag other than the mask changes nothing.
 template <int Mask>
 struct ZeroBit {
   static constexpr int kKind = kAuto;
