@@ -10,7 +10,6 @@ namespace {
 using Aat = OdDbArcAlignedText;
 const char* const kPosition = QT_TRANSLATE_NOOP("property_groups", "Position");
 
-// Fit text spaces its characters to fill the arc.
 // Fit spreads the characters over the arc, so their spacing is not the user's.
 bool IsCharSpacingReadOnly(const OdDbObject* object, const CFxPropertyDescription*) {
   constexpr int kFitAlignment = 1;  // of the text's OdArcTextAlignment
