@@ -27,6 +27,11 @@ extern const char* const kTolerance;
 // Rows the per-object pass looks up.
 inline constexpr RowName kDimStyle = {QT_TRANSLATE_NOOP("property_types", "Dim style")};
 
+// What a decimal separator of more or less than one character is refused
+// with.
+inline constexpr const char* kOneCharacterSeparator =
+    QT_TRANSLATE_NOOP("errors", "Decimal separator must be one character");
+
 // Numbers of dimension variables. "Positive" in the messages of sizes
 // that take 0 means not negative.
 inline bool IsNonZero(double v) { return v != 0.0; }
@@ -395,7 +400,7 @@ struct DecimalSeparator {
   static long Take(const T*, const CFxVariant& in, OdInt16& separator) {
     if (in.GetType() != CFxVariant::kString) return fx::kRefused;
     const CFxString text = in.GetString();
-    if (text.size() != 1) return Refuse(QT_TRANSLATE_NOOP("errors", "Decimal separator must be one character"));
+    if (text.size() != 1) return Refuse(dimension::kOneCharacterSeparator);
     separator = OdInt16(text.at(0).unicode());
     return kWrite;
   }
