@@ -21,12 +21,15 @@ long SetAnglePrecisionValue(T* dim, long precision) {
 
 const Rows& AngularRows() {
   static const Rows rows = Table({
-      {kText, QT_TRANSLATE_NOOP("property_types", "Measurement"), kDouble, &CFxPropertyType::kAngleGUID,
-       "Text_Measurement", &GetDouble<T, &T::getMeasurement>},
-      Precision<T, &AngleRow, &AnglePrecisionValue, &SetAnglePrecisionValue>(
-          kPrimaryUnits, QT_TRANSLATE_NOOP("property_types", "Angle precision"), "Primary_units_AnglePrecision"),
-      ListChoice<T, &T::dimaunit, &T::setDimaunit, kAngleFormats>(
-          kPrimaryUnits, QT_TRANSLATE_NOOP("property_types", "Angle format"), "Primary_units_AngleFormat"),
+      Section(kText,
+              {Angle<T, &T::getMeasurement>(QT_TRANSLATE_NOOP("property_types", "Measurement"), "Text_Measurement")}),
+      Section(kPrimaryUnits,
+              {
+                  Precision<T, &AngleRow, &AnglePrecisionValue, &SetAnglePrecisionValue>(
+                      QT_TRANSLATE_NOOP("property_types", "Angle precision"), "Primary_units_AnglePrecision"),
+                  Choose<T, &T::dimaunit, &T::setDimaunit, kAngleFormats>(
+                      QT_TRANSLATE_NOOP("property_types", "Angle format"), "Primary_units_AngleFormat"),
+              }),
   });
   return rows;
 }

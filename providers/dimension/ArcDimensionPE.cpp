@@ -17,12 +17,15 @@ const fx::Choice kArcSymbols[] = {
 const fx::Rows& CFxArcDimensionPE::Table() {
   using namespace fx;
   using namespace fx::dimension;
+  using Ad = OdDbArcDimension;
   static const Rows rows = fx::Table({
-      FractionalTypeRow(),
-      ListChoice<OdDbArcDimension, &OdDbArcDimension::arcSymbolType, &OdDbArcDimension::setArcSymbolType,
-                 kArcSymbols>(kText, QT_TRANSLATE_NOOP("property_types", "Arc length symbol"),
-                              "Geometry_ArcLengthSymbol"),
-      MeasurementRow(),
+      Section(kText,
+              {
+                  FractionalTypeRow(),
+                  Choose<Ad, &Ad::arcSymbolType, &Ad::setArcSymbolType, kArcSymbols>(
+                      QT_TRANSLATE_NOOP("property_types", "Arc length symbol"), "Geometry_ArcLengthSymbol"),
+                  MeasurementRow(),
+              }),
       UnitRowsAfterMeasurement(),
   });
   return rows;

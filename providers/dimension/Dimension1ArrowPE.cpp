@@ -14,41 +14,36 @@ enum CenterMark { kMark, kLine, kNoMark };
 // The size a mark or line gets when it is turned on from none.
 constexpr double kDefaultCenterMark = 0.09;
 
-CFxVariant GetCenterMark(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
-  auto dim = fx::Readable<T>(object);
-  if (dim.isNull()) return CFxVariant();
-  const double size = dim->dimcen();
-  return fx::ChoiceList(std::begin(kCenterMarks), std::end(kCenterMarks),
-                        size > 0.0 ? kMark : size < 0.0 ? kLine : kNoMark);
-}
-
-// Marks are kept as a positive dimcen, lines as a negative one, none as 0.
-long SetCenterMark(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value, const CFxVariant&) {
-  auto dim = fx::Writable<T>(object);
-  long tag = 0;
-  if (dim.isNull() || !fx::ChosenTag(value, tag)) return fx::kRefused;
-  if (tag == kNoMark) {
-    dim->setDimcen(0.0);
-  } else if (tag == kMark || tag == kLine) {
-    const double size = dim->dimcen() == 0.0 ? kDefaultCenterMark : std::fabs(dim->dimcen());
-    dim->setDimcen(tag == kMark ? size : -size);
+// Marks are kept as a positive dimcen, lines as a negative one, none as 0;
+// choosing a mark or a line keeps the size.
+struct CenterMarkChoice {
+  static constexpr int kKind = fx::kAuto;
+  static constexpr bool kEditsCurrent = true;
+  typedef double Stored;
+  static CFxVariant Show(const T*, double size) {
+    return fx::ChoiceList(std::begin(kCenterMarks), std::end(kCenterMarks),
+                          size > 0.0   ? kMark
+                          : size < 0.0 ? kLine
+                                       : kNoMark);
   }
-  return fx::kApplied;
-}
+  static long Take(const T*, const CFxVariant& in, double& size) {
+    long tag = 0;
+    if (!fx::ChosenTag(in, tag)) return fx::kRefused;
+    if (tag == kNoMark) {
+      size = 0.0;
+    } else if (tag == kMark || tag == kLine) {
+      const double kept = size == 0.0 ? kDefaultCenterMark : std::fabs(size);
+      size = tag == kMark ? kept : -kept;
+    } else {
+      return fx::kApplied;
+    }
+    return fx::kWrite;
+  }
+};
 
-CFxVariant GetCenterMarkSize(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
-  auto dim = fx::Readable<T>(object);
-  return dim.get() ? CFxVariant(std::fabs(dim->dimcen()), true) : CFxVariant();
-}
+double CenterMarkSize(const T* dim) { return std::fabs(dim->dimcen()); }
 
-long SetCenterMarkSize(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value, const CFxVariant&) {
-  auto dim = fx::Writable<T>(object);
-  if (dim.isNull() || !fx::IsFiniteDouble(value)) return fx::kRefused;
-  return fx::Checked(kSizeAboveZero, value.GetDouble(), [&dim](double size) {
-    dim->setDimcen(dim->dimcen() < 0.0 ? -size : size);
-    return fx::kApplied;
-  });
-}
+void SetCenterMarkSize(T* dim, double size) { dim->setDimcen(dim->dimcen() < 0.0 ? -size : size); }
 
 bool IsCenterMarkSizeReadOnly(const OdDbObject* object, const CFxPropertyDescription*) {
   auto dim = fx::Readable<T>(object);
@@ -56,67 +51,72 @@ bool IsCenterMarkSizeReadOnly(const OdDbObject* object, const CFxPropertyDescrip
 }
 
 // The extension arc of radial and diametric dimensions; nothing for others.
-CFxVariant GetExtArc(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
-  bool on = false;
-  if (auto radial = fx::Readable<OdDbRadialDimension>(object))
-    on = radial->extArcOn();
-  else if (auto diametric = fx::Readable<OdDbDiametricDimension>(object))
-    on = diametric->extArcOn();
-  else
-    return CFxVariant();
-  return fx::ChoiceList({kOnTrue, kOffFalse}, on ? kOnTrue.tag : kOffFalse.tag);
+std::optional<bool> ExtArc(const T* dim) {
+  if (auto radial = OdDbRadialDimension::cast(dim)) return radial->extArcOn();
+  if (auto diametric = OdDbDiametricDimension::cast(dim)) return diametric->extArcOn();
+  return std::nullopt;
 }
 
-long SetExtArc(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value, const CFxVariant&) {
-  long tag = 0;
-  if (fx::Writable<T>(object).isNull() || !fx::ChosenTag(value, tag)) return fx::kRefused;
-  if (tag != kOnTrue.tag && tag != kOffFalse.tag) return fx::kApplied;
-  if (OdDbRadialDimensionPtr radial = OdDbRadialDimension::cast(object))
-    radial->setExtArcOn(tag == kOnTrue.tag);
-  else if (OdDbDiametricDimensionPtr diametric = OdDbDiametricDimension::cast(object))
-    diametric->setExtArcOn(tag == kOnTrue.tag);
-  return fx::kApplied;
+void SetExtArc(T* dim, bool on) {
+  if (OdDbRadialDimensionPtr radial = OdDbRadialDimension::cast(dim))
+    radial->setExtArcOn(on);
+  else if (OdDbDiametricDimensionPtr diametric = OdDbDiametricDimension::cast(dim))
+    diametric->setExtArcOn(on);
 }
 
-// The fit setting's label, as text.
-CFxVariant GetFitText(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
-  auto dim = fx::Readable<T>(object);
-  if (dim.isNull()) return CFxVariant();
-  const int fit = dim->dimatfit();
-  return CFxVariant(fit >= 0 && fit < int(std::size(kFits)) ? QCoreApplication::translate("property_values", kFits[fit].label)
-                                                            : CFxString());
-}
+// The label of the choice whose tag the value is, as text; empty for none.
+template <const auto& Choices>
+struct ChoiceLabel {
+  static constexpr int kKind = fx::kString;
+  template <class V>
+  static CFxVariant Show(const T*, const V& v) {
+    for (const fx::Choice& c : Choices)
+      if (c.tag == long(v)) return CFxVariant(QCoreApplication::translate("property_values", c.label));
+    return CFxVariant(CFxString());
+  }
+};
 }  // namespace
 
 const fx::Rows& CFxDimension1ArrowPE::Table() {
   using namespace fx;
   static const Rows rows = fx::Table({
-      {kLinesArrows, QT_TRANSLATE_NOOP("property_types", "Arrow"), kAuto, nullptr, "Lines_Arrows_Arrow1", &GetOneArrow,
-       &SetOneArrow},
-      {kLinesArrows, QT_TRANSLATE_NOOP("property_types", "CenterMark"), kAuto, nullptr, "Lines_Arrows_CenterMark",
-       &GetCenterMark, &SetCenterMark},
-      OnWhenTrue<T, &T::dimtofl, &T::setDimtofl>(kFit, QT_TRANSLATE_NOOP("property_types", "DimLine forced"),
-                                                 "Fit_DimLineForced"),
-      {kLinesArrows, QT_TRANSLATE_NOOP("property_types", "CenterMark size"), kAuto, nullptr,
-       "Lines_Arrows_CenterMarkSize", &GetCenterMarkSize, &SetCenterMarkSize, &IsCenterMarkSizeReadOnly},
-      DimLineweight<T, &T::dimlwd, &T::setDimlwd>(kLinesArrows, QT_TRANSLATE_NOOP("property_types", "DimLine LWeight"),
-                                                  "Lines_Arrows_DimLineWeight"),
-      DimColor<T, &T::dimclrd, &T::setDimclrd>(kLinesArrows, QT_TRANSLATE_NOOP("property_types", "DimLine LColor"),
-                                               "Lines_Arrows_DimLineColor"),
-      {kLinesArrows, QT_TRANSLATE_NOOP("property_types", "Ext line"), kAuto, nullptr, "Lines_Arrows_ExtLine1",
-       &GetExtArc, &SetExtArc},
-      LinetypeChoice<T, &T::getDimLinetype, &T::setDimLinetype>(
-          kLinesArrows, QT_TRANSLATE_NOOP("property_types", "DimLine LStyle"), "Lines_Arrows_DimLineStyle"),
-      FractionalTypeRow(),
-      MeasurementRow(),
-      // Placed by the kind of dimension: shown, not chosen.
-      {kText, QT_TRANSLATE_NOOP("property_types", "Text outside align"), kAuto, nullptr, "Text_OutsideAlign",
-       &GetFlagChoice<T, &T::dimtoh, kOffTrue, kOnFalse>},
-      {kText, QT_TRANSLATE_NOOP("property_types", "Text pos vert"), kAuto, nullptr, "Text_PosVert",
-       &GetListChoice<T, &T::dimtad, &T::setDimtad, kTextVertical>},
-      {kText, QT_TRANSLATE_NOOP("property_types", "Text inside align"), kAuto, nullptr, "Text_InsideAlign",
-       &GetFlagChoice<T, &T::dimtih, kOffTrue, kOnFalse>},
-      {kFit, QT_TRANSLATE_NOOP("property_types", "Fit"), kAuto, nullptr, "Fit_Fit", &GetFitText},
+      Section(kLinesArrows,
+              {
+                  Field<codec::Arrow, T, &OneArrowBlock, &SetOneArrowBlock>(
+                      QT_TRANSLATE_NOOP("property_types", "Arrow"), "Lines_Arrows_Arrow1"),
+                  Field<CenterMarkChoice, T, &T::dimcen, &T::setDimcen>(
+                      QT_TRANSLATE_NOOP("property_types", "CenterMark"), "Lines_Arrows_CenterMark"),
+              }),
+      Section(kFit, {OnWhenTrue<T, &T::dimtofl, &T::setDimtofl>(QT_TRANSLATE_NOOP("property_types", "DimLine forced"),
+                                                                "Fit_DimLineForced")}),
+      Section(kLinesArrows,
+              {
+                  DimDouble<T, &CenterMarkSize, &SetCenterMarkSize, kSizeAboveZero>(
+                      QT_TRANSLATE_NOOP("property_types", "CenterMark size"), "Lines_Arrows_CenterMarkSize")
+                      .ReadOnlyWhen(&IsCenterMarkSizeReadOnly),
+                  Lineweight<T, &T::dimlwd, &T::setDimlwd>(QT_TRANSLATE_NOOP("property_types", "DimLine LWeight"),
+                                                           "Lines_Arrows_DimLineWeight"),
+                  ColorValue<T, &T::dimclrd, &T::setDimclrd>(QT_TRANSLATE_NOOP("property_types", "DimLine LColor"),
+                                                             "Lines_Arrows_DimLineColor"),
+                  OnWhenTrue<T, &ExtArc, &SetExtArc>(QT_TRANSLATE_NOOP("property_types", "Ext line"),
+                                                     "Lines_Arrows_ExtLine1"),
+                  LinetypeChoice<T, &T::getDimLinetype, &T::setDimLinetype>(
+                      QT_TRANSLATE_NOOP("property_types", "DimLine LStyle"), "Lines_Arrows_DimLineStyle"),
+              }),
+      Section(kText,
+              {
+                  FractionalTypeRow(),
+                  MeasurementRow(),
+                  // Placed by the kind of dimension: shown, not chosen.
+                  OffWhenTrue<T, &T::dimtoh, nullptr>(QT_TRANSLATE_NOOP("property_types", "Text outside align"),
+                                                      "Text_OutsideAlign"),
+                  Choose<T, &T::dimtad, nullptr, kTextVertical>(QT_TRANSLATE_NOOP("property_types", "Text pos vert"),
+                                                                "Text_PosVert"),
+                  OffWhenTrue<T, &T::dimtih, nullptr>(QT_TRANSLATE_NOOP("property_types", "Text inside align"),
+                                                      "Text_InsideAlign"),
+              }),
+      Section(kFit, {Field<ChoiceLabel<kFits>, T, &T::dimatfit>(QT_TRANSLATE_NOOP("property_types", "Fit"), "Fit_Fit")
+                         .Declared(kAuto)}),
       UnitRowsAfterMeasurement(),
   });
   return rows;

@@ -265,39 +265,37 @@ bool IsExtLineFixedLengthReadOnly(const OdDbObject* object, const CFxPropertyDes
 
 Rows FixedExtensionRows() {
   using T = OdDbDimension;
-  return {
-      OnWhenTrue<T, &T::getExtLineFixLenEnable, &T::setExtLineFixLenEnable>(
-          kLinesArrows, QT_TRANSLATE_NOOP("property_types", "ExtLine fixed"), "Lines_Arrows_ExtLineFixed"),
-      DimDouble<T, &T::getExtLineFixLen, &T::setExtLineFixLen>(
-          kLinesArrows, QT_TRANSLATE_NOOP("property_types", "ExtLine fixed length"), "Lines_Arrows_ExtLineFixedLength",
-          &IsExtLineFixedLengthReadOnly),
-      DimColor<T, &T::dimclre, &T::setDimclre>(kLinesArrows, QT_TRANSLATE_NOOP("property_types", "ExtLine LColor"),
-                                               "Lines_Arrows_ExtLineColor"),
-  };
+  return Section(kLinesArrows,
+                 {
+                     OnWhenTrue<T, &T::getExtLineFixLenEnable, &T::setExtLineFixLenEnable>(
+                         QT_TRANSLATE_NOOP("property_types", "ExtLine fixed"), "Lines_Arrows_ExtLineFixed"),
+                     DimDouble<T, &T::getExtLineFixLen, &T::setExtLineFixLen>(
+                         QT_TRANSLATE_NOOP("property_types", "ExtLine fixed length"), "Lines_Arrows_ExtLineFixedLength")
+                         .ReadOnlyWhen(&IsExtLineFixedLengthReadOnly),
+                     ColorValue<T, &T::dimclre, &T::setDimclre>(QT_TRANSLATE_NOOP("property_types", "ExtLine LColor"),
+                                                                "Lines_Arrows_ExtLineColor"),
+                 });
 }
 
-CFxVariant GetOneArrow(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
-  auto dim = Readable<OdDbDimension>(object);
-  if (dim.isNull()) return CFxVariant();
-  if (!dim->dimsah()) return ArrowList(dim->dimblk());
-  return ArrowList(OdDbRadialDimensionLarge::cast(object).get() ? dim->dimblk1() : dim->dimblk2());
+long PrimaryZeroBits(const OdDbDimension* dim) { return IsAngularDimension(dim) ? dim->dimazin() : dim->dimzin(); }
+
+void SetPrimaryZeroBits(OdDbDimension* dim, OdInt16 bits) {
+  if (IsAngularDimension(dim))
+    dim->setDimazin(bits);
+  else
+    dim->setDimzin(bits);
 }
 
-long SetOneArrow(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value, const CFxVariant&) {
-  auto dim = Writable<OdDbDimension>(object);
-  long tag = 0;
-  if (dim.isNull() || !ChosenTag(value, tag)) return fx::kRefused;
-  if (tag < 0 || tag > kCustomArrow) return fx::kApplied;
-  if (IsCustomArrowLabel(value)) {
-    SeparateArrowheads(dim.get());
-    return fx::kApplied;
-  }
-  OdDbObjectId block;
-  if (!ChosenArrowBlock(dim.get(), value, block)) return fx::kRefused;
-  SeparateArrowheads(dim.get());
-  dim->setDimblk1(block);
-  dim->setDimblk2(block);
-  return fx::kApplied;
+OdDbObjectId OneArrowBlock(const OdDbDimension* dim) {
+  if (!dim->dimsah()) return dim->dimblk();
+  return OdDbRadialDimensionLarge::cast(dim).get() ? dim->dimblk1() : dim->dimblk2();
+}
+
+void SetOneArrowBlock(OdDbDimension* dim, ChosenArrow arrow) {
+  SeparateArrowheads(dim);
+  if (arrow.keep) return;
+  dim->setDimblk1(arrow.block);
+  dim->setDimblk2(arrow.block);
 }
 
 CFxVariant LinetypeList(const OdDbObject* object, const OdDbObjectId& current) {

@@ -1,9 +1,9 @@
-// What the dimension providers share (dimensions now, leaders and tolerance
-// frames next): the categories, the checks of dimension numbers, the choice
-// lists and tables, and the row shapes over a dimension variable, each
-// templated on the object class and its accessor and mutator. A row reads
-// the effective value through the accessor and writes an override through
-// the mutator.
+// What the dimension providers share (dimensions, leaders and tolerance
+// frames): the categories, the checks of dimension numbers, the choice
+// lists and tables, the codecs of dimension variables (fx::codec) and the
+// rows made of them, each over the object class, its accessor and its
+// mutator. A row reads the effective value through the accessor and writes
+// an override through the mutator.
 #pragma once
 
 #include "framework/FxAnnotative.h"
@@ -27,6 +27,11 @@ extern const char* const kTolerance;
 // Rows the per-object pass looks up.
 inline constexpr RowName kDimStyle = {QT_TRANSLATE_NOOP("property_types", "Dim style")};
 
+// What a decimal separator of more or less than one character is refused
+// with.
+inline constexpr const char* kOneCharacterSeparator =
+    QT_TRANSLATE_NOOP("errors", "Decimal separator must be one character");
+
 // Numbers of dimension variables. "Positive" in the messages of sizes
 // that take 0 means not negative.
 inline bool IsNonZero(double v) { return v != 0.0; }
@@ -35,66 +40,9 @@ inline constexpr Check kSizeAboveZero = {&IsPositive, QT_TRANSLATE_NOOP("errors"
 inline constexpr Check kNotNegative = {&IsNonNegative, QT_TRANSLATE_NOOP("errors", "Value must be non-negative")};
 inline constexpr Check kNotZero = {&IsNonZero, QT_TRANSLATE_NOOP("errors", "Value must be non-zero")};
 
-// A dimension variable of kind Double; factors pass Units = false.
-template <class T, auto Get, auto Set, const Check& C = kAnyNumber, bool Units = true>
-Row DimDouble(const char* category, const char* name, const char* icon, FxIsReadOnlyMethod readOnly = nullptr) {
-  return Row{category, name, kAuto, nullptr, icon, &GetDouble<T, Get, Units>, &SetDouble<T, Set, C>, readOnly};
-}
-
-// "Annotative" of dimensions, leaders and frames: the choice goes through
-// the host's update of the object's dimension overrides.
-template <class T>
-long SetAnnotativeOverrides(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value,
-                            const CFxVariant&) {
-  long tag = 0;
-  if (Writable<T>(object).isNull() || !ChosenTag(value, tag)) return fx::kRefused;
-  CFxObjectAnnotationContext::UpdateDimensionsOverrides(object->objectId(), tag == kYes.tag);
-  return fx::kApplied;
-}
-
-// "Annotative" and, while the object is, its annotation scale (Misc).
-template <class T>
-const Rows& AnnotativeRows(bool annotative) {
-  static const AnnotativeGroup group(AnnotativeRow<T>(kMisc, &SetAnnotativeOverrides<T>),
-                                     {AnnotationScaleRow<T>(kMisc)});
-  return group.For(annotative);
-}
-
-// Colours.
-template <class T, auto Get>
-CFxVariant GetColorValue(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
-  auto p = Readable<T>(object);
-  return p.get() ? CFxVariant(OdCmColor(std::invoke(Get, p.get()))) : CFxVariant();
-}
-
-template <class T, auto Set>
-long SetColorValue(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value, const CFxVariant&) {
-  auto p = Writable<T>(object);
-  OdCmColor color;
-  if (p.isNull() || !general::TakeColor(value, color)) return fx::kRefused;
-  return detail::Apply<Set>(p.get(), color);
-}
-
-template <class T, auto Get, auto Set>
-Row DimColor(const char* category, const char* name, const char* icon, int kind = kColor) {
-  return Row{category, name, kind, nullptr, icon, &GetColorValue<T, Get>, &SetColorValue<T, Set>};
-}
-
-// Lineweights: an Int32 that is a lineweight, as the General row takes it.
-template <class T, auto Set>
-long SetLineweightValue(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value,
-                        const CFxVariant&) {
-  auto p = Writable<T>(object);
-  OdDb::LineWeight weight = OdDb::kLnWtByLayer;
-  if (p.isNull() || !general::TakeLineweight(value, weight)) return fx::kRefused;
-  return detail::Apply<Set>(p.get(), weight);
-}
-
-template <class T, auto Get, auto Set>
-Row DimLineweight(const char* category, const char* name, const char* icon) {
-  return Row{category, name, kInt32, &CFxPropertyType::kLineweightGUID, icon, &GetInt<T, Get>,
-             &SetLineweightValue<T, Set>};
-}
+// A Collection of the labels (translated in the context) whose tags are
+// given, with the element at `selected` chosen.
+CFxVariant ChoicesAt(const char* context, std::initializer_list<Choice> choices, long selected);
 
 // A reference to a record of the object's own drawing, of class Record.
 template <class Record>
@@ -104,117 +52,24 @@ bool IsRecordOf(const OdDbObjectId& id, const OdDbObject* owner) {
   return Record::cast(record.get()).get() != nullptr;
 }
 
-// An ObjectId row over a variable holding a record (the text style).
-template <class T, auto Set, class Record>
-long SetRecordId(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value, const CFxVariant&) {
-  auto p = Writable<T>(object);
-  if (p.isNull() || value.GetType() != CFxVariant::kObjectId || !IsRecordOf<Record>(value.GetId(), p.get()))
-    return fx::kRefused;
-  return detail::Apply<Set>(p.get(), value.GetId());
-}
-
 // On/Off over a flag: element 0 (tag 1) stands for true and shows the label
 // the row gives it, element 1 (tag 0) the other one.
 extern const Choice kOnTrue, kOffFalse, kOffTrue, kOnFalse;
 
-template <class T, auto Get, auto Set>
-Row OnWhenTrue(const char* category, const char* name, const char* icon) {
-  return FlagChoice<T, Get, Set, kOnTrue, kOffFalse>(category, name, icon);
-}
-
-template <class T, auto Get, auto Set>
-Row OffWhenTrue(const char* category, const char* name, const char* icon) {
-  return FlagChoice<T, Get, Set, kOffTrue, kOnFalse>(category, name, icon);
-}
-
-// A Collection of the labels (translated in the context) whose tags are
-// given, with the element at `selected` chosen.
-CFxVariant ChoicesAt(const char* context, std::initializer_list<Choice> choices, long selected);
-
-// The zero-suppression toggle over the bit Mask of a variable: "Yes" and
-// "No", both tagged with the mask. "Yes" sets the bit, "No" clears it
-// (told apart by label); the other bits stay.
+// Whether the chosen element is "Yes" or "No", told apart by label (the
+// zero-suppression toggles tag both with their mask); false for neither.
 bool IsChosenYes(const CFxVariant& value, bool& yes);
 
-template <class T, auto Get, int Mask>
-CFxVariant GetZeroToggle(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
-  auto p = Readable<T>(object);
-  if (p.isNull()) return CFxVariant();
-  const bool set = (int(std::invoke(Get, p.get())) & Mask) != 0;
-  return ChoicesAt("property_values", {{kYes.label, Mask}, {kNo.label, Mask}}, set ? 0 : 1);
-}
-
-template <class T, auto Get, auto Set, int Mask>
-long SetZeroToggle(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value, const CFxVariant&) {
-  auto p = Writable<T>(object);
-  long tag = 0;
-  if (p.isNull() || !ChosenTag(value, tag)) return fx::kRefused;
-  bool yes = false;
-  if (tag != Mask || !IsChosenYes(value, yes)) return fx::kApplied;
-  const int bits = int(std::invoke(Get, p.get()));
-  return detail::ApplyTag<Set>(p.get(), yes ? (bits | Mask) : (bits & ~Mask));
-}
-
-template <class T, auto Get, auto Set, int Mask>
-Row ZeroToggle(const char* category, const char* name, const char* icon) {
-  return Row{category, name, kAuto, nullptr, icon, &GetZeroToggle<T, Get, Mask>, &SetZeroToggle<T, Get, Set, Mask>};
-}
-
-// "Suppress leading/trailing zeros" of the primary units: angular
-// dimensions keep them in dimazin (masks 1 and 2), every other dimension in
-// dimzin (masks 4 and 8). One row serves both, deciding by the object.
+// Angular dimensions keep the zero suppression of their primary units in
+// dimazin, the others in dimzin.
 bool IsAngularDimension(const OdDbObject* object);
 
-template <int LinearMask, int AngularMask>
-CFxVariant GetPrimaryZeroToggle(const OdDbObject* object, const CFxPropertyDescription* desc,
-                                const CFxVariant& context) {
-  return IsAngularDimension(object)
-             ? GetZeroToggle<OdDbDimension, &OdDbDimension::dimazin, AngularMask>(object, desc, context)
-             : GetZeroToggle<OdDbDimension, &OdDbDimension::dimzin, LinearMask>(object, desc, context);
-}
-
-template <int LinearMask, int AngularMask>
-long SetPrimaryZeroToggle(OdDbObject* object, const CFxPropertyDescription* desc, const CFxVariant& value,
-                          const CFxVariant& context) {
-  using T = OdDbDimension;
-  return IsAngularDimension(object)
-             ? SetZeroToggle<T, &T::dimazin, &T::setDimazin, AngularMask>(object, desc, value, context)
-             : SetZeroToggle<T, &T::dimzin, &T::setDimzin, LinearMask>(object, desc, value, context);
-}
-
-template <int LinearMask, int AngularMask>
-Row PrimaryZeroToggle(const char* category, const char* name, const char* icon) {
-  return Row{category, name, kAuto, nullptr, icon, &GetPrimaryZeroToggle<LinearMask, AngularMask>,
-             &SetPrimaryZeroToggle<LinearMask, AngularMask>};
-}
-
 // Zero feet and zero inches over the two low bits of a zero-suppression
-// variable: "Yes" (tag 1) and "No" (tag 0); the setters remap the two bits
-// and keep the others.
+// variable: "Yes" (tag 1) and "No" (tag 0); the choice remaps the two bits
+// and keeps the others.
 enum FeetOrInches { kFeet, kInches };
 bool SuppressesZero(FeetOrInches which, int bits);
 int RemapZeroSuppression(FeetOrInches which, bool suppress, int bits);
-
-template <class T, auto Get, FeetOrInches Which>
-CFxVariant GetFeetInches(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
-  auto p = Readable<T>(object);
-  return p.get() ? YesNoList(SuppressesZero(Which, int(std::invoke(Get, p.get())))) : CFxVariant();
-}
-
-template <class T, auto Get, auto Set, FeetOrInches Which>
-long SetFeetInches(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value, const CFxVariant&) {
-  auto p = Writable<T>(object);
-  long tag = 0;
-  if (p.isNull() || !ChosenTag(value, tag)) return fx::kRefused;
-  if (tag != kYes.tag && tag != kNo.tag) return fx::kApplied;
-  return detail::ApplyTag<Set>(p.get(), RemapZeroSuppression(Which, tag == kYes.tag, int(std::invoke(Get, p.get()))));
-}
-
-template <class T, auto Get, auto Set, FeetOrInches Which>
-Row FeetInches(const char* category, const char* name, const char* icon) {
-  return Row{category, name, kAuto, nullptr, icon, &GetFeetInches<T, Get, Which>,
-             &SetFeetInches<T, Get, Set, Which>};
-}
 
 // Precision lists: sample formats of nine precisions (tags 0 to 8), from
 // the row of the format table the unit setting picks.
@@ -236,26 +91,6 @@ CFxVariant PrecisionList(int row, long selected);
 // Tolerance precisions: always decimal.
 inline int DecimalRow(const OdDbDimension*) { return kDecimal; }
 
-template <class T, auto RowOf, auto Get>
-CFxVariant GetPrecision(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
-  auto p = Readable<T>(object);
-  return p.get() ? PrecisionList(std::invoke(RowOf, p.get()), long(std::invoke(Get, p.get()))) : CFxVariant();
-}
-
-template <class T, auto Set>
-long SetPrecision(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value, const CFxVariant&) {
-  auto p = Writable<T>(object);
-  long tag = 0;
-  if (p.isNull() || !ChosenTag(value, tag)) return fx::kRefused;
-  if (tag < 0 || tag > 8) return fx::kApplied;
-  return detail::ApplyTag<Set>(p.get(), tag);
-}
-
-template <class T, auto RowOf, auto Get, auto Set>
-Row Precision(const char* category, const char* name, const char* icon, FxIsReadOnlyMethod readOnly = nullptr) {
-  return Row{category, name, kAuto, nullptr, icon, &GetPrecision<T, RowOf, Get>, &SetPrecision<T, Set>, readOnly};
-}
-
 // Prefix and suffix of a text around its first "<>" (dimpost, dimapost).
 // A text without "<>" is all suffix.
 struct PostParts {
@@ -266,28 +101,9 @@ PostParts SplitPost(const OdString& post);
 OdString WithPrefix(const OdString& post, const OdString& prefix);
 OdString WithSuffix(const OdString& post, const OdString& suffix);
 
-template <class T, auto Get, bool Prefix>
-CFxVariant GetPostPart(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
-  auto p = Readable<T>(object);
-  if (p.isNull()) return CFxVariant();
-  const PostParts parts = SplitPost(std::invoke(Get, p.get()));
-  return CFxVariant(fx::ToQString((Prefix ? parts.prefix : parts.suffix)));
-}
-
-template <class T, auto Get, auto Set, bool Prefix>
-long SetPostPart(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value, const CFxVariant&) {
-  auto p = Writable<T>(object);
-  if (p.isNull() || value.GetType() != CFxVariant::kString) return fx::kRefused;
-  const OdString typed = fx::ToOdString(value.GetString());
-  const OdString post = std::invoke(Get, p.get());
-  return detail::Apply<Set>(p.get(), Prefix ? WithPrefix(post, typed) : WithSuffix(post, typed));
-}
-
-template <class T, auto Get, auto Set, bool Prefix>
-Row PostPart(const char* category, const char* name, const char* icon, FxIsReadOnlyMethod readOnly = nullptr) {
-  return Row{category, name, kAuto, nullptr, icon, &GetPostPart<T, Get, Prefix>, &SetPostPart<T, Get, Set, Prefix>,
-             readOnly};
-}
+// Linetype lists: every linetype of the drawing, named as it is, tagged
+// with its id; the current one (else the first) selected.
+CFxVariant LinetypeList(const OdDbObject* object, const OdDbObjectId& current);
 
 // The choice lists of dimensions.
 extern const Choice kLinearUnitFormats[6];
@@ -325,19 +141,15 @@ bool ChosenArrowBlock(const OdDbObject* object, const CFxVariant& value, OdDbObj
 // True when the element chosen is "Custom arrow" itself.
 bool IsCustomArrowLabel(const CFxVariant& value);
 
-// The arrows of a dimension with two: the first (dimblk1) or second
-// (dimblk2) while separate arrowheads are on, else the common dimblk.
-// Choosing one turns separate arrowheads on, after copying the common
-// arrowhead to both ends when they were off, and changes only this end.
-enum ArrowEnd { kFirstArrow, kSecondArrow };
+// What a chosen arrow does: "Custom arrow" itself only turns separate
+// arrowheads on (keep); any other entry names its block.
+struct ChosenArrow {
+  bool keep;
+  OdDbObjectId block;
+};
 
-template <class T, ArrowEnd End>
-CFxVariant GetArrow(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
-  auto p = Readable<T>(object);
-  if (p.isNull()) return CFxVariant();
-  return ArrowList(!p->dimsah() ? p->dimblk() : End == kFirstArrow ? p->dimblk1() : p->dimblk2());
-}
-
+// The arrowheads of a dimension: separate ones turned on, after copying
+// the common arrowhead to both ends when they were off.
 template <class T>
 void SeparateArrowheads(T* p) {
   if (!p->dimsah()) {
@@ -349,50 +161,45 @@ void SeparateArrowheads(T* p) {
   p->setDimsah(true);
 }
 
+// The arrows of a dimension with two: the first (dimblk1) or second
+// (dimblk2) while separate arrowheads are on, else the common dimblk.
+// Choosing one turns separate arrowheads on and changes only this end.
+enum ArrowEnd { kFirstArrow, kSecondArrow };
+
 template <class T, ArrowEnd End>
-long SetArrow(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value, const CFxVariant&) {
-  auto p = Writable<T>(object);
-  long tag = 0;
-  if (p.isNull() || !ChosenTag(value, tag)) return fx::kRefused;
-  if (tag < 0 || tag > kCustomArrow) return fx::kApplied;
-  if (IsCustomArrowLabel(value)) {
-    SeparateArrowheads(p.get());
-    return fx::kApplied;
-  }
-  OdDbObjectId block;
-  if (!ChosenArrowBlock(p.get(), value, block)) return fx::kRefused;
-  SeparateArrowheads(p.get());
-  if (End == kFirstArrow)
-    p->setDimblk1(block);
-  else
-    p->setDimblk2(block);
-  return fx::kApplied;
+OdDbObjectId ArrowBlock(const T* p) {
+  return !p->dimsah() ? p->dimblk() : End == kFirstArrow ? p->dimblk1() : p->dimblk2();
 }
 
 template <class T, ArrowEnd End>
-Row ArrowRow(const char* category, const char* name, const char* icon) {
-  return Row{category, name, kAuto, nullptr, icon, &GetArrow<T, End>, &SetArrow<T, End>};
+void SetArrowBlock(T* p, ChosenArrow arrow) {
+  SeparateArrowheads(p);
+  if (arrow.keep) return;
+  if (End == kFirstArrow)
+    p->setDimblk1(arrow.block);
+  else
+    p->setDimblk2(arrow.block);
 }
 
 // The arrow of a dimension with one (radial, diametric, large radial): the
 // block of the end it points with (dimblk1 for large radial dimensions,
 // dimblk2 for the others) while separate arrowheads are on, else dimblk.
 // Choosing one turns separate arrowheads on and sets both ends.
-CFxVariant GetOneArrow(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&);
-long SetOneArrow(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value, const CFxVariant&);
+OdDbObjectId OneArrowBlock(const OdDbDimension* dim);
+void SetOneArrowBlock(OdDbDimension* dim, ChosenArrow arrow);
 
-// "Yes" when the object's extension dictionary holds "ACAD_DIMASSOC", as text.
+// "Yes" when the object's extension dictionary holds "ACAD_DIMASSOC".
 template <class T>
-CFxVariant GetAssociativeText(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
-  if (Readable<T>(object).isNull()) return CFxVariant();
-  return CFxVariant(QCoreApplication::translate("property_values", IsAssociativeDimension(object) ? kYes.label : kNo.label));
+bool IsAssociative(const T* p) {
+  return IsAssociativeDimension(p);
 }
 
 // Read-only unless the extension lines have a fixed length.
 bool IsExtLineFixedLengthReadOnly(const OdDbObject* object, const CFxPropertyDescription* desc);
 
 // "ExtLine fixed", "ExtLine fixed length" (read-only while not fixed) and
-// "ExtLine LColor": the rows linear, angular and ordinate dimensions share.
+// "ExtLine LColor": the rows linear, angular and ordinate dimensions share
+// (Lines && Arrows).
 Rows FixedExtensionRows();
 
 // The overall scale of an object that scales with the sheet comes from its
@@ -401,27 +208,18 @@ inline bool IsAnnotationScaledReadOnly(const OdDbObject* object, const CFxProper
   return IsAnnotative(object);
 }
 
-// A row that is read-only by a test of its own.
-inline Row ReadOnlyWhen(Row row, FxIsReadOnlyMethod test) {
-  row.readOnly = test;
-  return row;
-}
-
 // The style of a leader or tolerance frame: the object becomes annotative
 // exactly when the style is; one made annotative takes its scale from the
 // sheet (dimscale 0), one made plain keeps its look at its former scale
 // (dimscale 1/factor, a factor that is not a positive number counting as 1).
+// No style changes nothing.
 template <class T>
-long SetStyleWithScale(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value,
-                       const CFxVariant&) {
-  auto p = Writable<T>(object);
-  if (p.isNull() || value.GetType() != CFxVariant::kObjectId) return fx::kRefused;
-  const OdDbObjectId style = value.GetId();
+long SetStyleWithScale(T* p, OdDbObjectId style) {
   if (style.isNull()) return fx::kApplied;
-  if (!IsRecordOf<OdDbDimStyleTableRecord>(style, p.get())) return fx::kRefused;
+  if (!IsRecordOf<OdDbDimStyleTableRecord>(style, p)) return fx::kRefused;
   const bool styleAnnotative = CFxObjectAnnotationContext::IsAnnotative(style);
-  const bool wasAnnotative = IsAnnotative(p.get());
-  double factor = wasAnnotative ? AnnotationFactor(p.get()) : 1.0;
+  const bool wasAnnotative = IsAnnotative(p);
+  double factor = wasAnnotative ? AnnotationFactor(p) : 1.0;
   if (!std::isfinite(factor) || factor <= 0.0) factor = 1.0;
   p->setDimensionStyle(style);
   CFxObjectAnnotationContext::SetAnnotative(p->objectId(), styleAnnotative, false);
@@ -432,31 +230,262 @@ long SetStyleWithScale(OdDbObject* object, const CFxPropertyDescription*, const 
   return fx::kApplied;
 }
 
-// Linetype lists: every linetype of the drawing, named as it is, tagged
-// with its id; the current one (else the first) selected.
-CFxVariant LinetypeList(const OdDbObject* object, const OdDbObjectId& current);
+}  // namespace fx::dimension
 
-template <class T, auto Get>
-CFxVariant GetLinetypeChoice(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
-  auto p = Readable<T>(object);
-  return p.get() ? LinetypeList(object, std::invoke(Get, p.get())) : CFxVariant();
+// How the values of dimension variables travel between palette and object.
+namespace fx::codec {
+
+// The id of a record of the object's own drawing, of class Record (a text
+// style); any other id is refused.
+template <class Record>
+struct RecordOf : Id {
+  template <class T>
+  static long Take(const T* p, const CFxVariant& in, OdDbObjectId& out) {
+    if (in.GetType() != CFxVariant::kObjectId || !dimension::IsRecordOf<Record>(in.GetId(), p)) return fx::kRefused;
+    out = in.GetId();
+    return kWrite;
+  }
+};
+
+// The zero-suppression toggle over the bit Mask of a variable: "Yes" and
+// "No", both tagged with the mask. "Yes" sets the bit, "No" clears it; the
+// other bits stay, and a tag other than the mask changes nothing.
+template <int Mask>
+struct ZeroBit {
+  static constexpr int kKind = kAuto;
+  static constexpr bool kEditsCurrent = true;
+  typedef long Stored;
+  template <class T, class V>
+  static CFxVariant Show(const T*, const V& bits) {
+    const bool set = (int(bits) & Mask) != 0;
+    return dimension::ChoicesAt("property_values", {{kYes.label, Mask}, {kNo.label, Mask}}, set ? 0 : 1);
+  }
+  template <class T>
+  static long Take(const T*, const CFxVariant& in, long& bits) {
+    long tag = 0;
+    if (!ChosenTag(in, tag)) return fx::kRefused;
+    bool yes = false;
+    if (tag != Mask || !dimension::IsChosenYes(in, yes)) return fx::kApplied;
+    bits = yes ? (bits | Mask) : (bits & ~long(Mask));
+    return kWrite;
+  }
+};
+
+// The same toggle over dimazin (mask Angular) on angular dimensions, over
+// dimzin (mask Linear) on the others; the accessor picks the variable.
+template <int Linear, int Angular>
+struct PrimaryZeroBit {
+  static constexpr int kKind = kAuto;
+  static constexpr bool kEditsCurrent = true;
+  typedef long Stored;
+  template <class T, class V>
+  static CFxVariant Show(const T* p, const V& bits) {
+    return dimension::IsAngularDimension(p) ? ZeroBit<Angular>::Show(p, bits) : ZeroBit<Linear>::Show(p, bits);
+  }
+  template <class T>
+  static long Take(const T* p, const CFxVariant& in, long& bits) {
+    return dimension::IsAngularDimension(p) ? ZeroBit<Angular>::Take(p, in, bits) : ZeroBit<Linear>::Take(p, in, bits);
+  }
+};
+
+// Zero feet or zero inches: "Yes"/"No" over the two low bits of a
+// zero-suppression variable, remapped by the choice.
+template <dimension::FeetOrInches Which>
+struct FeetInches {
+  static constexpr int kKind = kAuto;
+  static constexpr bool kEditsCurrent = true;
+  typedef long Stored;
+  template <class T, class V>
+  static CFxVariant Show(const T*, const V& bits) {
+    return YesNoList(dimension::SuppressesZero(Which, int(bits)));
+  }
+  template <class T>
+  static long Take(const T*, const CFxVariant& in, long& bits) {
+    long tag = 0;
+    if (!ChosenTag(in, tag)) return fx::kRefused;
+    if (tag != kYes.tag && tag != kNo.tag) return fx::kApplied;
+    bits = dimension::RemapZeroSuppression(Which, tag == kYes.tag, int(bits));
+    return kWrite;
+  }
+};
+
+// A precision, 0 to 8, listed with the sample formats of the row RowOf
+// picks for the object.
+template <auto RowOf>
+struct Precision {
+  static constexpr int kKind = kAuto;
+  typedef long Stored;
+  template <class T, class V>
+  static CFxVariant Show(const T* p, const V& precision) {
+    return dimension::PrecisionList(std::invoke(RowOf, p), long(precision));
+  }
+  template <class T>
+  static long Take(const T*, const CFxVariant& in, long& precision) {
+    if (!ChosenTag(in, precision)) return fx::kRefused;
+    return precision < 0 || precision > 8 ? fx::kApplied : kWrite;
+  }
+};
+
+// The prefix (before "<>") or the suffix of a post text; typing one keeps
+// the other.
+template <bool Prefix>
+struct PostPart {
+  static constexpr int kKind = kAuto;
+  static constexpr bool kEditsCurrent = true;
+  typedef OdString Stored;
+  template <class T>
+  static CFxVariant Show(const T*, const OdString& post) {
+    const dimension::PostParts parts = dimension::SplitPost(post);
+    return CFxVariant(ToQString(Prefix ? parts.prefix : parts.suffix));
+  }
+  template <class T>
+  static long Take(const T*, const CFxVariant& in, OdString& post) {
+    if (in.GetType() != CFxVariant::kString) return fx::kRefused;
+    const OdString typed = ToOdString(in.GetString());
+    post = Prefix ? dimension::WithPrefix(post, typed) : dimension::WithSuffix(post, typed);
+    return kWrite;
+  }
+};
+
+// The arrowhead list with the entry of a block chosen. Taking a choice:
+// a tag of no entry changes nothing; "Custom arrow" itself keeps the
+// blocks; any other entry must name a block (ChosenArrowBlock).
+struct Arrow {
+  static constexpr int kKind = kAuto;
+  typedef dimension::ChosenArrow Stored;
+  template <class T>
+  static CFxVariant Show(const T*, const OdDbObjectId& block) {
+    return dimension::ArrowList(block);
+  }
+  template <class T>
+  static long Take(const T* p, const CFxVariant& in, dimension::ChosenArrow& arrow) {
+    long tag = 0;
+    if (!ChosenTag(in, tag)) return fx::kRefused;
+    if (tag < 0 || tag > dimension::kCustomArrow) return fx::kApplied;
+    arrow.keep = dimension::IsCustomArrowLabel(in);
+    if (!arrow.keep && !dimension::ChosenArrowBlock(p, in, arrow.block)) return fx::kRefused;
+    return kWrite;
+  }
+};
+
+// A linetype of the object's drawing, chosen from the list of them.
+struct Linetype {
+  static constexpr int kKind = kAuto;
+  typedef OdDbObjectId Stored;
+  template <class T>
+  static CFxVariant Show(const T* p, const OdDbObjectId& current) {
+    return dimension::LinetypeList(p, current);
+  }
+  template <class T>
+  static long Take(const T* p, const CFxVariant& in, OdDbObjectId& linetype) {
+    if (in.GetType() != CFxVariant::kCollectionElement) return fx::kRefused;
+    const CFxVariant& tag = in.GetCollectionElement().GetTag();
+    if (tag.GetType() != CFxVariant::kObjectId || !dimension::IsRecordOf<OdDbLinetypeTableRecord>(tag.GetId(), p))
+      return fx::kRefused;
+    linetype = tag.GetId();
+    return kWrite;
+  }
+};
+
+// The decimal separator, one character as text; anything longer or
+// shorter is refused with a message.
+struct DecimalSeparator {
+  static constexpr int kKind = kString;
+  typedef OdInt16 Stored;
+  template <class T, class V>
+  static CFxVariant Show(const T*, const V& separator) {
+    return CFxVariant(CFxString(QChar(ushort(separator))));
+  }
+  template <class T>
+  static long Take(const T*, const CFxVariant& in, OdInt16& separator) {
+    if (in.GetType() != CFxVariant::kString) return fx::kRefused;
+    const CFxString text = in.GetString();
+    if (text.size() != 1) return Refuse(dimension::kOneCharacterSeparator);
+    separator = OdInt16(text.at(0).unicode());
+    return kWrite;
+  }
+};
+
+}  // namespace fx::codec
+
+namespace fx::dimension {
+
+// The rows over dimension variables: the effective value through the
+// accessor, an override through the mutator. Declared Auto.
+// A number; factors are Ratio.
+template <class T, auto Get, auto Set, const Check& C = kAnyNumber>
+Row DimDouble(const char* name, const char* icon) {
+  return Field<codec::Number<C>, T, Get, Set>(name, icon).Declared(kAuto);
 }
-
-// The chosen element's tag must be a linetype of the object's drawing.
-template <class T, auto Set>
-long SetLinetypeChoice(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value,
-                       const CFxVariant&) {
-  auto p = Writable<T>(object);
-  if (p.isNull() || value.GetType() != CFxVariant::kCollectionElement) return fx::kRefused;
-  const CFxVariant& tag = value.GetCollectionElement().GetTag();
-  if (tag.GetType() != CFxVariant::kObjectId || !IsRecordOf<OdDbLinetypeTableRecord>(tag.GetId(), p.get()))
-    return fx::kRefused;
-  return detail::Apply<Set>(p.get(), tag.GetId());
+template <class T, auto Get, auto Set, const Check& C = kAnyNumber>
+Row DimRatio(const char* name, const char* icon) {
+  return Field<codec::Number<C, false>, T, Get, Set>(name, icon).Declared(kAuto);
 }
-
+// A record of the drawing (the text style), shown as its id.
+template <class T, auto Get, auto Set, class Record>
+Row RecordId(const char* name, const char* icon) {
+  return Field<codec::RecordOf<Record>, T, Get, Set>(name, icon).Declared(kAuto);
+}
 template <class T, auto Get, auto Set>
-Row LinetypeChoice(const char* category, const char* name, const char* icon) {
-  return Row{category, name, kAuto, nullptr, icon, &GetLinetypeChoice<T, Get>, &SetLinetypeChoice<T, Set>};
+Row OnWhenTrue(const char* name, const char* icon) {
+  return Flag<T, Get, Set, kOnTrue, kOffFalse>(name, icon);
+}
+template <class T, auto Get, auto Set>
+Row OffWhenTrue(const char* name, const char* icon) {
+  return Flag<T, Get, Set, kOffTrue, kOnFalse>(name, icon);
+}
+template <class T, auto Get, auto Set, int Mask>
+Row ZeroToggle(const char* name, const char* icon) {
+  return Field<codec::ZeroBit<Mask>, T, Get, Set>(name, icon);
+}
+template <class T, auto Get, auto Set, FeetOrInches Which>
+Row FeetInches(const char* name, const char* icon) {
+  return Field<codec::FeetInches<Which>, T, Get, Set>(name, icon);
+}
+template <class T, auto RowOf, auto Get, auto Set>
+Row Precision(const char* name, const char* icon) {
+  return Field<codec::Precision<RowOf>, T, Get, Set>(name, icon);
+}
+template <class T, auto Get, auto Set, bool Prefix>
+Row PostPart(const char* name, const char* icon) {
+  return Field<codec::PostPart<Prefix>, T, Get, Set>(name, icon);
+}
+template <class T, ArrowEnd End>
+Row ArrowRow(const char* name, const char* icon) {
+  return Field<codec::Arrow, T, &ArrowBlock<T, End>, &SetArrowBlock<T, End>>(name, icon);
+}
+template <class T, auto Get, auto Set>
+Row LinetypeChoice(const char* name, const char* icon) {
+  return Field<codec::Linetype, T, Get, Set>(name, icon);
+}
+
+// "Suppress leading/trailing zeros" of the primary units, over dimazin on
+// angular dimensions and dimzin on the others.
+long PrimaryZeroBits(const OdDbDimension* dim);
+void SetPrimaryZeroBits(OdDbDimension* dim, OdInt16 bits);
+template <int LinearMask, int AngularMask>
+Row PrimaryZeroToggle(const char* name, const char* icon) {
+  return Field<codec::PrimaryZeroBit<LinearMask, AngularMask>, OdDbDimension, &PrimaryZeroBits, &SetPrimaryZeroBits>(
+      name, icon);
+}
+
+// "Annotative" of dimensions, leaders and frames: the choice goes through
+// the host's update of the object's dimension overrides.
+template <class T>
+long SetAnnotativeOverrides(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value,
+                            const CFxVariant&) {
+  long tag = 0;
+  if (Writable<T>(object).isNull() || !ChosenTag(value, tag)) return fx::kRefused;
+  CFxObjectAnnotationContext::UpdateDimensionsOverrides(object->objectId(), tag == kYes.tag);
+  return fx::kApplied;
+}
+
+// "Annotative" and, while the object is, its annotation scale (Misc).
+template <class T>
+const Rows& AnnotativeRows(bool annotative) {
+  static const AnnotativeGroup group(AnnotativeRow<T>(kMisc, &SetAnnotativeOverrides<T>),
+                                     {AnnotationScaleRow<T>(kMisc)});
+  return group.For(annotative);
 }
 
 }  // namespace fx::dimension

@@ -19,18 +19,23 @@ void CFxFcfPE::GetPropertyNamesDynamic(const OdDbObject* object, CKestrelonConta
 const fx::Rows& CFxFcfPE::Table() {
   using namespace fx;
   static const Rows rows = fx::Table({
-      UcsPoint<Fcf, &Fcf::location, &Fcf::setLocation>(kGeometry, row::kPosition),
-      {kMisc, kDimStyle, kAuto, nullptr, "Misc_DimStyle", &GetObjectId<Fcf, &Fcf::dimensionStyle>, &SetStyleWithScale<Fcf>},
-      DimColor<Fcf, &Fcf::dimclrt, &Fcf::setDimclrt>(kText, QT_TRANSLATE_NOOP("property_types", "Text"), "Text_TextColor"),
-      {kText, QT_TRANSLATE_NOOP("property_types", "Text height"), kDouble, nullptr, "Text_Height",
-       &GetDouble<Fcf, &Fcf::dimtxt>, &SetDouble<Fcf, &Fcf::setDimtxt, kSizeAboveZero>},
-      {kText, row::kTextStyle, kAuto, nullptr, "Text_TextStyle", &GetObjectId<Fcf, &Fcf::dimtxsty>,
-       &SetRecordId<Fcf, &Fcf::setDimtxsty, OdDbTextStyleTableRecord>},
-      DimDouble<Fcf, &Fcf::dimscale, &Fcf::setDimscale, kNotNegative, false>(
-          kFit, QT_TRANSLATE_NOOP("property_types", "Dim scale overall"), "Fit_DimScaleOverall",
-          &IsAnnotationScaledReadOnly),
-      DimColor<Fcf, &Fcf::dimclrd, &Fcf::setDimclrd>(kLinesArrows, QT_TRANSLATE_NOOP("property_types", "DimLine LColor"),
-                                               "Lines_Arrows_DimLineColor"),
+      Section(kGeometry, {UcsPoint<Fcf, &Fcf::location, &Fcf::setLocation>(row::kPosition)}),
+      Section(kMisc,
+              {Id<Fcf, &Fcf::dimensionStyle, &SetStyleWithScale<Fcf>>(kDimStyle, "Misc_DimStyle").Declared(kAuto)}),
+      Section(kText,
+              {
+                  ColorValue<Fcf, &Fcf::dimclrt, &Fcf::setDimclrt>(QT_TRANSLATE_NOOP("property_types", "Text"),
+                                                                   "Text_TextColor"),
+                  Number<Fcf, &Fcf::dimtxt, &Fcf::setDimtxt, kSizeAboveZero>(
+                      QT_TRANSLATE_NOOP("property_types", "Text height"), "Text_Height"),
+                  RecordId<Fcf, &Fcf::dimtxsty, &Fcf::setDimtxsty, OdDbTextStyleTableRecord>(row::kTextStyle,
+                                                                                             "Text_TextStyle"),
+              }),
+      Section(kFit, {DimRatio<Fcf, &Fcf::dimscale, &Fcf::setDimscale, kNotNegative>(
+                         QT_TRANSLATE_NOOP("property_types", "Dim scale overall"), "Fit_DimScaleOverall")
+                         .ReadOnlyWhen(&IsAnnotationScaledReadOnly)}),
+      Section(kLinesArrows, {ColorValue<Fcf, &Fcf::dimclrd, &Fcf::setDimclrd>(
+                                QT_TRANSLATE_NOOP("property_types", "DimLine LColor"), "Lines_Arrows_DimLineColor")}),
   });
   return rows;
 }

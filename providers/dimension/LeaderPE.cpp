@@ -45,8 +45,8 @@ long SetVertex(OdDbObject* object, const CFxPropertyDescription* desc, const CFx
 
 template <int Axis>
 fx::Row VertexRow() {
-  return fx::Row{fx::kGeometry, kLeaderVertex[Axis].name, fx::kDouble, fx::kVertexGuid[Axis],
-                 kLeaderVertex[Axis].icon, &GetVertex<Axis>, &SetVertex<Axis>};
+  return fx::Direct(kLeaderVertex[Axis].name, fx::kDouble, kLeaderVertex[Axis].icon, &GetVertex<Axis>, &SetVertex<Axis>,
+                    fx::kVertexGuid[Axis]);
 }
 
 }  // namespace
@@ -58,72 +58,66 @@ void CFxLeaderPE::GetPropertyNamesDynamic(const OdDbObject* object, CKestrelonCo
 }
 
 namespace {
-CFxVariant GetLeaderType(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
-  auto leader = fx::Readable<Ld>(object);
-  if (leader.isNull()) return CFxVariant();
-  const long type = (leader->isSplined() ? kSplineBit : 0) | (leader->hasArrowHead() ? kArrowBit : 0);
-  return fx::ChoiceList(std::begin(kLeaderTypes), std::end(kLeaderTypes), type);
+long LeaderType(const Ld* leader) {
+  return (leader->isSplined() ? kSplineBit : 0) | (leader->hasArrowHead() ? kArrowBit : 0);
 }
 
-long SetLeaderType(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value, const CFxVariant&) {
-  auto leader = fx::Writable<Ld>(object);
-  long tag = 0;
-  if (leader.isNull() || !fx::ChosenTag(value, tag)) return fx::kRefused;
-  if (tag < 0 || tag > (kSplineBit | kArrowBit)) return fx::kApplied;
-  if (tag & kSplineBit)
+void SetLeaderType(Ld* leader, long type) {
+  if (type & kSplineBit)
     leader->setToSplineLeader();
   else
     leader->setToStraightLeader();
-  if (tag & kArrowBit)
+  if (type & kArrowBit)
     leader->enableArrowHead();
   else
     leader->disableArrowHead();
-  return fx::kApplied;
 }
 
-CFxVariant GetLeaderArrow(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
-  auto leader = fx::Readable<Ld>(object);
-  return leader.get() ? ArrowList(leader->dimldrblk()) : CFxVariant();
-}
-
-// The first and last entries stand for the default arrowhead (no block).
-long SetLeaderArrow(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value, const CFxVariant&) {
-  auto leader = fx::Writable<Ld>(object);
-  long tag = 0;
-  if (leader.isNull() || !fx::ChosenTag(value, tag)) return fx::kRefused;
-  if (tag < 0 || tag > kCustomArrow || IsCustomArrowLabel(value)) return fx::kApplied;
-  OdDbObjectId block;
-  if (tag != kClosedFilled && tag != kCustomArrow) block = OdDmUtil::getArrowId(kArrows[tag].block, leader->database());
-  leader->setDimldrblk(block);
-  return fx::kApplied;
-}
-
+// The arrowhead of a leader: the first and last entries stand for the
+// default arrowhead (no block); "Custom arrow" itself changes nothing.
+struct LeaderArrow : fx::codec::Arrow {
+  static long Take(const Ld* leader, const CFxVariant& in, OdDbObjectId& block) {
+    long tag = 0;
+    if (!fx::ChosenTag(in, tag)) return fx::kRefused;
+    if (tag < 0 || tag > kCustomArrow || IsCustomArrowLabel(in)) return fx::kApplied;
+    if (tag != kClosedFilled && tag != kCustomArrow)
+      block = OdDmUtil::getArrowId(kArrows[tag].block, leader->database());
+    return fx::kWrite;
+  }
+  typedef OdDbObjectId Stored;
+};
 }  // namespace
 
 const fx::Rows& CFxLeaderPE::Table() {
   using namespace fx;
   static const Rows rows = fx::Table({
-      {kGeneral, QT_TRANSLATE_NOOP("property_types", "Associative"), kAuto, nullptr, "General_Associative",
-       &GetAssociativeText<Ld>},
-      VertexList<Ld, &Ld::numVertices>(),
-      VertexRow<0>(),
-      VertexRow<1>(),
-      VertexRow<2>(),
-      {kMisc, kLeaderStyle, kAuto, nullptr, "Misc_DimStyle", &GetObjectId<Ld, &Ld::dimensionStyle>,
-       &SetStyleWithScale<Ld>},
-      {kMisc, QT_TRANSLATE_NOOP("property_types", "Type"), kAuto, nullptr, "Misc_LeaderType", &GetLeaderType, &SetLeaderType},
-      {kLinesArrows, QT_TRANSLATE_NOOP("property_types", "Arrow"), kAuto, nullptr, "Lines_Arrows_Arrow1", &GetLeaderArrow,
-       &SetLeaderArrow},
-      DimDouble<Ld, &Ld::dimasz, &Ld::setDimasz, kNotNegative>(
-          kLinesArrows, QT_TRANSLATE_NOOP("property_types", "Arrow size"), "Lines_Arrows_ArrowSize"),
-      DimLineweight<Ld, &Ld::dimlwd, &Ld::setDimlwd>(kLinesArrows, QT_TRANSLATE_NOOP("property_types", "DimLine LWeight"),
-                                                  "Lines_Arrows_DimLineWeight"),
-      DimColor<Ld, &Ld::dimclrd, &Ld::setDimclrd>(kLinesArrows, QT_TRANSLATE_NOOP("property_types", "DimLine LColor"),
-                                               "Lines_Arrows_DimLineColor", kAuto),
-      DimDouble<Ld, &Ld::dimscale, &Ld::setDimscale, kNotNegative, false>(
-          kFit, QT_TRANSLATE_NOOP("property_types", "DimScale overall"), "Fit_DimScaleOverall",
-          &IsAnnotationScaledReadOnly),
-      DimDouble<Ld, &Ld::dimgap, &Ld::setDimgap>(kText, QT_TRANSLATE_NOOP("property_types", "Text offset"), "Text_Offset"),
+      Section(kGeneral, {YesNoText<Ld, &IsAssociative<Ld>>(QT_TRANSLATE_NOOP("property_types", "Associative"),
+                                                           "General_Associative")
+                             .Declared(kAuto)}),
+      Section(kGeometry, {VertexList<Ld, &Ld::numVertices>(), VertexRow<0>(), VertexRow<1>(), VertexRow<2>()}),
+      Section(kMisc,
+              {
+                  Id<Ld, &Ld::dimensionStyle, &SetStyleWithScale<Ld>>(kLeaderStyle, "Misc_DimStyle").Declared(kAuto),
+                  Choose<Ld, &LeaderType, &SetLeaderType, kLeaderTypes>(QT_TRANSLATE_NOOP("property_types", "Type"),
+                                                                        "Misc_LeaderType"),
+              }),
+      Section(kLinesArrows,
+              {
+                  Field<LeaderArrow, Ld, &Ld::dimldrblk, &Ld::setDimldrblk>(
+                      QT_TRANSLATE_NOOP("property_types", "Arrow"), "Lines_Arrows_Arrow1"),
+                  DimDouble<Ld, &Ld::dimasz, &Ld::setDimasz, kNotNegative>(
+                      QT_TRANSLATE_NOOP("property_types", "Arrow size"), "Lines_Arrows_ArrowSize"),
+                  Lineweight<Ld, &Ld::dimlwd, &Ld::setDimlwd>(QT_TRANSLATE_NOOP("property_types", "DimLine LWeight"),
+                                                              "Lines_Arrows_DimLineWeight"),
+                  ColorValue<Ld, &Ld::dimclrd, &Ld::setDimclrd>(QT_TRANSLATE_NOOP("property_types", "DimLine LColor"),
+                                                                "Lines_Arrows_DimLineColor")
+                      .Declared(kAuto),
+              }),
+      Section(kFit, {DimRatio<Ld, &Ld::dimscale, &Ld::setDimscale, kNotNegative>(
+                         QT_TRANSLATE_NOOP("property_types", "DimScale overall"), "Fit_DimScaleOverall")
+                         .ReadOnlyWhen(&IsAnnotationScaledReadOnly)}),
+      Section(kText, {DimDouble<Ld, &Ld::dimgap, &Ld::setDimgap>(QT_TRANSLATE_NOOP("property_types", "Text offset"),
+                                                                 "Text_Offset")}),
   });
   return rows;
 }

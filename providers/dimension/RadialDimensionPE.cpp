@@ -7,10 +7,14 @@ fx::DescriptorList CFxRadialDimensionPE::s_Names;
 const fx::Rows& CFxRadialDimensionPE::Table() {
   using namespace fx;
   using namespace fx::dimension;
+  using T = OdDbDimension;
   static const Rows rows = fx::Table({
-      // The name ends in a blank.
-      OffWhenTrue<OdDbDimension, &OdDbDimension::dimsd2, &OdDbDimension::setDimsd2>(
-          kLinesArrows, QT_TRANSLATE_NOOP("property_types", "DimLine "), "Lines_Arrows_DimLine1"),
+      Section(kLinesArrows,
+              {
+                  // The name ends in a blank.
+                  OffWhenTrue<T, &T::dimsd2, &T::setDimsd2>(QT_TRANSLATE_NOOP("property_types", "DimLine "),
+                                                            "Lines_Arrows_DimLine1"),
+              }),
   });
   return rows;
 }

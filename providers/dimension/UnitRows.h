@@ -7,9 +7,9 @@
 
 namespace fx::dimension {
 
-// "Fractional type" (editable for architectural and fractional units).
+// "Fractional type" (editable for architectural and fractional units) and
+// "Measurement" (read-only), rows of the Text section.
 Row FractionalTypeRow();
-// "Measurement", read-only.
 Row MeasurementRow();
 // From "Dim scale linear" to "Alt suppress zeros inches".
 Rows UnitRowsAfterMeasurement();

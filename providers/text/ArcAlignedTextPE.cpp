@@ -10,7 +10,6 @@ namespace {
 using Aat = OdDbArcAlignedText;
 const char* const kPosition = QT_TRANSLATE_NOOP("property_groups", "Position");
 
-// Fit text spaces its characters to fill the arc.
 // Fit spreads the characters over the arc, so their spacing is not the user's.
 bool IsCharSpacingReadOnly(const OdDbObject* object, const CFxPropertyDescription*) {
   constexpr int kFitAlignment = 1;  // of the text's OdArcTextAlignment
@@ -22,30 +21,47 @@ bool IsCharSpacingReadOnly(const OdDbObject* object, const CFxPropertyDescriptio
 const fx::Rows& CFxArcAlignedTextPE::Table() {
   using namespace fx;
   static const Rows rows = fx::Table({
-      {kText, QT_TRANSLATE_NOOP("property_types", "Contents"), kAuto, nullptr, "Text_Contents",
-       &GetText<Aat, &Aat::textString>, &SetText<Aat, &Aat::setTextString>},
-      {kText, QT_TRANSLATE_NOOP("property_types", "Height"), kAuto, nullptr, "Text_Height",
-       &GetDouble<Aat, &Aat::textSize>, &SetDouble<Aat, &Aat::setTextSize, kPositive>},
-      {kText, QT_TRANSLATE_NOOP("property_types", "Width Factor"), kAuto, nullptr, "Text_WidthFactor",
-       &GetDouble<Aat, &Aat::xScale, false>, &SetDouble<Aat, &Aat::setXScale, kNonNegative>},
-      {kText, QT_TRANSLATE_NOOP("property_types", "Char Spacing"), kAuto, nullptr, "Text_CharSpacing",
-       &GetDouble<Aat, &Aat::charSpacing>, &SetDouble<Aat, &Aat::setCharSpacing, kNonNegative>,
-       &IsCharSpacingReadOnly},
-      UcsPoint<Aat, &Aat::center, &Aat::setCenter>(kPosition, row::kCenter),
-      UcsVector<Aat, &Aat::normal>(kPosition, row::kNormal),
-      {kPosition, QT_TRANSLATE_NOOP("property_types", "Radius"), kAuto, nullptr, "Geometry_Radius",
-       &GetDouble<Aat, &Aat::radius>},
-      {kPosition, QT_TRANSLATE_NOOP("property_types", "Start Angle"), kDouble, nullptr, "Geometry_StartAngle",
-       &GetAngle<Aat, &Aat::startAngle>, &SetDouble<Aat, &Aat::setStartAngle>},
-      {kPosition, QT_TRANSLATE_NOOP("property_types", "End Angle"), kDouble, nullptr, "Geometry_EndAngle",
-       &GetAngle<Aat, &Aat::endAngle>, &SetDouble<Aat, &Aat::setEndAngle>},
+      Section(kText,
+              {
+                  Text<Aat, &Aat::textString, &Aat::setTextString>(QT_TRANSLATE_NOOP("property_types", "Contents"),
+                                                                   "Text_Contents")
+                      .Declared(kAuto),
+                  Number<Aat, &Aat::textSize, &Aat::setTextSize, kPositive>(
+                      QT_TRANSLATE_NOOP("property_types", "Height"), "Text_Height")
+                      .Declared(kAuto),
+                  Ratio<Aat, &Aat::xScale, &Aat::setXScale, kNonNegative>(
+                      QT_TRANSLATE_NOOP("property_types", "Width Factor"), "Text_WidthFactor")
+                      .Declared(kAuto),
+                  Number<Aat, &Aat::charSpacing, &Aat::setCharSpacing, kNonNegative>(
+                      QT_TRANSLATE_NOOP("property_types", "Char Spacing"), "Text_CharSpacing")
+                      .Declared(kAuto)
+                      .ReadOnlyWhen(&IsCharSpacingReadOnly),
+              }),
+      Section(kPosition,
+              {
+                  UcsPoint<Aat, &Aat::center, &Aat::setCenter>(row::kCenter),
+                  UcsVector<Aat, &Aat::normal>(row::kNormal),
+                  Number<Aat, &Aat::radius>(QT_TRANSLATE_NOOP("property_types", "Radius"), "Geometry_Radius")
+                      .Declared(kAuto),
+                  // Shown in [0, 2pi), as plain numbers.
+                  Field<codec::NormalAngle<>, Aat, &Aat::startAngle, &Aat::setStartAngle>(
+                      QT_TRANSLATE_NOOP("property_types", "Start Angle"), "Geometry_StartAngle"),
+                  Field<codec::NormalAngle<>, Aat, &Aat::endAngle, &Aat::setEndAngle>(
+                      QT_TRANSLATE_NOOP("property_types", "End Angle"), "Geometry_EndAngle"),
+              }),
       // The offset icons are named without their folder in front.
-      {kMisc, QT_TRANSLATE_NOOP("property_types", "Arc Offset"), kAuto, nullptr, "Misc/Arc_Offset",
-       &GetDouble<Aat, &Aat::offsetFromArc>, &SetDouble<Aat, &Aat::setOffsetFromArc>},
-      {kMisc, QT_TRANSLATE_NOOP("property_types", "Left Offset"), kAuto, nullptr, "Misc/Offset_Left",
-       &GetDouble<Aat, &Aat::leftOffset>, &SetDouble<Aat, &Aat::setLeftOffset, kNonNegative>},
-      {kMisc, QT_TRANSLATE_NOOP("property_types", "Right Offset"), kAuto, nullptr, "Misc/Offset_Right",
-       &GetDouble<Aat, &Aat::rightOffset>, &SetDouble<Aat, &Aat::setRightOffset, kNonNegative>},
+      Section(kMisc,
+              {
+                  Number<Aat, &Aat::offsetFromArc, &Aat::setOffsetFromArc>(
+                      QT_TRANSLATE_NOOP("property_types", "Arc Offset"), "Misc/Arc_Offset")
+                      .Declared(kAuto),
+                  Number<Aat, &Aat::leftOffset, &Aat::setLeftOffset, kNonNegative>(
+                      QT_TRANSLATE_NOOP("property_types", "Left Offset"), "Misc/Offset_Left")
+                      .Declared(kAuto),
+                  Number<Aat, &Aat::rightOffset, &Aat::setRightOffset, kNonNegative>(
+                      QT_TRANSLATE_NOOP("property_types", "Right Offset"), "Misc/Offset_Right")
+                      .Declared(kAuto),
+              }),
   });
   return rows;
 }

@@ -39,48 +39,68 @@ bool IsSingleLine(const OdDbObject* object, const CFxPropertyDescription*) {
 
 // "Justify": the text's justification, or the attachment of a multiline
 // definition.
+using JustifyCodec = fx::codec::List<kJustifyChoices>;
+using AttachmentCodec = fx::codec::List<kAttachments>;
+
 CFxVariant GetAttributeDefinitionJustify(const OdDbObject* object, const CFxPropertyDescription* desc,
                                          const CFxVariant& context) {
   OdDbMTextPtr mtext = MTextOf(object);
-  if (mtext.isNull()) return fx::text::GetJustify(object, desc, context);
+  if (mtext.isNull()) return fx::FieldGet<JustifyCodec, T, &JustificationOf>(object, desc, context);
   return fx::ChoiceList(std::begin(kAttachments), std::end(kAttachments), mtext->attachment());
 }
 
 long SetAttributeDefinitionJustify(OdDbObject* object, const CFxPropertyDescription* desc, const CFxVariant& value,
                                    const CFxVariant& context) {
-  if (IsSingleLine(object, desc)) return fx::text::SetJustify(object, desc, value, context);
-  return EditMText(object, desc, value, context, &SetAttachment);
+  if (IsSingleLine(object, desc))
+    return fx::FieldSet<JustifyCodec, T, &JustificationOf, &SetJustify>(object, desc, value, context);
+  return EditMText(object, desc, value, context,
+                   &fx::FieldSet<AttachmentCodec, OdDbMText, &OdDbMText::attachment, &SetAttachment>);
 }
 
 // "Width": the width of a multiline definition's text.
-CFxVariant GetAttributeDefinitionWidth(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
-  OdDbMTextPtr mtext = MTextOf(object);
-  return mtext.get() ? CFxVariant(mtext->width(), true) : CFxVariant();
+std::optional<double> DefinitionWidth(const A* def) {
+  OdDbMTextPtr mtext = MTextOf(def);
+  return mtext.get() ? std::optional<double>(mtext->width()) : std::nullopt;
 }
 
 long SetWidth(OdDbObject* object, const CFxPropertyDescription* desc, const CFxVariant& value,
               const CFxVariant& context) {
-  return EditMText(object, desc, value, context, &SetMTextWidth);
+  return EditMText(object, desc, value, context,
+                   &fx::FieldSet<fx::codec::Number<>, OdDbMText, &OdDbMText::width, &SetMTextWidth>);
 }
 
 const fx::Rows& LayoutRows() {
   using namespace fx;
-  static const Rows rows = {
-      {kText, QT_TRANSLATE_NOOP("property_types", "Justify"), kAuto, nullptr, "Text_Justify", &GetAttributeDefinitionJustify,
-       &SetAttributeDefinitionJustify},
-      {kText, QT_TRANSLATE_NOOP("property_types", "Spacing"), kDouble, nullptr, "Text_WidthFactor",
-       &GetDouble<T, &T::widthFactor>, &SetDoubleOrKeep<T, &T::setWidthFactor>, &IsMultiline},
-      {kText, QT_TRANSLATE_NOOP("property_types", "Angle"), kDouble, &CFxPropertyType::kAngleGUID, "Text_Obliquing",
-       &GetAngle<T, &T::oblique>, &SetDouble<T, &T::setOblique>, &IsMultiline},
-      {kMisc, QT_TRANSLATE_NOOP("property_types", "UpsideDown"), kAuto, nullptr, "Misc_UpsideDown",
-       &GetFlagChoice<T, &T::isMirroredInY, kYes, kNo>, &SetFlagChoice<T, &T::mirrorInY, kYes, kNo>, &IsMultiline},
-      {kMisc, QT_TRANSLATE_NOOP("property_types", "Backward"), kAuto, nullptr, "Misc_Backward",
-       &GetFlagChoice<T, &T::isMirroredInX, kYes, kNo>, &SetFlagChoice<T, &T::mirrorInX, kYes, kNo>, &IsMultiline},
-      YesNo<A, &A::isMTextAttributeDefinition, &A::convertIntoMTextAttributeDefinition>(
-          kMisc, QT_TRANSLATE_NOOP("property_types", "Multilines"), "Misc_Multilines"),
-      {kText, row::kWidth, kDouble, &CFxPropertyType::kWidthGUID, "Text_Width",
-       &GetAttributeDefinitionWidth, &SetWidth, &IsSingleLine},
-  };
+  // The single-line rows are read-only on a multiline definition, "Width"
+  // on a single-line one; "Justify" and "Width" edit the multiline text
+  // through a copy.
+  static const Rows rows = fx::Table({
+      Section(kText,
+              {
+                  Direct(QT_TRANSLATE_NOOP("property_types", "Justify"), kAuto, "Text_Justify",
+                         &GetAttributeDefinitionJustify, &SetAttributeDefinitionJustify),
+                  NumberOrKeep<T, &T::widthFactor, &T::setWidthFactor>(QT_TRANSLATE_NOOP("property_types", "Spacing"),
+                                                                       "Text_WidthFactor")
+                      .ReadOnlyWhen(&IsMultiline),
+                  NormalAngle<T, &T::oblique, &T::setOblique>(QT_TRANSLATE_NOOP("property_types", "Angle"),
+                                                              "Text_Obliquing")
+                      .ReadOnlyWhen(&IsMultiline),
+              }),
+      Section(kMisc,
+              {
+                  YesNo<T, &T::isMirroredInY, &T::mirrorInY>(QT_TRANSLATE_NOOP("property_types", "UpsideDown"),
+                                                             "Misc_UpsideDown")
+                      .ReadOnlyWhen(&IsMultiline),
+                  YesNo<T, &T::isMirroredInX, &T::mirrorInX>(QT_TRANSLATE_NOOP("property_types", "Backward"),
+                                                             "Misc_Backward")
+                      .ReadOnlyWhen(&IsMultiline),
+                  YesNo<A, &A::isMTextAttributeDefinition, &A::convertIntoMTextAttributeDefinition>(
+                      QT_TRANSLATE_NOOP("property_types", "Multilines"), "Misc_Multilines"),
+              }),
+      Section(kText, {Direct(row::kWidth, kDouble, "Text_Width", &FieldGet<codec::Number<>, A, &DefinitionWidth>,
+                             &SetWidth, &CFxPropertyType::kWidthGUID)
+                          .ReadOnlyWhen(&IsSingleLine)}),
+  });
   return rows;
 }
 }  // namespace
@@ -96,31 +116,35 @@ void CFxAttributeDefinitionPE::GetPropertyNamesDynamic(const OdDbObject* object,
 
 const fx::Rows& CFxAttributeDefinitionPE::Table() {
   using namespace fx;
-  using Ty = CFxPropertyType;
   static const Rows rows = fx::Table({
       ThicknessRow<T, kAuto>(),
-      {kText, QT_TRANSLATE_NOOP("property_types", "Tag"), kAuto, nullptr, "Text_Tag", &GetText<A, &A::tag>,
-       &SetText<A, &A::setTag>},
-      {kText, QT_TRANSLATE_NOOP("property_types", "Prompt"), kAuto, nullptr, "Text_Prompt", &GetText<A, &A::prompt>,
-       &SetText<A, &A::setPrompt>},
-      {kText, QT_TRANSLATE_NOOP("property_types", "Value"), kAuto, nullptr, "Text_ContentsSimple",
-       &GetText<T, &T::textString>, &SetContents},
-      {kText, row::kTextStyle, kAuto, nullptr, "Text_TextStyle", &GetObjectId<T, &T::textStyle>,
-       &SetStyleAndUpdate<A>},
-      HeightRow(),
-      {kText, QT_TRANSLATE_NOOP("property_types", "Rotation"), kDouble, &Ty::kAngleGUID, "Text_Rotation",
-       &GetDouble<T, &T::rotation>, &SetDouble<T, &T::setRotation>, &IsRotationReadOnly},
-      AlignmentRows(),
+      Section(
+          kText,
+          {
+              Text<A, &A::tag, &A::setTag>(QT_TRANSLATE_NOOP("property_types", "Tag"), "Text_Tag").Declared(kAuto),
+              Text<A, &A::prompt, &A::setPrompt>(QT_TRANSLATE_NOOP("property_types", "Prompt"), "Text_Prompt")
+                  .Declared(kAuto),
+              Text<T, &T::textString, &SetContents>(QT_TRANSLATE_NOOP("property_types", "Value"), "Text_ContentsSimple")
+                  .Declared(kAuto),
+              Id<A, &T::textStyle, &SetStyleAndUpdate<A>>(row::kTextStyle, "Text_TextStyle").Declared(kAuto),
+              HeightRow(),
+              Angle<T, &T::rotation, &T::setRotation>(QT_TRANSLATE_NOOP("property_types", "Rotation"), "Text_Rotation")
+                  .ReadOnlyWhen(&IsRotationReadOnly),
+              AlignmentRows(),
+          }),
       PositionRows(kAuto),
-      YesNo<A, &A::isInvisible, &A::setInvisible>(kMisc, QT_TRANSLATE_NOOP("property_types", "Invisible"),
-                                                  "Misc_Invisible"),
-      YesNo<A, &A::isConstant, &A::setConstant>(kMisc, QT_TRANSLATE_NOOP("property_types", "Constant"),
-                                                "Misc_Constant"),
-      YesNo<A, &A::isVerifiable, &A::setVerifiable>(kMisc, QT_TRANSLATE_NOOP("property_types", "Verify"),
-                                                    "Misc_Verify"),
-      YesNo<A, &A::isPreset, &A::setPreset>(kMisc, QT_TRANSLATE_NOOP("property_types", "Preset"), "Misc_Preset"),
-      YesNo<A, &A::lockPositionInBlock, &A::setLockPositionInBlock>(
-          kMisc, QT_TRANSLATE_NOOP("property_types", "Lock position"), "Misc_DisplayLocked"),
+      Section(kMisc,
+              {
+                  YesNo<A, &A::isInvisible, &A::setInvisible>(QT_TRANSLATE_NOOP("property_types", "Invisible"),
+                                                              "Misc_Invisible"),
+                  YesNo<A, &A::isConstant, &A::setConstant>(QT_TRANSLATE_NOOP("property_types", "Constant"),
+                                                            "Misc_Constant"),
+                  YesNo<A, &A::isVerifiable, &A::setVerifiable>(QT_TRANSLATE_NOOP("property_types", "Verify"),
+                                                                "Misc_Verify"),
+                  YesNo<A, &A::isPreset, &A::setPreset>(QT_TRANSLATE_NOOP("property_types", "Preset"), "Misc_Preset"),
+                  YesNo<A, &A::lockPositionInBlock, &A::setLockPositionInBlock>(
+                      QT_TRANSLATE_NOOP("property_types", "Lock position"), "Misc_DisplayLocked"),
+              }),
   });
   return rows;
 }

@@ -28,13 +28,16 @@ const fx::ModelTitle kTextHeightTitle = {fx::row::kTextHeight, "Text_Height", fx
 const fx::ModelTitle kWidthTitle = {fx::row::kWidth, "Text_Width", fx::row::kModelDefinedWidth,
                                     "Text_model_defined_width"};
 
+double SheetDefinedWidth(const MT* text) { return fx::OnSheet(text, text->width()); }
+
 const fx::AnnotativeGroup& MTextAnnotativeGroup() {
   using namespace fx;
   static const AnnotativeGroup group(
       AnnotativeRow<MT>(kText),
-      {AnnotationScaleRow<MT>(kText), SheetTextHeightRow<MT, &MT::textHeight>(),
-       {kText, row::kSheetDefinedWidth, kAuto, nullptr, "Text_sheet_defined_width", &GetOnSheet<MT, &MT::width>},
-       MatchOrientationRow<MT>(kText)});
+      Section(kText,
+              {AnnotationScaleRow<MT>(kText), SheetTextHeightRow<MT, &MT::textHeight>(),
+               Number<MT, &SheetDefinedWidth>(row::kSheetDefinedWidth, "Text_sheet_defined_width").Declared(kAuto),
+               MatchOrientationRow<MT>(kText)}));
   return group;
 }
 
@@ -60,45 +63,24 @@ void CFxMTextPE::GetPropertyNamesDynamic(const OdDbObject* object, CKestrelonCon
 }
 
 namespace {
-// A text in columns shows the width of a column.
-CFxVariant GetMTextWidth(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
-  auto text = fx::Readable<OdDbMText>(object);
-  if (text.isNull()) return CFxVariant();
-  return CFxVariant(text->getColumnType() != OdDbMText::kNoColumns ? text->getColumnWidth() : text->width(), true);
+double ShownMTextRotation(const MT* text) {
+  return fx::IsOrientedToSheet(text) ? 0.0 : fx::NormalizedAngle(text->rotation() - UcsAngle());
 }
 
-CFxVariant GetMTextRotation(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
-  auto text = fx::Readable<OdDbMText>(object);
-  if (text.isNull()) return CFxVariant();
-  if (fx::IsOrientedToSheet(object)) return CFxVariant(0.0, true);
-  return CFxVariant(fx::NormalizedAngle(text->rotation() - UcsAngle()), true);
+void SetShownMTextRotation(MT* text, double rotation) { text->setRotation(rotation + UcsAngle()); }
+
+double LineSpaceDistance(const MT* text) {
+  return text->textHeight() * text->lineSpacingFactor() * fx::kMTextLineSpacing;
 }
 
-CFxVariant GetLineSpaceDistance(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
-  auto text = fx::Readable<OdDbMText>(object);
-  return text.get() ? CFxVariant(text->textHeight() * text->lineSpacingFactor() * fx::kMTextLineSpacing, true) : CFxVariant();
+long SetLineSpaceDistance(MT* text, double distance) {
+  return fx::Checked(fx::kQuarterToFour, distance / fx::kMTextLineSpacing / text->textHeight(),
+                     [text](double factor) { return fx::Result(text->setLineSpacingFactor(factor)); });
 }
 
-long SetTextHeight(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value, const CFxVariant&) {
-  auto text = fx::Writable<OdDbMText>(object);
-  if (text.isNull() || !fx::IsFiniteDouble(value) || std::fabs(value.GetDouble()) <= 1e-10) return fx::kRefused;
-  return fx::Result(UpdateTextHeight(text.get(), value.GetDouble()));
-}
-
-long SetRotation(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value, const CFxVariant&) {
-  auto text = fx::Writable<OdDbMText>(object);
-  if (text.isNull() || !fx::IsFiniteDouble(value)) return fx::kRefused;
-  text->setRotation(value.GetDouble() + UcsAngle());
-  return fx::kApplied;
-}
-
-long SetLineSpaceDistance(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value,
-                          const CFxVariant&) {
-  auto text = fx::Writable<OdDbMText>(object);
-  if (text.isNull() || !fx::IsFiniteDouble(value)) return fx::kRefused;
-  return fx::Checked(fx::kQuarterToFour, value.GetDouble() / fx::kMTextLineSpacing / text->textHeight(),
-                     [&text](double factor) { return fx::Result(text->setLineSpacingFactor(factor)); });
-}
+// A height is not 0 (nor within 1e-10 of it).
+bool IsHeight(double v) { return std::fabs(v) > 1e-10; }
+constexpr fx::Check kHeight = {&IsHeight, nullptr};
 
 bool IsMTextRotationReadOnly(const OdDbObject* object, const CFxPropertyDescription*) {
   return fx::IsOrientedToSheet(object);
@@ -107,31 +89,35 @@ bool IsMTextRotationReadOnly(const OdDbObject* object, const CFxPropertyDescript
 
 const fx::Rows& CFxMTextPE::Table() {
   using namespace fx;
-  using Ty = CFxPropertyType;
   static const Rows rows = fx::Table({
-      {kText, QT_TRANSLATE_NOOP("property_types", "Contents"), kAuto, nullptr, "Text_Contents",
-       &GetText<MT, &MT::contents>, &SetText<MT, &MT::setContents>},
-      {kText, row::kStyle, kAuto, nullptr, "Text_TextStyle", &GetObjectId<MT, &MT::textStyle>,
-       &SetStyleAndUpdate<MT>},
-      {kText, QT_TRANSLATE_NOOP("property_types", "Justify"), kAuto, nullptr, "Text_Justify",
-       &GetListChoice<MT, &MT::attachment, nullptr, kAttachments>, &SetAttachment},
-      ListChoice<MT, &MT::flowDirection, &MT::setFlowDirection, kDirections>(
-          kText, QT_TRANSLATE_NOOP("property_types", "Direction"), "Text_Direction"),
-      {kText, row::kWidth, kDouble, nullptr, "Text_Width", &GetMTextWidth, &SetModelSize<&SetMTextWidth>,
-       &IsModelSizeReadOnly},
-      {kText, row::kTextHeight, kDouble, nullptr, "Text_Height", &GetDouble<MT, &MT::textHeight>,
-       &SetModelSize<&SetTextHeight>, &IsModelSizeReadOnly},
-      {kText, QT_TRANSLATE_NOOP("property_types", "Rotation"), kDouble, &Ty::kAngleGUID, "Text_Rotation",
-       &GetMTextRotation, &SetRotation, &IsMTextRotationReadOnly},
-      YesNo<MT, &MT::backgroundFillOn, &MT::setBackgroundFill>(
-          kText, QT_TRANSLATE_NOOP("property_types", "Background mask"), "Text_BackgroundMask"),
-      {kText, QT_TRANSLATE_NOOP("property_types", "Line space factor"), kAuto, nullptr, "Text_LineSpaceFactor",
-       &GetDouble<MT, &MT::lineSpacingFactor>, &SetDouble<MT, &MT::setLineSpacingFactor, kQuarterToFour>},
-      {kText, QT_TRANSLATE_NOOP("property_types", "Line space distance"), kAuto, nullptr, "Text_LineSpaceDistance",
-       &GetLineSpaceDistance, &SetLineSpaceDistance},
-      ListChoice<MT, &MT::lineSpacingStyle, &MT::setLineSpacingStyle, kLineSpaceStyles>(
-          kText, QT_TRANSLATE_NOOP("property_types", "Line space style"), "Text_LineSpaceStyle"),
-      UcsPoint<MT, &MT::location, &MT::setLocation>(kGeometry, row::kTextPosition),
+      Section(kText,
+              {
+                  Text<MT, &MT::contents, &MT::setContents>(QT_TRANSLATE_NOOP("property_types", "Contents"),
+                                                            "Text_Contents")
+                      .Declared(kAuto),
+                  Id<MT, &MT::textStyle, &SetStyleAndUpdate<MT>>(row::kStyle, "Text_TextStyle").Declared(kAuto),
+                  Choose<MT, &MT::attachment, &SetAttachment, kAttachments>(
+                      QT_TRANSLATE_NOOP("property_types", "Justify"), "Text_Justify"),
+                  Choose<MT, &MT::flowDirection, &MT::setFlowDirection, kDirections>(
+                      QT_TRANSLATE_NOOP("property_types", "Direction"), "Text_Direction"),
+                  ModelSize<codec::Number<>, MT, &MTextWidth, &SetMTextWidth>(row::kWidth, "Text_Width"),
+                  ModelSize<codec::Number<kHeight>, MT, &MT::textHeight, &UpdateTextHeight>(row::kTextHeight,
+                                                                                            "Text_Height"),
+                  Angle<MT, &ShownMTextRotation, &SetShownMTextRotation>(
+                      QT_TRANSLATE_NOOP("property_types", "Rotation"), "Text_Rotation")
+                      .ReadOnlyWhen(&IsMTextRotationReadOnly),
+                  YesNo<MT, &MT::backgroundFillOn, &MT::setBackgroundFill>(
+                      QT_TRANSLATE_NOOP("property_types", "Background mask"), "Text_BackgroundMask"),
+                  Number<MT, &MT::lineSpacingFactor, &MT::setLineSpacingFactor, kQuarterToFour>(
+                      QT_TRANSLATE_NOOP("property_types", "Line space factor"), "Text_LineSpaceFactor")
+                      .Declared(kAuto),
+                  Number<MT, &LineSpaceDistance, &SetLineSpaceDistance>(
+                      QT_TRANSLATE_NOOP("property_types", "Line space distance"), "Text_LineSpaceDistance")
+                      .Declared(kAuto),
+                  Choose<MT, &MT::lineSpacingStyle, &MT::setLineSpacingStyle, kLineSpaceStyles>(
+                      QT_TRANSLATE_NOOP("property_types", "Line space style"), "Text_LineSpaceStyle"),
+              }),
+      Section(kGeometry, {UcsPoint<MT, &MT::location, &MT::setLocation>(row::kTextPosition)}),
   });
   return rows;
 }

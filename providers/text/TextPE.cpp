@@ -28,41 +28,38 @@ void CFxTextPE::GetPropertyNamesDynamic(const OdDbObject* object, CKestrelonCont
 
 namespace {
 // Annotative text that follows the sheet's orientation has no rotation of its own.
-CFxVariant GetTextRotation(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
-  auto text = fx::Readable<OdDbText>(object);
-  if (text.isNull()) return CFxVariant();
-  return CFxVariant(fx::IsOrientedToSheet(object) ? 0.0 : fx::NormalizedAngle(text->rotation()), true);
+double ShownTextRotation(const T* text) {
+  return fx::IsOrientedToSheet(text) ? 0.0 : fx::NormalizedAngle(text->rotation());
 }
 
 // The style's flag shows where it is set; the text's own otherwise.
-CFxVariant GetUpsideDown(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
-  auto text = fx::Readable<OdDbText>(object);
-  if (text.isNull()) return CFxVariant();
+bool IsUpsideDown(const T* text) {
   OdDbTextStyleTableRecordPtr style = StyleRecord(text->textStyle());
-  return fx::YesNoList((style.get() && style->isUpsideDown()) || text->isMirroredInY());
+  return (style.get() && style->isUpsideDown()) || text->isMirroredInY();
 }
 
-CFxVariant GetBackward(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
-  auto text = fx::Readable<OdDbText>(object);
-  if (text.isNull()) return CFxVariant();
+bool IsBackward(const T* text) {
   OdDbTextStyleTableRecordPtr style = StyleRecord(text->textStyle());
-  return fx::YesNoList((style.get() && style->isBackwards()) || text->isMirroredInX());
+  return (style.get() && style->isBackwards()) || text->isMirroredInX();
 }
 
 // The text takes the style's obliquing, width, upside-down and backward
 // settings through the rows that show them.
-long SetTextStyle(OdDbObject* object, const CFxPropertyDescription* desc, const CFxVariant& value,
-                  const CFxVariant& context) {
-  auto text = fx::Writable<OdDbText>(object);
-  if (text.isNull() || value.GetType() != CFxVariant::kObjectId) return fx::kRefused;
-  OdDbTextStyleTableRecordPtr style = StyleRecord(value.GetId());
+long SetTextStyle(T* text, OdDbObjectId id) {
+  using namespace fx;
+  OdDbTextStyleTableRecordPtr style = StyleRecord(id);
   if (style.isNull()) return fx::kRefused;
-  text->setTextStyle(value.GetId());
-  fx::SetDouble<T, &T::setOblique>(object, desc, CFxVariant(style->obliquingAngle(), true), context);
-  fx::SetDoubleOrKeep<T, &T::setWidthFactor>(object, desc, CFxVariant(style->xScale(), false), context);
-  fx::SetFlagChoice<T, &T::mirrorInY, fx::kYes, fx::kNo>(object, desc, Chosen(style->isUpsideDown()), context);
-  fx::SetFlagChoice<T, &T::mirrorInX, fx::kYes, fx::kNo>(object, desc, Chosen(style->isBackwards()), context);
-  CFxObjectAnnotationContext::UpdateTextFromTextStyle(text.get());
+  text->setTextStyle(id);
+  const CFxVariant none;
+  FieldSet<codec::Number<>, T, &T::oblique, &T::setOblique>(text, nullptr, CFxVariant(style->obliquingAngle(), true),
+                                                            none);
+  FieldSet<codec::NumberOrKeep, T, &T::widthFactor, &T::setWidthFactor>(text, nullptr,
+                                                                        CFxVariant(style->xScale(), false), none);
+  FieldSet<codec::Flag<kYes, kNo>, T, &T::isMirroredInY, &T::mirrorInY>(text, nullptr, Chosen(style->isUpsideDown()),
+                                                                        none);
+  FieldSet<codec::Flag<kYes, kNo>, T, &T::isMirroredInX, &T::mirrorInX>(text, nullptr, Chosen(style->isBackwards()),
+                                                                        none);
+  CFxObjectAnnotationContext::UpdateTextFromTextStyle(text);
   return fx::kApplied;
 }
 
@@ -79,27 +76,36 @@ bool IsBackwardReadOnly(const OdDbObject* object, const CFxPropertyDescription*)
 
 const fx::Rows& CFxTextPE::Table() {
   using namespace fx;
-  using Ty = CFxPropertyType;
   static const Rows rows = fx::Table({
       ThicknessRow<T, kAuto>(),
-      {kText, QT_TRANSLATE_NOOP("property_types", "Contents"), kAuto, nullptr, "Text_ContentsSimple",
-       &GetText<T, &T::textString>, &SetContents},
-      {kText, row::kTextStyle, kAuto, nullptr, "Text_TextStyle", &GetObjectId<T, &T::textStyle>, &SetTextStyle},
-      {kText, QT_TRANSLATE_NOOP("property_types", "Justify"), kAuto, nullptr, "Text_Justify", &GetJustify,
-       &SetJustify},
-      HeightRow(),
-      {kText, QT_TRANSLATE_NOOP("property_types", "Rotation"), kDouble, &Ty::kAngleGUID, "Text_Rotation",
-       &GetTextRotation, &SetDouble<T, &T::setRotation>, &IsRotationReadOnly},
-      {kText, QT_TRANSLATE_NOOP("property_types", "Spacing"), kAuto, nullptr, "Text_WidthFactor",
-       &GetDouble<T, &T::widthFactor>, &SetDoubleOrKeep<T, &T::setWidthFactor>},
-      {kText, QT_TRANSLATE_NOOP("property_types", "Angle"), kDouble, &Ty::kAngleGUID, "Text_Obliquing",
-       &GetAngle<T, &T::oblique>, &SetDouble<T, &T::setOblique>},
-      AlignmentRows(),
+      Section(kText,
+              {
+                  Text<T, &T::textString, &SetContents>(QT_TRANSLATE_NOOP("property_types", "Contents"),
+                                                        "Text_ContentsSimple")
+                      .Declared(kAuto),
+                  Id<T, &T::textStyle, &SetTextStyle>(row::kTextStyle, "Text_TextStyle").Declared(kAuto),
+                  Choose<T, &JustificationOf, &SetJustify, kJustifyChoices>(
+                      QT_TRANSLATE_NOOP("property_types", "Justify"), "Text_Justify"),
+                  HeightRow(),
+                  Angle<T, &ShownTextRotation, &T::setRotation>(QT_TRANSLATE_NOOP("property_types", "Rotation"),
+                                                                "Text_Rotation")
+                      .ReadOnlyWhen(&IsRotationReadOnly),
+                  NumberOrKeep<T, &T::widthFactor, &T::setWidthFactor>(QT_TRANSLATE_NOOP("property_types", "Spacing"),
+                                                                       "Text_WidthFactor")
+                      .Declared(kAuto),
+                  NormalAngle<T, &T::oblique, &T::setOblique>(QT_TRANSLATE_NOOP("property_types", "Angle"),
+                                                              "Text_Obliquing"),
+                  AlignmentRows(),
+              }),
       PositionRows(kDouble),
-      {kMisc, QT_TRANSLATE_NOOP("property_types", "UpsideDown"), kAuto, nullptr, "Misc_UpsideDown", &GetUpsideDown,
-       &SetFlagChoice<T, &T::mirrorInY, kYes, kNo>, &IsUpsideDownReadOnly},
-      {kMisc, QT_TRANSLATE_NOOP("property_types", "Backward"), kAuto, nullptr, "Misc_Backward", &GetBackward,
-       &SetFlagChoice<T, &T::mirrorInX, kYes, kNo>, &IsBackwardReadOnly},
+      Section(kMisc,
+              {
+                  YesNo<T, &IsUpsideDown, &T::mirrorInY>(QT_TRANSLATE_NOOP("property_types", "UpsideDown"),
+                                                         "Misc_UpsideDown")
+                      .ReadOnlyWhen(&IsUpsideDownReadOnly),
+                  YesNo<T, &IsBackward, &T::mirrorInX>(QT_TRANSLATE_NOOP("property_types", "Backward"), "Misc_Backward")
+                      .ReadOnlyWhen(&IsBackwardReadOnly),
+              }),
   });
   return rows;
 }

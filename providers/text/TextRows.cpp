@@ -23,6 +23,14 @@ const Justification kJustifications[15] = {
     {QT_TRANSLATE_NOOP("property_values", "Bottom Right"), OdDb::kTextRight, OdDb::kTextBottom},
 };
 
+const Choice kJustifyChoices[15] = {
+    {kJustifications[0].label, 0},   {kJustifications[1].label, 1},   {kJustifications[2].label, 2},
+    {kJustifications[3].label, 3},   {kJustifications[4].label, 4},   {kJustifications[5].label, 5},
+    {kJustifications[6].label, 6},   {kJustifications[7].label, 7},   {kJustifications[8].label, 8},
+    {kJustifications[9].label, 9},   {kJustifications[10].label, 10}, {kJustifications[11].label, 11},
+    {kJustifications[12].label, 12}, {kJustifications[13].label, 13}, {kJustifications[14].label, 14},
+};
+
 const ModelTitle kHeightTitle = {row::kHeight, "Text_Height", row::kModelTextHeight, "Text_model_text_height"};
 
 const Choice kAttachments[9] = {
@@ -90,23 +98,12 @@ OdResult UpdateTextHeight(OdDbEntity* text, double height) {
 }
 
 Row HeightRow() {
-  return {kText, row::kHeight, kAuto, nullptr, "Text_Height", &GetDouble<OdDbText, &OdDbText::height>,
-          &SetModelSize<&SetDoubleOrKeep<OdDbText, &UpdateTextHeight>>, &IsModelSizeReadOnly};
+  return ModelSize<codec::NumberOrKeep, T, &T::height, &UpdateTextHeight>(row::kHeight, "Text_Height").Declared(kAuto);
 }
 
-CFxVariant GetJustify(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
-  auto text = Readable<OdDbText>(object);
-  if (text.isNull()) return CFxVariant();
-  Choice choices[15];
-  for (long i = 0; i < 15; ++i) choices[i] = {kJustifications[i].label, i};
-  return ChoiceList(std::begin(choices), std::end(choices), CurrentJustification(*text));
-}
+long JustificationOf(const OdDbText* text) { return CurrentJustification(*text); }
 
-long SetJustify(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value, const CFxVariant&) {
-  auto text = Writable<OdDbText>(object);
-  long tag = 0;
-  if (text.isNull() || !ChosenTag(value, tag)) return fx::kRefused;
-  if (tag < 0 || tag >= 15) return fx::kApplied;  // no entry: nothing to change
+long SetJustify(OdDbText* text, long tag) {
   const Justification& chosen = kJustifications[tag];
   if (chosen.horizontal == text->horizontalMode() && chosen.vertical == text->verticalMode()) return fx::kApplied;
   const int current = CurrentJustification(*text);
@@ -114,7 +111,7 @@ long SetJustify(OdDbObject* object, const CFxPropertyDescription*, const CFxVari
   // needs its box: both refused before anything changes.
   OdGePoint3dArray corners;
   if (IsTwoPoint(tag)) {
-    if (IsAnnotative(object)) return fx::kRefused;
+    if (IsAnnotative(text)) return fx::kRefused;
     text->getBoundingPoints(corners);
     if (corners.size() < 4) return fx::kRefused;
   }
@@ -154,10 +151,8 @@ long SetJustify(OdDbObject* object, const CFxPropertyDescription*, const CFxVari
   return fx::kApplied;
 }
 
-long SetContents(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value, const CFxVariant&) {
-  auto text = Writable<OdDbText>(object);
-  if (text.isNull() || value.GetType() != CFxVariant::kString) return fx::kRefused;
-  return SetTextKeepingFields(*text, fx::ToOdString(value.GetString())) ? fx::kApplied : fx::kRefused;
+long SetContents(OdDbText* text, OdString contents) {
+  return SetTextKeepingFields(*text, contents) ? fx::kApplied : fx::kRefused;
 }
 
 bool IsRotationReadOnly(const OdDbObject* object, const CFxPropertyDescription*) {
@@ -169,11 +164,18 @@ Rows AlignmentRows() {
   static constexpr Axes kAlignment = {{{QT_TRANSLATE_NOOP("property_types", "Text alignment X"), "Text_TextAlignmentX"},
                                        {QT_TRANSLATE_NOOP("property_types", "Text alignment Y"), "Text_TextAlignmentY"},
                                        {QT_TRANSLATE_NOOP("property_types", "Text alignment Z"), "Text_TextAlignmentZ"}}};
-  return UcsPoint<T, &T::alignmentPoint, &T::setAlignmentPoint>(kText, kAlignment, &IsAlignmentReadOnly, kAuto);
+  Rows rows;
+  for (const Row& row : UcsPoint<T, &T::alignmentPoint, &T::setAlignmentPoint>(kAlignment))
+    rows.push_back(row.Declared(kAuto).OfType(nullptr).ReadOnlyWhen(&IsAlignmentReadOnly));
+  return Section(kText, {rows});
 }
 
 Rows PositionRows(int kind) {
-  return UcsPoint<T, &T::position, &T::setPosition>(kGeometry, row::kTextPosition, &IsPositionReadOnly, kind);
+  Rows rows;
+  for (const Row& row : UcsPoint<T, &T::position, &T::setPosition>(row::kTextPosition))
+    rows.push_back(kind == kDouble ? row.ReadOnlyWhen(&IsPositionReadOnly)
+                                   : row.Declared(kind).OfType(nullptr).ReadOnlyWhen(&IsPositionReadOnly));
+  return Section(kGeometry, {rows});
 }
 
 const AnnotativeGroup& TextAnnotativeGroup() {
@@ -183,11 +185,7 @@ const AnnotativeGroup& TextAnnotativeGroup() {
   return group;
 }
 
-long SetAttachment(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value, const CFxVariant&) {
-  auto text = Writable<OdDbMText>(object);
-  long tag = 0;
-  if (text.isNull() || !ChosenTag(value, tag)) return fx::kRefused;
-  if (tag < OdDbMText::kTopLeft || tag > OdDbMText::kBottomRight) return fx::kApplied;  // no attachment point
+long SetAttachment(OdDbMText* text, long tag) {
   if (tag == text->attachment()) return fx::kApplied;  // the text stays where it is
   OdGePoint3dArray box;  // top-left, top-right, bottom-left, bottom-right
   text->getBoundingPoints(box);
@@ -200,10 +198,11 @@ long SetAttachment(OdDbObject* object, const CFxPropertyDescription*, const CFxV
   return fx::kApplied;
 }
 
-long SetMTextWidth(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value, const CFxVariant&) {
-  auto text = Writable<OdDbMText>(object);
-  if (text.isNull() || !IsFiniteDouble(value)) return fx::kRefused;
-  const double width = value.GetDouble();
+double MTextWidth(const OdDbMText* text) {
+  return text->getColumnType() != OdDbMText::kNoColumns ? text->getColumnWidth() : text->width();
+}
+
+long SetMTextWidth(OdDbMText* text, double width) {
   if (text->getColumnType() == OdDbMText::kNoColumns) return Result(text->setWidth(width));
   if (!(width > 0.0)) return fx::kRefused;
   text->setColumnGutterWidth(width);

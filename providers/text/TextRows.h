@@ -36,35 +36,43 @@ OdResult UpdateTextHeight(OdDbEntity* text, double height);
 // Sets the style when the id is a text style and brings the text in line
 // with it; any other id is refused.
 template <class T>
-long SetStyleAndUpdate(OdDbObject* object, const CFxPropertyDescription*, const CFxVariant& value, const CFxVariant&) {
-  auto p = Writable<T>(object);
-  if (p.isNull() || value.GetType() != CFxVariant::kObjectId || StyleRecord(value.GetId()).isNull())
-    return fx::kRefused;
-  p->setTextStyle(value.GetId());
-  CFxObjectAnnotationContext::UpdateTextFromTextStyle(p.get());
+long SetStyleAndUpdate(T* p, OdDbObjectId style) {
+  if (StyleRecord(style).isNull()) return fx::kRefused;
+  p->setTextStyle(style);
+  CFxObjectAnnotationContext::UpdateTextFromTextStyle(p);
   return fx::kApplied;
 }
 
-CFxVariant GetJustify(const OdDbObject* object, const CFxPropertyDescription* desc, const CFxVariant& context);
-long SetJustify(OdDbObject* object, const CFxPropertyDescription* desc, const CFxVariant& value,
-                const CFxVariant& context);
+// "Justify" of single-line text: the fifteen entries as choices, the one
+// the text shows, and the change to another.
+extern const Choice kJustifyChoices[15];
+long JustificationOf(const OdDbText* text);
+long SetJustify(OdDbText* text, long justification);
 // Keeps the child fields whose codes the new contents still hold
 // (fx::SetTextKeepingFields).
-long SetContents(OdDbObject* object, const CFxPropertyDescription* desc, const CFxVariant& value,
-                 const CFxVariant& context);
+long SetContents(OdDbText* text, OdString contents);
 
 bool IsRotationReadOnly(const OdDbObject* object, const CFxPropertyDescription* desc);
 
-// "Text alignment X/Y/Z" (read-only for left text) and "Position X/Y/Z"
-// (read-only where the alignment point places the text), declared Double
-// with the coordinate types or Auto without.
+// "Text alignment X/Y/Z" (read-only for left text, rows of Text) and
+// "Position X/Y/Z" (read-only where the alignment point places the text,
+// rows of Geometry), declared Auto without the coordinate types, or Double
+// with them.
 Rows AlignmentRows();
 Rows PositionRows(int kind);
+
+// A model size of the object ("Model text height", "Model defined width"):
+// read-only for an annotative object, whose setter refuses it.
+template <class C, class T, auto Get, auto Set>
+Row ModelSize(const char* name, const char* icon) {
+  return Direct(name, C::kKind, icon, &FieldGet<C, T, Get>, &SetModelSize<&FieldSet<C, T, Get, Set>>)
+      .ReadOnlyWhen(&IsModelSizeReadOnly);
+}
 
 // "Height" and "Model text height".
 extern const ModelTitle kHeightTitle;
 // The height of a single-line text or attribute definition under that
-// title: read-only for annotative text.
+// title (Text): read-only for annotative text.
 Row HeightRow();
 
 // The annotative group of single-line texts and attribute definitions:
@@ -77,10 +85,10 @@ const AnnotativeGroup& TextAnnotativeGroup();
 extern const Choice kAttachments[9];
 // Moves the location to the new attachment point of the text's box, so
 // the text stays where it is.
-long SetAttachment(OdDbObject* object, const CFxPropertyDescription* desc, const CFxVariant& value,
-                   const CFxVariant& context);
-// The width; with columns both the column width and the gutter.
-long SetMTextWidth(OdDbObject* object, const CFxPropertyDescription* desc, const CFxVariant& value,
-                   const CFxVariant& context);
+long SetAttachment(OdDbMText* text, long attachment);
+// The width (of a column, for a text in columns); setting it in columns
+// sets both the column width and the gutter.
+double MTextWidth(const OdDbMText* text);
+long SetMTextWidth(OdDbMText* text, double width);
 
 }  // namespace fx::text
