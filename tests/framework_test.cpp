@@ -90,9 +90,10 @@ TEST_F(FrameworkTest, ChecksRefuseBeforeWritingAndSpeakOnlyWithAMessage) {
     double radius;
     const char* message;  // null: refused or applied without a word
   };
-  const FxSetMethod any = &SetDouble<OdDbCircle, &OdDbCircle::setRadius>;
-  const FxSetMethod positive = &SetDouble<OdDbCircle, &OdDbCircle::setRadius, kSilentPositive>;
-  const FxSetMethod ranged = &SetDouble<OdDbCircle, &OdDbCircle::setRadius, kQuarterToFour>;
+  using C = OdDbCircle;
+  const FxSetMethod any = &FieldSet<codec::Number<>, C, &C::radius, &C::setRadius>;
+  const FxSetMethod positive = &FieldSet<codec::Number<kSilentPositive>, C, &C::radius, &C::setRadius>;
+  const FxSetMethod ranged = &FieldSet<codec::Number<kQuarterToFour>, C, &C::radius, &C::setRadius>;
   const Case cases[] = {
       {any, CFxVariant(3.0, true), kFxSetApplied, 3.0, nullptr},
       {any, CFxVariant(std::nan(""), true), kFxSetRefused, 3.0, nullptr},
@@ -144,8 +145,11 @@ TEST_F(FrameworkTest, PointRowsKeepNameIconAndAxisTogether) {
   using L = OdDbLine;
   const Rows rows = fx::Table({
       ThicknessRow<L>(),
-      UcsPoint<L, &L::startPoint, &L::setStartPoint>(kGeometry, row::kStart),
-      UcsPoint<L, &L::endPoint>(kGeometry, row::kEnd, nullptr, kAuto),
+      Section(kGeometry,
+              {
+                  UcsPoint<L, &L::startPoint, &L::setStartPoint>(row::kStart),
+                  UcsPoint<L, &L::endPoint>(row::kEnd),
+              }),
   });
   ASSERT_EQ(rows.size(), 7u);
   EXPECT_STREQ(rows[0].name, row::kThickness);
@@ -161,10 +165,11 @@ TEST_F(FrameworkTest, PointRowsKeepNameIconAndAxisTogether) {
     EXPECT_STREQ(r.name, axes[i % 3].name);
     EXPECT_STREQ(r.icon, axes[i % 3].icon);
     EXPECT_EQ(r.get(line.get(), nullptr, CFxVariant()).GetDouble(), shown[i]) << r.name;
-    // Start rows are coordinates with their types; the end rows were asked
-    // for as Auto, read-only, without types.
-    EXPECT_EQ(r.kind, i < 3 ? int(kDouble) : int(kAuto));
-    EXPECT_EQ(r.customType, i < 3 ? kCoordinateGuid[i] : nullptr);
+    // Coordinates with their types; the end rows, without a mutator, are
+    // read-only.
+    EXPECT_STREQ(r.category, kGeometry);
+    EXPECT_EQ(r.kind, int(kDouble));
+    EXPECT_EQ(r.customType, kCoordinateGuid[i % 3]);
     EXPECT_EQ(r.set == nullptr, i >= 3);
   }
   // Y of the start point written in the UCS lands on Y only.
@@ -186,7 +191,7 @@ TEST_F(FrameworkTest, PlanarVertexPointsShowXAndYOnly) {
 TEST_F(FrameworkTest, ChoicesReachEnumerationMutatorsByTag) {
   using M = OdDbMText;
   static const Choice kFlows[] = {{"Horizontal", M::kLtoR}, {"Vertical", M::kTtoB}};
-  const Row choice = ListChoice<M, &M::flowDirection, &M::setFlowDirection, kFlows>(kText, "Direction", nullptr);
+  const Row choice = Choose<M, &M::flowDirection, &M::setFlowDirection, kFlows>("Direction", nullptr);
   OdDbMTextPtr text = Add(OdDbMTextPtr(new OdDbMText, kOdRxObjAttach));
   text->setFlowDirection(M::kLtoR);
   auto chosen = [](long tag) { return CFxVariant(CFxVariantCollectionElement(CFxVariant(), CFxVariant(tag))); };
@@ -196,6 +201,60 @@ TEST_F(FrameworkTest, ChoicesReachEnumerationMutatorsByTag) {
   EXPECT_EQ(text->flowDirection(), M::kTtoB);
   EXPECT_EQ(choice.set(text.get(), nullptr, CFxVariant(QStringLiteral("Vertical")), CFxVariant()), kFxSetRefused);
   EXPECT_EQ(choice.get(text.get(), nullptr, CFxVariant()).GetCollection().GetCurrent(), 1);
+}
+
+// A row stands in the section of its category: one made for the table
+// takes it, one that brings another is a slip, as is a row left without one.
+TEST_F(FrameworkTest, SectionsGiveTheirCategoryAndRefuseAnother) {
+  using L = OdDbLine;
+  const Rows rows = Section(kGeometry, {Number<L, &L::thickness>("Thickness", nullptr)});
+  EXPECT_STREQ(rows[0].category, kGeometry);
+  EXPECT_THROW(Section(kGeometry, {ThicknessRow<L>()}), std::logic_error);  // General
+  EXPECT_THROW(fx::Table({Number<L, &L::thickness>("Thickness", nullptr)}), std::logic_error);
+  EXPECT_NO_THROW(fx::Table({Section(kGeneral, {ThicknessRow<L>()})}));
+}
+
+// What the codecs take and what the accessors hand over: a count the
+// mutator's own integer type cannot hold is refused, never cut down; a
+// range carries its message; a getter that reports a failure shows nothing.
+namespace {
+OdUInt16 g_narrow = 7;
+OdUInt16 Narrow(const OdDbLine*) { return g_narrow; }
+void SetNarrow(OdDbLine*, OdUInt16 v) { g_narrow = v; }
+std::optional<double> Nothing(const OdDbLine*) { return std::nullopt; }
+OdResult Failing(const OdDbLine*, double& out) {
+  out = 1.0;
+  return eInvalidInput;
+}
+constexpr Range kOneToTen = {1, 10, QT_TRANSLATE_NOOP("errors", "Invalid input")};
+}  // namespace
+
+TEST_F(FrameworkTest, CodecsRefuseWhatTheObjectCannotHold) {
+  using L = OdDbLine;
+  OdDbLinePtr line = Add(OdDbLinePtr(new OdDbLine, kOdRxObjAttach));
+  const Row count = Count<L, &Narrow, &SetNarrow>("Count", nullptr);
+  EXPECT_EQ(count.set(line.get(), nullptr, CFxVariant(70000L), CFxVariant()), kFxSetRefused);
+  EXPECT_EQ(count.set(line.get(), nullptr, CFxVariant(-1L), CFxVariant()), kFxSetRefused);
+  EXPECT_EQ(g_narrow, 7);
+  EXPECT_EQ(count.set(line.get(), nullptr, CFxVariant(65535L), CFxVariant()), kFxSetApplied);
+  EXPECT_EQ(g_narrow, 65535);
+  EXPECT_EQ(count.get(line.get(), nullptr, CFxVariant()).GetInt32(), 65535);
+
+  const Row bounded = Field<codec::Bounded<kOneToTen>, L, &Narrow, &SetNarrow>("Bounded", nullptr);
+  EXPECT_EQ(bounded.set(line.get(), nullptr, CFxVariant(11L), CFxVariant()), kFxSetRefused);
+  EXPECT_EQ(Messages().size(), 1u);
+  EXPECT_EQ(bounded.set(line.get(), nullptr, CFxVariant(3.0, true), CFxVariant()), kFxSetRefused);
+  EXPECT_TRUE(Messages().empty());
+  EXPECT_EQ(g_narrow, 65535);
+
+  const Row nothing = Number<L, &Nothing>("Nothing", nullptr), failing = Number<L, &Failing>("Failing", nullptr);
+  EXPECT_EQ(nothing.get(line.get(), nullptr, CFxVariant()).GetType(), CFxVariant::kAuto);
+  EXPECT_EQ(failing.get(line.get(), nullptr, CFxVariant()).GetType(), CFxVariant::kAuto);
+  // Another kind of object shows nothing and takes nothing.
+  OdDbCirclePtr circle = Add(OdDbCirclePtr(new OdDbCircle, kOdRxObjAttach));
+  EXPECT_EQ(count.get(circle.get(), nullptr, CFxVariant()).GetType(), CFxVariant::kAuto);
+  EXPECT_EQ(count.set(circle.get(), nullptr, CFxVariant(3L), CFxVariant()), kFxSetRefused);
+  EXPECT_EQ(g_narrow, 65535);
 }
 
 TEST_F(FrameworkTest, AnnotativeGroupShowsItsRestOnlyToAnnotativeObjects) {
@@ -213,10 +272,11 @@ TEST_F(FrameworkTest, AnnotativeGroupShowsItsRestOnlyToAnnotativeObjects) {
 // fault of the provider and is reported, never passed over in silence.
 TEST_F(FrameworkTest, LookupsReportRowsThatAreNotThere) {
   using T = OdDbText;
-  static const Rows rows = {
-      {kText, row::kTextStyle, kAuto, nullptr, nullptr, &GetObjectId<T, &T::textStyle>},
-      {kText, row::kHeight, kAuto, nullptr, "Text_Height", &GetDouble<T, &T::height>, &SetDouble<T, &T::setHeight>},
-  };
+  static const Rows rows = Section(kText, {
+                                              Id<T, &T::textStyle>(row::kTextStyle, nullptr).Declared(kAuto),
+                                              Number<T, &T::height, &T::setHeight>(row::kHeight, "Text_Height")
+                                                  .Declared(kAuto),
+                                          });
   DescriptorList list;
   for (const Row& r : rows) list.append(BuildDescriptor(r, false));
   CKestrelonContainerPtr container(OdRxObjectImpl<CKestrelonContainerImpl>::createObject());

@@ -400,11 +400,11 @@
 <context>
     <name>errors</name>
     <message>
-        <source>Error</source>
+        <source>Invalid input</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Invalid input</source>
+        <source>Error</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

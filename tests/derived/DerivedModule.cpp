@@ -15,10 +15,9 @@ public:
   static constexpr const char* kDisplayName = QT_TRANSLATE_NOOP("entity_types", "MLeader");
   static fx::DescriptorList s_Names;
   static const fx::Rows& Table() {
-    static const fx::Rows rows = {
-        fx::YesNo<OdDbEntity, &OdDbEntity::visibility, &CFxTestMLeaderPE::SetVisible>(
-            fx::kMisc, QT_TRANSLATE_NOOP("property_types", "Visible"), "Misc_Visible"),
-    };
+    static const fx::Rows rows = fx::Section(
+        fx::kMisc, {fx::YesNo<OdDbEntity, &OdDbEntity::visibility, &CFxTestMLeaderPE::SetVisible>(
+                       QT_TRANSLATE_NOOP("property_types", "Visible"), "Misc_Visible")});
     return rows;
   }
 
