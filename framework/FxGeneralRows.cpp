@@ -20,18 +20,6 @@ Rows GeneralRows(const Accessors& access) {
   return rows;
 }
 
-bool TakeColor(const CFxVariant& value, OdCmColor& color) {
-  if (value.GetType() != CFxVariant::kColor) return false;
-  color = value.GetColor();
-  return true;
-}
-
-bool TakeLineweight(const CFxVariant& value, OdDb::LineWeight& weight) {
-  if (value.GetType() != CFxVariant::kInt32 || !IsLineWeight(value.GetInt32())) return false;
-  weight = OdDb::LineWeight(value.GetInt32());
-  return true;
-}
-
 bool UsesColorPlotStyles(const OdDbDatabase* db) { return !db || db->getPSTYLEMODE(); }
 
 }  // namespace fx::general

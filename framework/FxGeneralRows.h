@@ -1,9 +1,9 @@
 // The General rows: colour, layer, linetype and its scale, plot style,
 // lineweight, hyperlink and transparency. Every entity shows them first,
 // over its own properties; the palette with nothing selected shows them
-// over the drawing's current settings for new objects. One shape, names,
-// icons and checks for both; each provider brings what its rows read and
-// write.
+// over the drawing's current settings for new objects. One shape, names
+// and icons for both; each provider brings what its rows read and write,
+// over the colour and lineweight codecs of FxFields.h.
 #pragma once
 
 #include "framework/FxRowNames.h"
@@ -56,11 +56,6 @@ struct Accessors {
 
 // The General rows over these accessors, in the palette's order.
 Rows GeneralRows(const Accessors& access);
-
-// The values the colour and lineweight rows take, General or not: a Color,
-// and an Int32 that is a lineweight. False refuses the value.
-bool TakeColor(const CFxVariant& value, OdCmColor& color);
-bool TakeLineweight(const CFxVariant& value, OdDb::LineWeight& weight);
 
 // Plot styles are named only in drawings that use named plot styles: the
 // plot style rows are read-only without a drawing or with colour-dependent

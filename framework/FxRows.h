@@ -96,10 +96,6 @@ struct RowName {
 struct Piece {
   Piece(const Row& row) : rows{row} {}
   Piece(Rows group) : rows(std::move(group)) {}
-  // A row written out in the table, field by field as in Row.
-  Piece(const char* category, const char* name, int kind, const CFxString* customType, const char* icon,
-        FxGetMethod get, FxSetMethod set = nullptr, FxIsReadOnlyMethod readOnly = nullptr)
-      : rows{Row{category, name, kind, customType, icon, get, set, readOnly}} {}
   Rows rows;
 };
 
