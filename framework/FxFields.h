@@ -476,23 +476,28 @@ struct Flag {
 };
 
 // A choice list over a value of the object; a tag of no choice changes
-// nothing.
-template <const auto& Choices>
+// nothing. Labels are translated in "property_values" unless they are
+// numbers or names shown as they are (Translate false).
+template <const auto& Choices, bool Translate = true, bool RefuseOthers = false>
 struct List {
   static constexpr int kKind = kAuto;
   typedef long Stored;
   template <class T, class V>
   static CFxVariant Show(const T*, const V& v) {
-    return ChoiceList(std::begin(Choices), std::end(Choices), long(v));
+    return ChoiceList(std::begin(Choices), std::end(Choices), long(v), Translate);
   }
   template <class T>
   static long Take(const T*, const CFxVariant& in, long& out) {
     if (!ChosenTag(in, out)) return fx::kRefused;
     for (const Choice& c : Choices)
       if (c.tag == out) return kWrite;
-    return fx::kApplied;
+    return RefuseOthers ? fx::kRefused : fx::kApplied;
   }
 };
+
+// A list that stores only its own choices: any other tag is refused.
+template <const auto& Choices, bool Translate = true>
+using StrictList = List<Choices, Translate, true>;
 
 // A colour.
 struct Color {

@@ -209,7 +209,7 @@ const fx::Rows& CFxLightPE::Table() {
                       .Declared(kCollection)
                       .ReadOnlyWhen(&IsShadowTypeReadOnly),
                   // Sizes in pixels, shown as numbers; only those of the list are stored.
-                  Field<codec::Listed<kMapSizes, false>, Lt, &MapSize, &SetMapSize>(
+                  Field<codec::StrictList<kMapSizes, false>, Lt, &MapSize, &SetMapSize>(
                       QT_TRANSLATE_NOOP("property_types", "Map size"), "Render_Shadow_Details_MapSize")
                       .Declared(kCollection)
                       .ReadOnlyWhen(&IsShadowMapReadOnly),

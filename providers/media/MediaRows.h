@@ -1,5 +1,5 @@
-// Codecs the media rows share: a size or scale whose check speaks for every
-// Double it refuses, and a list that takes only its own choices.
+// A codec the media rows share: a size or scale whose check speaks for
+// every Double it refuses.
 #pragma once
 
 #include "framework/FxFields.h"
@@ -17,26 +17,6 @@ struct CheckedNumber : Number<C, Units> {
       out = v;
       return kWrite;
     });
-  }
-};
-
-// A choice list that stores only its own choices: any other tag is
-// refused. Labels are translated in "property_values" unless they are
-// numbers shown as they are (Translate false).
-template <const auto& Choices, bool Translate = true>
-struct Listed {
-  static constexpr int kKind = kAuto;
-  typedef long Stored;
-  template <class T, class V>
-  static CFxVariant Show(const T*, const V& v) {
-    return ChoiceList(std::begin(Choices), std::end(Choices), long(v), Translate);
-  }
-  template <class T>
-  static long Take(const T*, const CFxVariant& in, long& out) {
-    if (!ChosenTag(in, out)) return fx::kRefused;
-    for (const Choice& c : Choices)
-      if (c.tag == out) return kWrite;
-    return fx::kRefused;
   }
 };
 

@@ -94,7 +94,7 @@ long PrintQuality(const Ole* frame) {
 
 const fx::Rows& CFxOle2FramePE::Table() {
   using namespace fx;
-  using codec::Listed;
+  using codec::StrictList;
   static const Rows rows = fx::Table({
       Section(kGeometry,
               {
@@ -115,7 +115,7 @@ const fx::Rows& CFxOle2FramePE::Table() {
                   Text<Ole, &FrameType>(QT_TRANSLATE_NOOP("property_types", "Type"), "Misc_Type")
                       .Declared(kAuto),
                   // Only the three qualities of the list are stored.
-                  Field<Listed<kQualities>, Ole, &PrintQuality, &Ole::setOutputQuality>(
+                  Field<StrictList<kQualities>, Ole, &PrintQuality, &Ole::setOutputQuality>(
                       QT_TRANSLATE_NOOP("property_types", "Print quality"), "Misc_PlotQuality"),
                   Text<Ole, &Ole::getUserType>(QT_TRANSLATE_NOOP("property_types", "Source application"),
                                                "Misc_SourceApplication")
