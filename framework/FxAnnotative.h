@@ -110,22 +110,11 @@ Row AnnotativeRow(const char* category, FxSetMethod set = &SetAnnotative<T>, FxI
              get, set, readOnly};
 }
 
-// The annotation-scale row's description, translated in the context of the
-// provider that shows the row; marked here under each of them.
-inline constexpr const char kEditAnnotationScales[] = "Edit annotation scales";
-inline constexpr const char* kEditAnnotationScalesMarks[] = {
-    QT_TRANSLATE_NOOP("CFxTextPE", "Edit annotation scales"),
-    QT_TRANSLATE_NOOP("CFxAttributeDefinitionPE", "Edit annotation scales"),
-    QT_TRANSLATE_NOOP("CFxMTextPE", "Edit annotation scales"),
-    QT_TRANSLATE_NOOP("CFxDimensionPE", "Edit annotation scales"),
-    QT_TRANSLATE_NOOP("CFxLeaderPE", "Edit annotation scales"),
-    QT_TRANSLATE_NOOP("CFxFcfPE", "Edit annotation scales"),
-    QT_TRANSLATE_NOOP("CFxHatchPE", "Edit annotation scales"),
-    QT_TRANSLATE_NOOP("CFxBlockReferencePE", "Edit annotation scales"),
-};
-
+// The annotation-scale row. Its action's description is the same text for
+// every provider, translated in the context of the provider that shows the
+// row: each marks it in its own context and hands it over.
 template <class T>
-Row AnnotationScaleRow(const char* category) {
+Row AnnotationScaleRow(const char* category, const char* action) {
   return Row{category,
              row::kAnnotativeScale,
              kAuto,
@@ -135,7 +124,7 @@ Row AnnotationScaleRow(const char* category) {
              &KeepAnnotationScale<T>,
              &IsAnnotationScaleReadOnly,
              &EditAnnotationScales,
-             kEditAnnotationScales};
+             action};
 }
 
 template <class T>

@@ -109,7 +109,8 @@ TEST_F(FrameworkTest, ChecksRefuseBeforeWritingAndSpeakOnlyWithAMessage) {
       {ranged, CFxVariant(4.0, true), kFxSetApplied, 4.0, nullptr},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << "value " << (c.value.GetType() == CFxVariant::kDouble ? c.value.GetDouble() : 0));
+    SCOPED_TRACE(testing::Message() << "value "
+                                    << (c.value.GetType() == CFxVariant::kDouble ? c.value.GetDouble() : 0));
     EXPECT_EQ(c.set(circle.get(), nullptr, c.value, CFxVariant()), c.result);
     EXPECT_EQ(circle->radius(), c.radius);
     const std::vector<CFxRecordedMessage> shown = Messages();
@@ -179,8 +180,8 @@ TEST_F(FrameworkTest, PointRowsKeepNameIconAndAxisTogether) {
 
 TEST_F(FrameworkTest, PlanarVertexPointsShowXAndYOnly) {
   using S = OdDbSolid;
-  const Rows rows =
-      VertexPoint<S, &FourVertices<S>, &S::getPointAt, &S::setPointAt>(row::kVertexAxes, nullptr, kGeometry, kVertexGuid, 2);
+  const Rows rows = VertexPoint<S, &FourVertices<S>, &S::getPointAt, &S::setPointAt>(row::kVertexAxes, nullptr,
+                                                                                     kGeometry, kVertexGuid, 2);
   ASSERT_EQ(rows.size(), 2u);
   EXPECT_STREQ(rows[1].name, row::kVertexAxes[1].name);
   EXPECT_EQ(rows[1].customType, kVertexGuid[1]);
@@ -259,7 +260,8 @@ TEST_F(FrameworkTest, CodecsRefuseWhatTheObjectCannotHold) {
 
 TEST_F(FrameworkTest, AnnotativeGroupShowsItsRestOnlyToAnnotativeObjects) {
   using T = OdDbText;
-  const AnnotativeGroup group(AnnotativeRow<T>(kText), {AnnotationScaleRow<T>(kText), MatchOrientationRow<T>(kText)});
+  const AnnotativeGroup group(AnnotativeRow<T>(kText),
+                              {AnnotationScaleRow<T>(kText, "Edit annotation scales"), MatchOrientationRow<T>(kText)});
   ASSERT_EQ(group.For(false).size(), 1u);
   EXPECT_STREQ(group.For(false)[0].name, row::kAnnotative);
   ASSERT_EQ(group.For(true).size(), 3u);

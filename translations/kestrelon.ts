@@ -74,11 +74,11 @@
 <context>
     <name>CFxHatchPE</name>
     <message>
-        <source>Edit annotation scales</source>
+        <source>Get additive area</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Get additive area</source>
+        <source>Edit annotation scales</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

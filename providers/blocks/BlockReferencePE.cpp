@@ -111,7 +111,7 @@ bool IsScaleOfPlainDefinition(const OdDbObject* object, const CFxPropertyDescrip
 const fx::AnnotativeGroup& BlockAnnotativeGroup() {
   using namespace fx;
   static const AnnotativeGroup group = [] {
-    Row scale = AnnotationScaleRow<T>(kMisc);
+    Row scale = AnnotationScaleRow<T>(kMisc, CFxBlockReferencePE::kEditAnnotationScales);
     scale.set = &KeepAnnotative;
     scale.readOnly = &IsScaleOfPlainDefinition;
     return AnnotativeGroup(

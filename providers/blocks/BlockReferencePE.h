@@ -12,6 +12,9 @@ class CFxBlockReferencePE : public fx::Provider<CFxBlockReferencePE, CFxEntityPE
 
 public:
   static constexpr const char* kDisplayName = QT_TRANSLATE_NOOP("entity_types", "Block");
+  // The annotation-scale row's action, translated in this provider's context.
+  static constexpr const char* kEditAnnotationScales =
+      QT_TRANSLATE_NOOP("CFxBlockReferencePE", "Edit annotation scales");
   static constexpr bool kObjectRowsWithList = true;
   static fx::DescriptorList s_Names;
   // Empty: every row depends on the reference.

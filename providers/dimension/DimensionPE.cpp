@@ -50,7 +50,7 @@ void CFxDimensionPE::GetPropertyNamesDynamic(const OdDbObject* object, CKestrelo
   fx::Retype(container, fx::kText, fx::row::kTextStyle, fx::kObjectId, CFxPropertyType::kTextStyleGUID);
   IconsOfInspectionRows(container);
   if (fx::Readable<T>(object).isNull()) return;
-  fx::AddDynamicRows(container, AnnotativeRows<T>(fx::IsAnnotative(object)), "CFxDimensionPE");
+  fx::AddDynamicRows(container, AnnotativeRows<T>(fx::IsAnnotative(object), kEditAnnotationScales), "CFxDimensionPE");
 }
 
 namespace {

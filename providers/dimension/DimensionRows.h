@@ -480,11 +480,12 @@ long SetAnnotativeOverrides(OdDbObject* object, const CFxPropertyDescription*, c
   return fx::kApplied;
 }
 
-// "Annotative" and, while the object is, its annotation scale (Misc).
+// "Annotative" and, while the object is, its annotation scale (Misc), its
+// action described by the provider's own text.
 template <class T>
-const Rows& AnnotativeRows(bool annotative) {
+const Rows& AnnotativeRows(bool annotative, const char* action) {
   static const AnnotativeGroup group(AnnotativeRow<T>(kMisc, &SetAnnotativeOverrides<T>),
-                                     {AnnotationScaleRow<T>(kMisc)});
+                                     {AnnotationScaleRow<T>(kMisc, action)});
   return group.For(annotative);
 }
 

@@ -13,7 +13,7 @@ void CFxFcfPE::GetPropertyNamesDynamic(const OdDbObject* object, CKestrelonConta
   fx::Retype(container, fx::kMisc, kDimStyle, fx::kObjectId, CFxPropertyType::kDimStyleGUID);
   fx::Retype(container, fx::kText, fx::row::kTextStyle, fx::kObjectId, CFxPropertyType::kTextStyleGUID);
   if (fx::Readable<Fcf>(object).isNull()) return;
-  fx::AddDynamicRows(container, AnnotativeRows<Fcf>(fx::IsAnnotative(object)), "CFxFcfPE");
+  fx::AddDynamicRows(container, AnnotativeRows<Fcf>(fx::IsAnnotative(object), kEditAnnotationScales), "CFxFcfPE");
 }
 
 const fx::Rows& CFxFcfPE::Table() {

@@ -10,6 +10,8 @@ class CFxFcfPE : public fx::Provider<CFxFcfPE, CFxEntityPE, OdDbFcf> {
 
 public:
   static constexpr const char* kDisplayName = QT_TRANSLATE_NOOP("entity_types", "Tolerance");
+  // The annotation-scale row's action, translated in this provider's context.
+  static constexpr const char* kEditAnnotationScales = QT_TRANSLATE_NOOP("CFxFcfPE", "Edit annotation scales");
   static constexpr bool kObjectRowsWithList = true;
   static fx::DescriptorList s_Names;
   static const fx::Rows& Table();

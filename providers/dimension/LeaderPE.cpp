@@ -54,7 +54,7 @@ fx::Row VertexRow() {
 void CFxLeaderPE::GetPropertyNamesDynamic(const OdDbObject* object, CKestrelonContainerPtr& container) {
   fx::Retype(container, fx::kMisc, kLeaderStyle, fx::kObjectId, CFxPropertyType::kDimStyleGUID);
   if (fx::Readable<Ld>(object).isNull()) return;
-  fx::AddDynamicRows(container, AnnotativeRows<Ld>(fx::IsAnnotative(object)), "CFxLeaderPE");
+  fx::AddDynamicRows(container, AnnotativeRows<Ld>(fx::IsAnnotative(object), kEditAnnotationScales), "CFxLeaderPE");
 }
 
 namespace {

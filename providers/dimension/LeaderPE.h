@@ -11,6 +11,8 @@ class CFxLeaderPE : public fx::Provider<CFxLeaderPE, CFxEntityPE, OdDbLeader> {
 
 public:
   static constexpr const char* kDisplayName = QT_TRANSLATE_NOOP("entity_types", "Leader");
+  // The annotation-scale row's action, translated in this provider's context.
+  static constexpr const char* kEditAnnotationScales = QT_TRANSLATE_NOOP("CFxLeaderPE", "Edit annotation scales");
   static constexpr bool kObjectRowsWithList = true;
   static fx::DescriptorList s_Names;
   static const fx::Rows& Table();

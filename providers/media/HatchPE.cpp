@@ -218,7 +218,8 @@ const fx::Rows& GradientRows() {
 }
 
 const fx::AnnotativeGroup& HatchAnnotativeGroup() {
-  static const fx::AnnotativeGroup group(fx::AnnotativeRow<H>(kPattern), {fx::AnnotationScaleRow<H>(kPattern)});
+  static const fx::AnnotativeGroup group(fx::AnnotativeRow<H>(kPattern),
+                                         {fx::AnnotationScaleRow<H>(kPattern, CFxHatchPE::kEditAnnotationScales)});
   return group;
 }
 

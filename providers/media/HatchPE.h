@@ -13,6 +13,8 @@ class CFxHatchPE : public fx::Provider<CFxHatchPE, CFxEntityPE, OdDbHatch> {
 
 public:
   static constexpr const char* kDisplayName = QT_TRANSLATE_NOOP("entity_types", "Hatch");
+  // The annotation-scale row's action, translated in this provider's context.
+  static constexpr const char* kEditAnnotationScales = QT_TRANSLATE_NOOP("CFxHatchPE", "Edit annotation scales");
   static fx::DescriptorList s_Names;
   static const fx::Rows& Table();
 

@@ -14,6 +14,9 @@ class CFxAttributeDefinitionPE
 
 public:
   static constexpr const char* kDisplayName = QT_TRANSLATE_NOOP("entity_types", "BlockAttributeDef");
+  // The annotation-scale row's action, translated in this provider's context.
+  static constexpr const char* kEditAnnotationScales =
+      QT_TRANSLATE_NOOP("CFxAttributeDefinitionPE", "Edit annotation scales");
   static fx::DescriptorList s_Names;
   static const fx::Rows& Table();
 

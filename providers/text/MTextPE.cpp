@@ -34,10 +34,11 @@ const fx::AnnotativeGroup& MTextAnnotativeGroup() {
   using namespace fx;
   static const AnnotativeGroup group(
       AnnotativeRow<MT>(kText),
-      Section(kText,
-              {AnnotationScaleRow<MT>(kText), SheetTextHeightRow<MT, &MT::textHeight>(),
-               Number<MT, &SheetDefinedWidth>(row::kSheetDefinedWidth, "Text_sheet_defined_width").Declared(kAuto),
-               MatchOrientationRow<MT>(kText)}));
+      Section(
+          kText,
+          {AnnotationScaleRow<MT>(kText, CFxMTextPE::kEditAnnotationScales), SheetTextHeightRow<MT, &MT::textHeight>(),
+           Number<MT, &SheetDefinedWidth>(row::kSheetDefinedWidth, "Text_sheet_defined_width").Declared(kAuto),
+           MatchOrientationRow<MT>(kText)}));
   return group;
 }
 

@@ -11,6 +11,8 @@ class CFxMTextPE : public fx::Provider<CFxMTextPE, CFxEntityPE, OdDbMText> {
 
 public:
   static constexpr const char* kDisplayName = QT_TRANSLATE_NOOP("entity_types", "Note");
+  // The annotation-scale row's action, translated in this provider's context.
+  static constexpr const char* kEditAnnotationScales = QT_TRANSLATE_NOOP("CFxMTextPE", "Edit annotation scales");
   static constexpr bool kObjectRowsWithList = true;
   static fx::DescriptorList s_Names;
   static const fx::Rows& Table();

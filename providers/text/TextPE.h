@@ -12,6 +12,8 @@ class CFxTextPE : public fx::Provider<CFxTextPE, CFxEntityPE, OdDbText> {
 
 public:
   static constexpr const char* kDisplayName = QT_TRANSLATE_NOOP("entity_types", "Simplenote");
+  // The annotation-scale row's action, translated in this provider's context.
+  static constexpr const char* kEditAnnotationScales = QT_TRANSLATE_NOOP("CFxTextPE", "Edit annotation scales");
   static constexpr bool kObjectRowsWithList = true;
   static fx::DescriptorList s_Names;
   static const fx::Rows& Table();

@@ -1,5 +1,7 @@
 #include "providers/text/TextRows.h"
 
+#include "providers/text/TextPE.h"
+
 #include "framework/domain/FxFieldText.h"
 #include "framework/domain/FxStrings.h"
 
@@ -161,9 +163,10 @@ bool IsRotationReadOnly(const OdDbObject* object, const CFxPropertyDescription*)
 }
 
 Rows AlignmentRows() {
-  static constexpr Axes kAlignment = {{{QT_TRANSLATE_NOOP("property_types", "Text alignment X"), "Text_TextAlignmentX"},
-                                       {QT_TRANSLATE_NOOP("property_types", "Text alignment Y"), "Text_TextAlignmentY"},
-                                       {QT_TRANSLATE_NOOP("property_types", "Text alignment Z"), "Text_TextAlignmentZ"}}};
+  static constexpr Axes kAlignment = {
+      {{QT_TRANSLATE_NOOP("property_types", "Text alignment X"), "Text_TextAlignmentX"},
+       {QT_TRANSLATE_NOOP("property_types", "Text alignment Y"), "Text_TextAlignmentY"},
+       {QT_TRANSLATE_NOOP("property_types", "Text alignment Z"), "Text_TextAlignmentZ"}}};
   Rows rows;
   for (const Row& row : UcsPoint<T, &T::alignmentPoint, &T::setAlignmentPoint>(kAlignment))
     rows.push_back(row.Declared(kAuto).OfType(nullptr).ReadOnlyWhen(&IsAlignmentReadOnly));
@@ -179,9 +182,9 @@ Rows PositionRows(int kind) {
 }
 
 const AnnotativeGroup& TextAnnotativeGroup() {
-  static const AnnotativeGroup group(
-      AnnotativeRow<T>(kText, &SetTextAnnotative),
-      {AnnotationScaleRow<T>(kText), SheetTextHeightRow<T, &T::height>(), MatchOrientationRow<T>(kText)});
+  static const AnnotativeGroup group(AnnotativeRow<T>(kText, &SetTextAnnotative),
+                                     {AnnotationScaleRow<T>(kText, CFxTextPE::kEditAnnotationScales),
+                                      SheetTextHeightRow<T, &T::height>(), MatchOrientationRow<T>(kText)});
   return group;
 }
 
