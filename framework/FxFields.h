@@ -225,9 +225,11 @@ auto Read(const T* p, const CFxVariant& context) {
     return std::optional<V>(std::invoke(Get, p, context));
   } else if constexpr (ReturnsOptional<F, const T*>::value) {
     return std::invoke(Get, p);
+  } else if constexpr (std::is_invocable_v<F, const T*>) {
+    return std::optional<V>(std::invoke(Get, p));
   } else {
     V value{};
-    return ReadInto<Get>(p, value) ? std::optional<V>(value) : std::optional<V>();
+    return ReadInto<Get>(p, value) ? std::optional<V>(std::move(value)) : std::optional<V>();
   }
 }
 
@@ -408,6 +410,8 @@ struct Text {
   static CFxVariant Show(const T*, const V& v) {
     if constexpr (std::is_same_v<V, CFxString>)
       return CFxVariant(v);
+    else if constexpr (std::is_same_v<V, OdString>)
+      return CFxVariant(ToQString(v));
     else
       return CFxVariant(ToQString(OdString(v)));
   }

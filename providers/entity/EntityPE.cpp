@@ -102,10 +102,9 @@ CFxVariant CFxEntityPE::GetLineweight(const OdDbObject* object, const CFxPropert
 }
 
 // Empty text, not nothing, for an object that is no entity.
-CFxVariant CFxEntityPE::GetHyperlink(const OdDbObject* object, const CFxPropertyDescription* d,
-                                     const CFxVariant& c) {
-  const CFxVariant link = FieldGet<codec::Text, E, &HyperlinkOf>(object, d, c);
-  return link.GetType() == CFxVariant::kString ? link : CFxVariant(CFxString());
+CFxVariant CFxEntityPE::GetHyperlink(const OdDbObject* object, const CFxPropertyDescription*, const CFxVariant&) {
+  auto e = Readable<E>(object);
+  return CFxVariant(e.get() ? HyperlinkOf(e.get()) : CFxString());
 }
 
 CFxVariant CFxEntityPE::GetTransparency(const OdDbObject* object, const CFxPropertyDescription* d,
