@@ -233,28 +233,6 @@ auto Read(const T* p, const CFxVariant& context) {
   }
 }
 
-// A point through `Get(p)` or through `Get(p, out)`.
-template <auto Get, class T>
-OdGePoint3d ReadPoint(const T* p) {
-  OdGePoint3d point;
-  ReadInto<Get>(p, point);
-  return point;
-}
-
-// The coordinates of a point or a vector, however Get hands it over.
-template <auto Get, class T>
-bool ReadXyz(const T* p, OdGeVector3d& xyz) {
-  if constexpr (std::is_invocable_v<decltype(Get), const T*, OdGePoint3d&> ||
-                std::is_invocable_r_v<OdGePoint3d, decltype(Get), const T*>) {
-    OdGePoint3d point;
-    if (!ReadInto<Get>(p, point)) return false;
-    xyz = point.asVector();
-    return true;
-  } else {
-    return ReadInto<Get>(p, xyz);
-  }
-}
-
 // True when the integer fits in Arg.
 template <class Arg, class V>
 constexpr bool InRange(V v) {
@@ -311,11 +289,6 @@ struct ShowsWithContext<C, T, V,
                         std::void_t<decltype(C::Show(std::declval<const T*>(), std::declval<const V&>(),
                                                      std::declval<const CFxVariant&>()))>> : std::true_type {};
 
-// Hands a chosen tag to the mutator as the type it takes.
-template <auto Set, class T>
-long ApplyTag(T* p, long tag) {
-  return Apply<Set>(p, tag);
-}
 }  // namespace detail
 
 // What Take answers to have the value stored.
