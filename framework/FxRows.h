@@ -79,6 +79,13 @@ struct Row {
     row.customType = type;
     return row;
   }
+  // The row with a group action and what it does.
+  Row Acting(FxGroupActionMethod action, const char* what) const {
+    Row row = *this;
+    row.groupAction = action;
+    row.description = what;
+    return row;
+  }
 };
 
 typedef std::vector<Row> Rows;

@@ -232,15 +232,11 @@ CFxVariant GetAdditiveAreaOf(const OdArray<OdDbObjectId>& objects, const CFxProp
 
 const fx::Rows& AdditiveAreaRows() {
   using namespace fx;
-  static const Rows rows = [] {
-    Row row = Number<H, &AdditiveAreaOf>(QT_TRANSLATE_NOOP("property_types", "Additive area"), "Geometry_AdditiveArea")
-                  .Declared(kAuto);
-    row.groupAction = &GetAdditiveAreaOf;
-    row.description = QT_TRANSLATE_NOOP("CFxHatchPE", "Get additive area");
-    return fx::Table({
-        Section(kGeometry, {row}),
-    });
-  }();
+  static const Rows rows = Section(
+      kGeometry,
+      {Number<H, &AdditiveAreaOf>(QT_TRANSLATE_NOOP("property_types", "Additive area"), "Geometry_AdditiveArea")
+           .Declared(kAuto)
+           .Acting(&GetAdditiveAreaOf, QT_TRANSLATE_NOOP("CFxHatchPE", "Get additive area"))});
   return rows;
 }
 
