@@ -15,8 +15,5 @@ bool ShowsAsNone(const OdCmColor& color) {
   return CFxUtils::ColorToDisplayString(color) == QLatin1String("None");
 }
 
-CFxVariant YesNoText(bool yes) {
-  return CFxVariant(QCoreApplication::translate("property_values", yes ? kYes.label : kNo.label));
-}
 
 }  // namespace fx::objects

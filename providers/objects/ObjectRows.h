@@ -59,7 +59,5 @@ struct RecordNameOf {
 // A colour that shows as "None" in the palette.
 bool ShowsAsNone(const OdCmColor& color);
 
-// "Yes" or "No", translated, as a String.
-CFxVariant YesNoText(bool yes);
 
 }  // namespace fx::objects
