@@ -32,6 +32,14 @@ OdSmartPtr<T> OpenAs(const OdDbObjectId& id, OdDb::OpenMode mode = OdDb::kForRea
   return typed;
 }
 
+// A reference to a record of the object's own drawing, of class Record.
+template <class Record>
+bool IsRecordOf(const OdDbObjectId& id, const OdDbObject* owner) {
+  if (id.isNull() || !owner || id.database() != owner->database()) return false;
+  OdDbObjectPtr record = id.openObject();
+  return Record::cast(record.get()).get() != nullptr;
+}
+
 // The zero-based vertex index of a per-vertex row: an Int32 context, else 0.
 long VertexIndex(const CFxVariant& context);
 // True for the raw-value request (the Double 1111.0) of area getters.
@@ -47,6 +55,18 @@ CFxVariant AreaValue(double area, const CFxVariant& context);
 bool ParseArea(const CFxString& text, double& area);
 
 namespace codec {
+// The id of a record of the object's own drawing, of class Record (a text
+// style); any other id is refused.
+template <class Record>
+struct RecordOf : Id {
+  template <class T>
+  static long Take(const T* p, const CFxVariant& in, OdDbObjectId& out) {
+    if (in.GetType() != CFxVariant::kObjectId || !IsRecordOf<Record>(in.GetId(), p)) return fx::kRefused;
+    out = in.GetId();
+    return kWrite;
+  }
+};
+
 // An area as the palette shows it (AreaValue): the number for the
 // raw-value request, else text in the drawing's units.
 struct AreaText {

@@ -98,7 +98,7 @@ void SetToleranceLimitUpper(T* dim, double limit) {
 // is annotative; no style changes nothing.
 long SetDimStyle(T* dim, OdDbObjectId style) {
   if (style.isNull()) return fx::kApplied;
-  if (!IsRecordOf<OdDbDimStyleTableRecord>(style, dim)) return fx::kRefused;
+  if (!fx::IsRecordOf<OdDbDimStyleTableRecord>(style, dim)) return fx::kRefused;
   dim->setDimensionStyle(style);
   dim->setDimstyleData(style);
   CFxObjectAnnotationContext::SetAnnotativeByStyle(dim->objectId());

@@ -44,14 +44,6 @@ inline constexpr Check kNotZero = {&IsNonZero, QT_TRANSLATE_NOOP("errors", "Valu
 // given, with the element at `selected` chosen.
 CFxVariant ChoicesAt(const char* context, std::initializer_list<Choice> choices, long selected);
 
-// A reference to a record of the object's own drawing, of class Record.
-template <class Record>
-bool IsRecordOf(const OdDbObjectId& id, const OdDbObject* owner) {
-  if (id.isNull() || !owner || id.database() != owner->database()) return false;
-  OdDbObjectPtr record = id.openObject();
-  return Record::cast(record.get()).get() != nullptr;
-}
-
 // On/Off over a flag: element 0 (tag 1) stands for true and shows the label
 // the row gives it, element 1 (tag 0) the other one.
 extern const Choice kOnTrue, kOffFalse, kOffTrue, kOnFalse;
@@ -235,18 +227,6 @@ long SetStyleWithScale(T* p, OdDbObjectId style) {
 // How the values of dimension variables travel between palette and object.
 namespace fx::codec {
 
-// The id of a record of the object's own drawing, of class Record (a text
-// style); any other id is refused.
-template <class Record>
-struct RecordOf : Id {
-  template <class T>
-  static long Take(const T* p, const CFxVariant& in, OdDbObjectId& out) {
-    if (in.GetType() != CFxVariant::kObjectId || !dimension::IsRecordOf<Record>(in.GetId(), p)) return fx::kRefused;
-    out = in.GetId();
-    return kWrite;
-  }
-};
-
 // The zero-suppression toggle over the bit Mask of a variable: "Yes" and
 // "No", both tagged with the mask. "Yes" sets the bit, "No" clears it; the
 // other bits stay, and a tag other than the mask changes nothing.
@@ -380,7 +360,7 @@ struct Linetype {
   static long Take(const T* p, const CFxVariant& in, OdDbObjectId& linetype) {
     if (in.GetType() != CFxVariant::kCollectionElement) return fx::kRefused;
     const CFxVariant& tag = in.GetCollectionElement().GetTag();
-    if (tag.GetType() != CFxVariant::kObjectId || !dimension::IsRecordOf<OdDbLinetypeTableRecord>(tag.GetId(), p))
+    if (tag.GetType() != CFxVariant::kObjectId || !IsRecordOf<OdDbLinetypeTableRecord>(tag.GetId(), p))
       return fx::kRefused;
     linetype = tag.GetId();
     return kWrite;

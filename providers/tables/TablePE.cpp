@@ -104,17 +104,6 @@ struct CellStyleChoice {
   }
 };
 
-// One of the nine alignments; a tag of none is refused.
-struct AlignmentChoice : fx::codec::List<kAlignments> {
-  typedef OdDb::CellAlignment Stored;
-  static long Take(const T*, const CFxVariant& value, OdDb::CellAlignment& taken) {
-    long tag = 0;
-    if (!fx::ChosenTag(value, tag) || tag < OdDb::kTopLeft || tag > OdDb::kBottomRight) return fx::kRefused;
-    taken = OdDb::CellAlignment(tag);
-    return fx::kWrite;
-  }
-};
-
 // A rotation, shown and stored in [0, 2pi).
 struct CellAngle : fx::codec::NormalAngle<> {
   static long Take(const T*, const CFxVariant& value, double& taken) {
@@ -124,24 +113,14 @@ struct CellAngle : fx::codec::NormalAngle<> {
   }
 };
 
-// A text style of the table's drawing.
-struct TextStyleId : fx::codec::Id {
-  static long Take(const T* table, const CFxVariant& value, OdDbObjectId& taken) {
-    if (value.GetType() != CFxVariant::kObjectId) return fx::kRefused;
-    taken = value.GetId();
-    if (taken.isNull() || taken.database() != table->database()) return fx::kRefused;
-    OdDbObjectPtr record = taken.openObject();
-    return OdDbTextStyleTableRecord::cast(record.get()).get() ? fx::kWrite : fx::kRefused;
-  }
-};
-
 OdResult WriteRowHeight(T* t, OdUInt32 row, OdUInt32, const double& v) { return t->setRowHeight(row, v); }
 OdResult WriteColumnWidth(T* t, OdUInt32, OdUInt32 column, const double& v) { return t->setColumnWidth(column, v); }
 OdResult WriteCellStyle(T* t, OdUInt32 row, OdUInt32 column, const OdString& v) {
   return t->setCellStyle(row, column, v);
 }
-OdResult WriteAlignment(T* t, OdUInt32 row, OdUInt32 column, const OdDb::CellAlignment& v) {
-  return t->setAlignment(row, column, v);
+// The tag of one of kAlignments: the alignment itself.
+OdResult WriteAlignment(T* t, OdUInt32 row, OdUInt32 column, const long& v) {
+  return t->setAlignment(row, column, OdDb::CellAlignment(v));
 }
 OdResult WriteBackground(T* t, OdUInt32 row, OdUInt32 column, const OdCmColor& v) {
   return t->setBackgroundColor(row, column, v);
@@ -178,7 +157,7 @@ const fx::Rows& CellRows() {
                                                                "Table_RowHeight"),
       CellRow<kEachColumn, Positive, &ColumnWidth, &WriteColumnWidth>(
           QT_TRANSLATE_NOOP("property_types", "Column width"), "Table_ColumnWidth"),
-      CellRow<kEachCell, AlignmentChoice, &Alignment, &WriteAlignment>(
+      CellRow<kEachCell, codec::StrictList<kAlignments>, &Alignment, &WriteAlignment>(
           QT_TRANSLATE_NOOP("property_types", "Alignment"), "Table_Alignment"),
       CellRow<kEachCell, codec::Color, &Background, &WriteBackground>(
           QT_TRANSLATE_NOOP("property_types", "Background fill"), "Table_BackgroundFill", &Ty::kBackgroundColorGUID),
@@ -188,7 +167,7 @@ const fx::Rows& CellRows() {
           QT_TRANSLATE_NOOP("property_types", "Vertical cell margin"), "Table_VerticalMargin"),
       CellRow<kEachCell, codec::Text, &Contents, &WriteContents>(QT_TRANSLATE_NOOP("property_types", "Contents"),
                                                                  "Table_Contents"),
-      CellRow<kEachCell, TextStyleId, &TextStyle, &WriteTextStyle>(row::kTextStyle, "Table_TextStyle",
+      CellRow<kEachCell, codec::RecordOf<OdDbTextStyleTableRecord>, &TextStyle, &WriteTextStyle>(row::kTextStyle, "Table_TextStyle",
                                                                    &Ty::kTextStyleGUID),
       CellRow<kEachCell, Positive, &TextHeight, &WriteTextHeight>(QT_TRANSLATE_NOOP("property_types", "Text height"),
                                                                   "Table_TextHeight"),
@@ -272,10 +251,8 @@ struct TableStyleChoice {
   static long Take(const T* table, const CFxVariant& value, OdDbObjectId& style) {
     if (value.GetType() != CFxVariant::kCollectionElement) return fx::kRefused;
     const CFxVariant& tag = value.GetCollectionElement().GetTag();
-    if (tag.GetType() != CFxVariant::kObjectId || tag.GetId().isNull() || tag.GetId().database() != table->database())
+    if (tag.GetType() != CFxVariant::kObjectId || !fx::IsRecordOf<OdDbTableStyle>(tag.GetId(), table))
       return fx::kRefused;
-    OdDbObjectPtr opened = tag.GetId().openObject();
-    if (OdDbTableStyle::cast(opened.get()).isNull()) return fx::kRefused;
     style = tag.GetId();
     return fx::kWrite;
   }
